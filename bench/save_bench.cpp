@@ -1,0 +1,102 @@
+// Cost of one save of the game's progress, next to its parts and to the bare
+// write-and-sync of the same bytes in the same folder (the physical floor).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "game/state/game_manager.h"
+#include "game/state/save_data.h"
+#include "game/state/save_file.h"
+#include "game/state/tarvin_save_load.h"
+
+namespace {
+
+// An engine with the save components in a scene, writing into a temporary
+// data folder, with `characters` saved outfits and realistic lock lists.
+class SaveScene {
+ public:
+  explicit SaveScene(int characters) {
+    folder_ = std::filesystem::temp_directory_path() / ("dressup-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+    setenv("DRESSUP_DATA_DIR", folder_.c_str(), 1);
+    engine_ = std::make_unique<engine::Engine>();
+    engine_->RegisterScene("Bench", 0, [](engine::GameObject& root) {
+      root.AddChild("GameManager").AddComponent<game::GameManager>();
+      auto& state = root.AddChild("State");
+      state.AddComponent<game::SaveData>();
+      state.AddComponent<game::Tarvin_SaveLoad>();
+    });
+    engine_->LoadSceneNow(0);
+    auto& data = *game::SaveData::Instance;
+    for (int cat = 0; cat < game::kCategoryCount; ++cat)
+      for (int i = 0; i < 8; ++i) data.DressUpElements.List(cat)->push_back(i > 2);
+    for (int i = 0; i < characters; ++i) {
+      auto c = std::make_shared<game::CharacterElements>();
+      c->hairIndex = i % 10;
+      c->archiveName = "Outfit " + std::to_string(i);
+      data.Characters.push_back(c);
+    }
+  }
+  ~SaveScene() {
+    engine_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+  game::SaveData& data() { return *game::SaveData::Instance; }
+  game::Tarvin_SaveLoad& saver() { return *game::Tarvin_SaveLoad::Instance; }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+void BM_SaveProgress(benchmark::State& state) {
+  SaveScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.data().Coins += 1;
+    scene.saver().SaveProgress(false);
+  }
+  auto bytes = std::filesystem::file_size(scene.folder() / "SavedGame.json");
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+void BM_SerialiseTwiceAndHash(benchmark::State& state) {
+  SaveScene scene(static_cast<int>(state.range(0)));
+  auto& data = scene.data();
+  for (auto _ : state) {
+    game::SaveData digestRecord(data.DressUpElements, data.Characters);
+    data.hashOfSaveData = game::Tarvin_SaveLoad::HashGenerator(game::SaveDataText(digestRecord));
+    std::string text = game::SaveDataText(data);
+    benchmark::DoNotOptimize(text);
+  }
+}
+
+void BM_BareWriteAndSync(benchmark::State& state) {
+  SaveScene scene(static_cast<int>(state.range(0)));
+  scene.saver().SaveProgress(false);
+  const std::string text = game::SaveDataText(scene.data());
+  const std::string path = (scene.folder() / "bare.json").string();
+  for (auto _ : state) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+        ::fsync(fd) != 0) {
+      state.SkipWithError("bare write failed");
+      if (fd >= 0) ::close(fd);
+      break;
+    }
+    ::close(fd);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SerialiseTwiceAndHash)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareWriteAndSync)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

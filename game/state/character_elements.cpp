@@ -1,0 +1,24 @@
+#include "game/state/character_elements.h"
+
+#include "game/dressup/dress_up_selected_item.h"
+
+namespace game {
+
+int32_t* CharacterElements::Index(int category) {
+  int32_t* all[kCategoryCount] = {&skinIndex,   &blushonIndex,  &eyesIndex,   &mouthIndex,
+                                  &hairIndex,   &frockIndex,    &shirtIndex,  &pantIndex,
+                                  &coatIndex,   &socksIndex,    &shoesIndex,  &bagIndex,
+                                  &glassesIndex, &hairbandIndex, &puppetIndex, &wingsIndex,
+                                  &tailIndex,   &bgIndex};
+  return IsCategory(category) ? all[category] : nullptr;
+}
+
+bool* CharacterElements::Worn(int category) {
+  bool* all[kCategoryCount] = {&skinTrue,   &blushonTrue,  &eyesTrue,   &mouthTrue, &hairTrue,
+                               &frockTrue,  &shirtTrue,    &pantTrue,   &coatTrue,  &socksTrue,
+                               &shoesTrue,  &bagTrue,      &glassesTrue, &hairbandTrue,
+                               &puppetTrue, &wingsTrue,    &tailTrue,   &bgTrue};
+  return IsCategory(category) ? all[category] : nullptr;
+}
+
+}  // namespace game

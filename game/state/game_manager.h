@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace game {
+
+// The archive editing context. It lives from its first creation to the end of
+// the app; a second copy brought by a reloaded scene destroys itself.
+class GameManager : public engine::Component {
+ public:
+  static inline engine::Ref<GameManager> Instance;
+
+  int32_t character = 0;     // archive slot overwritten when isNewFile is false
+  bool isNewFile = true;     // true: stored characters are appended
+  int32_t deleteIndex = 0;   // archive entry last tapped in the archive list
+  bool isCharacterEdit = false;
+
+  void Awake() override;
+};
+
+}  // namespace game

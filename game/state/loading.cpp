@@ -1,0 +1,22 @@
+#include "game/state/loading.h"
+
+#include "engine/core/engine.h"
+#include "game/state/splash.h"
+
+namespace game {
+
+void Loading::LoadingScene(const std::string& sceneName) {
+  SceneToLoad = sceneName;
+  engine::Engine::Current().LoadScene("Loading");
+}
+
+void Loading::Update() {
+  engine::ui::Image* bar = Bar.get();
+  if (bar && FillLoadingBar(*bar, engine::Engine::Current().clock().deltaTime)) LoadNextScene();
+}
+
+void Loading::LoadNextScene() { engine::Engine::Current().LoadScene(SceneToLoad); }
+
+void LoadScene::Load() { engine::Engine::Current().LoadScene(sceneName); }
+
+}  // namespace game

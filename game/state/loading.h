@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+// The loading screen between the main menu and the gameplay screen: fills its
+// bar for five seconds, then opens the scene it was asked for.
+class Loading : public engine::Component {
+ public:
+  static inline std::string SceneToLoad;
+  engine::Ref<engine::ui::Image> Bar;
+
+  // Remembers the scene to open and goes to the loading screen.
+  static void LoadingScene(const std::string& sceneName);
+  void Update() override;
+  void LoadNextScene();
+};
+
+// A button's direct jump to a named scene, without the loading screen.
+class LoadScene : public engine::Component {
+ public:
+  explicit LoadScene(std::string scene = {}) : sceneName(std::move(scene)) {}
+  void Load();
+
+ private:
+  std::string sceneName;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/state/save_data.h"
+
+#include "engine/core/log.h"
+#include "game/state/game_manager.h"
+
+namespace game {
+
+void SaveData::SetData(std::shared_ptr<CharacterElements> character, bool val) {
+  if (!val) return;
+  GameManager* manager = GameManager::Instance.get();
+  if (!manager || !character) {
+    engine::Log("SetData: no game manager or no character; nothing stored");
+    return;
+  }
+  if (manager->isNewFile) {
+    Characters.push_back(std::move(character));
+    return;
+  }
+  int slot = manager->character;
+  if (slot < 0 || slot >= static_cast<int>(Characters.size())) {
+    engine::Log("SetData: archive slot " + std::to_string(slot) + " does not exist; nothing stored");
+    return;
+  }
+  Characters[slot] = std::move(character);
+}
+
+}  // namespace game

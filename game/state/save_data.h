@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/state/character_elements.h"
+#include "game/state/dress_up_mode.h"
+
+namespace game {
+
+// All saved progress of the game. Each scene that uses it has its own copy,
+// filled from the save file before its first frame.
+class SaveData : public engine::Component {
+ public:
+  static inline engine::Ref<SaveData> Instance;
+
+  // Fields in file order.
+  int32_t playingMode = 1;  // 0 contest mode, 1 design mode
+  int32_t WinMatches = 0;
+  int32_t PlayMatches = 0;
+  std::string ProfileName;
+  std::string OpponentName;
+  int32_t SelectedAvatar = 0;
+  int32_t Coins = 300;
+  int32_t Gems = 0;
+  bool isCharacterAvailable = false;
+  DressUpMode DressUpElements;
+  // Shared: a stored character and the working outfit record are one record
+  // until the working record is replaced.
+  std::vector<std::shared_ptr<CharacterElements>> Characters;
+  std::string hashOfSaveData;
+
+  SaveData() = default;
+  // The digest record: only the lock lists and the characters are taken over.
+  SaveData(DressUpMode elements, std::vector<std::shared_ptr<CharacterElements>> characters)
+      : DressUpElements(std::move(elements)), Characters(std::move(characters)) {}
+
+  void Awake() override { Instance = this; }
+
+  // Stores a character in the archive when `val` is true: appended, or in
+  // place of the archive slot being edited.
+  void SetData(std::shared_ptr<CharacterElements> character, bool val);
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/state/splash.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/storage/preferences.h"
+#include "game/state/game_manager.h"
+#include "game/state/pref_keys.h"
+
+namespace game {
+
+bool FillLoadingBar(engine::ui::Image& bar, float deltaTime) {
+  if (bar.fillAmount >= 1.0f) return false;
+  bar.fillAmount = std::clamp(bar.fillAmount + deltaTime * 0.2f, 0.0f, 1.0f);
+  return bar.fillAmount >= 1.0f;
+}
+
+void splash::Start() {
+  auto& prefs = engine::storage::Preferences::Shared();
+  if (!prefs.HasKey(PrefKeys::IsFirstTime)) prefs.SetInt(PrefKeys::Character, 0);
+  if (GameManager* manager = GameManager::Instance.get())
+    manager->character = prefs.GetInt(PrefKeys::Character);
+}
+
+void splash::Update() {
+  engine::ui::Image* bar = Bar.get();
+  if (!bar) return;
+  auto& eng = engine::Engine::Current();
+  if (FillLoadingBar(*bar, eng.clock().deltaTime)) eng.LoadScene("MainMenu");
+}
+
+}  // namespace game

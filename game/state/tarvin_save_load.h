@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/state/character_elements.h"
+
+namespace game {
+
+// Loads and saves the game's progress ("SavedGame.json" in the data folder).
+class Tarvin_SaveLoad : public engine::Component {
+ public:
+  static inline engine::Ref<Tarvin_SaveLoad> Instance;
+  static inline std::string filePath;
+  static constexpr const char* kFileName = "SavedGame.json";
+
+  // The outfit being dressed on the gameplay screen.
+  std::shared_ptr<CharacterElements> char_loaded = std::make_shared<CharacterElements>();
+
+  void Awake() override { Instance = this; }
+  void OnEnable() override;
+
+  // Replaces SaveData.Instance's fields with the file's content; creates the
+  // file from the live values when there is none. An unreadable file is moved
+  // aside and the game goes on from the live values.
+  void LoadProgress();
+  // Stores char_loaded as a character when asked, then rewrites the file
+  // (crash-safely: the previous file stays whole until the new one is).
+  void SaveProgress(bool savecharac);
+
+  static std::string HashGenerator(const std::string& saveContent);
+  static void DeleteProgress();
+};
+
+// "Save" and "reload" as every screen says them: through the scene's save
+// component, when the scene has one.
+void SaveGame();
+void ReloadGame();
+
+}  // namespace game

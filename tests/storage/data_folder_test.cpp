@@ -1,0 +1,88 @@
+#include "engine/storage/data_folder.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "tests/storage/files.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+using engine::storage::DataFolder;
+using engine::storage::PicturesFolder;
+
+namespace {
+
+// Sets (or unsets, for nullopt) one environment variable for its lifetime.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) previous_ = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (previous_)
+      setenv(name_, previous_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+struct FolderCase {
+  const char* what;
+  std::optional<std::string> dataDir, xdg, home;  // nullopt: unset
+  std::string expected;                           // relative to the temp root
+};
+
+TEST(DataFolderTest, PrecedenceOfTheEnvironment) {
+  testing_support::TempDataDir root;
+  const std::string r = root.path().string();
+  const std::vector<FolderCase> cases = {
+      {"own variable wins", r + "/own", r + "/xdg", r + "/home", "own"},
+      {"empty own variable is ignored", "", r + "/xdg", r + "/home", "xdg/dressup"},
+      {"XDG data home", std::nullopt, r + "/xdg", r + "/home", "xdg/dressup"},
+      {"empty XDG data home is ignored", std::nullopt, "", r + "/home",
+       "home/.local/share/dressup"},
+      {"relative XDG data home is ignored", std::nullopt, "rel/xdg", r + "/home",
+       "home/.local/share/dressup"},
+      {"home only", std::nullopt, std::nullopt, r + "/home", "home/.local/share/dressup"},
+  };
+  for (const FolderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv own("DRESSUP_DATA_DIR", c.dataDir);
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    const fs::path expected = root.path() / c.expected;
+    EXPECT_EQ(DataFolder(), expected);
+    EXPECT_TRUE(fs::is_directory(expected));
+  }
+}
+
+TEST(DataFolderTest, PicturesFolderIsCreatedInsideTheDataFolder) {
+  testing_support::TempDataDir data;
+  EXPECT_EQ(PicturesFolder(), data.path() / "Pictures");
+  EXPECT_TRUE(fs::is_directory(data.path() / "Pictures"));
+}
+
+TEST(DataFolderTest, FolderThatCannotBeCreatedIsLoggedAndStillReturned) {
+  testing_support::TempDataDir data;
+  const fs::path blocker = data.path() / "a-file";
+  storage_test::WriteRaw(blocker, "x");
+  ScopedEnv own("DRESSUP_DATA_DIR", (blocker / "data").string());
+  engine::LogCapture log;
+  EXPECT_EQ(DataFolder(), blocker / "data");
+  EXPECT_TRUE(log.Contains("Could not create the folder " + (blocker / "data").string()));
+}
+
+}  // namespace
