@@ -4,10 +4,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "game/state/game_manager.h"
@@ -70,9 +73,11 @@ void BM_SerialiseTwiceAndHash(benchmark::State& state) {
   SaveScene scene(static_cast<int>(state.range(0)));
   auto& data = scene.data();
   for (auto _ : state) {
-    game::SaveData digestRecord(data.DressUpElements, data.Characters);
-    data.hashOfSaveData = game::Tarvin_SaveLoad::HashGenerator(game::SaveDataText(digestRecord));
-    std::string text = game::SaveDataText(data);
+    const std::string sections = game::SharedSectionsText(data);
+    const game::SaveData digestRecord;
+    data.hashOfSaveData =
+        game::Tarvin_SaveLoad::HashGenerator(game::SaveDataText(digestRecord, sections));
+    std::string text = game::SaveDataText(data, sections);
     benchmark::DoNotOptimize(text);
   }
 }
@@ -95,8 +100,47 @@ void BM_BareWriteAndSync(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+// Both in one loop, taking turns, so that the disk's drift between runs
+// falls on both alike; reports the save's time over the bare write's.
+void BM_SaveOverBareWrite(benchmark::State& state) {
+  SaveScene scene(static_cast<int>(state.range(0)));
+  scene.saver().SaveProgress(false);
+  const std::string text = game::SaveDataText(scene.data());
+  const std::string path = (scene.folder() / "bare.json").string();
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> save, bare;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    scene.data().Coins += 1;
+    scene.saver().SaveProgress(false);
+    auto t1 = Clock::now();
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    auto t2 = Clock::now();
+    if (!ok) {
+      state.SkipWithError("bare write failed");
+      break;
+    }
+    save.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    bare.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+  }
+  auto median = [](std::vector<double> v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  double s = median(save), b = median(bare);
+  state.counters["save_us"] = s;
+  state.counters["bare_us"] = b;
+  state.counters["ratio"] = b > 0 ? s / b : 0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SaveOverBareWrite)->Arg(0)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SerialiseTwiceAndHash)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareWriteAndSync)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

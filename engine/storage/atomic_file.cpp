@@ -43,15 +43,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Makes the rename itself durable. Some file systems cannot sync a folder;
-// that costs durability after a power cut, not correctness, so it is only logged.
-void SyncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0)
-    Log("Could not sync the folder " + folder.string() + ": " + ErrnoText());
-  if (fd >= 0) ::close(fd);
-}
-
 std::string UtcTimestamp() {
   std::time_t now = std::time(nullptr);
   std::tm utc{};
@@ -101,8 +92,10 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     Log("Simulated crash before renaming " + temp.string());
     return false;
   }
+  // The folder is not synced after the rename: a power cut right after a
+  // save may bring back the previous save, but never a damaged one, and a
+  // folder sync on every tap of the game would double the cost of a save.
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail("renaming");
-  SyncFolder(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."));
   return true;
 }
 

@@ -9,7 +9,7 @@ namespace engine::storage {
 // Replaces `target` with `bytes` so that a crash or power cut at any moment
 // leaves either the old file or the new one, never a mix: the bytes go to
 // "<target>.tmp-<pid>" beside it, are synced, and the temporary file is
-// renamed over the target, after which the folder is synced too. On failure
+// renamed over the target (the folder is not synced: see the .cpp). On failure
 // the temporary file is removed, one log line says what failed, the target is
 // untouched and the result is false.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);

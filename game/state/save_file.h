@@ -6,15 +6,19 @@
 
 namespace game {
 
-// The save file's JSON: the public fields of SaveData in field order.
-nlohmann::ordered_json SaveDataToJson(const SaveData& data);
 // Overwrites the fields whose keys are present with a value of the right
 // type; other fields keep their values, unknown keys are ignored.
 void SaveDataFromJson(const nlohmann::ordered_json& json, SaveData& data);
-// Pretty-printed text, as written to the file and hashed for the digest.
-std::string SaveDataText(const SaveData& data);
-
-nlohmann::ordered_json CharacterToJson(const CharacterElements& c);
 void CharacterFromJson(const nlohmann::ordered_json& json, CharacterElements& c);
+
+// The save file's text: the public fields of SaveData in field order,
+// pretty-printed with four spaces, exactly as nlohmann's dump(4) lays it out.
+// A save writes two such texts that share the lock lists and the characters
+// (the digest record's and the live one), so that part is made once:
+// SharedSectionsText gives it, and SaveDataText takes the scalar fields from
+// `data` and splices the sections in.
+std::string SharedSectionsText(const SaveData& data);
+std::string SaveDataText(const SaveData& data, const std::string& sharedSections);
+std::string SaveDataText(const SaveData& data);
 
 }  // namespace game

@@ -52,9 +52,13 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   }
   if (filePath.empty()) OnEnable();
   data->SetData(char_loaded, savecharac);
-  SaveData digestRecord(data->DressUpElements, data->Characters);
-  data->hashOfSaveData = HashGenerator(SaveDataText(digestRecord));
-  engine::storage::WriteFileAtomically(filePath, SaveDataText(*data));
+  // The digest covers the lock lists and the characters only: the digest
+  // record has every other field at its initial value. Both texts share
+  // those two sections, which are laid out once.
+  const std::string sections = SharedSectionsText(*data);
+  const SaveData digestRecord;
+  data->hashOfSaveData = HashGenerator(SaveDataText(digestRecord, sections));
+  engine::storage::WriteFileAtomically(filePath, SaveDataText(*data, sections));
 }
 
 void SaveGame() {
