@@ -1,0 +1,122 @@
+#include "app/app.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <sys/resource.h>
+
+#include "app/script_driver.h"
+#include "engine/core/log.h"
+#include "engine/platform/picture.h"
+#include "engine/storage/data_folder.h"
+#include "scenes/scenes.h"
+
+namespace app {
+namespace {
+// Headless without a script or --frames: seven seconds, past the first
+// loading screen into the main menu.
+constexpr int kDemoFrames = 420;
+
+double MsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+}  // namespace
+
+void ApplyEnvironment(const Options& options) {
+  if (!options.dataDir.empty()) setenv("DRESSUP_DATA_DIR", options.dataDir.c_str(), 1);
+}
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+App::App(const Options& options) : options_(options), started_(std::chrono::steady_clock::now()) {
+  engine::OpenLogFile(engine::storage::DataFolder() / "dressup.log");
+  engine::platform::PlatformOptions po;
+  po.headless = options_.headless;
+  platform_ = std::make_unique<engine::platform::Platform>(po);
+  engine_ = std::make_unique<engine::Engine>();
+  uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
+  engine_->random().Seed(seed);
+  engine::Log("Starting" + std::string(options_.headless ? " headless" : "") + ", seed " + std::to_string(seed));
+  ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
+  scenes::RegisterAll(*engine_);
+  engine_->LoadSceneNow(0);
+  lastFrame_ = std::chrono::steady_clock::now();
+}
+
+App::~App() {
+  ui_.reset();
+  engine_.reset();
+  platform_.reset();
+  engine::CloseLogFile();
+}
+
+bool App::quitting() const { return engine_->quitRequested() || platform_->closeRequested(); }
+
+void App::Frame() {
+  platform_->PumpEvents();
+  // Scripts and headless play step fixed sixtieths; a window follows the clock.
+  float dt = kStep;
+  auto now = std::chrono::steady_clock::now();
+  if (!platform_->headless() && options_.script.empty())
+    dt = std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f);
+  lastFrame_ = now;
+  auto t = std::chrono::steady_clock::now();
+  engine_->Step(dt);
+  if (options_.time) stepMs_.push_back(MsSince(t));
+  if (startupMs_ < 0) {
+    if (platform_->headless() && options_.time) platform_->Capture();  // the first drawn frame
+    startupMs_ = MsSince(started_);
+  }
+  platform_->WaitForNextFrame();
+}
+
+bool App::Screenshot(const std::filesystem::path& file) {
+  platform_->NewFrame();  // draw what is there now, scene loads included
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  return engine::platform::SavePng(platform_->Capture(), file);
+}
+
+int App::Run() {
+  int code = 0;
+  if (!options_.script.empty()) {
+    code = ScriptDriver(*this).Run(options_.script);
+  } else if (platform_->headless()) {
+    code = RunHeadlessDemo();
+  } else {
+    for (int n = 0; !quitting() && (options_.frames < 0 || n < options_.frames); ++n) Frame();
+  }
+  if (options_.time) PrintTimes();
+  return code;
+}
+
+int App::RunHeadlessDemo() {
+  int frames = options_.frames >= 0 ? options_.frames : kDemoFrames;
+  for (int n = 0; n < frames && !quitting(); ++n) Frame();
+  std::filesystem::path shot = engine::storage::DataFolder() / "screenshot.png";
+  if (!Screenshot(shot)) return 1;
+  const engine::Scene* scene = engine_->activeScene();
+  std::printf("Played %.1f s headless, now in \"%s\"; the screen is in %s\n", frames * kStep,
+              scene ? scene->name.c_str() : "", shot.c_str());
+  return 0;
+}
+
+void App::PrintTimes() const {
+  std::printf("start-up to the first drawn frame: %.1f ms\n", startupMs_);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak resident memory: %.1f MB\n", usage.ru_maxrss / 1024.0);
+  if (stepMs_.empty()) return;
+  std::vector<double> sorted = stepMs_;
+  std::sort(sorted.begin(), sorted.end());
+  std::printf("frames: %zu, step median %.3f ms, 95th %.3f ms, max %.3f ms; %d frames drawn\n", sorted.size(),
+              sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back(), platform_->framesDrawn());
+}
+
+}  // namespace app

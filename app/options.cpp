@@ -1,0 +1,76 @@
+#include "app/options.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace app {
+namespace {
+bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
+  char* end = nullptr;
+  out = std::strtoll(s, &end, 10);
+  return end && *end == '\0' && end != s && out >= lo && out <= hi;
+}
+}  // namespace
+
+const char* Usage() {
+  return "usage: dressup [--headless] [--data-dir DIR] [--seed N] [--frames N] [--script FILE] [--time]\n"
+         "  --headless       draw into memory: no display or sound card needed\n"
+         "  --data-dir DIR   keep the save file, preferences and log in DIR\n"
+         "  --seed N         seed the game's random numbers\n"
+         "  --frames N       stop after N frames (headless default: 420, then a screenshot)\n"
+         "  --script FILE    play the commands of FILE (wait, tap, type, expect, expect-text,\n"
+         "                   screenshot, quit), one a line; fails on the first that cannot be done\n"
+         "  --time           print start-up and frame times\n";
+}
+
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string(a) + " needs " + what;
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    long long n = 0;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--time") {
+      o.time = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--data-dir") {
+      const char* v = value("a folder");
+      if (!v) return std::nullopt;
+      o.dataDir = v;
+    } else if (a == "--script") {
+      const char* v = value("a file");
+      if (!v) return std::nullopt;
+      o.script = v;
+    } else if (a == "--seed") {
+      const char* v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ParseInt(v, 0, 0xFFFFFFFFll, n)) {
+        error = std::string("--seed needs a number from 0 to 4294967295, not ") + v;
+        return std::nullopt;
+      }
+      o.seed = static_cast<uint32_t>(n);
+    } else if (a == "--frames") {
+      const char* v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ParseInt(v, 0, 1ll << 30, n)) {
+        error = std::string("--frames needs a number of frames, not ") + v;
+        return std::nullopt;
+      }
+      o.frames = static_cast<int>(n);
+    } else {
+      error = "unknown option " + std::string(a);
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;          // empty: the default data folder
+  std::optional<uint32_t> seed;  // empty: a fresh seed each run
+  int frames = -1;              // -1: until the window closes (headless: the demo length)
+  std::string script;
+  bool time = false;  // print start-up and frame times
+  bool help = false;
+};
+
+// Reads the command line; nullopt with a message on anything it does not know.
+std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
+const char* Usage();
+
+}  // namespace app

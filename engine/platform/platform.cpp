@@ -1,0 +1,262 @@
+#include "engine/platform/platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace engine::platform {
+namespace {
+Platform* g_platform = nullptr;
+constexpr auto kFrameTime = std::chrono::microseconds(16667);
+
+Key KeyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Back;
+    default: return Key::Other;
+  }
+}
+}  // namespace
+
+Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
+  if (g_platform) {
+    Log("A second platform was created; the program has one at a time");
+    std::abort();
+  }
+  g_platform = this;
+  if (options_.headless) {
+    // Nothing may reach for a display or a sound card.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log(std::string("SDL video start failed: ") + SDL_GetError());
+    if (!options_.headless || SDL_Init(SDL_INIT_EVENTS) != 0) std::abort();
+  }
+  if (options_.headless) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_Rect usable{0, 0, kCanvasWidth / 2, kCanvasHeight / 2};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int h = options_.windowHeight > 0 ? options_.windowHeight
+                                      : std::min(kCanvasHeight, static_cast<int>(usable.h * 0.9));
+    int w = h * kCanvasWidth / kCanvasHeight;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+      Log(std::string("Cannot open a window: ") + SDL_GetError());
+      std::abort();
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_)
+      target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                                  kCanvasHeight);
+    if (target_) SDL_SetRenderTarget(renderer_, target_);
+    SDL_EnableScreenSaver();  // SDL turns it off by default; the game asks when it wants that
+  }
+  if (!renderer_ || (!options_.headless && !target_)) {
+    Log(std::string("Cannot create the renderer: ") + SDL_GetError());
+    std::abort();
+  }
+  graphics_ = std::make_unique<Graphics>(renderer_);
+  audio_ = std::make_unique<AudioDevice>(options_.sound);
+  lastFrame_ = std::chrono::steady_clock::now();
+}
+
+Platform::~Platform() {
+  audio_.reset();
+  graphics_.reset();
+  if (target_) SDL_DestroyTexture(target_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+  g_platform = nullptr;
+}
+
+Platform& Platform::Current() {
+  if (!g_platform) {
+    Log("No platform exists");
+    std::abort();
+  }
+  return *g_platform;
+}
+
+bool Platform::Exists() { return g_platform != nullptr; }
+
+AudioDevice* Audio() { return g_platform ? &g_platform->audio() : nullptr; }
+
+// ---- input ----
+
+Vec2 Platform::WindowToCanvas(float x, float y) const {
+  int w = kCanvasWidth, h = kCanvasHeight;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  float s = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+  if (s <= 0) s = 1;
+  float px = (x - (w - kCanvasWidth * s) * 0.5f) / s;
+  float py = (y - (h - kCanvasHeight * s) * 0.5f) / s;
+  return {px - kCanvasWidth * 0.5f, kCanvasHeight * 0.5f - py};
+}
+
+void Platform::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: closeRequested_ = true; break;
+      case SDL_APP_WILLENTERBACKGROUND: NotifyAppState(AppState::Background); break;
+      case SDL_APP_DIDENTERFOREGROUND: NotifyAppState(AppState::Foreground); break;
+      case SDL_WINDOWEVENT: HandleWindowEvent(&e); break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: frameDrawn_ = false; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+          mouseDown_ = true;
+          Inject(InputEvent::Down(WindowToCanvas(e.button.x, e.button.y)));
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
+          Inject(InputEvent::Move(WindowToCanvas(e.motion.x, e.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+          mouseDown_ = false;
+          Inject(InputEvent::Up(WindowToCanvas(e.button.x, e.button.y)));
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Inject(InputEvent::Scroll(WindowToCanvas(mx, my), {e.wheel.preciseX * flip, e.wheel.preciseY * flip}));
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int w = kCanvasWidth, h = kCanvasHeight;
+        if (window_) SDL_GetWindowSize(window_, &w, &h);
+        Vec2 p = WindowToCanvas(e.tfinger.x * w, e.tfinger.y * h);
+        int64_t id = static_cast<int64_t>(e.tfinger.fingerId) + 1;
+        Inject(e.type == SDL_FINGERDOWN   ? InputEvent::Down(p, id)
+               : e.type == SDL_FINGERUP ? InputEvent::Up(p, id)
+                                        : InputEvent::Move(p, id));
+        break;
+      }
+      case SDL_KEYDOWN: Inject(InputEvent::KeyPress(KeyOf(e.key.keysym.sym))); break;
+      case SDL_TEXTINPUT: Inject(InputEvent::Typed(e.text.text)); break;
+      default: break;
+    }
+  }
+}
+
+void Platform::HandleWindowEvent(const void* sdlEvent) {
+  const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED: NotifyAppState(AppState::Background); break;
+    case SDL_WINDOWEVENT_RESTORED: NotifyAppState(AppState::Foreground); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED: frameDrawn_ = false; break;
+    default: break;
+  }
+}
+
+std::vector<InputEvent> Platform::TakeInput() {
+  std::vector<InputEvent> out;
+  out.swap(input_);
+  return out;
+}
+
+void Platform::SetTextInput(bool on) {
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+int Platform::AddAppStateListener(std::function<void(AppState)> fn) {
+  appListeners_.push_back({nextListener_, std::move(fn)});
+  return nextListener_++;
+}
+
+void Platform::RemoveAppStateListener(int id) {
+  std::erase_if(appListeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void Platform::NotifyAppState(AppState state) {
+  auto snapshot = appListeners_;
+  for (auto& l : snapshot) l.fn(state);
+}
+
+// ---- drawing ----
+
+void Platform::DrawFrame() {
+  graphics_->BeginFrame({0, 0, 0, 1});
+  if (drawer_) drawer_(*graphics_);
+  frameDrawn_ = true;
+  ++framesDrawn_;
+  if (window_) Present();
+}
+
+void Platform::Present() {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  float s = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
+  SDL_FRect dst{(w - kCanvasWidth * s) * 0.5f, (h - kCanvasHeight * s) * 0.5f, kCanvasWidth * s, kCanvasHeight * s};
+  SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, target_);
+}
+
+Picture Platform::Capture() {
+  if (!frameDrawn_) {
+    graphics_->BeginFrame({0, 0, 0, 1});
+    if (drawer_) drawer_(*graphics_);
+    frameDrawn_ = true;
+    ++framesDrawn_;
+  }
+  Picture p;
+  p.width = kCanvasWidth;
+  p.height = kCanvasHeight;
+  p.channels = 3;
+  p.pixels.resize(static_cast<size_t>(kCanvasWidth) * kCanvasHeight * 3);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.pixels.data(), kCanvasWidth * 3) != 0)
+    Log(std::string("Screen capture failed: ") + SDL_GetError());
+  return p;
+}
+
+// ---- time and device ----
+
+void Platform::WaitForNextFrame() {
+  if (options_.headless) return;
+  auto next = lastFrame_ + kFrameTime;
+  auto now = std::chrono::steady_clock::now();
+  if (now < next) std::this_thread::sleep_until(next);
+  lastFrame_ = std::max(next, std::chrono::steady_clock::now());  // a late frame does not make the next one short
+}
+
+void Platform::SetKeepScreenOn(bool on) {
+  keepScreenOn_ = on;
+  if (options_.headless) return;
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,118 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/audio_device.h"
+#include "engine/platform/graphics.h"
+#include "engine/platform/input.h"
+#include "engine/platform/picture.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine::platform {
+
+struct PlatformOptions {
+  bool headless = false;  // draw into memory; no display or sound card needed
+  bool sound = true;      // open an audio device (a silent one headless)
+  std::string title = "Dress-up";
+  int windowHeight = 0;   // 0: fit the display
+};
+
+enum class AppState { Background, Foreground };
+
+// SDL2 under the game: the window (or, headless, a memory surface drawn by
+// SDL's software renderer), the events, frame pacing, the audio device and
+// screen capture. One exists at a time.
+//
+// The canvas is always drawn into a 1080 x 1920 target; a window shows it
+// scaled to fit and letterboxed. Headless, frames are drawn only when
+// something captures one.
+class Platform {
+ public:
+  explicit Platform(PlatformOptions options = {});
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  static Platform& Current();
+  static bool Exists();
+
+  bool headless() const { return options_.headless; }
+  Graphics& graphics() { return *graphics_; }
+  AudioDevice& audio() { return *audio_; }
+
+  // ---- input ----
+  // Reads SDL's pending events: input is queued for the interface, a close
+  // request and app state changes are recorded.
+  void PumpEvents();
+  // Queues an input event as if it came from the device (tests, the script driver).
+  void Inject(InputEvent event) { input_.push_back(std::move(event)); }
+  std::vector<InputEvent> TakeInput();
+  bool closeRequested() const { return closeRequested_; }
+  // Typing goes to an input field only while text input is on.
+  void SetTextInput(bool on);
+
+  // Called when the app goes to the background and comes back.
+  int AddAppStateListener(std::function<void(AppState)> fn);
+  void RemoveAppStateListener(int id);
+  void NotifyAppState(AppState state);
+
+  // ---- drawing ----
+  // What draws a frame onto the canvas (the interface's drawing walk).
+  void SetFrameDrawer(std::function<void(Graphics&)> drawer) { drawer_ = std::move(drawer); }
+  // Draws the current frame onto the canvas and, in a window, shows it.
+  void DrawFrame();
+  // The canvas as an RGB picture of 1080 x 1920 pixels. Draws the current
+  // frame first unless this frame was drawn already.
+  Picture Capture();
+  // Marks the game as having changed since the last drawn frame.
+  void NewFrame() { frameDrawn_ = false; }
+  int framesDrawn() const { return framesDrawn_; }
+
+  // ---- time ----
+  // Window: sleeps until 1/60 s has passed since the last call. Headless:
+  // returns at once.
+  void WaitForNextFrame();
+
+  // ---- device ----
+  void SetKeepScreenOn(bool on);
+  bool keepScreenOn() const { return keepScreenOn_; }
+
+ private:
+  void Present();
+  void HandleWindowEvent(const void* sdlEvent);
+  Vec2 WindowToCanvas(float x, float y) const;
+
+  PlatformOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless canvas
+  SDL_Texture* target_ = nullptr;   // window canvas
+  std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::function<void(Graphics&)> drawer_;
+  std::vector<InputEvent> input_;
+  struct Listener {
+    int id;
+    std::function<void(AppState)> fn;
+  };
+  std::vector<Listener> appListeners_;
+  int nextListener_ = 1;
+  bool closeRequested_ = false;
+  bool frameDrawn_ = false;
+  bool keepScreenOn_ = false;
+  bool mouseDown_ = false;
+  int framesDrawn_ = 0;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+// The audio device of the running platform, or nullptr when there is none.
+AudioDevice* Audio();
+
+}  // namespace engine::platform

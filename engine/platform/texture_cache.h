@@ -1,0 +1,58 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Texture;
+
+namespace engine::platform {
+
+// Textures by key (a file at a raster size, a text block, a picture), least
+// recently used evicted once their memory passes the budget. Textures used in
+// the current frame are never evicted, so a frame that needs more than the
+// budget goes over it rather than rasterising again and again.
+class TextureCache {
+ public:
+  explicit TextureCache(size_t budgetBytes) : budget_(budgetBytes) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  struct Entry {
+    SDL_Texture* texture = nullptr;  // nullptr: known to be unreadable
+    int width = 0, height = 0;
+    std::shared_ptr<const void> keepAlive;  // what the key points at, if anything
+  };
+
+  // The entry, marked as used in this frame; nullptr when absent.
+  const Entry* Find(const std::string& key);
+  // Takes the texture over (it may be nullptr to remember a failure).
+  const Entry& Insert(const std::string& key, Entry entry);
+  void NextFrame() { ++frame_; }
+  void SetBudget(size_t bytes) {
+    budget_ = bytes;
+    EvictOverBudget();
+  }
+
+  size_t bytes() const { return bytes_; }
+  size_t size() const { return map_.size(); }
+
+ private:
+  struct Node {
+    std::string key;
+    Entry entry;
+    uint64_t lastUsed;
+  };
+  void EvictOverBudget();
+
+  size_t budget_;
+  size_t bytes_ = 0;
+  uint64_t frame_ = 1;
+  std::list<Node> order_;  // most recently used first
+  std::unordered_map<std::string, std::list<Node>::iterator> map_;
+};
+
+}  // namespace engine::platform

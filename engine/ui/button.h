@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace engine::ui {
+
+// A tappable button. Its taps come through its own image (or a child's), so
+// the object needs a graphic that accepts taps. Listeners run in the order
+// they were added. A disabled button (SetEnabled(false)) ignores taps, while
+// its image still blocks what lies under it. While pressed, its target
+// graphic is darkened.
+//
+// Copying the button (Engine::Instantiate) copies its listeners.
+class Button : public Component, public PointerHandler {
+ public:
+  void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  size_t listenerCount() const { return listeners_.size(); }
+  // Runs the listeners as a tap does; nothing while the button is hidden or
+  // disabled.
+  void Click();
+  bool pressed() const { return pressed_; }
+
+  Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+  // The look darkened while pressed; the object's own graphic when empty.
+  Ref<Graphic> targetGraphic;
+
+  bool HandlesPress() const override { return true; }
+  void OnPointerDown(Vec2 p) override;
+  void OnPointerUp(Vec2 p) override;
+  void OnClick() override { Click(); }
+  void OnDisable() override;
+
+ private:
+  void SetPressed(bool on);
+  std::vector<std::function<void()>> listeners_;
+  bool pressed_ = false;
+};
+
+}  // namespace engine::ui

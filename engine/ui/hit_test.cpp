@@ -1,0 +1,96 @@
+#include "engine/ui/hit_test.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
+
+namespace engine::ui {
+namespace {
+
+// The canvas box of an object's rect (its bounding box when turned).
+ClipBox BoxOf(const GameObject& g) {
+  platform::Quad q = WorldQuad(g);
+  ClipBox b{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
+  for (const Vec2& p : q.p) {
+    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+    b.bottom = std::min(b.bottom, p.y), b.top = std::max(b.top, p.y);
+  }
+  return b;
+}
+
+ClipBox Intersect(const ClipBox& a, const ClipBox& b) {
+  return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
+          std::min(a.top, b.top)};
+}
+
+bool Clips(const GameObject& g) {
+  const ScrollView* s = g.GetComponent<ScrollView>();
+  return s && s->clip && s->enabled();
+}
+
+}  // namespace
+
+void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
+               const std::function<void(GameObject&, const ClipBox&)>& pushClip,
+               const std::function<void()>& popClip) {
+  std::vector<ClipBox> clips;
+  auto walk = [&](auto& self, GameObject& g) -> void {
+    if (!g.activeSelf() || g.isDestroyed()) return;
+    visit(g, clips.empty() ? nullptr : &clips.back());
+    bool clipped = Clips(g);
+    if (clipped) {
+      ClipBox box = BoxOf(g);
+      clips.push_back(clips.empty() ? box : Intersect(clips.back(), box));
+      if (pushClip) pushClip(g, box);
+    }
+    for (size_t i = 0; i < g.childCount(); ++i) self(self, *g.child(i));
+    if (clipped) {
+      clips.pop_back();
+      if (popClip) popClip();
+    }
+  };
+  if (GameObject* root = engine.sceneRoot()) walk(walk, *root);
+  walk(walk, engine.persistentRoot());
+}
+
+Graphic* HitTest(Engine& engine, Vec2 p) {
+  Graphic* top = nullptr;
+  WalkShown(engine, [&](GameObject& g, const ClipBox* clip) {
+    if (clip && !clip->Contains(p)) return;
+    for (Graphic* graphic : g.GetComponents<Graphic>())
+      if (graphic->acceptsTaps && graphic->enabled() && Contains(g, p)) top = graphic;
+  });
+  return top;
+}
+
+PointerHandler* AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
+
+Component* FindHandler(GameObject* from, PointerKind kind) {
+  for (GameObject* g = from; g; g = g->parent())
+    for (size_t i = 0; i < g->componentCount(); ++i) {
+      Component* c = g->component(i);
+      PointerHandler* h = AsHandler(c);
+      if (!h || !c->isActiveAndEnabled()) continue;
+      bool handles = kind == PointerKind::Press  ? h->HandlesPress()
+                     : kind == PointerKind::Drag ? h->HandlesDrag()
+                                                 : h->HandlesScroll();
+      if (handles) return c;
+    }
+  return nullptr;
+}
+
+void DrawInterface(Engine& engine, platform::Graphics& g) {
+  WalkShown(
+      engine,
+      [&](GameObject& object, const ClipBox*) {
+        for (Graphic* graphic : object.GetComponents<Graphic>())
+          if (graphic->enabled()) graphic->Draw(g);
+      },
+      [&](GameObject&, const ClipBox& box) { g.PushClip(box.left, box.bottom, box.right, box.top); },
+      [&] { g.PopClip(); });
+}
+
+}  // namespace engine::ui

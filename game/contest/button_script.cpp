@@ -1,0 +1,197 @@
+#include "game/contest/button_script.h"
+
+#include "engine/core/engine.h"
+#include "game/contest/scoring_and_comparing.h"
+#include "game/contest/vs_anim_play.h"
+#include "game/dressup/dress_up.h"
+#include "game/menus/sound_manager.h"
+#include "game/state/loading.h"
+#include "game/state/save_data.h"
+#include "game/state/saturating.h"
+#include "game/state/tarvin_save_load.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+engine::Tweens& Tweens() { return engine::Engine::Current().tweens(); }
+int PlayingMode() {
+  SaveData* data = SaveData::Instance.get();
+  return data ? data->playingMode : -1;
+}
+}  // namespace
+
+void ButtonScript::Start() {
+  ReloadGame();
+  int mode = PlayingMode();
+  if (mode == 0) Show(archivesBtn, false);
+  if (mode == 1) Show(archivesBtn, true);
+}
+
+void ButtonScript::Update() {
+  engine::ui::Image* tint = colorImage.get();
+  engine::ui::Slider* slider = colorSlider.get();
+  if (tint && slider) tint->color.a = slider->value() * 0.5f;
+}
+
+void ButtonScript::ShowInterstitial() {
+  // Requests an interstitial when the advert facade exists; this build has none.
+}
+
+void ButtonScript::preview() {
+  int mode = PlayingMode();
+  if (mode != 0 && mode != 1) return;
+  Show(buttons, false);
+  Show(gemsBar, false);
+  Show(coinsBar, false);
+  Show(allScrollers, false);
+  if (mode == 0) {
+    Show(submitPopUp, true);
+  } else {
+    Show(pictureTakingPanel, true);
+    if (character) Tweens().LocalMove(*character, {0, 160, 0}, 0.2f);
+  }
+}
+
+void ButtonScript::startBattle() {
+  ShowInterstitial();
+  PlaySound(&SoundManager::LetsPlay);
+  StartCoroutine(Battle());
+}
+
+engine::Routine ButtonScript::Battle() {
+  using engine::Wait;
+  if (SaveData* data = SaveData::Instance.get()) data->PlayMatches = SaturatingAdd(data->PlayMatches, 1);
+  Show(submitPopUp, false);
+  co_await Wait(0.1f);
+  Show(vsPanel, true);
+  if (VsAnimPlay* vs = VsAnimPlay::Instance.get()) StartCoroutine(vs->chooseOppoData());
+  co_await Wait(2.5f);
+  Show(vsPanel, false);
+  if (character) Tweens().LocalMove(*character, {-274, 380, 0}, 0.5f);
+  if (oppo_Character) Tweens().LocalMove(*oppo_Character, {212, -15, 0}, 0.5f);
+  Show(scoringPanel, true);
+  DressUp* dress = DressUp::Instance.get();
+  SaveData* data = SaveData::Instance.get();
+  if (dress && dress->oppoNameTxt && data) dress->oppoNameTxt->text = data->OpponentName;
+  if (ScoringAndComparing* sheet = ScoringAndComparing::Instance.get()) StartCoroutine(sheet->Comparing());
+  SaveGame();
+}
+
+void ButtonScript::FlipCharacter() {
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  if (flipIndex == 0) {
+    if (character) Tweens().Scale(*character, {-0.55f, 0.55f, 0.55f}, 0.01f);
+    flipIndex = 1;
+    if (saver) saver->char_loaded->isCharacterFlip = true;
+  } else if (flipIndex == 1) {
+    if (character) Tweens().Scale(*character, {0.55f, 0.55f, 0.55f}, 0.01f);
+    flipIndex = 0;
+    if (saver) saver->char_loaded->isCharacterFlip = false;
+  }
+  SaveGame();
+}
+
+void ButtonScript::disablePopup(GameObject& popup) {
+  ShowInterstitial();
+  const std::pair<const char*, Object*> popups[] = {
+      {"ItemUnlockWithCoinOrVideoPopup", &coinUnlockPopUp},
+      {"CoinNotEnoughPopup", &enoughCoinPopUp},
+      {"ItemUnlockWithGemsOrVideoPopup", &gemsUnlockPopUp},
+      {"GemsNotEnoughPopup", &enoughGemsPopUp},
+      {"ItemUnlockWithVideoPopup", &videoUnlockPopUp},
+      {"ItemUnlockFromDailyRewardPopup", &itemUnlockDailyRewardPopUp},
+      {"ResetItemsPopup", &itemsResetPopUp}};
+  for (const auto& [name, field] : popups)
+    if (popup.name() == name) {
+      Show(*field, false);
+      return;
+    }
+}
+
+void ButtonScript::OnResetPopUp() { Show(itemsResetPopUp, true); }
+
+void ButtonScript::Retry(int index) {
+  PlayCheer(0);
+  if (index == 1) {
+    Show(buttons, true);
+    Show(gemsBar, true);
+    Show(coinsBar, true);
+    Show(submitPopUp, false);
+    Show(allScrollers, true);
+  } else if (index == 0) {
+    if (DressUp* d = DressUp::Instance.get()) {
+      SetActive(d->blushon, false);
+      auto first = [](engine::GameObject* slot, const std::vector<engine::ui::Sprite>& sprites) {
+        if (!slot) return;
+        if (const engine::ui::Sprite* s = SpriteAt(sprites, 0)) SetSlotPicture(*slot, *s);
+        slot->SetActive(true);
+      };
+      using C = DressUpSelectedItem;
+      first(d->SlotObject(static_cast<int>(C::eyes)), d->eyesSprites);
+      first(d->SlotObject(static_cast<int>(C::mouth)), d->mouthSprites);
+      first(d->SlotObject(static_cast<int>(C::hair)), d->hairSprites);
+      for (auto& sleeve : d->frockSleeves) SetActive(sleeve, false);
+      first(d->SlotObject(static_cast<int>(C::frock)), d->frockSprites);
+      for (auto& sleeve : d->shirtSleeves) SetActive(sleeve, false);
+      for (C c : {C::shirt, C::pant, C::coat, C::socks, C::shoes, C::bag, C::glasses, C::hairband,
+                  C::puppet, C::wings, C::tail})
+        if (GameObject* slot = d->SlotObject(static_cast<int>(c))) slot->SetActive(false);
+    }
+    Show(itemsResetPopUp, false);
+  }
+  SaveGame();
+}
+
+void ButtonScript::NextScene(const std::string& sceneName) {
+  SaveGame();
+  Loading::LoadingScene(sceneName);
+}
+
+void ButtonScript::SpinPanel(int index) {
+  if (index == 0) {
+    PlaySound(&SoundManager::buttonClick);
+    Show(buttons, false);
+    Show(spinPanel, true);
+    Show(character, false);
+    Show(allScrollers, false);
+  } else if (index == 1) {
+    ShowInterstitial();
+    PlaySound(&SoundManager::crossBtnClick);
+    Show(buttons, true);
+    Show(spinPanel, false);
+    Show(character, true);
+    Show(allScrollers, true);
+  }
+}
+
+void ButtonScript::ColorChange(int index) {
+  static const int presets[4][4] = {{68, 255, 108, 0}, {250, 118, 255, 0}, {74, 193, 255, 0}, {168, 110, 255, 0}};
+  if (index < 0 || index > 3 || !colorImage) return;
+  const int* p = presets[index];
+  colorImage->color = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+void ButtonScript::OnEmojiParticle() {
+  if (DressUp* d = DressUp::Instance.get()) Show(d->emojiParticle, true);
+  Invoke([this] { OffEmojiParticle(); }, 4);
+}
+
+void ButtonScript::offPictureTakingPanel() {
+  ShowInterstitial();
+  PlaySound(&SoundManager::crossBtnClick);
+  Show(buttons, true);
+  Show(character, true);
+  Show(allScrollers, true);
+  Show(gemsBar, true);  // hidden by preview(); the wallet comes back with the rest
+  Show(coinsBar, true);
+  Show(pictureTakingPanel, false);
+  if (character) Tweens().LocalMove(*character, {0, 200, 0}, 0.2f);
+}
+
+void ButtonScript::OffEmojiParticle() {
+  if (DressUp* d = DressUp::Instance.get()) Show(d->emojiParticle, false);
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+class DressUp;
+
+// The gameplay screen's controller: its panels and popups, the start of a
+// contest, the doll's mirror, reset and background tint.
+class ButtonScript : public engine::Component {
+ public:
+  static inline engine::Ref<ButtonScript> Instance;
+  using Object = engine::Ref<engine::GameObject>;
+
+  Object character, oppo_Character, allScrollers, buttons, coinsBar, gemsBar, archivesBtn,
+      archivesPanel, spinPanel, vsPanel, scoringPanel, levelCompletePanel, pictureTakingPanel;
+  engine::Ref<engine::ui::Text> coinUnlockPanelTxt, gemsUnlockPanelTxt;
+  Object coinUnlockPopUp, gemsUnlockPopUp, enoughCoinPopUp, enoughGemsPopUp, videoUnlockPopUp,
+      videoAdNotAvailablePopUp, itemUnlockDailyRewardPopUp, avatarNoExistPopup, submitPopUp,
+      itemsResetPopUp, cloneBtn;
+  engine::Ref<engine::ui::Image> colorImage;
+  engine::Ref<DressUp> dressup;
+  engine::Ref<engine::ui::Slider> colorSlider;
+  Object archivesParent, editPopup;
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+  void Update() override;
+
+  void ShowInterstitial();
+  void preview();
+  void startBattle();
+  void FlipCharacter();
+  void disablePopup(engine::GameObject& popup);
+  void OnResetPopUp();
+  void Retry(int index);
+  void NextScene(const std::string& sceneName);
+  void SpinPanel(int index);
+  void ColorChange(int index);
+  void OnEmojiParticle();
+  void OffEmojiParticle();
+  // Closes the design-mode picture panel and goes back to dressing.
+  void offPictureTakingPanel();
+
+  int flipIndexForTests() const { return flipIndex; }
+
+ private:
+  engine::Routine Battle();
+  int flipIndex = 0;
+};
+
+// Shows or hides an object when it exists.
+inline void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+  if (engine::GameObject* g = object.get()) g->SetActive(on);
+}
+
+}  // namespace game

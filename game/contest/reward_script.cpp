@@ -1,0 +1,153 @@
+#include "game/contest/reward_script.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "game/contest/button_script.h"
+#include "game/dressup/dress_up.h"
+#include "game/economy/coins_adder.h"
+#include "game/state/loading.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
+
+namespace game {
+
+using engine::GameObject;
+
+void SetButtonEnabled(const engine::Ref<GameObject>& object, bool on) {
+  if (GameObject* g = object.get())
+    if (auto* button = g->GetComponent<engine::ui::Button>()) button->SetEnabled(on);
+}
+
+void RewardScript::Start() {
+  ReloadGame();
+  RefreshWallet();
+}
+
+void RewardScript::RefreshWallet() {
+  SaveData* data = SaveData::Instance.get();
+  if (!data) return;
+  if (coinTxt) coinTxt->text = std::to_string(data->Coins);
+  if (gemsTxt) gemsTxt->text = std::to_string(data->Gems);
+}
+
+void RewardScript::ShowInterstitial() {
+  // Requests an interstitial when the advert facade exists; this build has none.
+}
+
+void RewardScript::GetVideoReward(int index) {
+  if (index >= 1 && index <= 3) {
+    rewardType = static_cast<RewardType>(index);
+  } else if (index == 4) {
+    SetButtonEnabled(VideoBtn, false);
+    rewardType = RewardType::multipul;
+  }
+  CheckVideoStatus();
+}
+
+void RewardScript::CheckVideoStatus() {
+  // No advert facade exists in this build, so no rewarded video is ever
+  // ready: the notice shows for 2.2 s of real time and nothing is paid.
+  ButtonScript* screen = ButtonScript::Instance.get();
+  GameObject* notice = screen ? screen->videoAdNotAvailablePopUp.get() : nullptr;
+  if (!notice) return;
+  notice->SetActive(true);
+  StartCoroutine(Notice(notice, 2.2f, false));
+}
+
+engine::Routine RewardScript::Notice(GameObject* object, float seconds, bool show) {
+  engine::Ref<GameObject> target(object);
+  co_await engine::WaitRealtime(seconds);
+  if (GameObject* g = target.get()) g->SetActive(show);
+}
+
+void RewardScript::OnRewardedVideoComplete() {
+  ButtonScript* screen = ButtonScript::Instance.get();
+  DressUp* dress = DressUp::Instance.get();
+  SaveData* data = SaveData::Instance.get();
+  const RewardType paid = rewardType;
+  switch (paid) {
+    case RewardType::coins:
+    case RewardType::gems:
+    case RewardType::multipul: {
+      int32_t amount = paid == RewardType::coins ? 100 : paid == RewardType::gems ? 10 : levelEndEarnScoreMultipul;
+      StartCoroutine(addCoinAnim(amount));
+      if (data && paid == RewardType::gems && gemsTxt) gemsTxt->text = std::to_string(data->Gems);
+      if (data && paid != RewardType::gems && coinTxt) coinTxt->text = std::to_string(data->Coins);
+      if (paid == RewardType::multipul) StartCoroutine(AfterReward());
+      SaveGame();
+      break;
+    }
+    case RewardType::selectionItem:
+      if (screen) {
+        Show(screen->videoUnlockPopUp, false);
+        Show(screen->coinUnlockPopUp, false);
+      }
+      if (dress) {
+        if (ItemInfo* item = dress->tempItem.get()) item->isLocked = false;
+        dress->UnlockSingleItem();
+      }
+      break;
+    default:
+      break;
+  }
+  if ((dress = DressUp::Instance.get())) dress->GetItemsInfo(false);
+  rewardType = RewardType::none;
+}
+
+engine::Routine RewardScript::addCoinAnim(int32_t coins) {
+  co_await engine::NextFrame();
+  if (CoinsAdder* adder = coinsAdder.get()) {
+    engine::Log("Earned Coins   " + std::to_string(coins));
+    adder->addCoins = coins;
+    adder->addNow = true;
+  }
+}
+
+void RewardScript::PlayerReward() {
+  SetButtonEnabled(noThankBtn, false);
+  StartCoroutine(SingleReward());
+}
+
+engine::Routine RewardScript::SingleReward() {
+  co_await engine::Wait(0.5f);
+  StartCoroutine(addCoinAnim(levelEndEarnScore));
+  StartCoroutine(AfterReward());
+}
+
+engine::Routine RewardScript::AfterReward() {
+  if (auto* saver = Tarvin_SaveLoad::Instance.get()) saver->char_loaded = std::make_shared<CharacterElements>();
+  co_await engine::Wait(4);
+  SetButtonEnabled(VideoBtn, true);
+  SetButtonEnabled(noThankBtn, true);
+  Loading::LoadingScene("MainMenu");
+}
+
+void RewardScript::TaskDone(int index) {
+  if (index < 0 || index > 4) return;
+  int64_t amount = static_cast<int64_t>(levelEndEarnScore) * (index + 2);
+  std::string text = std::to_string(amount);
+  if (multipulCoinsTxt) multipulCoinsTxt->text = text;
+  // The amount is read back from its label, as shown to the player; a figure
+  // beyond 32 bits reads as the largest balance.
+  int32_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  levelEndEarnScoreMultipul = error == std::errc() ? value : INT32_MAX;
+}
+
+void MultiScoreing::OnTriggerEnter2D(GameObject& other) {
+  static const char* const kZones[5] = {"x2", "x3", "x4", "x5", "x6"};
+  if (gameObject().name() != "ArrowChild") return;
+  RewardScript* reward = RewardScript::Instance.get();
+  if (!reward) return;
+  for (int i = 0; i < 5; ++i)
+    if (other.name() == kZones[i]) {
+      reward->TaskDone(i);
+      return;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+class CoinsAdder;
+
+// The contest-end reward with its multiplier arrow, and the gameplay
+// screen's place for rewarded videos, wallet labels and paying coins.
+class RewardScript : public engine::Component {
+ public:
+  enum class RewardType : int32_t { none = 0, coins = 1, gems = 2, selectionItem = 3, multipul = 4 };
+  static inline engine::Ref<RewardScript> Instance;
+
+  RewardType rewardType = RewardType::none;
+  engine::Ref<engine::ui::Text> coinTxt, gemsTxt, multipulCoinsTxt;
+  engine::Ref<CoinsAdder> coinsAdder;
+  engine::Ref<engine::GameObject> noThankBtn, VideoBtn;
+  int32_t levelEndEarnScore = 0;
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+
+  void ShowInterstitial();
+  void GetVideoReward(int index);
+  void CheckVideoStatus();
+  void OnRewardedVideoComplete();
+  engine::Routine addCoinAnim(int32_t coins);
+  void PlayerReward();
+  void TaskDone(int index);
+  // Shows the wallet balances on the labels.
+  void RefreshWallet();
+
+  int32_t multipliedForTests() const { return levelEndEarnScoreMultipul; }
+
+ private:
+  engine::Routine SingleReward();
+  engine::Routine AfterReward();
+  engine::Routine Notice(engine::GameObject* object, float seconds, bool show);
+  int32_t levelEndEarnScoreMultipul = 0;
+};
+
+// Sits on the multiplier arrow and reports the zones "x2".."x6" it enters.
+class MultiScoreing : public engine::Component {
+ public:
+  void OnTriggerEnter2D(engine::GameObject& other) override;
+};
+
+// Enables or disables the button on an object, when both exist.
+void SetButtonEnabled(const engine::Ref<engine::GameObject>& object, bool on);
+
+}  // namespace game

@@ -1,0 +1,343 @@
+#include "game/dressup/dress_up.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/contest/button_script.h"
+#include "game/contest/scoring_and_comparing.h"
+#include "game/menus/sound_manager.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
+
+namespace game {
+
+using engine::GameObject;
+using C = DressUpSelectedItem;
+
+std::vector<Ref<ItemInfo>>* DressUp::ItemList(int category) {
+  return IsCategory(category) ? &lists_[category] : nullptr;
+}
+
+// ---- building the catalogue ----
+
+void DressUp::Start() {
+  ReloadGame();
+  SetInitialValues();
+  SaveGame();  // lock lists that grew are stored
+  selectedItem = C::skin;
+  GetItemsInfo(true);
+  if (auto* label = playerNameTxt.get())
+    if (SaveData* data = SaveData::Instance.get()) label->text = data->ProfileName;
+}
+
+void DressUp::SetInitialValues() {
+  SaveData* data = SaveData::Instance.get();
+  if (!data) return;
+  for (int cat = 0; cat < kCategoryCount; ++cat) {
+    GameObject* scroller = scrollers[cat].get();
+    if (!scroller) continue;
+    for (ItemInfo* item : scroller->GetComponentsInChildren<ItemInfo>()) lists_[cat].emplace_back(item);
+    SetupItemData(*data->DressUpElements.List(cat), lists_[cat]);
+  }
+}
+
+void DressUp::SetupItemData(std::vector<bool>& unlockItems, std::vector<Ref<ItemInfo>>& items) {
+  const size_t n = items.size();
+  if (n == 0) return;
+  for (size_t i = unlockItems.size(); i < n; ++i) unlockItems.push_back(items[i] && items[i]->isLocked);
+  for (size_t i = 0; i < n; ++i)
+    if (ItemInfo* item = items[i].get()) item->isLocked = unlockItems[i];
+  for (size_t i = 0; i < n; ++i) {
+    ItemInfo* item = items[i].get();
+    engine::ui::Button* button = item ? item->itemBtn.get() : nullptr;
+    if (!button) continue;
+    Ref<DressUp> self(this);
+    int index = static_cast<int>(i);
+    button->AddListener([self, index] {
+      if (DressUp* d = self.get()) d->SelectItem(index);
+    });
+  }
+}
+
+// ---- badges and highlight ----
+
+void DressUp::GetItemsInfo(bool itemUnlock) {
+  if (auto* list = ItemList(static_cast<int>(selectedItem))) SetItemsInfo(*list, itemUnlock);
+}
+
+void DressUp::SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock) {
+  ButtonScript* screen = ButtonScript::Instance.get();
+  for (size_t i = 0; i < items.size(); ++i) {
+    ItemInfo* item = items[i].get();
+    if (!item) continue;
+    if (videoUnlock && item->btnBG) {
+      bool selected = static_cast<int>(i) == selectedIndex;
+      SetShown(item->currentSelectedIcon, selected);
+      item->btnBG->sprite = selected ? selectedBtnSprite : defaulBtnSprite;
+    }
+    if (item->isLocked) {
+      if (item->videoLock) {
+        if (item->videoLockIcon) {
+          SetShown(item->videoLockIcon, true);
+          SetShown(item->coinLockIcon, false);
+          SetShown(item->gemsLockIcon, false);
+        }
+      } else if (item->coinLock) {
+        if (item->coinLockIcon) {
+          SetShown(item->coinLockIcon, true);
+          SetShown(item->gemsLockIcon, false);
+          SetShown(item->videoLockIcon, false);
+          if (screen && screen->coinUnlockPanelTxt)
+            screen->coinUnlockPanelTxt->text = std::to_string(item->requiredCoins);
+        }
+      } else if (item->gemsLock) {
+        if (item->gemsLockIcon) {
+          SetShown(item->gemsLockIcon, true);
+          SetShown(item->coinLockIcon, false);
+          SetShown(item->videoLockIcon, false);
+          if (screen && screen->gemsUnlockPanelTxt)
+            screen->gemsUnlockPanelTxt->text = std::to_string(item->requiredGems);
+        }
+      } else if (item->dailyRewardLock) {
+        if (item->dailyRewardLockIcon) {
+          SetShown(item->gemsLockIcon, false);
+          SetShown(item->coinLockIcon, false);
+          SetShown(item->videoLockIcon, false);
+          SetShown(item->dailyRewardLockIcon, true);
+        }
+      }
+    } else {
+      item->coinLock = item->gemsLock = item->videoLock = item->dailyRewardLock = false;
+      SetShown(item->videoLockIcon, false);
+      SetShown(item->coinLockIcon, false);
+      SetShown(item->gemsLockIcon, false);
+      SetShown(item->dailyRewardLockIcon, false);
+    }
+  }
+}
+
+// ---- categories ----
+
+void DressUp::DisableScrollers() {
+  for (size_t i = 0; i < categoryBtn.size(); ++i)
+    if (Image* button = categoryBtn[i].get(); button && i < categoryDefaultSprites.size())
+      button->sprite = categoryDefaultSprites[i];
+  for (auto& scroller : scrollersArray)
+    if (GameObject* g = scroller.get()) g->SetActive(false);
+}
+
+void DressUp::SelectedCatagory(int index) {
+  DisableScrollers();
+  PlaySound(&SoundManager::categoryClick);
+  if (index >= 0 && index < static_cast<int>(categoryBtn.size()) && categoryBtn[index] &&
+      index < static_cast<int>(categorySelectedSprites.size()))
+    categoryBtn[index]->sprite = categorySelectedSprites[index];
+  if (IsCategory(index)) {
+    selectedItem = static_cast<C>(index);
+    if (GameObject* scroller = scrollers[index].get()) scroller->SetActive(true);
+  }
+  selectedIndex = -1;
+  currentSelection = -1;
+  GetItemsInfo(true);
+  ++interstitialAdIndex;
+  ShowInterstitial();
+}
+
+void DressUp::ShowInterstitial() {
+  // Every third category change requests an interstitial when the advert
+  // facade exists; this build has none yet, so the count only grows.
+}
+
+// ---- equipping ----
+
+void DressUp::SelectItem(int index) {
+  selectedIndex = index;
+  int cat = static_cast<int>(selectedItem);
+  if (!IsCategory(cat)) return;
+  if (selectedItem == C::skin)
+    CheckSelectedItem(lists_[cat], nullptr, nullptr, &skinColors);
+  else
+    CheckSelectedItem(lists_[cat], Sprites(cat), SlotObject(cat), nullptr);
+}
+
+void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
+                                const std::vector<Sprite>* itemSprites, GameObject* itemImage,
+                                const std::vector<engine::Color>* itemColors) {
+  if (selectedIndex == currentSelection) return;
+  if (selectedIndex < 0 || selectedIndex >= static_cast<int>(itemInfoList.size())) return;
+  ItemInfo* item = itemInfoList[selectedIndex].get();
+  if (!item) return;
+  tempItem = item;
+  ButtonScript* screen = ButtonScript::Instance.get();
+  if (item->isLocked) {
+    if (!screen) return;
+    if (item->videoLock) {
+      Show(screen->videoUnlockPopUp, true);
+    } else if (item->coinLock) {
+      if (screen->coinUnlockPanelTxt) screen->coinUnlockPanelTxt->text = std::to_string(item->requiredCoins);
+      Show(screen->coinUnlockPopUp, true);
+    } else if (item->gemsLock) {
+      if (screen->gemsUnlockPanelTxt) screen->gemsUnlockPanelTxt->text = std::to_string(item->requiredGems);
+      Show(screen->gemsUnlockPopUp, true);
+    } else if (item->dailyRewardLock) {
+      Show(screen->itemUnlockDailyRewardPopUp, true);
+    }
+    return;
+  }
+  SaveData* data = SaveData::Instance.get();
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  if (itemColors && selectedItem == C::skin) {
+    if (selectedIndex < static_cast<int>(itemColors->size()))
+      TintBody(bodyParts, (*itemColors)[selectedIndex]);
+    if (data && data->playingMode == 0) {
+      if (auto* sheet = ScoringAndComparing::Instance.get()) sheet->skinScore = 1;
+    } else if (data && data->playingMode == 1 && saver) {
+      saver->char_loaded->skinTrue = true;
+      saver->char_loaded->skinIndex = selectedIndex;
+    }
+  }
+  if (itemImage) {
+    const Sprite* picture = itemSprites ? SpriteAt(*itemSprites, selectedIndex) : nullptr;
+    if (picture) {
+      EquipCategoryStep();
+      if (selectedItem != C::bg) {
+        itemImage->SetActive(false);  // restarts what the slot does when shown
+        itemImage->SetActive(true);
+      }
+      if (selectedItem == C::pant) {
+        if (Image* trousers = PantPicture()) trousers->sprite = *picture;
+      } else {
+        SetSlotPicture(*itemImage, *picture);
+      }
+      currentSelection = selectedIndex;
+    }
+    Sparkle(*itemImage);
+  }
+  SaveGame();
+  PlaySound(&SoundManager::SelectClick);
+  GetItemsInfo(true);
+}
+
+void DressUp::EquipCategoryStep() {
+  ScoringAndComparing* sheet = ScoringAndComparing::Instance.get();
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
+  const int i = selectedIndex;
+  const int cat = static_cast<int>(selectedItem);
+  auto flag = [&](int category, int32_t value) {
+    if (sheet)
+      if (int32_t* f = sheet->PlayerFlag(category)) *f = value;
+  };
+  switch (selectedItem) {
+    case C::frock: {
+      ApplySleeves(*this, *this, true, i);
+      bool keepTrousers = i == 2 || i == 3;
+      if (pant) pant->SetActive(keepTrousers);
+      if (shirt) shirt->gameObject().SetActive(false);
+      if (frock) frock->gameObject().SetActive(true);
+      flag(static_cast<int>(C::frock), 1);
+      flag(static_cast<int>(C::shirt), 0);
+      if (record) {
+        record->pantTrue = keepTrousers;
+        record->frockTrue = true;
+        record->shirtTrue = false;
+        record->frockIndex = i;
+      }
+      break;
+    }
+    case C::shirt:
+      ApplySleeves(*this, *this, false, i);
+      if (frock) frock->gameObject().SetActive(false);
+      if (pant) pant->SetActive(true);
+      if (shirt) shirt->gameObject().SetActive(true);
+      flag(static_cast<int>(C::shirt), 1);
+      flag(static_cast<int>(C::frock), 0);
+      if (record) {
+        record->shirtTrue = record->pantTrue = true;
+        record->frockTrue = false;
+        record->shirtIndex = i;
+      }
+      break;
+    case C::pant:
+      ApplyLegs(*this, *this, i);
+      if (pant) pant->SetActive(true);
+      flag(cat, 1);
+      if (record) {
+        record->pantTrue = true;
+        record->pantIndex = i;
+      }
+      break;
+    case C::bg:
+      if (record) {
+        record->bgTrue = true;
+        record->bgIndex = i;
+      }
+      break;
+    default:  // the simple categories
+      flag(cat, 1);
+      if (record) {
+        *record->Worn(cat) = true;
+        *record->Index(cat) = i;
+      }
+      break;
+  }
+}
+
+void DressUp::Sparkle(GameObject& slot) {
+  auto play = [](GameObject* child) {
+    if (!child) return;
+    child->SetActive(true);
+    if (auto* effect = child->GetComponent<engine::ui::ParticleEffect>()) effect->Play();
+  };
+  play(slot.child(0));
+  bool onlyFirst = selectedItem == C::hair || selectedItem == C::frock || selectedItem == C::wings;
+  if (slot.childCount() >= 2 && !onlyFirst) play(slot.child(1));
+}
+
+void DressUp::UnEquip() {
+  PlayCheer(0);
+  auto showWith = [](GameObject* slot, const std::vector<Sprite>& sprites) {
+    if (!slot) return;
+    slot->SetActive(true);
+    if (const Sprite* first = SpriteAt(sprites, 0)) SetSlotPicture(*slot, *first);
+  };
+  const int cat = static_cast<int>(selectedItem);
+  switch (selectedItem) {
+    case C::blushon: case C::coat: case C::socks: case C::shoes: case C::bag: case C::glasses:
+    case C::hairband: case C::puppet: case C::wings: case C::tail:
+      if (GameObject* slot = SlotObject(cat)) slot->SetActive(false);
+      break;
+    case C::eyes: case C::mouth: case C::hair:
+      showWith(SlotObject(cat), *Sprites(cat));
+      break;
+    case C::frock:
+      for (auto& sleeve : frockSleeves) SetActive(sleeve, false);
+      showWith(SlotObject(cat), frockSprites);
+      break;
+    case C::shirt:
+      for (auto& sleeve : shirtSleeves) SetActive(sleeve, false);
+      showWith(SlotObject(cat), shirtSprites);
+      for (int k = 0; k < 2; ++k) {
+        const Sprite* upper = SpriteAt(k == 0 ? shirtRightUpSleeveSprites : shirtLeftUpSleeveSprites, 0);
+        if (Image* sleeve = shirtSleeves[k].get()) {
+          if (upper) sleeve->sprite = *upper;
+          sleeve->gameObject().SetActive(true);
+        }
+      }
+      break;
+    case C::pant:
+      if (pant) pant->SetActive(true);
+      if (Image* trousers = PantPicture())
+        if (const Sprite* first = SpriteAt(pantSprites, 0)) trousers->sprite = *first;
+      break;
+    default:  // skin and background: nothing to take off
+      break;
+  }
+  selectedIndex = -1;
+  currentSelection = -1;
+  GetItemsInfo(true);
+  SaveGame();
+}
+
+}  // namespace game

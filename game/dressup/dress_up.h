@@ -1,0 +1,82 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/particle_effect.h"
+#include "engine/ui/text.h"
+#include "game/dressup/doll.h"
+#include "game/dressup/dress_up_selected_item.h"
+#include "game/dressup/item_info.h"
+#include "game/dressup/opponent_elements.h"
+
+namespace game {
+
+// The dress-up controller of the gameplay screen: the category bar, the item
+// scrollers and the player's doll (its slots are the DollSlots fields, its
+// pictures the ItemSprites fields).
+class DressUp : public engine::Component, public DollSlots, public ItemSprites {
+ public:
+  static inline engine::Ref<DressUp> Instance;
+
+  DressUpSelectedItem selectedItem = DressUpSelectedItem::skin;
+  OpponentElements opponentElement;
+  std::vector<Ref<engine::GameObject>> scrollersArray;
+  std::array<Ref<engine::GameObject>, kCategoryCount> scrollers;  // skinScroller ... bgScroller
+  std::vector<Ref<Image>> bodyParts, oppo_bodyParts;
+  Sprite defaulBtnSprite, selectedBtnSprite;
+  std::vector<Ref<Image>> categoryBtn;
+  std::vector<Sprite> categoryDefaultSprites, categorySelectedSprites;
+  Ref<engine::ui::Text> playerScoreTxt, oppo_ScoreTxt, playerNameTxt, oppoNameTxt;
+  Ref<engine::GameObject> congratulationsImage;
+  Ref<engine::ui::Text> tryAgainTxt;
+  Ref<engine::ui::ParticleEffect> itemChangeParticle;
+  Ref<engine::GameObject> playerMoveableParticle, oppoMoveableParticle, emojiParticle, lastParticle;
+  Ref<ItemInfo> tempItem;
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+
+  // The collected item buttons of a category (skinList ... bgList).
+  std::vector<Ref<ItemInfo>>* ItemList(int category);
+
+  // Badges, and with `itemUnlock` the selection highlight, of the current category.
+  void GetItemsInfo(bool itemUnlock);
+  // Category bar, item buttons and the take-off button.
+  void SelectedCatagory(int index);
+  void SelectItem(int index);
+  void UnEquip();
+  void ShowInterstitial();
+  // Purchases from the coin (0) and gem (1) popups; the unlock step.
+  void ItemsUnlockWithCoins(int index);
+  void UnlockSingleItem();
+  // Dresses the opponent at random and sets its score flags.
+  void OpponentDressing();
+
+  int selectedIndexForTests() const { return selectedIndex; }
+  int currentSelectionForTests() const { return currentSelection; }
+
+ private:
+  void SetInitialValues();
+  void SetupItemData(std::vector<bool>& unlockItems, std::vector<Ref<ItemInfo>>& items);
+  void SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock);
+  void DisableScrollers();
+  void CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
+                         const std::vector<Sprite>* itemSprites, engine::GameObject* itemImage,
+                         const std::vector<engine::Color>* itemColors);
+  void EquipCategoryStep();
+  void Sparkle(engine::GameObject& slot);
+  void CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index);
+  void DressOpponentSimple(int category);
+
+  std::array<std::vector<Ref<ItemInfo>>, kCategoryCount> lists_;
+  int selectedIndex = -1;
+  int currentSelection = -1;
+  int interstitialAdIndex = 0;
+};
+
+}  // namespace game

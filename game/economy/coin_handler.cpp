@@ -1,0 +1,168 @@
+#include "game/economy/coin_handler.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
+#include "game/state/pref_keys.h"
+
+namespace game {
+
+using engine::GameObject;
+using engine::storage::Preferences;
+
+namespace {
+constexpr int kPoolSize = 10;
+constexpr int kBurstPasses = 11;
+}  // namespace
+
+void CoinHandler::Awake() {
+  Instance = this;
+  PrepareCoins();
+}
+
+void CoinHandler::PrepareCoins() {
+  GameObject* prefab = CoinsPrefeb.get();
+  if (!prefab) return;
+  auto& eng = engine::Engine::Current();
+  for (int i = 0; i < kPoolSize; ++i) {
+    GameObject& coin = eng.Instantiate(*prefab, gameObject());
+    coin.localPosition = {0, 0, 0};
+    coin.SetActive(false);
+    coins_Queue.emplace_back(&coin);
+  }
+}
+
+int32_t CoinHandler::Check_Coins() { return Preferences::Shared().GetInt(PrefKeys::CoinCounter); }
+
+void CoinHandler::Coins_Update(bool With_Coin, float Delay, engine::Vec2 Start_Pos) {
+  engine::Log("Def  (" + std::to_string(Start_Pos.x) + ", " + std::to_string(Start_Pos.y) + ")");
+  auto& prefs = Preferences::Shared();
+  int32_t target = prefs.GetInt(PrefKeys::CoinCounter);
+  prefs.SetInt(PrefKeys::CoinCounter, target);
+  if (With_Coin)
+    Animate_Coins(target, Start_Pos, Delay);
+  else
+    SetCoins(target);
+}
+
+void CoinHandler::Animate_Coins(int32_t target, engine::Vec2 start, float delay) {
+  auto paid = std::make_shared<bool>(false);
+  auto& eng = engine::Engine::Current();
+  engine::Ref<CoinHandler> self(this);
+  for (int pass = 0; pass < kBurstPasses; ++pass) {
+    // Coins of the pool that were destroyed meanwhile are dropped.
+    while (!coins_Queue.empty() && !coins_Queue.front()) coins_Queue.pop_front();
+    if (coins_Queue.empty()) {
+      SetCoins(target);
+      continue;
+    }
+    GameObject& coin = *coins_Queue.front();
+    coins_Queue.pop_front();
+    coin.localScale = {0, 0, 0};
+    coin.SetActive(true);
+    float a = eng.random().Range(-Spread, Spread);
+    float b = eng.random().Range(-Spread, Spread);
+    coin.SetPosition({start.x + a, start.y + b, 0});
+    engine::Log("Coin at (" + std::to_string(start.x + a) + ", " + std::to_string(start.y + b) + ")");
+    float flight = eng.random().Range(0.5f, Duration);
+    engine::Ref<GameObject> coinRef(&coin);
+    eng.tweens()
+        .Scale(coin, {Coin_Size, Coin_Size, 0}, 0.8f)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([self, coinRef, flight, target, paid] {
+          GameObject* c = coinRef.get();
+          GameObject* destination = Coin_pos.get();
+          if (!c) return;
+          engine::Vec3 to = destination ? destination->position() : c->position();
+          auto& tweens = engine::Engine::Current().tweens();
+          tweens.Move(*c, to, flight).SetEase(engine::Ease::InOutQuad).OnComplete([self, coinRef, target, paid] {
+            GameObject* c2 = coinRef.get();
+            if (!c2) return;
+            engine::Engine::Current().tweens().Scale(*c2, {1, 1, 0}, 0.3f).SetEase(engine::Ease::Linear).OnComplete(
+                [self, coinRef, target, paid] {
+                  CoinHandler* handler = self.get();
+                  GameObject* c3 = coinRef.get();
+                  if (handler && !*paid) handler->SetCoins(target);
+                  *paid = true;
+                  if (c3) c3->SetActive(false);
+                  if (handler && c3) handler->coins_Queue.push_back(coinRef);
+                });
+          });
+        });
+  }
+}
+
+void CoinHandler::SetCoins(int32_t value) {
+  UpdateText(value);
+  Preferences::Shared().SetInt(PrefKeys::Coins, value);
+}
+
+void CoinHandler::UpdateText(int32_t value) {
+  if (countUp_) StopCoroutine(countUp_);
+  countUp_ = StartCoroutine(CountText(value));
+}
+
+int32_t CountUpStep(int32_t from, int32_t to, float duration) {
+  float step = static_cast<float>(static_cast<int64_t>(to) - from) / (duration * 30.0f);
+  double rounded = static_cast<int64_t>(to) - from >= 0 ? std::ceil(step) : std::floor(step);
+  if (!(std::fabs(rounded) < 2147483647.0)) return to >= from ? INT32_MAX : INT32_MIN + 1;
+  return static_cast<int32_t>(rounded);
+}
+
+engine::Routine CoinHandler::CountText(int32_t target) {
+  int32_t previous = Preferences::Shared().GetInt(PrefKeys::Coins);
+  const int32_t step = CountUpStep(previous, target, Duration);
+  // Sums are widened so that a step past the target cannot overflow before
+  // it is held at the target.
+  if (previous < target) {
+    while (previous < target) {
+      previous = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(previous) + step, target));
+      RaiseUpdateCoin(previous);
+      co_await engine::Wait(1.0f / 30.0f);
+    }
+  } else {
+    while (previous > target) {
+      previous = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(previous) + step, target));
+      RaiseUpdateCoin(previous);
+      co_await engine::Wait(1.0f / 30.0f);
+    }
+  }
+}
+
+int CoinHandler::AddUpdateCoin(Coin_Counter callback) {
+  updateCoin_.emplace_back(nextCallbackId_, std::move(callback));
+  return nextCallbackId_++;
+}
+
+void CoinHandler::RemoveUpdateCoin(int id) {
+  std::erase_if(updateCoin_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CoinHandler::RaiseUpdateCoin(int32_t value) {
+  auto snapshot = updateCoin_;
+  for (auto& [id, fn] : snapshot)
+    if (fn) fn(value);
+}
+
+void CoinBar::OnEnable() {
+  CoinHandler::Coin_pos = CoinPos;
+  CoinHandler::Text_Target = this;
+}
+
+void CoinBar::AddCoin_withAnimation(GameObject& pos) {
+  engine::Vec3 p = pos.position();
+  if (CoinHandler* handler = CoinHandler::Instance.get()) handler->Coins_Update(true, 0.2f, {p.x, p.y});
+}
+
+void CoinBar::AddCoin() {
+  if (CoinHandler* handler = CoinHandler::Instance.get()) handler->Coins_Update(false, 0.2f, {0, 0});
+}
+
+void CoinBar::SubtractCoin() { AddCoin(); }
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/menus/main_menu_manager.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/menus/sound_manager.h"
+#include "game/state/loading.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
+
+namespace game {
+
+namespace {
+void SetShown(const MainMenuManager::Object& object, bool on) {
+  if (engine::GameObject* g = object.get()) g->SetActive(on);
+}
+}  // namespace
+
+void MainMenuManager::Start() {
+  ReloadGame();
+  SaveData* data = SaveData::Instance.get();
+  if (!data) return;
+  if (cointxt) cointxt->text = std::to_string(data->Coins);
+  if (gemsTxt) gemsTxt->text = std::to_string(data->Gems);
+}
+
+void MainMenuManager::ShowInterstitial() {
+  // Requests an interstitial when the advert facade exists; this build has none.
+}
+
+void MainMenuManager::NextScene(int index) {
+  SaveData* data = SaveData::Instance.get();
+  if (data && (index == 0 || index == 1)) data->playingMode = index;
+  Invoke([this] { ShowInterstitial(); }, 1);
+  PlaySound(&SoundManager::buttonClick);
+  Loading::LoadingScene("GamePlay");
+  SaveGame();
+}
+
+void MainMenuManager::ExitApplication() {
+  PlaySound(&SoundManager::buttonClick);
+  engine::Log("exit");
+  engine::Engine::Current().RequestQuit();
+}
+
+void MainMenuManager::Panel(int index, std::initializer_list<Object*> showOnOpen,
+                            std::initializer_list<Object*> hideOnOpen) {
+  if (index != 0 && index != 1) return;
+  const bool open = index == 0;
+  if (open) {
+    PlaySound(&SoundManager::buttonClick);
+  } else {
+    ShowInterstitial();
+    PlaySound(&SoundManager::crossBtnClick);
+  }
+  for (Object* o : showOnOpen) SetShown(*o, open);
+  for (Object* o : hideOnOpen) SetShown(*o, !open);
+}
+
+void MainMenuManager::SettingPanel(int index) { Panel(index, {&settingPanel}, {}); }
+void MainMenuManager::SpinPanel(int index) { Panel(index, {&spinPanel}, {&character, &buttons}); }
+void MainMenuManager::ShopPanel(int index) { Panel(index, {&shopPanel}, {&buttons}); }
+void MainMenuManager::ExitPanel(int index) { Panel(index, {&exitPanel}, {}); }
+void MainMenuManager::DailyRewardPanel(int index) { Panel(index, {&dailyRewardPanel}, {}); }
+void MainMenuManager::ProfilePanel(int index) { Panel(index, {&profilePanel}, {}); }
+
+}  // namespace game

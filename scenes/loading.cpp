@@ -1,0 +1,15 @@
+#include "game/state/loading.h"
+
+#include "engine/ui/builders.h"
+#include "scenes/kit.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+void BuildLoading(engine::GameObject& root) {
+  engine::GameObject& canvas = AddCanvas(root);
+  engine::ui::AddText(canvas, "LoadingText", {0, 0}, {900, 120}, "Loading…", 72, palette::kTitle, true);
+  canvas.AddComponent<game::Loading>().Bar = &AddProgressBar(canvas, -200);
+}
+
+}  // namespace scenes

@@ -1,0 +1,346 @@
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/collider.h"
+#include "engine/ui/particle_effect.h"
+#include "engine/ui/slider.h"
+#include "game/content/content.h"
+#include "game/contest/button_script.h"
+#include "game/contest/reward_script.h"
+#include "game/contest/score_reveal.h"
+#include "game/contest/scoring_and_comparing.h"
+#include "game/contest/vs_anim_play.h"
+#include "game/dressup/dress_up.h"
+#include "game/economy/coins_adder.h"
+#include "game/menus/sound_manager.h"
+#include "game/motion/sweep.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
+#include "scenes/doll.h"
+#include "scenes/parts/item_bar.h"
+#include "scenes/parts/scene_parts.h"
+#include "scenes/parts/start_action.h"
+#include "scenes/parts/widgets.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using game::ButtonScript;
+using game::DressUp;
+using game::RewardScript;
+namespace ui = engine::ui;
+
+namespace {
+
+// A particle burst object, hidden until the contest shows it.
+GameObject& AddBurst(GameObject& parent, const std::string& name, Vec2 at, int count) {
+  GameObject& g = ui::AddRectObject(parent, name, at, {20, 20});
+  auto& effect = g.AddComponent<ui::ParticleEffect>();
+  effect.count = count;
+  effect.lifetime = 1.4f;
+  effect.speed = 600;
+  effect.size = 40;
+  g.SetActive(false);
+  return g;
+}
+
+// The popups that unlock an item: price, buy and video buttons.
+void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress, RewardScript& reward) {
+  Ref<ButtonScript> s(&screen);
+  Ref<DressUp> d(&dress);
+  Ref<RewardScript> r(&reward);
+  auto closer = [s](GameObject& popup) {
+    Ref<GameObject> p(&popup);
+    return [s, p] {
+      if (s && p) s->disablePopup(*p);
+    };
+  };
+  auto video = [r] {
+    if (r) r->GetVideoReward(3);
+  };
+  struct Buy {
+    const char* name;
+    const char* title;
+    const char* icon;
+    int kind;  // 0 coins, 1 gems
+    Ref<GameObject> ButtonScript::*field;
+    Ref<ui::Text> ButtonScript::*price;
+  };
+  const Buy buys[] = {
+      {"ItemUnlockWithCoinOrVideoPopup", "Unlock with coins", "coin", 0, &ButtonScript::coinUnlockPopUp,
+       &ButtonScript::coinUnlockPanelTxt},
+      {"ItemUnlockWithGemsOrVideoPopup", "Unlock with gems", "gem", 1, &ButtonScript::gemsUnlockPopUp,
+       &ButtonScript::gemsUnlockPanelTxt}};
+  for (const Buy& b : buys) {
+    GameObject& popup = AddPopup(canvas, b.name, b.title, {860, 760});
+    GameObject& panel = popup;
+    ui::AddImage(panel, "Icon", {-90, 90}, {120, 120}, Art(b.icon)).acceptsTaps = false;
+    screen.*b.price = &AddLabel(panel, "PriceText", {60, 90}, {240, 110}, "0", 80);
+    int kind = b.kind;
+    AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide", "Buy", [d, kind] {
+      if (d) d->ItemsUnlockWithCoins(kind);
+    });
+    AddArtButton(panel, "VideoButton", {190, -190}, {340, 150}, "button_wide_blue", "Video", video, look::kPurple);
+    AddCloseButton(popup, closer(popup));
+    screen.*b.field = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "ItemUnlockWithVideoPopup", "Watch a video to unlock", {860, 640});
+    AddArtButton(popup, "VideoButton", {0, -120}, {420, 160}, "button_wide_blue", "Video", video,
+                 look::kPurple);
+    AddCloseButton(popup, closer(popup));
+    screen.videoUnlockPopUp = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", "A daily reward gift!", {860, 640});
+    AddLabel(popup, "Text", {0, -40}, {700, 200}, "Come back each day to win it.", 44, look::kInk, false)
+        .wrap = true;
+    AddCloseButton(popup, closer(popup));
+    screen.itemUnlockDailyRewardPopUp = &popup;
+  }
+  const std::pair<const char*, Ref<GameObject> ButtonScript::*> notEnough[] = {
+      {"CoinNotEnoughPopup", &ButtonScript::enoughCoinPopUp}, {"GemsNotEnoughPopup", &ButtonScript::enoughGemsPopUp}};
+  for (const auto& [name, field] : notEnough) {
+    bool coins = std::string(name) == "CoinNotEnoughPopup";
+    GameObject& popup = AddPopup(canvas, name, coins ? "Not enough coins" : "Not enough gems", {820, 600});
+    AddLabel(popup, "Text", {0, -40}, {680, 200},
+             coins ? "Win a contest to earn more coins!" : "Get gems in the shop!", 44, look::kInk, false)
+        .wrap = true;
+    AddCloseButton(popup, closer(popup));
+    screen.*field = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "ResetItemsPopup", "Start again?", {820, 600});
+    AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes", [s] {
+      if (s) s->Retry(0);
+    });
+    AddCloseButton(popup, closer(popup));
+    screen.itemsResetPopUp = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "VideoNotAvailablePopup", "No video right now", {820, 420});
+    AddLabel(popup, "Text", {0, -60}, {680, 120}, "Please try again later.", 44, look::kInk, false);
+    screen.videoAdNotAvailablePopUp = &popup;
+  }
+}
+
+}  // namespace
+
+void BuildGamePlayScreen(GameObject& root) {
+  const game::Content& content = game::Content::Get();
+  const game::Catalogue& c = content.catalogue();
+
+  // The save components and the sound player come first: the controllers
+  // below reload the save before their first frame.
+  AddSaveComponents(root);
+  AddSoundManager(root);
+
+  GameObject& canvas = ui::AddRectObject(root, "Canvas", {0, 0}, {1080, 1920});
+  GameObject& controllers = root.AddChild("Controllers");
+  auto& dress = controllers.AddChild("DressUp").AddComponent<DressUp>();
+  auto& screen = controllers.AddChild("ButtonScript").AddComponent<ButtonScript>();
+  controllers.AddChild("ScoringAndComparing").AddComponent<game::ScoringAndComparing>();
+  auto& reward = controllers.AddChild("RewardScript").AddComponent<RewardScript>();
+  // The versus intro sits on an object shown from the start, so that its
+  // reload of the save happens in the first frame and never between the
+  // contest's count of the match and the save that follows it.
+  auto& versus = controllers.AddChild("VsAnimPlay").AddComponent<game::VsAnimPlay>();
+  screen.dressup = &dress;
+  scenes::FillItemSprites(c, dress);
+
+  // Background, tint and the two dolls.
+  ui::Image& bg = ui::AddImage(canvas, "bg", {0, 0}, {1080, 1920}, {});
+  bg.acceptsTaps = false;
+  if (!dress.bgSprites.empty()) bg.sprite = dress.bgSprites[0];
+  if (bg.sprite.empty()) {
+    bg.colorBox = true;
+    bg.color = {0.93f, 0.88f, 1, 1};
+  }
+  dress.bg = &bg;
+  ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, {1080, 1920}, {1, 1, 1, 0});
+  tint.acceptsTaps = false;
+  screen.colorImage = &tint;
+
+  BuiltDoll opponent = BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, 0.55f, false);
+  static_cast<game::DollSlots&>(dress.opponentElement) = opponent.slots;
+  dress.oppo_bodyParts = opponent.bodyParts;
+  screen.oppo_Character = opponent.root;
+  BuiltDoll player = BuildDoll(canvas, "Character", c, {0, 160}, 0.55f, true);
+  static_cast<game::DollSlots&>(dress) = player.slots;
+  dress.bodyParts = player.bodyParts;
+  screen.character = player.root;
+  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", {0, 160}, 14).GetComponent<ui::ParticleEffect>();
+
+  // Wallet bars; the coin counter pays earned coins into the wallet.
+  ui::Text* coinsText = nullptr;
+  ui::Text* gemsText = nullptr;
+  GameObject& coinsBar = AddWalletBar(canvas, "CoinsBar", {-340, 880}, "coin", "CoinsText", &coinsText);
+  GameObject& gemsBar = AddWalletBar(canvas, "GemsBar", {340, 880}, "gem", "GemsText", &gemsText);
+  screen.coinsBar = &coinsBar;
+  screen.gemsBar = &gemsBar;
+  reward.coinTxt = coinsText;
+  reward.gemsTxt = gemsText;
+  auto& adder = coinsBar.AddComponent<game::CoinsAdder>();
+  adder.coins = coinsText;
+  reward.coinsAdder = &adder;
+  gemsBar.AddComponent<game::GemsAdder>().gems = gemsText;
+
+  // Dressing: the category bar and the item scrollers.
+  GameObject& allScrollers = ui::AddRectObject(canvas, "AllScrollers", {0, 0}, {1080, 1920});
+  screen.allScrollers = &allScrollers;
+  BuildItemBar(allScrollers, c, dress);
+  Ref<DressUp> d(&dress);
+  Ref<ButtonScript> s(&screen);
+  // After the dress-up controller has collected every scroller's items, only
+  // the skin scroller stays in view.
+  controllers.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
+    if (!d) return;
+    for (int cat = 1; cat < game::kCategoryCount; ++cat)
+      if (GameObject* g = d->scrollers[cat].get()) g->SetActive(false);
+  };
+
+  // The button bar.
+  GameObject& buttons = ui::AddRectObject(canvas, "Buttons", {0, 0}, {1080, 1920});
+  screen.buttons = &buttons;
+  AddArtButton(buttons, "DoneButton", {430, -440}, {190, 190}, "icon_done", "", [s] { if (s) s->preview(); });
+  const struct {
+    const char* name;
+    const char* art;
+    std::function<void()> action;
+  } side[] = {
+      {"TakeOffButton", "icon_takeoff", [d] { if (d) d->UnEquip(); }},
+      {"ResetButton", "icon_reset", [s] { if (s) s->OnResetPopUp(); }},
+      {"FlipButton", "icon_flip", [s] { if (s) s->FlipCharacter(); }},
+      {"ArchiveButton", "icon_archive", [s] { if (s) game::Show(s->archivesPanel, true); }},
+  };
+  for (int i = 0; i < 4; ++i) {
+    ui::Button& b = AddArtButton(buttons, side[i].name, {-450, 600 - i * 165.0f}, {150, 150}, side[i].art, "",
+                                 side[i].action, look::kPurple);
+    if (i == 3) screen.archivesBtn = &b.gameObject();
+  }
+  AddArtButton(buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "", [s] { if (s) s->SpinPanel(0); },
+               look::kPurple);
+  AddArtButton(buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "", [s] { if (s) s->NextScene("MainMenu"); },
+               look::kPurple);
+  const engine::Color presets[4] = {{0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1},
+                                    {0.66f, 0.43f, 1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    ui::Image& swatch = ui::AddBox(buttons, "TintButton" + std::to_string(i), {450, 560 - i * 120.0f},
+                                   {96, 96}, presets[i]);
+    swatch.gameObject().AddComponent<ui::Button>().AddListener([s, i] { if (s) s->ColorChange(i); });
+  }
+  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -500}, {520, 28}, {1, 1, 1, 0.85f});
+  GameObject& sliderObject = track.gameObject();
+  auto& slider = sliderObject.AddComponent<ui::Slider>();
+  ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 28}, look::kPink);
+  fill.acceptsTaps = false;
+  slider.fill = &fill;
+  slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {44, 64}, look::kInk).gameObject();
+  slider.SetValueWithoutNotify(0.5f);
+  screen.colorSlider = &slider;
+
+  // Panels of design mode and of the spin machine (their workings come later).
+  GameObject& picture = AddPopup(canvas, "PictureTakingPanel", "Keep this look", {860, 520}, "panel", {0, -620});
+  picture.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
+  AddCloseButton(picture, [s] { if (s) s->offPictureTakingPanel(); });
+  screen.pictureTakingPanel = &picture;
+  GameObject& archives = AddPopup(canvas, "ArchivesPanel", "My looks", {940, 1500});
+  AddCloseButton(archives, [s] { if (s) game::Show(s->archivesPanel, false); });
+  screen.archivesPanel = &archives;
+  GameObject& noAvatar = ui::AddRectObject(archives, "AvatarNoExistPopup", {0, 0}, {700, 200});
+  AddLabel(noAvatar, "Text", {0, 0}, {700, 200}, "No saved looks yet", 52);
+  screen.avatarNoExistPopup = &noAvatar;
+  GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
+  AddCloseButton(spin, [s] { if (s) s->SpinPanel(1); });
+  screen.spinPanel = &spin;
+
+  // Submitting a look.
+  GameObject& submit = AddPopup(canvas, "SubmitPopup", "Ready for the contest?", {860, 640});
+  AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", "Go!", [s] {
+    if (s) s->startBattle();
+  });
+  AddArtButton(submit, "BackButton", {-180, -150}, {340, 150}, "button_wide", "Back", [s] {
+    if (s) s->Retry(1);
+  }, look::kPurple);
+  screen.submitPopUp = &submit;
+
+  // The versus panel.
+  GameObject& vs = AddPopup(canvas, "VsPanel", "", {1000, 900}, "versus_panel");
+  GameObject& vsPanel = vs;
+  versus.playerAvatarIcon = &ui::AddImage(vsPanel, "PlayerAvatar", {-260, 120}, {300, 300}, {});
+  versus.oppoAvatarIcon = &ui::AddImage(vsPanel, "OpponentAvatar", {260, 120}, {300, 300}, {});
+  versus.playerNameTxt = &AddLabel(vsPanel, "PlayerNameText", {-260, -110}, {380, 90}, "", 52);
+  versus.oppoNameTxt = &AddLabel(vsPanel, "OpponentNameText", {260, -110}, {380, 90}, "", 52);
+  AddLabel(vsPanel, "VsText", {0, 120}, {200, 160}, "VS", 110, look::kPink);
+  versus.avatarIcons = content.avatars();
+  screen.vsPanel = &vs;
+
+  // The scoring panel: both totals count up while the comparison runs.
+  GameObject& scoring = ui::AddRectObject(canvas, "ScoringPanel", {0, 0}, {1080, 1920});
+  ui::Sprite scoreArt = Art("scoring_panel");
+  ui::Image& board = scoreArt.empty() ? ui::AddBox(scoring, "Board", {0, -640}, {1000, 420}, look::kPanel)
+                                      : ui::AddImage(scoring, "Board", {0, -640}, {1000, 420}, scoreArt);
+  board.acceptsTaps = false;
+  dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-250, 110}, {440, 80}, "", 48);
+  dress.oppoNameTxt = &AddLabel(board.gameObject(), "OpponentNameText", {250, 110}, {440, 80}, "", 48);
+  dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-250, -40}, {300, 160}, "0", 120,
+                                   look::kPink);
+  dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {250, -40}, {300, 160}, "0", 120,
+                                  look::kPurple);
+  dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
+  dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);
+  scoring.AddComponent<game::ScoreReveal>();
+  scoring.SetActive(false);
+  screen.scoringPanel = &scoring;
+
+  // The level-complete panel with its multiplier arrow.
+  GameObject& done =
+      AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -420});
+  done.Find("Shade")->GetComponent<ui::Image>()->color.a = 0.25f;
+  GameObject& donePanel = done;
+  dress.congratulationsImage = &ui::AddImage(donePanel, "Congratulations", {0, 330}, {700, 260},
+                                             Art("congratulations")).gameObject();
+  dress.congratulationsImage->SetActive(false);
+  ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 330}, {800, 160}, "So close! Try again", 72,
+                                look::kPurple);
+  tryAgain.gameObject().SetActive(false);
+  dress.tryAgainTxt = &tryAgain;
+  GameObject& zones = ui::AddRectObject(donePanel, "Zones", {0, 110}, {900, 110});
+  for (int z = 0; z < 5; ++z) {
+    std::string name = "x" + std::to_string(z + 2);
+    ui::Image& zone = ui::AddImage(zones, name, {-360.0f + z * 180, 0}, {170, 100}, Art("zone_" + name));
+    zone.acceptsTaps = false;
+    if (zone.sprite.empty()) {
+      zone.colorBox = true;
+      zone.color = presets[z % 4];
+      AddLabel(zone.gameObject(), "Text", {0, 0}, {170, 100}, name, 52, engine::Color::White());
+    }
+    zone.gameObject().AddComponent<ui::Collider2D>();
+  }
+  GameObject& arrow = ui::AddRectObject(donePanel, "Arrow", {-360, 230}, {90, 110});
+  ui::AddImage(arrow, "Picture", {0, 0}, {90, 110}, Art("multiplier_arrow")).acceptsTaps = false;
+  GameObject& tip = ui::AddRectObject(arrow, "ArrowChild", {0, -100}, {20, 20});
+  tip.AddComponent<ui::Collider2D>().isTrigger = true;
+  tip.AddComponent<game::MultiScoreing>();
+  auto& sweep = arrow.AddComponent<game::Sweep>();
+  sweep.from = {-360, 230, 0};
+  sweep.to = {360, 230, 0};
+  reward.multipulCoinsTxt = &AddLabel(donePanel, "MultipliedText", {0, -30}, {600, 110}, "0", 80, look::kPink);
+  Ref<RewardScript> r(&reward);
+  reward.noThankBtn = &AddArtButton(donePanel, "NoThanksButton", {-200, -280}, {340, 150}, "button_wide",
+                                    "No thanks", [r] { if (r) r->PlayerReward(); }, look::kPurple)
+                           .gameObject();
+  reward.VideoBtn = &AddArtButton(donePanel, "VideoButton", {200, -280}, {340, 150}, "button_wide_blue",
+                                  "Video", [r] { if (r) r->GetVideoReward(4); })
+                         .gameObject();
+  dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
+  screen.levelCompletePanel = &done;
+  dress.emojiParticle = &AddBurst(canvas, "EmojiParticle", {0, 500}, 18);
+
+  BuildUnlockPopups(canvas, screen, dress, reward);
+}
+
+}  // namespace scenes

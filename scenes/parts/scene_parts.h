@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/game_object.h"
+
+namespace scenes {
+
+// The save components every screen that uses the saved state has.
+void AddSaveComponents(engine::GameObject& root);
+// The scene's sound player with the game's clips.
+void AddSoundManager(engine::GameObject& root);
+
+// The full gameplay screen and the full main menu.
+void BuildGamePlayScreen(engine::GameObject& root);
+void BuildMainMenuScreen(engine::GameObject& root);
+
+}  // namespace scenes

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
+
+namespace scenes {
+
+// The look every screen shares.
+namespace look {
+constexpr engine::Color kInk{0.42f, 0.16f, 0.36f, 1};       // titles and dark text
+constexpr engine::Color kPink{0.96f, 0.38f, 0.62f, 1};      // main buttons
+constexpr engine::Color kPurple{0.58f, 0.42f, 0.9f, 1};     // second buttons
+constexpr engine::Color kPanel{1.0f, 0.96f, 0.98f, 1};      // panel boxes without art
+constexpr engine::Color kShade{0.16f, 0.05f, 0.18f, 0.55f};  // behind popups
+}  // namespace look
+
+// An interface picture by name, or an empty sprite when the art has none.
+engine::ui::Sprite Art(const std::string& name);
+
+// A button with the named art (or a coloured box when there is none), an
+// optional label and an action.
+engine::ui::Button& AddArtButton(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                                 engine::Vec2 size, const std::string& art, const std::string& label,
+                                 std::function<void()> action, engine::Color fallback = look::kPink);
+
+// A popup: the object (hidden, placed at `offset` from the screen's centre)
+// is the panel, so that its buttons are its children ("SettingPanel/
+// CloseButton"). Its first child is a full-screen shade that takes every tap
+// behind the panel, then come the frame and the title; content goes beside
+// them, placed from the panel's centre.
+engine::GameObject& AddPopup(engine::GameObject& parent, const std::string& name, const std::string& title,
+                             engine::Vec2 panelSize, const std::string& panelArt = "panel",
+                             engine::Vec2 offset = {0, 0});
+// The round close button at the panel's top-right corner.
+engine::ui::Button& AddCloseButton(engine::GameObject& popup, std::function<void()> action);
+
+// A label with the game's text look.
+engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                           engine::Vec2 size, const std::string& text, float fontSize,
+                           engine::Color colour = look::kInk, bool bold = true);
+
+// A wallet bar: icon, balance label named `labelName`; returns the bar object.
+engine::GameObject& AddWalletBar(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                                 const std::string& iconArt, const std::string& labelName,
+                                 engine::ui::Text** label);
+
+}  // namespace scenes

@@ -1,0 +1,14 @@
+#include "game/state/splash.h"
+
+#include "scenes/kit.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+void BuildSplash(engine::GameObject& root) {
+  engine::GameObject& canvas = AddCanvas(root);
+  AddTitle(canvas, "Dress-up", 420);
+  canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -720);
+}
+
+}  // namespace scenes

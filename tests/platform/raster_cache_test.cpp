@@ -1,0 +1,76 @@
+// SVG pictures are rasterised at the size they are drawn, and the cache of
+// rasters stays within its memory budget.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/platform/graphics.h"
+#include "engine/ui/builders.h"
+#include "tests/support/ui_fixture.h"
+
+namespace {
+namespace ui = engine::ui;
+
+constexpr const char* kRedBlueSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+    R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
+    R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+
+class RasterCacheTest : public testing_support::UiTest {};
+
+TEST_F(RasterCacheTest, AnSvgDrawnLargeIsRasterisedLargeSoItsEdgesStaySharp) {
+  std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
+  ui::AddImage(root(), "Big", {0, 0}, {800, 800}, file);
+  auto frame = Draw();
+  // An 8x enlargement of a 100-pixel raster would blur the edge over ~8 pixels.
+  EXPECT_TRUE(Near(Pixel(frame, {-3, 0}), {255, 0, 0}));
+  EXPECT_TRUE(Near(Pixel(frame, {3, 0}), {0, 0, 255}));
+  EXPECT_GE(platform().graphics().cacheBytes(), 800u * 800u * 4u);
+  EXPECT_LT(platform().graphics().cacheBytes(), 900u * 900u * 4u);
+  EXPECT_EQ(platform().graphics().PictureSize(file).x, 100);
+}
+
+TEST_F(RasterCacheTest, APulsingPictureReusesAFewRasters) {
+  std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
+  ui::Image& image = ui::AddImage(root(), "Pulsing", {0, 0}, {500, 500}, file);
+  for (int i = 0; i <= 20; ++i) {  // shrinking to 90 % and back, a frame each step
+    float s = 1.0f - 0.1f * (i <= 10 ? i : 20 - i) / 10.0f;
+    image.gameObject().localScale = {s, s, 1};
+    Draw();
+  }
+  EXPECT_LE(platform().graphics().cacheEntries(), 3u);
+}
+
+TEST_F(RasterCacheTest, OldRastersAreEvictedBeyondTheBudget) {
+  std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
+  const size_t budget = 4u << 20;
+  platform().graphics().SetCacheBudget(budget);
+  ui::Image& image = ui::AddImage(root(), "Growing", {0, 0}, {100, 100}, file);
+  size_t drawnBytes = 0, largest = 0;
+  for (int i = 0; i < 16; ++i) {  // one size a frame, from 300 to ~1100 pixels
+    float side = 300 * std::exp2(i / 8.0f);
+    image.gameObject().GetComponent<ui::Rect>()->size = {side, side};
+    Draw();
+    size_t bytes = static_cast<size_t>(side * side * 4);
+    drawnBytes += bytes;
+    largest = std::max(largest, bytes);
+  }
+  ASSERT_GT(drawnBytes, 4 * budget);
+  EXPECT_LE(platform().graphics().cacheBytes(), budget + largest);
+  // What is drawn now is still right after the evictions.
+  auto frame = Draw();
+  EXPECT_TRUE(Near(Pixel(frame, {-100, 0}), {255, 0, 0}));
+}
+
+TEST_F(RasterCacheTest, AMissingPictureDrawsNothingAndIsLoggedOnce) {
+  engine::LogCapture log;
+  ui::AddImage(root(), "Missing", {0, 0}, {100, 100}, "sprites/none/missing.svg");
+  Draw();
+  auto frame = Draw();
+  EXPECT_TRUE(Near(Pixel(frame, {0, 0}), {0, 0, 0}));
+  int said = 0;
+  for (const auto& line : log.lines()) said += line.find("missing.svg") != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+"""Face items: blush, eyes and mouths, drawn on the doll's face."""
+
+from body import BROW_Y, CHEEK_DX, CHEEK_Y, CX, EYE_DX, EYE_Y, MOUTH_Y
+from svgkit import (Path, circle, ellipse, fill, heart, light, line, mirror_x, smooth, solid,
+                    star, transform)
+
+WHITE = "#ffffff"
+PUPIL = "#2c1a2e"
+
+
+def _pair(right, left=None):
+    """Right-hand eye (the doll's left) and the other one, mirrored unless given."""
+    return (left if left is not None else transform(right, mirror_x())) + right
+
+
+# ---------------------------------------------------------------- blush
+
+def blush(kind):
+    x, y = CX + CHEEK_DX, CHEEK_Y
+    if kind == 0:
+        s = [fill(ellipse(x, y, 46, 26), "#ff8fb1", 0.75)]
+    elif kind == 1:
+        s = [fill(circle(x, y, 34), "#ffa77a", 0.7), fill(circle(x + 12, y - 10, 8), WHITE, 0.8)]
+    elif kind == 2:
+        s = [solid(heart(x, y, 24), "#ff6f9c", 4, outline="#e0457a")]
+    elif kind == 3:
+        s = [fill(ellipse(x, y, 44, 24), "#ffb0a0", 0.55)]
+        for dx, dy in ((-20, -6), (0, 6), (18, -4), (-8, -14), (10, -16)):
+            s.append(fill(circle(x + dx, y + dy, 4.5), "#b8664a"))
+    else:
+        s = [fill(ellipse(x, y, 44, 24), "#ff7fa8", 0.6)]
+        for dx in (-22, 0, 22):
+            s.append(line(Path().move((x + dx + 8, y - 12)).line((x + dx - 6, y + 12)), "#e64f86", 5))
+        s.append(solid(star(x + 40, y - 30, 13), "#ffe066", 3, outline="#e8a020"))
+    return _pair(s)
+
+
+BLUSH = ["pink", "peach", "hearts", "freckles", "sparkle"]
+
+
+# ---------------------------------------------------------------- eyes
+
+def _brow(colour, lift=0.0, x=CX + EYE_DX):
+    return line(smooth([(x - 44, BROW_Y + 8 - lift), (x - 5, BROW_Y - 6 - lift), (x + 40, BROW_Y + 4 - lift)],
+                       closed=False), colour, 10)
+
+
+def _round_eye(iris, rx=46, ry=54, hl=1, x=CX + EYE_DX, lash=PUPIL, lower=False, flick=True):
+    y = EYE_Y
+    s = [solid(ellipse(x, y + 4, rx, ry), iris, 5, outline=PUPIL),
+         fill(ellipse(x, y + 18, rx * 0.78, ry * 0.5), light(iris, 0.35), 0.9),
+         fill(ellipse(x, y + 6, rx * 0.5, ry * 0.56), PUPIL)]
+    # upper lash line with a little flick at the outer corner
+    top = [(x - rx - 8, y - ry * 0.35), (x - rx * 0.5, y - ry - 6), (x + rx * 0.4, y - ry - 7),
+           (x + rx + 6, y - ry * 0.45)]
+    s.append(line(smooth(top, closed=False), lash, 10))
+    if flick:
+        s.append(line(smooth([(x + rx + 2, y - ry * 0.4), (x + rx + 18, y - ry * 0.75)], closed=False),
+                      lash, 8))
+    if lower:
+        s.append(line(smooth([(x - rx * 0.6, y + ry + 8), (x, y + ry + 11), (x + rx * 0.6, y + ry + 7)],
+                             closed=False), lash, 4))
+    s.append(fill(circle(x + rx * 0.32 * hl, y - ry * 0.34, rx * 0.3), WHITE))
+    s.append(fill(circle(x - rx * 0.3 * hl, y + ry * 0.3, rx * 0.14), WHITE))
+    return s
+
+
+def _closed_eye(x=CX + EYE_DX, colour=PUPIL, happy=True):
+    y = EYE_Y + 10
+    if happy:
+        pts = [(x - 40, y + 10), (x, y - 26), (x + 40, y + 10)]
+    else:
+        pts = [(x - 40, y - 8), (x, y + 14), (x + 40, y - 8)]
+    s = [line(smooth(pts, closed=False), colour, 11)]
+    if not happy:
+        s.append(line(smooth([(x + 36, y - 6), (x + 52, y - 20)], closed=False), colour, 8))
+    return s
+
+
+def eyes(kind):
+    rx = CX + EYE_DX
+    lx = CX - EYE_DX
+    if kind == 0:   # default: warm brown
+        r = [_brow("#6b3d2a")] + _round_eye("#8a5433")
+        return _pair(r)
+    if kind == 1:   # big blue sparkly
+        r = [_brow("#6b3d2a", 4)] + _round_eye("#3d8bff", 50, 58, lower=True) + \
+            [solid(star(rx + 22, EYE_Y - 26, 11), WHITE, 2, outline="#cfe4ff")]
+        return _pair(r)
+    if kind == 2:   # green with winged liner
+        r = [_brow("#4a3328", 2)] + _round_eye("#2fb56a", 46, 48) + \
+            [line(smooth([(rx + 40, EYE_Y - 16), (rx + 62, EYE_Y - 40)], closed=False), PUPIL, 9)]
+        return _pair(r)
+    if kind == 3:   # happy closed eyes with lashes
+        r = [_brow("#6b3d2a", 6)] + _closed_eye()
+        for dx in (-24, 0, 24):
+            r.append(line(Path().move((rx + dx, EYE_Y - 12 - (8 if dx == 0 else 0)))
+                          .line((rx + dx * 1.3, EYE_Y - 30 - (8 if dx == 0 else 0))), PUPIL, 6))
+        return _pair(r)
+    if kind == 4:   # purple with star sparkles
+        r = [_brow("#5a3a6a")] + _round_eye("#9b59f0", 48, 56)
+        r.append(solid(star(rx, EYE_Y + 8, 20, 9), "#ffe36b", 3, outline="#f0b020"))
+        return _pair(r)
+    if kind == 5:   # wink: the doll's right eye open, the left one closed
+        left = [_brow("#6b3d2a", x=lx)] + _round_eye("#8a5433", x=lx, hl=-1)
+        right = [_brow("#6b3d2a", 6)] + _closed_eye(happy=False)
+        return left + right
+    if kind == 6:   # heart eyes
+        r = [_brow("#7a3a4a", 6)]
+        r.append(solid(heart(rx, EYE_Y + 6, 42), "#ff4f8b", 6, outline="#b0245a"))
+        r.append(fill(ellipse(rx + 14, EYE_Y - 14, 12, 9, -30), WHITE))
+        r.append(line(smooth([(rx - 48, EYE_Y - 38), (rx, EYE_Y - 56), (rx + 46, EYE_Y - 42)], closed=False),
+                      PUPIL, 8))
+        return _pair(r)
+    # 7: hazel with pink eyeshadow and long lashes
+    r = [_brow("#6b3d2a", 8),
+         fill(smooth([(rx - 52, EYE_Y - 14), (rx - 30, EYE_Y - 66), (rx + 24, EYE_Y - 72),
+                      (rx + 58, EYE_Y - 30), (rx + 20, EYE_Y - 46), (rx - 30, EYE_Y - 40)]), "#ff9ccf", 0.8)]
+    r += _round_eye("#b47a34", 46, 52, lower=True)
+    for dx, dy in ((20, -4), (34, 6)):
+        r.append(line(smooth([(rx + dx, EYE_Y - 44 + dy), (rx + dx + 16, EYE_Y - 64 + dy)], closed=False), PUPIL, 6))
+    return _pair(r)
+
+
+EYES = ["brown", "blue sparkle", "green liner", "happy", "star", "wink", "hearts", "hazel shadow"]
+
+
+# ---------------------------------------------------------------- mouths
+
+def mouth(kind):
+    x, y = CX, MOUTH_Y
+    if kind == 0:   # sweet open smile
+        p = smooth([(x - 30, y - 6, "c"), (x, y - 2), (x + 30, y - 6, "c"), (x + 18, y + 16), (x, y + 22),
+                    (x - 18, y + 16)])
+        return [solid(p, "#e8667a", 5, outline="#9c3046"),
+                fill(ellipse(x, y + 13, 12, 6), "#ffa3b1")]
+    if kind == 1:   # big laugh
+        p = smooth([(x - 44, y - 10, "c"), (x, y - 4), (x + 44, y - 10, "c"), (x + 28, y + 26), (x, y + 36),
+                    (x - 28, y + 26)])
+        return [solid(p, "#d94f66", 5, outline="#8c2a40"),
+                fill(smooth([(x - 26, y + 8), (x + 26, y + 8), (x + 16, y + 28), (x - 16, y + 28)]), "#ff8ea0"),
+                fill(smooth([(x - 34, y - 7, "c"), (x + 34, y - 7, "c"), (x + 28, y + 2), (x - 28, y + 2)]),
+                     WHITE)]
+    if kind == 2:   # pink lipstick
+        top = smooth([(x - 34, y + 4, "c"), (x - 16, y - 12), (x, y - 5, "c"), (x + 16, y - 12),
+                      (x + 34, y + 4, "c"), (x, y + 8)])
+        bottom = smooth([(x - 34, y + 4, "c"), (x, y + 8), (x + 34, y + 4, "c"), (x + 16, y + 24),
+                         (x - 16, y + 24)])
+        return [solid(bottom, "#ff5c9a", 5, outline="#b02a62"), solid(top, "#f03f86", 5, outline="#b02a62"),
+                fill(ellipse(x + 10, y + 16, 8, 4), "#ffb3d2")]
+    if kind == 3:   # cat mouth
+        p = smooth([(x - 34, y - 6), (x - 16, y + 12), (x, y - 2, "c"), (x + 16, y + 12), (x + 34, y - 6)],
+                   closed=False)
+        return [line(p, "#8c3a4a", 8)]
+    if kind == 4:   # tongue out
+        p = smooth([(x - 32, y - 2), (x, y + 10), (x + 32, y - 2)], closed=False)
+        tongue = smooth([(x - 2, y + 6, "c"), (x + 26, y + 3, "c"), (x + 26, y + 24), (x + 12, y + 34),
+                         (x - 2, y + 24)])
+        return [solid(tongue, "#ff7f96", 5, outline="#b03a52"),
+                line(Path().move((x + 12, y + 10)).line((x + 12, y + 22)), "#d65570", 4),
+                line(p, "#8c3a4a", 8)]
+    # 5: surprised little "o"
+    return [solid(ellipse(x, y + 8, 16, 20), "#d9546a", 5, outline="#8c2a40"),
+            fill(ellipse(x, y + 16, 9, 7), "#ff9aab")]
+
+
+MOUTHS = ["smile", "laugh", "lipstick", "cat", "tongue", "surprised"]
+
+
+def items():
+    return {
+        "blushon": [{"picture": blush(i), "name": n} for i, n in enumerate(BLUSH)],
+        "eyes": [{"picture": eyes(i), "name": n} for i, n in enumerate(EYES)],
+        "mouth": [{"picture": mouth(i), "name": n} for i, n in enumerate(MOUTHS)],
+    }
+

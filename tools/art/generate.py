@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Writes every picture and content table of the game into assets/.
+
+    python3 tools/art/generate.py [ASSETS_DIR]
+
+The output is deterministic: running it twice gives the same files. The
+sprite folder is rebuilt from scratch, so a removed item leaves no file behind.
+The sound table is written by tools/sounds/synth.py.
+"""
+
+import json
+import os
+import shutil
+import sys
+
+import accessories
+import backgrounds
+import body
+import face
+import hair
+import legwear
+import outer
+import tables
+import tops
+import ui
+from svgkit import Shape, crop_rect, ellipse, fill, svg_text
+
+ICON = 160                      # icon pictures are 160 x 160
+ICON_STROKE_PX = 2.2            # outline width wanted on an icon, in pixels
+ICON_TONE = tables.SKIN_TONES[1]
+
+
+def multiply(a, b):
+    ra = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    rb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(x * y // 255 for x, y in zip(ra, rb))
+
+
+def tinted(shapes, tone):
+    """Body shapes as the game shows them: multiplied by the skin tone."""
+    return [Shape(s.path, multiply(s.fill, tone) if s.fill else None, multiply(s.stroke, tone) if s.stroke else None,
+                  s.width, s.opacity, s.evenodd, s.cap) for s in shapes]
+
+
+class Writer:
+    def __init__(self, root):
+        self.root = root
+
+    def svg(self, rel, shapes, view, size=None, width_scale=1.0):
+        path = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", newline="\n") as f:
+            f.write(svg_text(shapes, view, size, width_scale))
+        return rel
+
+    def picture(self, rel, shapes):
+        """Doll-frame picture cropped tight; returns its table entry."""
+        rect = crop_rect(shapes)
+        self.svg(rel, shapes, rect)
+        return {"file": rel, "rect": rect}
+
+    def icon(self, rel, shapes, view):
+        s = ICON / view[2]
+        width_scale = max(1.0, ICON_STROKE_PX / (6.0 * s))
+        return self.svg(rel, shapes, view, (ICON, ICON), width_scale)
+
+    def json(self, rel, data):
+        path = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", newline="\n") as f:
+            json.dump(data, f, indent=2)
+            f.write("\n")
+
+
+def square_view(shapes, margin=0.12, min_size=0.0):
+    x, y, w, h = crop_rect(shapes, 0)
+    side = max(w, h, min_size) * (1 + 2 * margin)
+    return [round(x + w / 2 - side / 2, 1), round(y + h / 2 - side / 2, 1), round(side, 1), round(side, 1)]
+
+
+def backdrop(view):
+    x, y, w, h = view
+    return [fill(ellipse(x + w / 2, y + h / 2, w * 0.47, h * 0.47), "#f6eeff")]
+
+
+# ---------------------------------------------------------------- catalogue
+
+def all_items():
+    out = {}
+    for module in (face, hair, tops, legwear, outer, accessories, backgrounds):
+        out.update(module.items())
+    out["skin"] = [{"colour": c, "name": "tone %d" % (i + 1)} for i, c in enumerate(tables.SKIN_TONES)]
+    return out
+
+
+def icon_shapes(category, item, items, head):
+    """What an item's icon shows, and the view that frames it."""
+    eyes0 = items["eyes"][0]["picture"]
+    mouth0 = items["mouth"][0]["picture"]
+    hair0 = items["hair"][0]["picture"]
+    face_view = [170.0, 190.0, 460.0, 460.0]
+    if category == "skin":
+        return tinted(head, item["colour"]) + eyes0 + mouth0 + hair0, [100.0, 0.0, 600.0, 600.0]
+    toned = tinted(head, ICON_TONE)
+    pic = item["picture"]
+    if category == "blushon":
+        return toned + eyes0 + mouth0 + hair0 + pic, face_view
+    if category == "eyes":
+        return toned + mouth0 + hair0 + pic, face_view
+    if category == "glasses":
+        return toned + eyes0 + mouth0 + hair0 + pic, face_view
+    if category == "mouth":
+        return toned + pic, [250.0, 370.0, 300.0, 300.0]
+    if category == "hair":
+        return toned + eyes0 + mouth0 + pic, square_view(pic + head, 0.04)
+    if category == "hairband":
+        return toned + eyes0 + mouth0 + hair0 + pic, square_view(pic + head, 0.04)
+    if category == "bg":
+        return pic, [0.0, 560.0, 1080.0, 1080.0]
+    shapes = list(item.get("icon", pic))
+    for part in item.get("sleeves", []) + item.get("legs", []):
+        if part:
+            shapes += part
+    if category == "pant":
+        shapes = [s for leg in item["legs"] if leg for s in leg] + pic
+    view = square_view(shapes, 0.1, 260.0)
+    return backdrop(view) + shapes, view
+
+
+def part_name(category, index, suffix=""):
+    return "sprites/%s/%s_%02d%s.svg" % (category, category, index, suffix)
+
+
+SLEEVE_SUFFIX = ["_right_upper", "_left_upper", "_right_lower", "_left_lower"]
+LEG_SUFFIX = ["_right_leg", "_left_leg"]
+
+
+def write_catalogue(w):
+    parts = body.body_parts()
+    head = [s for name, shapes in parts if name in ("head", "neck") for s in shapes]
+    body_parts = [{"name": name, "picture": w.picture("sprites/doll/%s.svg" % name, shapes), "tinted": True}
+                  for name, shapes in parts]
+    items = all_items()
+    categories = []
+    for category in tables.CATEGORIES:
+        entries = []
+        n = len(items[category])
+        for i, item in enumerate(items[category]):
+            locked, kinds, coins, gems = tables.lock_for(category, i, n)
+            entry = {"index": i, "name": item["name"]}
+            if category == "bg":
+                w.svg(part_name(category, i), item["picture"], [0, 0, backgrounds.W, backgrounds.H])
+                entry["picture"] = {"file": part_name(category, i), "rect": [0, 0, backgrounds.W, backgrounds.H]}
+            elif category == "skin":
+                entry["picture"] = None
+                entry["colour"] = item["colour"]
+            else:
+                entry["picture"] = w.picture(part_name(category, i), item["picture"])
+            if "sleeves" in item:
+                entry["sleeves"] = [w.picture(part_name(category, i, SLEEVE_SUFFIX[k]), s) if s else None
+                                    for k, s in enumerate(item["sleeves"])]
+            if "legs" in item:
+                entry["legs"] = [w.picture(part_name(category, i, LEG_SUFFIX[k]), s) if s else None
+                                 for k, s in enumerate(item["legs"])]
+            shapes, view = icon_shapes(category, item, items, head)
+            entry["icon"] = w.icon("sprites/%s/icons/%s_%02d.svg" % (category, category, i), shapes, view)
+            entry.update({"locked": locked, "lock": kinds, "coins": coins, "gems": gems})
+            entries.append(entry)
+        categories.append({"name": category, "items": entries})
+    catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS},
+                 "categories": categories}
+    w.json("tables/catalogue.json", catalogue)
+    return catalogue
+
+
+# ---------------------------------------------------------------- interface tables
+
+def write_ui(w):
+    files = {}
+    for name, (pw, ph), shapes in ui.pictures():
+        files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
+    w.json("tables/ui.json", files)
+    return files
+
+
+def write_other_tables(w, catalogue, ui_files):
+    by_name = {c["name"]: c["items"] for c in catalogue["categories"]}
+    w.json("tables/shop.json", {
+        "coinPacks": [{"index": i, "rewardCoins": c, "requiredGems": g, "art": ui_files["pack_coins_%d" % i]}
+                      for i, (c, g) in enumerate(tables.COIN_PACKS)],
+        "gemPacks": [{"index": i, "rewardGems": g, "realPrice": p, "art": ui_files["pack_gems_%d" % i]}
+                     for i, (g, p) in enumerate(tables.GEM_PACKS)],
+    })
+    tiles = []
+    for day, (category, index) in enumerate(tables.DAILY_TILES):
+        tiles.append({"day": day + 1, "category": category,
+                      "rewardItem": tables.DAILY_CATEGORIES.index(category), "item": index,
+                      "art": by_name[category][index]["icon"]})
+    w.json("tables/daily.json", {"tiles": tiles, "defaultImage": ui_files["daily_tile"],
+                                 "currentStreakImage": ui_files["daily_tile_current"],
+                                 "tickIcon": ui_files["icon_tick"]})
+    w.json("tables/avatars.json", {"avatars": [{"index": i, "file": ui_files["avatar_%d" % i]} for i in range(8)]})
+    w.json("tables/flags.json", {"flags": [{"index": i, "name": name, "file": ui_files["flag_%d" % i]}
+                                           for i, (name, _) in enumerate(ui.FLAGS)]})
+    w.json("tables/spin.json", {
+        "balls": [{"index": i, "file": ui_files["ball_%d" % i], "coins": 10 * (i + 1)} for i in range(10)],
+        "machine": ui_files["spin_machine"], "wheel": ui_files["spin_wheel"], "handle": ui_files["spin_handle"],
+    })
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets")
+    shutil.rmtree(os.path.join(root, "sprites"), ignore_errors=True)
+    w = Writer(root)
+    catalogue = write_catalogue(w)
+    ui_files = write_ui(w)
+    write_other_tables(w, catalogue, ui_files)
+    count = sum(len(files) for _, _, files in os.walk(os.path.join(root, "sprites")))
+    print("wrote %d pictures and the tables into %s" % (count, os.path.normpath(root)))
+
+
+if __name__ == "__main__":
+    main()
+
