@@ -1,11 +1,11 @@
 #include "app/app.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-
-#include <sys/resource.h>
 
 #include "app/script_driver.h"
 #include "engine/core/log.h"
@@ -42,7 +42,8 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   engine_ = std::make_unique<engine::Engine>();
   uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
   engine_->random().Seed(seed);
-  engine::Log("Starting" + std::string(options_.headless ? " headless" : "") + ", seed " + std::to_string(seed));
+  engine::Log("Starting" + std::string(options_.headless ? " headless" : "") + ", seed " +
+              std::to_string(seed));
   ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
   scenes::RegisterAll(*engine_);
   engine_->LoadSceneNow(0);
@@ -56,7 +57,9 @@ App::~App() {
   engine::CloseLogFile();
 }
 
-bool App::quitting() const { return engine_->quitRequested() || platform_->closeRequested(); }
+bool App::quitting() const {
+  return engine_->quitRequested() || platform_->closeRequested();
+}
 
 void App::Frame() {
   platform_->PumpEvents();
@@ -115,8 +118,9 @@ void App::PrintTimes() const {
   if (stepMs_.empty()) return;
   std::vector<double> sorted = stepMs_;
   std::sort(sorted.begin(), sorted.end());
-  std::printf("frames: %zu, step median %.3f ms, 95th %.3f ms, max %.3f ms; %d frames drawn\n", sorted.size(),
-              sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100], sorted.back(), platform_->framesDrawn());
+  std::printf("frames: %zu, step median %.3f ms, 95th %.3f ms, max %.3f ms; %d frames drawn\n",
+              sorted.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100],
+              sorted.back(), platform_->framesDrawn());
 }
 
 }  // namespace app

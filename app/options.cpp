@@ -13,13 +13,15 @@ bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: dressup [--headless] [--data-dir DIR] [--seed N] [--frames N] [--script FILE] [--time]\n"
+  return "usage: dressup [--headless] [--data-dir DIR] [--seed N] [--frames N] [--script FILE] "
+         "[--time]\n"
          "  --headless       draw into memory: no display or sound card needed\n"
          "  --data-dir DIR   keep the save file, preferences and log in DIR\n"
          "  --seed N         seed the game's random numbers\n"
          "  --frames N       stop after N frames (headless default: 420, then a screenshot)\n"
          "  --script FILE    play the commands of FILE (wait, tap, type, expect, expect-text,\n"
-         "                   screenshot, quit), one a line; fails on the first that cannot be done\n"
+         "                   screenshot, quit), one a line; fails on the first that cannot be "
+         "done\n"
          "  --time           print start-up and frame times\n";
 }
 

@@ -7,9 +7,9 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  std::string dataDir;          // empty: the default data folder
+  std::string dataDir;           // empty: the default data folder
   std::optional<uint32_t> seed;  // empty: a fresh seed each run
-  int frames = -1;              // -1: until the window closes (headless: the demo length)
+  int frames = -1;               // -1: until the window closes (headless: the demo length)
   std::string script;
   bool time = false;  // print start-up and frame times
   bool help = false;

@@ -82,7 +82,8 @@ std::optional<std::string> ScriptDriver::Execute(const std::string& raw) {
     for (long i = 0; i < frames && !app_.quitting(); ++i) app_.Frame();
     return std::nullopt;
   }
-  if (command == "tap") return args.empty() ? std::optional<std::string>("tap needs an object") : Tap(args);
+  if (command == "tap")
+    return args.empty() ? std::optional<std::string>("tap needs an object") : Tap(args);
   if (command == "type") {
     if (!engine::ui::InputField::Focused()) return "no input field has the focus: tap one first";
     app_.platform().Inject(engine::platform::InputEvent::Typed(args));
@@ -101,7 +102,8 @@ std::optional<std::string> ScriptDriver::Execute(const std::string& raw) {
     quit_ = true;
     return std::nullopt;
   }
-  return "unknown command \"" + command + "\" (wait, tap, type, expect, expect-text, screenshot, quit)";
+  return "unknown command \"" + command +
+         "\" (wait, tap, type, expect, expect-text, screenshot, quit)";
 }
 
 GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why) {
@@ -112,7 +114,8 @@ GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why)
     return nullptr;
   }
   auto all = app_.engine().FindAll(target, true);
-  why = all.empty() ? "no object is named \"" + target + "\"" : "\"" + target + "\" is hidden (" + Paths(all) + ")";
+  why = all.empty() ? "no object is named \"" + target + "\""
+                    : "\"" + target + "\" is hidden (" + Paths(all) + ")";
   return nullptr;
 }
 
@@ -143,8 +146,10 @@ std::optional<std::string> ScriptDriver::Expect(const std::string& args) {
     if (!FindShown(target, why)) return "expected \"" + target + "\" shown: " + why;
     return std::nullopt;
   }
-  if (!shown.empty()) return "expected \"" + target + "\" hidden, but it is shown (" + Paths(shown) + ")";
-  if (app_.engine().FindAll(target, true).empty()) return "expected \"" + target + "\" hidden, but no object has that name";
+  if (!shown.empty())
+    return "expected \"" + target + "\" hidden, but it is shown (" + Paths(shown) + ")";
+  if (app_.engine().FindAll(target, true).empty())
+    return "expected \"" + target + "\" hidden, but no object has that name";
   return std::nullopt;
 }
 
@@ -156,7 +161,9 @@ std::optional<std::string> ScriptDriver::ExpectText(const std::string& args) {
   if (found.size() > 1) return "\"" + target + "\" is ambiguous: " + Paths(found);
   auto shownText = ShownText(*found.front());
   if (!shownText) return found.front()->Path() + " shows no text";
-  if (*shownText != text) return "expected " + found.front()->Path() + " to read \"" + text + "\", it reads \"" + *shownText + "\"";
+  if (*shownText != text)
+    return "expected " + found.front()->Path() + " to read \"" + text + "\", it reads \"" +
+           *shownText + "\"";
   return std::nullopt;
 }
 

@@ -34,10 +34,13 @@ std::vector<std::string> WriteSprites(const fs::path& dir) {
   const char* colours[] = {"#e85a9c", "#7a4fd0", "#3fa7d6", "#f6c445", "#59c27a", "#f08a5d"};
   for (int i = 0; i < 6; ++i) {
     fs::path f = dir / ("sprite" + std::to_string(i) + ".svg");
-    std::ofstream(f) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)"
-                     << R"(<circle cx="100" cy="100" r=")" << 60 + i * 6 << R"(" fill=")" << colours[i] << R"("/>)"
-                     << R"(<path d="M20 180 Q100 )" << 20 + i * 10 << R"( 180 180 Z" fill="#ffffff" opacity="0.6"/>)"
-                     << R"(<rect x="70" y="70" width="60" height="60" rx="12" fill="#402030"/></svg>)";
+    std::ofstream(f)
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)"
+        << R"(<circle cx="100" cy="100" r=")" << 60 + i * 6 << R"(" fill=")" << colours[i]
+        << R"("/>)"
+        << R"(<path d="M20 180 Q100 )" << 20 + i * 10
+        << R"( 180 180 Z" fill="#ffffff" opacity="0.6"/>)"
+        << R"(<rect x="70" y="70" width="60" height="60" rx="12" fill="#402030"/></svg>)";
     files.push_back(f.string());
   }
   return files;
@@ -73,10 +76,12 @@ class BusyScene {
     ui::AddBox(root, "Background", {0, 0}, {1080, 1920}, {0.98f, 0.9f, 0.95f, 1});
     for (int i = 0; i < 299; ++i) {
       float x = -450 + (i % 10) * 100, y = -850 + (i / 10) * 58;
-      ui::AddImage(root, "Sprite" + std::to_string(i), {x, y}, {140, 140}, sprites_[i % sprites_.size()]);
+      ui::AddImage(root, "Sprite" + std::to_string(i), {x, y}, {140, 140},
+                   sprites_[i % sprites_.size()]);
     }
     for (int i = 0; i < 40; ++i)
-      ui::AddText(root, "Label" + std::to_string(i), {-300 + (i % 4) * 200.0f, -800 + (i / 4) * 170.0f}, {200, 60},
+      ui::AddText(root, "Label" + std::to_string(i),
+                  {-300 + (i % 4) * 200.0f, -800 + (i / 4) * 170.0f}, {200, 60},
                   "Label " + std::to_string(i), 36);
   }
   fs::path dir_;
@@ -91,7 +96,10 @@ void BM_UpdateOnlyFrame(benchmark::State& state) {
   for (auto _ : state) scene.engine().Step(1.0f / 60);
   benchmark::DoNotOptimize(scene.platform().framesDrawn());
 }
-BENCHMARK(BM_UpdateOnlyFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateOnlyFrame)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CapturedFrame(benchmark::State& state) {
   BusyScene scene;
@@ -102,7 +110,10 @@ void BM_CapturedFrame(benchmark::State& state) {
   }
   state.counters["cacheMB"] = scene.platform().graphics().cacheBytes() / 1048576.0;
 }
-BENCHMARK(BM_CapturedFrame)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CapturedFrame)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // Start-up of the app in the process: platform, engine, scenes, the consent
 // scene built and its first frame drawn (exec and library loading excluded:
@@ -145,7 +156,8 @@ void BM_HeadlessPlay60Seconds(benchmark::State& state) {
       game.Frame();
     }
     game.Screenshot(dir / "end.png");
-    if (game.engine().activeScene()->name != "GamePlay") state.SkipWithError("did not reach GamePlay");
+    if (game.engine().activeScene()->name != "GamePlay")
+      state.SkipWithError("did not reach GamePlay");
   }
   fs::remove_all(dir);
 }

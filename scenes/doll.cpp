@@ -160,11 +160,26 @@ BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Cat
       if (!FirstPicture(c, cat).empty()) game::SetSlotPicture(*slot, FirstPicture(c, cat));
       slot->SetActive(true);
     }
-  if (dressed)
+  if (dressed) {
     if (GameObject* frock = s.SlotObject(static_cast<int>(C::frock))) {
       game::SetSlotPicture(*frock, FirstPicture(c, C::frock));
       frock->SetActive(true);
     }
+    // The hidden trousers group holds the first trousers, which a shirt shows
+    // until other trousers are chosen.
+    if (!c.Items(C::pant).empty()) {
+      const auto& first = c.Items(C::pant)[0];
+      if (Image* picture = s.PantPicture()) picture->sprite = first.picture;
+      if (Image* right = s.pantRightLeg.get(); right && !first.legs[0].empty()) {
+        right->sprite = first.legs[0];
+        right->gameObject().SetActive(true);
+      }
+      if (Image* left = s.pantLeftLeg.get(); left && !first.legs[1].empty()) {
+        left->sprite = first.legs[1];
+        left->gameObject().SetActive(true);
+      }
+    }
+  }
   // Sparkles wait to be played; the slots they sit in are shown and hidden.
   root.Walk([](GameObject& g) {
     if (g.GetComponent<ui::ParticleEffect>()) g.SetActive(false);

@@ -29,7 +29,8 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
   platform::AudioDevice* device = platform::Audio();
   if (oneShot.empty() || !isActiveAndEnabled() || !device || !device->isOpen()) return;
-  if (uint64_t v = device->Play(oneShot.path, false, volume * volumeScale)) oneShots_.push_back({v, volumeScale});
+  if (uint64_t v = device->Play(oneShot.path, false, volume * volumeScale))
+    oneShots_.push_back({v, volumeScale});
 }
 
 bool AudioSource::isPlaying() const {
@@ -41,8 +42,9 @@ bool AudioSource::isPlaying() const {
 size_t AudioSource::oneShotsPlaying() const {
   platform::AudioDevice* device = platform::Audio();
   if (!device) return 0;
-  return static_cast<size_t>(std::count_if(oneShots_.begin(), oneShots_.end(),
-                                           [&](const OneShot& s) { return device->IsPlaying(s.voice); }));
+  return static_cast<size_t>(
+      std::count_if(oneShots_.begin(), oneShots_.end(),
+                    [&](const OneShot& s) { return device->IsPlaying(s.voice); }));
 }
 
 void AudioSource::OnEnable() {

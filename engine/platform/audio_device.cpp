@@ -12,7 +12,9 @@
 namespace engine::platform {
 namespace {
 constexpr int kChannels = 32;
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 AudioDevice::AudioDevice(bool open) {

@@ -23,10 +23,16 @@ namespace {
 constexpr int kMaxRasterSide = 4096;
 constexpr float kAligned = 0.01f;  // pixels
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+Uint8 Channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+SDL_Color ToSdl(Color c) {
+  return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
-float Length(Vec2 a, Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float Length(Vec2 a, Vec2 b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 // The number in an SVG length attribute ("800", "800px"); 0 for anything
 // relative ("100%") or absent.
@@ -70,8 +76,9 @@ Vec2 SvgSize(const std::string& svg) {
 bool EndsWith(const std::string& s, const char* suffix) {
   size_t n = std::strlen(suffix);
   if (s.size() < n) return false;
-  return std::equal(s.end() - n, s.end(), suffix,
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  return std::equal(s.end() - n, s.end(), suffix, [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
 }
 
 // Raster scales step by an eighth of an octave, so a picture that is scaled a
@@ -92,9 +99,8 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* r, SDL_Surface* surface) {
   return t;
 }
 
-}  // namespace
-
-// Sources of the asset pictures: an SVG's text and natural size are read once.
+// Sources of the asset pictures, kept for the whole run: an SVG's text and
+// natural size are read once (the game's art is a few megabytes of text).
 struct SourceInfo {
   bool ok = false;
   bool svg = false;
@@ -102,7 +108,6 @@ struct SourceInfo {
   Vec2 size;
 };
 
-namespace {
 std::unordered_map<std::string, SourceInfo>& Sources() {
   static std::unordered_map<std::string, SourceInfo> sources;
   return sources;
@@ -121,7 +126,9 @@ const SourceInfo& Source(const std::string& assetPath) {
     info.bytes = text.str();
     info.size = SvgSize(info.bytes);
     if (in && info.size.x <= 0) {  // no usable header: ask the rasteriser
-      SDL_Surface* s = IMG_LoadSizedSVG_RW(SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size())), 0, 0);
+      SDL_RWops* rw = SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size()));
+      SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0);
+      SDL_RWclose(rw);
       if (s) info.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
       SDL_FreeSurface(s);
     }
@@ -134,10 +141,28 @@ const SourceInfo& Source(const std::string& assetPath) {
   if (!info.ok) Log("Cannot read the picture " + file.string());
   return sources.emplace(assetPath, std::move(info)).first->second;
 }
+
+struct PixelQuad {
+  SDL_FPoint p[4];
+  explicit PixelQuad(const Quad& q) {
+    for (int i = 0; i < 4; ++i) p[i] = {CanvasToPixelX(q.p[i].x), CanvasToPixelY(q.p[i].y)};
+  }
+  // Edges along the pixel axes: drawn as a (possibly flipped) rectangle.
+  bool AxisAligned() const {
+    return std::fabs(p[0].y - p[1].y) < kAligned && std::fabs(p[3].y - p[2].y) < kAligned &&
+           std::fabs(p[0].x - p[3].x) < kAligned && std::fabs(p[1].x - p[2].x) < kAligned;
+  }
+  SDL_FRect Bounds() const {
+    return {std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
+            std::fabs(p[0].y - p[3].y)};
+  }
+};
+
 }  // namespace
 
 Graphics::Graphics(SDL_Renderer* renderer)
-    : renderer_(renderer), cache_(std::make_unique<TextureCache>(kCacheBudget)),
+    : renderer_(renderer),
+      cache_(std::make_unique<TextureCache>(kCacheBudget)),
       fonts_(std::make_unique<Fonts>()) {}
 
 Graphics::~Graphics() = default;
@@ -212,27 +237,31 @@ void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
   if (e->texture) DrawTexture(e->texture, quad, uv, tint);
 }
 
+bool Graphics::ClippedAway() const {
+  return !clips_.empty() &&
+         (clips_.back().x1 <= clips_.back().x0 || clips_.back().y1 <= clips_.back().y0);
+}
+
 void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, UvRect uv, Color tint) {
-  if (!clips_.empty() && (clips_.back().x1 <= clips_.back().x0 || clips_.back().y1 <= clips_.back().y0))
-    return;
-  SDL_FPoint p[4];
-  for (int i = 0; i < 4; ++i) p[i] = {CanvasToPixelX(quad.p[i].x), CanvasToPixelY(quad.p[i].y)};
+  if (ClippedAway()) return;
+  PixelQuad q(quad);
+  const SDL_FPoint* p = q.p;
   SDL_Color c = ToSdl(tint);
-  bool aligned = std::fabs(p[0].y - p[1].y) < kAligned && std::fabs(p[3].y - p[2].y) < kAligned &&
-                 std::fabs(p[0].x - p[3].x) < kAligned && std::fabs(p[1].x - p[2].x) < kAligned;
-  if (aligned) {
+  if (q.AxisAligned()) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(uv.u0 * tw)), static_cast<int>(std::lround(uv.v0 * th)), 0, 0};
+    SDL_Rect src{static_cast<int>(std::lround(uv.u0 * tw)),
+                 static_cast<int>(std::lround(uv.v0 * th)), 0, 0};
     src.w = static_cast<int>(std::lround(uv.u1 * tw)) - src.x;
     src.h = static_cast<int>(std::lround(uv.v1 * th)) - src.y;
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
-                  std::fabs(p[0].y - p[3].y)};
-    int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect dst = q.Bounds();
+    int flip =
+        (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     return;
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -245,24 +274,18 @@ void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, UvRect uv, Co
 }
 
 void Graphics::FillQuad(const Quad& quad, Color color) {
-  if (color.a <= 0) return;
-  if (!clips_.empty() && (clips_.back().x1 <= clips_.back().x0 || clips_.back().y1 <= clips_.back().y0))
-    return;
-  SDL_FPoint p[4];
-  for (int i = 0; i < 4; ++i) p[i] = {CanvasToPixelX(quad.p[i].x), CanvasToPixelY(quad.p[i].y)};
+  if (color.a <= 0 || ClippedAway()) return;
+  PixelQuad q(quad);
   SDL_Color c = ToSdl(color);
-  bool aligned = std::fabs(p[0].y - p[1].y) < kAligned && std::fabs(p[3].y - p[2].y) < kAligned &&
-                 std::fabs(p[0].x - p[3].x) < kAligned && std::fabs(p[1].x - p[2].x) < kAligned;
-  if (aligned) {
-    SDL_FRect r{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
-                std::fabs(p[0].y - p[3].y)};
+  if (q.AxisAligned()) {
+    SDL_FRect r = q.Bounds();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = {p[i], c, {0, 0}};
+  for (int i = 0; i < 4; ++i) v[i] = {q.p[i], c, {0, 0}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
@@ -271,8 +294,9 @@ TextBlock Graphics::Text(const std::string& utf8, int pixelSize, bool bold, int 
                          TextAlign align) {
   if (utf8.empty() || pixelSize <= 0) return {};
   pixelSize = std::min(pixelSize, 512);
-  std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
-                    "a" + std::to_string(static_cast<int>(align)) + ":" + utf8;
+  std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b" : "r") +
+                    std::to_string(wrapWidth) + "a" + std::to_string(static_cast<int>(align)) +
+                    ":" + utf8;
   const TextureCache::Entry* e = cache_->Find(key);
   if (!e) {
     TextureCache::Entry entry;
@@ -280,8 +304,9 @@ TextBlock Graphics::Text(const std::string& utf8, int pixelSize, bool bold, int 
       TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                     : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                                  : TTF_WRAPPED_ALIGN_RIGHT);
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                      static_cast<Uint32>(std::max(wrapWidth, 0)));
+      SDL_Surface* s =
+          TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                         static_cast<Uint32>(std::max(wrapWidth, 0)));
       if (s) {
         entry.width = s->w;
         entry.height = s->h;
@@ -298,8 +323,10 @@ void Graphics::DrawText(const TextBlock& block, const Quad& quad, Color tint) {
 }
 
 void Graphics::PushClip(float left, float bottom, float right, float top) {
-  Clip c{static_cast<int>(std::floor(CanvasToPixelX(left))), static_cast<int>(std::floor(CanvasToPixelY(top))),
-         static_cast<int>(std::ceil(CanvasToPixelX(right))), static_cast<int>(std::ceil(CanvasToPixelY(bottom)))};
+  Clip c{static_cast<int>(std::floor(CanvasToPixelX(left))),
+         static_cast<int>(std::floor(CanvasToPixelY(top))),
+         static_cast<int>(std::ceil(CanvasToPixelX(right))),
+         static_cast<int>(std::ceil(CanvasToPixelY(bottom)))};
   if (!clips_.empty()) {
     const Clip& o = clips_.back();
     c = {std::max(c.x0, o.x0), std::max(c.y0, o.y0), std::min(c.x1, o.x1), std::min(c.y1, o.y1)};
@@ -323,8 +350,14 @@ void Graphics::ApplyClip() {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void Graphics::SetCacheBudget(size_t bytes) { cache_->SetBudget(bytes); }
-size_t Graphics::cacheBytes() const { return cache_->bytes(); }
-size_t Graphics::cacheEntries() const { return cache_->size(); }
+void Graphics::SetCacheBudget(size_t bytes) {
+  cache_->SetBudget(bytes);
+}
+size_t Graphics::cacheBytes() const {
+  return cache_->bytes();
+}
+size_t Graphics::cacheEntries() const {
+  return cache_->size();
+}
 
 }  // namespace engine::platform

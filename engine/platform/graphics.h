@@ -84,6 +84,7 @@ class Graphics {
   SDL_Texture* FileTexture(const std::string& assetPath, float drawnWidth, float drawnHeight);
   void DrawTexture(SDL_Texture* texture, const Quad& quad, UvRect uv, Color tint);
   void ApplyClip();
+  bool ClippedAway() const;  // the clip box is empty
 
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureCache> cache_;
@@ -95,7 +96,11 @@ class Graphics {
 };
 
 // Canvas point <-> canvas pixel (top-left origin, y down).
-inline float CanvasToPixelX(float x) { return x + kCanvasWidth * 0.5f; }
-inline float CanvasToPixelY(float y) { return kCanvasHeight * 0.5f - y; }
+inline float CanvasToPixelX(float x) {
+  return x + kCanvasWidth * 0.5f;
+}
+inline float CanvasToPixelY(float y) {
+  return kCanvasHeight * 0.5f - y;
+}
 
 }  // namespace engine::platform

@@ -19,12 +19,22 @@ struct InputEvent {
   Key key = Key::Other;  // KeyDown
   std::string text;      // Text: UTF-8 typed
 
-  static InputEvent Down(Vec2 p, int64_t id = 0) { return {Type::PointerDown, id, p, {}, Key::Other, {}}; }
-  static InputEvent Move(Vec2 p, int64_t id = 0) { return {Type::PointerMove, id, p, {}, Key::Other, {}}; }
-  static InputEvent Up(Vec2 p, int64_t id = 0) { return {Type::PointerUp, id, p, {}, Key::Other, {}}; }
-  static InputEvent Scroll(Vec2 p, Vec2 steps) { return {Type::Wheel, 0, p, steps, Key::Other, {}}; }
+  static InputEvent Down(Vec2 p, int64_t id = 0) {
+    return {Type::PointerDown, id, p, {}, Key::Other, {}};
+  }
+  static InputEvent Move(Vec2 p, int64_t id = 0) {
+    return {Type::PointerMove, id, p, {}, Key::Other, {}};
+  }
+  static InputEvent Up(Vec2 p, int64_t id = 0) {
+    return {Type::PointerUp, id, p, {}, Key::Other, {}};
+  }
+  static InputEvent Scroll(Vec2 p, Vec2 steps) {
+    return {Type::Wheel, 0, p, steps, Key::Other, {}};
+  }
   static InputEvent KeyPress(Key k) { return {Type::KeyDown, 0, {}, {}, k, {}}; }
-  static InputEvent Typed(std::string utf8) { return {Type::Text, 0, {}, {}, Key::Other, std::move(utf8)}; }
+  static InputEvent Typed(std::string utf8) {
+    return {Type::Text, 0, {}, {}, Key::Other, std::move(utf8)};
+  }
 };
 
 }  // namespace engine::platform

@@ -27,6 +27,8 @@ Reachability NetworkReachability() {
   return Reachability::ViaLocalAreaNetwork;
 }
 
-void SetNetworkReachability(std::optional<Reachability> value) { g_override = value; }
+void SetNetworkReachability(std::optional<Reachability> value) {
+  g_override = value;
+}
 
 }  // namespace engine::platform

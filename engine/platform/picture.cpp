@@ -54,7 +54,8 @@ std::optional<Picture> LoadImageFile(const std::filesystem::path& file, int maxS
   p.pixels.resize(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y)
     std::memcpy(p.pixels.data() + static_cast<size_t>(y) * w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch, w * 4);
+                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                w * 4);
   SDL_FreeSurface(rgba);
   return p;
 }

@@ -15,12 +15,17 @@ constexpr auto kFrameTime = std::chrono::microseconds(16667);
 
 Key KeyOf(SDL_Keycode k) {
   switch (k) {
-    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Back;
-    default: return Key::Other;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_AC_BACK:
+      return Key::Back;
+    default:
+      return Key::Other;
   }
 }
 }  // namespace
@@ -41,7 +46,8 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     if (!options_.headless || SDL_Init(SDL_INIT_EVENTS) != 0) std::abort();
   }
   if (options_.headless) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
   } else {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -50,18 +56,22 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     int h = options_.windowHeight > 0 ? options_.windowHeight
                                       : std::min(kCanvasHeight, static_cast<int>(usable.h * 0.9));
     int w = h * kCanvasWidth / kCanvasHeight;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       Log(std::string("Cannot open a window: ") + SDL_GetError());
       std::abort();
     }
-    renderer_ = SDL_CreateRenderer(window_, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = SDL_CreateRenderer(
+        window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+      renderer_ =
+          SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (renderer_)
-      target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
-                                  kCanvasHeight);
+      target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  kCanvasWidth, kCanvasHeight);
     if (target_) SDL_SetRenderTarget(renderer_, target_);
     SDL_EnableScreenSaver();  // SDL turns it off by default; the game asks when it wants that
   }
@@ -93,9 +103,13 @@ Platform& Platform::Current() {
   return *g_platform;
 }
 
-bool Platform::Exists() { return g_platform != nullptr; }
+bool Platform::Exists() {
+  return g_platform != nullptr;
+}
 
-AudioDevice* Audio() { return g_platform ? &g_platform->audio() : nullptr; }
+AudioDevice* Audio() {
+  return g_platform ? &g_platform->audio() : nullptr;
+}
 
 // ---- input ----
 
@@ -113,12 +127,22 @@ void Platform::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: closeRequested_ = true; break;
-      case SDL_APP_WILLENTERBACKGROUND: NotifyAppState(AppState::Background); break;
-      case SDL_APP_DIDENTERFOREGROUND: NotifyAppState(AppState::Foreground); break;
-      case SDL_WINDOWEVENT: HandleWindowEvent(&e); break;
+      case SDL_QUIT:
+        closeRequested_ = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        NotifyAppState(AppState::Background);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        NotifyAppState(AppState::Foreground);
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(&e);
+        break;
       case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: frameDrawn_ = false; break;
+      case SDL_RENDER_DEVICE_RESET:
+        frameDrawn_ = false;
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
           mouseDown_ = true;
@@ -130,7 +154,8 @@ void Platform::PumpEvents() {
           Inject(InputEvent::Move(WindowToCanvas(e.motion.x, e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+            mouseDown_) {
           mouseDown_ = false;
           Inject(InputEvent::Up(WindowToCanvas(e.button.x, e.button.y)));
         }
@@ -139,7 +164,8 @@ void Platform::PumpEvents() {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        Inject(InputEvent::Scroll(WindowToCanvas(mx, my), {e.wheel.preciseX * flip, e.wheel.preciseY * flip}));
+        Inject(InputEvent::Scroll(WindowToCanvas(mx, my),
+                                  {e.wheel.preciseX * flip, e.wheel.preciseY * flip}));
         break;
       }
       case SDL_FINGERDOWN:
@@ -149,14 +175,19 @@ void Platform::PumpEvents() {
         if (window_) SDL_GetWindowSize(window_, &w, &h);
         Vec2 p = WindowToCanvas(e.tfinger.x * w, e.tfinger.y * h);
         int64_t id = static_cast<int64_t>(e.tfinger.fingerId) + 1;
-        Inject(e.type == SDL_FINGERDOWN   ? InputEvent::Down(p, id)
+        Inject(e.type == SDL_FINGERDOWN ? InputEvent::Down(p, id)
                : e.type == SDL_FINGERUP ? InputEvent::Up(p, id)
                                         : InputEvent::Move(p, id));
         break;
       }
-      case SDL_KEYDOWN: Inject(InputEvent::KeyPress(KeyOf(e.key.keysym.sym))); break;
-      case SDL_TEXTINPUT: Inject(InputEvent::Typed(e.text.text)); break;
-      default: break;
+      case SDL_KEYDOWN:
+        Inject(InputEvent::KeyPress(KeyOf(e.key.keysym.sym)));
+        break;
+      case SDL_TEXTINPUT:
+        Inject(InputEvent::Typed(e.text.text));
+        break;
+      default:
+        break;
     }
   }
 }
@@ -164,11 +195,18 @@ void Platform::PumpEvents() {
 void Platform::HandleWindowEvent(const void* sdlEvent) {
   const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
   switch (e.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: NotifyAppState(AppState::Background); break;
-    case SDL_WINDOWEVENT_RESTORED: NotifyAppState(AppState::Foreground); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      NotifyAppState(AppState::Background);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      NotifyAppState(AppState::Foreground);
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_EXPOSED: frameDrawn_ = false; break;
-    default: break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      frameDrawn_ = false;
+      break;
+    default:
+      break;
   }
 }
 
@@ -217,7 +255,8 @@ void Platform::Present() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   float s = std::min(static_cast<float>(w) / kCanvasWidth, static_cast<float>(h) / kCanvasHeight);
-  SDL_FRect dst{(w - kCanvasWidth * s) * 0.5f, (h - kCanvasHeight * s) * 0.5f, kCanvasWidth * s, kCanvasHeight * s};
+  SDL_FRect dst{(w - kCanvasWidth * s) * 0.5f, (h - kCanvasHeight * s) * 0.5f, kCanvasWidth * s,
+                kCanvasHeight * s};
   SDL_RenderCopyF(renderer_, target_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, target_);
@@ -235,7 +274,8 @@ Picture Platform::Capture() {
   p.height = kCanvasHeight;
   p.channels = 3;
   p.pixels.resize(static_cast<size_t>(kCanvasWidth) * kCanvasHeight * 3);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.pixels.data(), kCanvasWidth * 3) != 0)
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, p.pixels.data(),
+                           kCanvasWidth * 3) != 0)
     Log(std::string("Screen capture failed: ") + SDL_GetError());
   return p;
 }
@@ -247,7 +287,8 @@ void Platform::WaitForNextFrame() {
   auto next = lastFrame_ + kFrameTime;
   auto now = std::chrono::steady_clock::now();
   if (now < next) std::this_thread::sleep_until(next);
-  lastFrame_ = std::max(next, std::chrono::steady_clock::now());  // a late frame does not make the next one short
+  lastFrame_ = std::max(
+      next, std::chrono::steady_clock::now());  // a late frame does not make the next one short
 }
 
 void Platform::SetKeepScreenOn(bool on) {

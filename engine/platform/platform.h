@@ -21,7 +21,7 @@ struct PlatformOptions {
   bool headless = false;  // draw into memory; no display or sound card needed
   bool sound = true;      // open an audio device (a silent one headless)
   std::string title = "Dress-up";
-  int windowHeight = 0;   // 0: fit the display
+  int windowHeight = 0;  // 0: fit the display
 };
 
 enum class AppState { Background, Foreground };

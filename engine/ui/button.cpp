@@ -18,8 +18,14 @@ void Button::SetPressed(bool on) {
   if (look) look->stateTint = on ? pressedTint : Color::White();
 }
 
-void Button::OnPointerDown(Vec2) { SetPressed(true); }
-void Button::OnPointerUp(Vec2) { SetPressed(false); }
-void Button::OnDisable() { SetPressed(false); }
+void Button::OnPointerDown(Vec2) {
+  SetPressed(true);
+}
+void Button::OnPointerUp(Vec2) {
+  SetPressed(false);
+}
+void Button::OnDisable() {
+  SetPressed(false);
+}
 
 }  // namespace engine::ui

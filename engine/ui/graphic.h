@@ -18,7 +18,8 @@ class Graphic : public Component {
 
   virtual void Draw(platform::Graphics& /*g*/) {}
   Color drawnColor() const {
-    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+    return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+            color.a * stateTint.a};
   }
 };
 

@@ -66,7 +66,9 @@ Graphic* HitTest(Engine& engine, Vec2 p) {
   return top;
 }
 
-PointerHandler* AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
+PointerHandler* AsHandler(Component* c) {
+  return dynamic_cast<PointerHandler*>(c);
+}
 
 Component* FindHandler(GameObject* from, PointerKind kind) {
   for (GameObject* g = from; g; g = g->parent())
@@ -89,7 +91,9 @@ void DrawInterface(Engine& engine, platform::Graphics& g) {
         for (Graphic* graphic : object.GetComponents<Graphic>())
           if (graphic->enabled()) graphic->Draw(g);
       },
-      [&](GameObject&, const ClipBox& box) { g.PushClip(box.left, box.bottom, box.right, box.top); },
+      [&](GameObject&, const ClipBox& box) {
+        g.PushClip(box.left, box.bottom, box.right, box.top);
+      },
       [&] { g.PopClip(); });
 }
 

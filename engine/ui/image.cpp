@@ -16,7 +16,8 @@ void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& s
   if (const Rect* rect = object.GetComponent<Rect>()) {
     l = rect->left(), b = rect->bottom(), r = rect->right(), t = rect->top();
   } else if (!sprite.empty()) {  // a world sprite: natural size around the origin
-    Vec2 n = sprite.picture ? Vec2{static_cast<float>(sprite.picture->width), static_cast<float>(sprite.picture->height)}
+    Vec2 n = sprite.picture ? Vec2{static_cast<float>(sprite.picture->width),
+                                   static_cast<float>(sprite.picture->height)}
                             : g.PictureSize(sprite.path);
     l = -n.x / 2, r = n.x / 2, b = -n.y / 2, t = n.y / 2;
   }
@@ -25,7 +26,8 @@ void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& s
     float x0 = l + p.x, y1 = t - p.y;
     l = x0, r = x0 + p.w, t = y1, b = y1 - p.h;
   } else if (preserveAspect && !sprite.empty()) {
-    Vec2 n = sprite.picture ? Vec2{static_cast<float>(sprite.picture->width), static_cast<float>(sprite.picture->height)}
+    Vec2 n = sprite.picture ? Vec2{static_cast<float>(sprite.picture->width),
+                                   static_cast<float>(sprite.picture->height)}
                             : g.PictureSize(sprite.path);
     if (n.x > 0 && n.y > 0 && r > l && t > b) {
       float k = std::min((r - l) / n.x, (t - b) / n.y);

@@ -5,7 +5,9 @@
 namespace engine::ui {
 namespace {
 Ref<InputField> g_focused;
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 }  // namespace
 
 size_t Utf8Length(const std::string& s) {
@@ -22,7 +24,8 @@ std::string Utf8Prefix(const std::string& s, size_t codePoints) {
 }
 
 void InputField::SetTextWithoutNotify(std::string utf8) {
-  text_ = characterLimit > 0 ? Utf8Prefix(utf8, static_cast<size_t>(characterLimit)) : std::move(utf8);
+  text_ =
+      characterLimit > 0 ? Utf8Prefix(utf8, static_cast<size_t>(characterLimit)) : std::move(utf8);
   UpdateLook();
 }
 
@@ -49,8 +52,12 @@ void InputField::Blur() {
   for (auto& fn : snapshot) fn(text_);
 }
 
-bool InputField::focused() const { return g_focused.get() == this; }
-InputField* InputField::Focused() { return g_focused.get(); }
+bool InputField::focused() const {
+  return g_focused.get() == this;
+}
+InputField* InputField::Focused() {
+  return g_focused.get();
+}
 
 void InputField::Type(const std::string& utf8) {
   if (!focused()) return;
@@ -66,11 +73,14 @@ void InputField::Backspace() {
   SetText(text_.substr(0, cut));
 }
 
-void InputField::OnDisable() { Blur(); }
+void InputField::OnDisable() {
+  Blur();
+}
 
 void InputField::UpdateLook() {
   if (Text* label = textComponent.get()) label->text = text_;
-  if (GameObject* p = placeholder.get(); p && p->activeSelf() != text_.empty()) p->SetActive(text_.empty());
+  if (GameObject* p = placeholder.get(); p && p->activeSelf() != text_.empty())
+    p->SetActive(text_.empty());
 }
 
 }  // namespace engine::ui

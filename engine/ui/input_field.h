@@ -25,8 +25,12 @@ class InputField : public Component, public PointerHandler {
   // Cut to the limit; listeners hear every change.
   void SetText(std::string utf8);
   void SetTextWithoutNotify(std::string utf8);
-  void AddListener(std::function<void(const std::string&)> fn) { listeners_.push_back(std::move(fn)); }
-  void AddEndEditListener(std::function<void(const std::string&)> fn) { endEdit_.push_back(std::move(fn)); }
+  void AddListener(std::function<void(const std::string&)> fn) {
+    listeners_.push_back(std::move(fn));
+  }
+  void AddEndEditListener(std::function<void(const std::string&)> fn) {
+    endEdit_.push_back(std::move(fn));
+  }
 
   void Focus();
   // Ends editing: the end-edit listeners hear the text.

@@ -8,16 +8,20 @@ struct Edges {
   float l = 0, b = 0, r = 0, t = 0;
 };
 Edges EdgesOf(const GameObject& g) {
-  if (const Rect* rect = g.GetComponent<Rect>()) return {rect->left(), rect->bottom(), rect->right(), rect->top()};
+  if (const Rect* rect = g.GetComponent<Rect>())
+    return {rect->left(), rect->bottom(), rect->right(), rect->top()};
   return {};
 }
-Vec2 Flat(Vec3 v) { return {v.x, v.y}; }
+Vec2 Flat(Vec3 v) {
+  return {v.x, v.y};
+}
 }  // namespace
 
-platform::Quad WorldQuad(const GameObject& object, float left, float bottom, float right, float top) {
+platform::Quad WorldQuad(const GameObject& object, float left, float bottom, float right,
+                         float top) {
   Affine m = object.WorldMatrix();
-  return {{Flat(m.Apply({left, bottom, 0})), Flat(m.Apply({right, bottom, 0})), Flat(m.Apply({right, top, 0})),
-           Flat(m.Apply({left, top, 0}))}};
+  return {{Flat(m.Apply({left, bottom, 0})), Flat(m.Apply({right, bottom, 0})),
+           Flat(m.Apply({right, top, 0})), Flat(m.Apply({left, top, 0}))}};
 }
 
 platform::Quad WorldQuad(const GameObject& object) {

@@ -28,7 +28,8 @@ class Rect : public Component {
 // the hierarchy. An object without a Rect is a point (zero size).
 platform::Quad WorldQuad(const GameObject& object);
 // The corners of a part of the rect given in local units.
-platform::Quad WorldQuad(const GameObject& object, float left, float bottom, float right, float top);
+platform::Quad WorldQuad(const GameObject& object, float left, float bottom, float right,
+                         float top);
 // The canvas point at the centre of the object's rect.
 Vec2 WorldCenter(const GameObject& object);
 // Whether a canvas point lies inside the object's rect.

@@ -37,14 +37,16 @@ void ScrollView::Clamp() {
     // Top edge at or above the viewport's top; bottom edge at or below its
     // bottom when the content is taller than the viewport.
     float top = s.hi;
-    float minTop = view->top(), maxTop = height > viewHeight ? view->bottom() + height : view->top();
+    float minTop = view->top(),
+          maxTop = height > viewHeight ? view->bottom() + height : view->top();
     c->localPosition.y += std::clamp(top, minTop, maxTop) - top;
   }
   if (horizontal) {
     Span s = ContentSpan(*rect, c->localPosition.x, c->localScale.x, false);
     float width = s.hi - s.lo, viewWidth = view->size.x;
     float left = s.lo;
-    float maxLeft = view->left(), minLeft = width > viewWidth ? view->right() - width : view->left();
+    float maxLeft = view->left(),
+          minLeft = width > viewWidth ? view->right() - width : view->left();
     c->localPosition.x += std::clamp(left, minLeft, maxLeft) - left;
   }
 }

@@ -23,7 +23,7 @@ void Text::Draw(platform::Graphics& g) {
   platform::TextBlock block = g.Text(text, px, bold, wrapPx, align);
   if (!block.texture) return;
   float w = block.width / sx, h = block.height / sy;
-  float x0 = align == platform::TextAlign::Left     ? l
+  float x0 = align == platform::TextAlign::Left    ? l
              : align == platform::TextAlign::Right ? r - w
                                                    : (l + r - w) / 2;
   float y0 = vertical == VerticalAlign::Top      ? t - h

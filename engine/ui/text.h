@@ -15,7 +15,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 class Text : public Graphic {
  public:
   Text() = default;
-  explicit Text(std::string t, float size = 40, Color c = {0, 0, 0, 1}) : text(std::move(t)), fontSize(size) {
+  explicit Text(std::string t, float size = 40, Color c = {0, 0, 0, 1})
+      : text(std::move(t)), fontSize(size) {
     color = c;
   }
 

@@ -22,7 +22,8 @@ GameObject* HitObject(Engine& engine, Vec2 p) {
 }
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine, platform::Platform& platform) : engine_(engine), platform_(platform) {
+UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
+    : engine_(engine), platform_(platform) {
   platform_.SetFrameDrawer([this](platform::Graphics& g) { DrawInterface(engine_, g); });
   inputHook_ = engine_.AddHook(FramePhase::BeforeUpdate, [this] {
     platform_.NewFrame();
@@ -42,9 +43,15 @@ UiSystem::~UiSystem() {
 
 void UiSystem::Dispatch(const InputEvent& e) {
   switch (e.type) {
-    case InputEvent::Type::PointerDown: PointerDown(e.pointer, e.position); break;
-    case InputEvent::Type::PointerMove: PointerMove(e.pointer, e.position); break;
-    case InputEvent::Type::PointerUp: PointerUp(e.pointer, e.position); break;
+    case InputEvent::Type::PointerDown:
+      PointerDown(e.pointer, e.position);
+      break;
+    case InputEvent::Type::PointerMove:
+      PointerMove(e.pointer, e.position);
+      break;
+    case InputEvent::Type::PointerUp:
+      PointerUp(e.pointer, e.position);
+      break;
     case InputEvent::Type::Wheel:
       if (Component* c = FindHandler(HitObject(engine_, e.position), PointerKind::Scroll))
         AsHandler(c)->OnScroll(e.wheel);
@@ -78,7 +85,8 @@ void UiSystem::PointerMove(int64_t id, Vec2 p) {
   auto it = presses_.find(id);
   if (it == presses_.end()) return;
   Press& s = it->second;
-  if (!s.dragging && Live(s.drag) && std::hypot(p.x - s.start.x, p.y - s.start.y) > kDragThreshold) {
+  if (!s.dragging && Live(s.drag) &&
+      std::hypot(p.x - s.start.x, p.y - s.start.y) > kDragThreshold) {
     s.dragging = true;
     if (s.press.get() != s.drag.get()) {  // dragging a list away from a button cancels its tap
       s.eligibleForClick = false;

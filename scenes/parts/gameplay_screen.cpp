@@ -328,12 +328,12 @@ void BuildGamePlayScreen(GameObject& root) {
   auto& sweep = arrow.AddComponent<game::Sweep>();
   sweep.from = {-360, 230, 0};
   sweep.to = {360, 230, 0};
-  reward.multipulCoinsTxt = &AddLabel(donePanel, "MultipliedText", {0, -30}, {600, 110}, "0", 80, look::kPink);
+  reward.multipulCoinsTxt = &AddLabel(donePanel, "MultipliedText", {0, -170}, {600, 110}, "0", 80, look::kPink);
   Ref<RewardScript> r(&reward);
-  reward.noThankBtn = &AddArtButton(donePanel, "NoThanksButton", {-200, -280}, {340, 150}, "button_wide",
+  reward.noThankBtn = &AddArtButton(donePanel, "NoThanksButton", {-200, -330}, {340, 150}, "button_wide",
                                     "No thanks", [r] { if (r) r->PlayerReward(); }, look::kPurple)
                            .gameObject();
-  reward.VideoBtn = &AddArtButton(donePanel, "VideoButton", {200, -280}, {340, 150}, "button_wide_blue",
+  reward.VideoBtn = &AddArtButton(donePanel, "VideoButton", {200, -330}, {340, 150}, "button_wide_blue",
                                   "Video", [r] { if (r) r->GetVideoReward(4); })
                          .gameObject();
   dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);

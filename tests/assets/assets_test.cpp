@@ -6,11 +6,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,16 +46,32 @@ std::string ReadText(const fs::path& p) {
   return s.str();
 }
 
+bool HasElement(const std::string& text, const std::string& name) {
+  for (size_t at = text.find("<" + name); at != std::string::npos; at = text.find("<" + name, at + 1)) {
+    char next = at + name.size() + 1 < text.size() ? text[at + name.size() + 1] : '>';
+    if (next == ' ' || next == '>' || next == '/' || next == '\n') return true;
+  }
+  return false;
+}
+
+bool IsColour(const std::string& s) {
+  return s.size() == 7 && s[0] == '#' &&
+         std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
 // Problems with one SVG file, as text ("" when it is fine): it must exist, use
 // only what the rasteriser draws, declare its size, load, and draw something.
 std::string SvgProblem(const std::string& rel, int* width = nullptr, int* height = nullptr) {
   fs::path p = kAssets / rel;
   if (!fs::is_regular_file(p)) return rel + ": missing";
   std::string text = ReadText(p);
-  static const std::regex banned("<(linearGradient|radialGradient|filter|mask|clipPath|use|text|style|image)\\b");
-  if (std::regex_search(text, banned)) return rel + ": uses an element the rasteriser does not draw";
-  static const std::regex root("<svg[^>]*\\swidth=\"[0-9.]+\"[^>]*\\sheight=\"[0-9.]+\"[^>]*\\sviewBox=\"[-0-9. ]+\"");
-  if (!std::regex_search(text, root)) return rel + ": the svg element lacks width, height or viewBox";
+  for (const char* banned : {"linearGradient", "radialGradient", "filter", "mask", "clipPath", "use", "text", "style",
+                             "image"})
+    if (HasElement(text, banned)) return rel + ": uses <" + banned + ">, which the rasteriser does not draw";
+  size_t open = text.find("<svg"), close = text.find('>', open);
+  std::string root = open == std::string::npos ? "" : text.substr(open, close - open);
+  for (const char* attribute : {" width=\"", " height=\"", " viewBox=\""})
+    if (root.find(attribute) == std::string::npos) return rel + ": the svg element lacks" + attribute;
   SDL_Surface* s = IMG_Load(p.string().c_str());
   if (!s) return rel + ": does not load: " + IMG_GetError();
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -127,7 +144,7 @@ TEST_F(AssetsTest, EveryItemPictureAndIconExistsLoadsAndLinesUp) {
       EXPECT_EQ(SvgProblem(item["icon"].get<std::string>()), "");
       if (category == "skin") {
         EXPECT_TRUE(item["picture"].is_null());
-        EXPECT_TRUE(std::regex_match(item["colour"].get<std::string>(), std::regex("#[0-9a-f]{6}")));
+        EXPECT_TRUE(IsColour(item["colour"].get<std::string>()));
         continue;
       }
       if (category == "bg") {

@@ -42,10 +42,12 @@ TEST_F(ScriptPlayTest, AScriptReachesTheGamePlaySceneAndTakesAScreenshot) {
       "expect Loading/Canvas/Bar shown\n"
       "wait 5.1\n"
       "expect Character shown\n"
-      "screenshot " + shot.string() + "\n");
+      "screenshot " +
+      shot.string() + "\n");
   ASSERT_EQ(error, "");
   EXPECT_EQ(game->engine().activeScene()->name, "GamePlay");
-  EXPECT_TRUE(game->engine().FindAll("GameManager").size() == 1);  // made by the first scene, kept since
+  EXPECT_TRUE(game->engine().FindAll("GameManager").size() ==
+              1);  // made by the first scene, kept since
   // The file is the screen: what a fresh capture of the same frame shows.
   auto written = engine::platform::LoadImageFile(shot);
   ASSERT_TRUE(written);
@@ -90,8 +92,10 @@ TEST_F(ScriptPlayTest, CommandsThatCannotBeDoneStopTheScript) {
       {"tap Note", "cannot tap: \"Note\" is ambiguous: MainMenu/Note, MainMenu/Note"},
       {"tap NoSuchButton", "cannot tap: no object is named \"NoSuchButton\""},
       {"expect Blocker hidden", "expected \"Blocker\" hidden, but it is shown (MainMenu/Blocker)"},
-      {"expect NoSuchPanel shown", "expected \"NoSuchPanel\" shown: no object is named \"NoSuchPanel\""},
-      {"expect-text Sign Goodbye", "expected MainMenu/Sign to read \"Goodbye\", it reads \"Welcome\""},
+      {"expect NoSuchPanel shown",
+       "expected \"NoSuchPanel\" shown: no object is named \"NoSuchPanel\""},
+      {"expect-text Sign Goodbye",
+       "expected MainMenu/Sign to read \"Goodbye\", it reads \"Welcome\""},
       {"type hello", "no input field has the focus: tap one first"},
       {"wait soon", "wait needs a number of seconds, not \"soon\""},
       {"jump", "unknown command \"jump\" (wait, tap, type, expect, expect-text, screenshot, quit)"},
@@ -121,8 +125,8 @@ TEST(HeadlessDemoTest, PlaysIntoTheMainMenuAndWritesAScreenshotToTheDataFolder) 
 
 TEST(OptionsTest, TheCommandLineIsReadOrRefused) {
   std::string error;
-  const char* good[] = {"dressup", "--headless", "--data-dir", "/tmp/x", "--seed", "42", "--frames", "10",
-                        "--script", "s.txt", "--time"};
+  const char* good[] = {"dressup",  "--headless", "--data-dir", "/tmp/x", "--seed", "42",
+                        "--frames", "10",         "--script",   "s.txt",  "--time"};
   auto o = app::ParseOptions(11, good, error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
@@ -135,10 +139,11 @@ TEST(OptionsTest, TheCommandLineIsReadOrRefused) {
     std::vector<const char*> argv;
     const char* message;
   };
-  const Bad bad[] = {{{"dressup", "--seed"}, "--seed needs a number"},
-                     {{"dressup", "--seed", "-1"}, "--seed needs a number from 0 to 4294967295, not -1"},
-                     {{"dressup", "--frames", "ten"}, "--frames needs a number of frames, not ten"},
-                     {{"dressup", "--fast"}, "unknown option --fast"}};
+  const Bad bad[] = {
+      {{"dressup", "--seed"}, "--seed needs a number"},
+      {{"dressup", "--seed", "-1"}, "--seed needs a number from 0 to 4294967295, not -1"},
+      {{"dressup", "--frames", "ten"}, "--frames needs a number of frames, not ten"},
+      {{"dressup", "--fast"}, "unknown option --fast"}};
   for (const Bad& b : bad) {
     EXPECT_FALSE(app::ParseOptions(static_cast<int>(b.argv.size()), b.argv.data(), error));
     EXPECT_EQ(error, b.message);

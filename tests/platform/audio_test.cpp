@@ -23,7 +23,8 @@ std::string ToneWav(float seconds) {
   u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
   out += "data";
   u32(samples * 2);
-  for (int i = 0; i < samples; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.06))));
+  for (int i = 0; i < samples; ++i)
+    u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.06))));
   return out;
 }
 
@@ -38,7 +39,9 @@ class AudioTest : public testing_support::UiTest {
   std::string clip;
 };
 
-TEST_F(AudioTest, TheDummyDeviceOpensHeadless) { EXPECT_TRUE(platform().audio().isOpen()); }
+TEST_F(AudioTest, TheDummyDeviceOpensHeadless) {
+  EXPECT_TRUE(platform().audio().isOpen());
+}
 
 TEST_F(AudioTest, AClipPlaysUntilStoppedAndHidingTheSourceStopsIt) {
   AudioSource& s = Source();

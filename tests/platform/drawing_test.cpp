@@ -18,9 +18,8 @@ constexpr const char* kRedBlueSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
     R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
     R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
-constexpr const char* kWhiteSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">)"
-    R"(<rect width="40" height="40" fill="#ffffff"/></svg>)";
+constexpr const char* kWhiteSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">)"
+                                  R"(<rect width="40" height="40" fill="#ffffff"/></svg>)";
 
 class DrawingTest : public testing_support::UiTest {
  protected:
@@ -82,7 +81,8 @@ TEST_F(DrawingTest, DrawingFollowsTheHierarchy) {
   ui::Image& parent = ui::AddBox(root(), "Parent", {0, 0}, {300, 300}, {1, 0, 0, 1});
   ui::AddBox(parent.gameObject(), "Child", {0, 0}, {100, 100}, {0, 1, 0, 1});
   ui::AddBox(root(), "LaterSibling", {100, 0}, {100, 100}, {0, 0, 1, 1});
-  GameObject& first = ui::AddBox(root(), "MovedFirst", {-100, 0}, {100, 100}, {1, 1, 0, 1}).gameObject();
+  GameObject& first =
+      ui::AddBox(root(), "MovedFirst", {-100, 0}, {100, 100}, {1, 1, 0, 1}).gameObject();
   first.SetSiblingIndex(0);  // now drawn before the parent, so hidden under it
   GameObject& hidden = ui::AddBox(root(), "Hidden", {0, 100}, {50, 50}, {1, 1, 1, 1}).gameObject();
   ui::AddBox(hidden, "UnderHidden", {100, -200}, {50, 50}, {1, 1, 1, 1});
@@ -106,7 +106,8 @@ TEST_F(DrawingTest, APlacedSpriteLandsAtItsPlaceInTheFrame) {
   // is at (-200, 500) on the canvas.
   GameObject& frame = ui::AddRectObject(root(), "Frame", {0, 0}, {800, 2000});
   frame.localScale = {0.5f, 0.5f, 1};
-  ui::Image& slot = frame.AddComponent<ui::Image>(ui::Sprite(white, {100, 200, 200, 100}), Color{1, 0, 0, 1});
+  ui::Image& slot =
+      frame.AddComponent<ui::Image>(ui::Sprite(white, {100, 200, 200, 100}), Color{1, 0, 0, 1});
   (void)slot;
   auto pic = Draw();
   EXPECT_TRUE(Near(Pixel(pic, {-100, 375}), {255, 0, 0}));
@@ -175,7 +176,8 @@ TEST_F(DrawingTest, TextIsDrawnInItsColourAndAlignment) {
 
 TEST_F(DrawingTest, WrappedTextBreaksAtTheRectWidth) {
   ui::AddBox(root(), "Paper", {0, 0}, {1080, 600}, {1, 1, 1, 1});
-  ui::Text& label = ui::AddText(root(), "Label", {0, 0}, {300, 600}, "one two three four five six", 50);
+  ui::Text& label =
+      ui::AddText(root(), "Label", {0, 0}, {300, 600}, "one two three four five six", 50);
   label.wrap = true;
   Ink wrapped = InkIn(Draw(), -530, -290, 530, 290);
   EXPECT_GT(wrapped.count, 200);

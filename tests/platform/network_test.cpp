@@ -1,8 +1,8 @@
+#include "engine/platform/network.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#include "engine/platform/network.h"
 
 namespace {
 using engine::platform::NetworkReachability;

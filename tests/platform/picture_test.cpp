@@ -1,6 +1,7 @@
+#include "engine/platform/picture.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/platform/picture.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -56,8 +56,9 @@ class UiTest : public EngineTest {
   static ::testing::AssertionResult Near(Rgb got, Rgb want, int tolerance = 3) {
     for (int i = 0; i < 3; ++i)
       if (std::abs(got[i] - want[i]) > tolerance)
-        return ::testing::AssertionFailure() << "got (" << got[0] << ", " << got[1] << ", " << got[2]
-                                             << ") want (" << want[0] << ", " << want[1] << ", " << want[2] << ")";
+        return ::testing::AssertionFailure()
+               << "got (" << got[0] << ", " << got[1] << ", " << got[2] << ") want (" << want[0]
+               << ", " << want[1] << ", " << want[2] << ")";
     return ::testing::AssertionSuccess();
   }
 
@@ -84,7 +85,8 @@ class UiTest : public EngineTest {
     platform_->Inject(engine::platform::InputEvent::Down(from));
     Frames(1);
     for (int i = 1; i <= steps; ++i) {
-      platform_->Inject(engine::platform::InputEvent::Move(from + (to - from) * (static_cast<float>(i) / steps)));
+      platform_->Inject(
+          engine::platform::InputEvent::Move(from + (to - from) * (static_cast<float>(i) / steps)));
       Frames(1);
     }
     platform_->Inject(engine::platform::InputEvent::Up(to));

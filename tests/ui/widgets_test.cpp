@@ -22,7 +22,8 @@ class WidgetsTest : public testing_support::UiTest {
     ui::Image& box = ui::AddBox(root(), name, at, {600, 120}, {1, 1, 1, 1});
     auto& field = box.gameObject().AddComponent<ui::InputField>();
     field.textComponent = &ui::AddText(box.gameObject(), "Text", {0, 0}, {600, 120}, "", 50);
-    field.placeholder = &ui::AddText(box.gameObject(), "Placeholder", {0, 0}, {600, 120}, "Name…", 50).gameObject();
+    field.placeholder =
+        &ui::AddText(box.gameObject(), "Placeholder", {0, 0}, {600, 120}, "Name…", 50).gameObject();
     return field;
   }
   void Type(const std::string& s) {
@@ -94,7 +95,8 @@ TEST_F(WidgetsTest, OneFieldHasTheFocusAndATapElsewhereEndsEditing) {
 }
 
 TEST_F(WidgetsTest, DraggingTheSliderSetsItsValueAndFill) {
-  GameObject& g = ui::AddBox(root(), "TintSlider", {0, 0}, {400, 60}, {0.3f, 0.3f, 0.3f, 1}).gameObject();
+  GameObject& g =
+      ui::AddBox(root(), "TintSlider", {0, 0}, {400, 60}, {0.3f, 0.3f, 0.3f, 1}).gameObject();
   auto& slider = g.AddComponent<ui::Slider>();
   slider.fill = &ui::AddBox(g, "Fill", {0, 0}, {400, 60}, {1, 1, 1, 1});
   slider.fill->acceptsTaps = false;
@@ -119,13 +121,15 @@ class ScrollTest : public WidgetsTest {
   // 400 x 400 coloured rows, the first one showing.
   void SetUp() override {
     WidgetsTest::SetUp();
-    GameObject& view = ui::AddBox(root(), "Scroller", {0, 0}, {400, 400}, {0, 0, 0, 1}).gameObject();
+    GameObject& view =
+        ui::AddBox(root(), "Scroller", {0, 0}, {400, 400}, {0, 0, 0, 1}).gameObject();
     scroll = &view.AddComponent<ui::ScrollView>();
     GameObject& content = ui::AddRectObject(view, "Content", {0, -400}, {400, 1200});
     scroll->content = &content;
     const engine::Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
     for (int i = 0; i < 3; ++i) {
-      auto& row = ui::AddButton(content, "Row" + std::to_string(i), {0, 400.0f - 400 * i}, {400, 400}, colours[i]);
+      auto& row = ui::AddButton(content, "Row" + std::to_string(i), {0, 400.0f - 400 * i},
+                                {400, 400}, colours[i]);
       row.AddListener([this, i] { tapped.push_back(i); });
     }
   }

@@ -1,0 +1,137 @@
+// The gameplay screen's own costs, headless: the frame that builds the screen
+// and the frame in which a tap equips an item (which saves the game). The
+// equip frame is measured twice: with the data folder on disk, and on a
+// memory file system (/dev/shm) where the file sync costs next to nothing,
+// which leaves the game's own work.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/platform/input.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/ui_system.h"
+#include "game/dressup/dress_up.h"
+#include "game/state/game_manager.h"
+#include "scenes/parts/scene_parts.h"
+#include "scenes/scenes.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class GamePlayBench {
+ public:
+  explicit GamePlayBench(const fs::path& base) {
+    dir_ = base / ("dressup-gameplay-bench-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+    setenv("DRESSUP_DATA_DIR", dir_.c_str(), 1);
+    engine::platform::PlatformOptions o;
+    o.headless = true;
+    o.sound = false;
+    platform_ = std::make_unique<engine::platform::Platform>(o);
+    engine_ = std::make_unique<engine::Engine>();
+    ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
+    engine_->RegisterScene("GamePlay", 4, scenes::BuildGamePlayScreen);
+    engine_->RegisterScene("Start", 0, [](engine::GameObject& root) {
+      root.AddChild("GameManager").AddComponent<game::GameManager>();
+    });
+    engine_->LoadSceneNow("Start");
+  }
+  ~GamePlayBench() {
+    ui_.reset();
+    engine_.reset();
+    platform_.reset();
+    fs::remove_all(dir_);
+  }
+  engine::Engine& eng() { return *engine_; }
+  void Tap(const std::string& name) {
+    engine::Vec2 p = engine::ui::WorldCenter(*eng().FindAll(name).at(0));
+    platform_->Inject(engine::platform::InputEvent::Down(p));
+    platform_->Inject(engine::platform::InputEvent::Up(p));
+  }
+
+ private:
+  fs::path dir_;
+  std::unique_ptr<engine::platform::Platform> platform_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::ui::UiSystem> ui_;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The first frame is reported apart: it pays for reading the content tables
+// and for the process's first touch of its code and data.
+void Report(benchmark::State& state, const std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::vector<double> warm(ms.begin() + 1, ms.end());
+  state.counters["first_ms"] = ms.front();
+  state.counters["median_ms"] = Median(warm);
+  state.counters["worst_warm_ms"] = warm.empty() ? 0 : *std::max_element(warm.begin(), warm.end());
+}
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+void BM_GamePlayScreenBuild(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  std::vector<double> ms;
+  for (auto _ : state) {
+    bench.eng().LoadScene("GamePlay");
+    auto t0 = Clock::now();
+    bench.eng().Step(1 / 60.f);  // the load at the end of this frame builds the screen
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
+// Taps hair items 1 and 2 in turn: every tap equips (and saves).
+void EquipFrames(benchmark::State& state, const fs::path& base) {
+  GamePlayBench bench(base);
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::DressUp& dress = *game::DressUp::Instance;
+  dress.SelectedCatagory(static_cast<int>(game::DressUpSelectedItem::hair));
+  for (auto& item : *dress.ItemList(static_cast<int>(game::DressUpSelectedItem::hair))) item->isLocked = false;
+  bench.eng().Step(1 / 60.f);
+  std::vector<double> ms;
+  int n = 0;
+  for (auto _ : state) {
+    bench.Tap(++n % 2 ? "Item_hair_1" : "Item_hair_2");
+    auto t0 = Clock::now();
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
+void BM_EquipFrameOnDisk(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path()); }
+void BM_EquipFrameInMemory(benchmark::State& state) {
+  if (!fs::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  EquipFrames(state, "/dev/shm");
+}
+
+}  // namespace
+
+BENCHMARK(BM_GamePlayScreenBuild)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameOnDisk)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameInMemory)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
