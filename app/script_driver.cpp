@@ -132,20 +132,18 @@ std::optional<std::string> ScriptDriver::Tap(const std::string& target) {
 }
 
 std::optional<std::string> ScriptDriver::Expect(const std::string& args) {
-  auto [target, state] = Split(args);
+  // The state is the last word; the name before it may hold spaces.
   size_t sp = args.find_last_of(" \t");
-  if (sp != std::string::npos) {  // the state is the last word; the name may hold spaces
-    target = Trim(args.substr(0, sp));
-    state = args.substr(sp + 1);
-  }
+  std::string target = sp == std::string::npos ? std::string() : Trim(args.substr(0, sp));
+  std::string state = sp == std::string::npos ? args : args.substr(sp + 1);
   if (target.empty() || (state != "shown" && state != "hidden"))
     return "expect needs an object and \"shown\" or \"hidden\"";
-  auto shown = app_.engine().FindAll(target, false);
   if (state == "shown") {
     std::string why;
     if (!FindShown(target, why)) return "expected \"" + target + "\" shown: " + why;
     return std::nullopt;
   }
+  auto shown = app_.engine().FindAll(target, false);
   if (!shown.empty())
     return "expected \"" + target + "\" hidden, but it is shown (" + Paths(shown) + ")";
   if (app_.engine().FindAll(target, true).empty())

@@ -100,7 +100,7 @@ def icon_shapes(category, item, items, head):
     hair0 = items["hair"][0]["picture"]
     face_view = [170.0, 190.0, 460.0, 460.0]
     if category == "skin":
-        return tinted(head, item["colour"]) + eyes0 + mouth0 + hair0, [100.0, 0.0, 600.0, 600.0]
+        return tinted(head, item["colour"]) + eyes0 + mouth0 + hair0, [105.0, 30.0, 590.0, 590.0]
     toned = tinted(head, ICON_TONE)
     pic = item["picture"]
     if category == "blushon":
