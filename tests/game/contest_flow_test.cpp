@@ -9,6 +9,7 @@ namespace {
 // verdict, reward, and back to the main menu.
 TEST_F(GamePlayTest, ContestCountsOneMatchPaysTheTotalAndReturnsToTheMenu) {
   OpenGamePlay(0);
+  TapItem(static_cast<int>(game::DressUpSelectedItem::skin), 1);  // something to score
   EXPECT_FALSE(Shown("ArchiveButton"));  // contest mode
   ASSERT_TRUE(Tap("DoneButton"));
   EXPECT_TRUE(Shown("SubmitPopup"));
@@ -20,7 +21,7 @@ TEST_F(GamePlayTest, ContestCountsOneMatchPaysTheTotalAndReturnsToTheMenu) {
   EXPECT_TRUE(Shown("ScoringPanel"));
   EXPECT_EQ(SaveFile()["PlayMatches"], 1);
   EXPECT_FALSE(SaveFile()["OpponentName"].get<std::string>().empty());
-  Advance(13.7f);
+  Advance(14.2f);  // the verdict at 13 s, the reward handed over 1 s later
   ASSERT_TRUE(Shown("LevelCompletePanel"));
   const int player = sheet().playerTotalScore, opponent = sheet().oppo_TotalScore;
   const bool won = player >= opponent;
@@ -30,10 +31,13 @@ TEST_F(GamePlayTest, ContestCountsOneMatchPaysTheTotalAndReturnsToTheMenu) {
   EXPECT_EQ(reward().levelEndEarnScore, player);
   EXPECT_EQ(dress().playerScoreTxt->text, std::to_string(player));
 
+  Advance(2.5f);  // the arrow sweeps: the multiplied amount follows its zones
+  ASSERT_GT(player, 0);
+  EXPECT_GT(reward().multipliedForTests(), player);
   ASSERT_TRUE(Tap("NoThanksButton"));
   Advance(1.0f);
   EXPECT_EQ(data().Coins, 300 + player);
-  Advance(4.0f);
+  Advance(3.6f);
   EXPECT_EQ(eng().activeScene()->name, "Loading");
   Advance(5.2f);
   EXPECT_EQ(eng().activeScene()->name, "MainMenu");

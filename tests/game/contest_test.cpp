@@ -182,3 +182,17 @@ TEST_F(GamePlayTest, VersusPickNamesAnOpponentAndSavesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamePlayTest, SweepingArrowSetsTheMultipliedAmountFromTheZonesItCrosses) {
+  OpenGamePlay(0);
+  reward().levelEndEarnScore = 10;
+  game::Show(screen().levelCompletePanel, true);
+  Advance(3);
+  EXPECT_GE(reward().multipliedForTests(), 20);
+  EXPECT_LE(reward().multipliedForTests(), 60);
+  EXPECT_EQ(reward().multipulCoinsTxt->text, std::to_string(reward().multipliedForTests()));
+}
+
+}  // namespace
