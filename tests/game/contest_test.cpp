@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/contest/vs_anim_play.h"
+#include "engine/storage/preferences.h"
 #include "game/economy/coin_handler.h"
 #include "game/economy/coins_adder.h"
 #include "tests/game/gameplay_fixture.h"
@@ -193,6 +194,40 @@ TEST_F(GamePlayTest, SweepingArrowSetsTheMultipliedAmountFromTheZonesItCrosses) 
   EXPECT_GE(reward().multipliedForTests(), 20);
   EXPECT_LE(reward().multipliedForTests(), 60);
   EXPECT_EQ(reward().multipulCoinsTxt->text, std::to_string(reward().multipliedForTests()));
+}
+
+}  // namespace
+
+namespace {
+
+// The flying-coin display counts its own balance, kept in the preferences
+// store and never mixed with the wallet.
+class CoinDisplayTest : public testing_support::UiTest {};
+
+TEST_F(CoinDisplayTest, CountUpRaisesEveryStepAndEndsOnTheTarget) {
+  engine::storage::Preferences::ResetSharedForTests();
+  auto& prefs = engine::storage::Preferences::Shared();
+  prefs.SetInt("CoinCounter", 100);
+  auto& handler = root().AddChild("CoinHandler").AddComponent<game::CoinHandler>();
+  std::vector<int32_t> shown;
+  int id = game::CoinHandler::AddUpdateCoin([&](int32_t v) { shown.push_back(v); });
+  handler.Coins_Update(false, 0.2f, {0, 0});
+  Advance(1.5f);
+  ASSERT_EQ(shown.size(), 25u);
+  EXPECT_EQ(shown.front(), 4);
+  EXPECT_EQ(shown.back(), 100);
+  EXPECT_EQ(prefs.GetInt("Coins"), 100);
+  EXPECT_EQ(prefs.GetInt("CoinCounter"), 100);  // read and written back unchanged
+
+  shown.clear();
+  prefs.SetInt("CoinCounter", 0);
+  handler.Coins_Update(false, 0.2f, {0, 0});
+  Advance(1.5f);
+  ASSERT_EQ(shown.size(), 25u);
+  EXPECT_EQ(shown.front(), 96);
+  EXPECT_EQ(shown.back(), 0);
+  game::CoinHandler::RemoveUpdateCoin(id);
+  engine::storage::Preferences::ResetSharedForTests();
 }
 
 }  // namespace
