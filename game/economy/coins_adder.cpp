@@ -8,16 +8,16 @@
 
 namespace game {
 
-void CoinsAdder::Start() {
+void CountingLabel::Start() {
   ReloadGame();
-  if (SaveData* data = SaveData::Instance.get(); data && coins) coins->text = std::to_string(data->Coins);
+  if (SaveData::Instance && Label()) Label()->text = std::to_string(Balance());
 }
 
-void CoinsAdder::Update() {
+void CountingLabel::Update() {
   if (addNow) {
     addNow = false;
-    if (SaveData* data = SaveData::Instance.get()) totalCoins = data->Coins;
-    StartCoroutine(CoinsAddition());
+    if (SaveData::Instance) Total() = Balance();
+    StartCoroutine(Addition());
   }
   if (resetNow) {
     resetNow = false;
@@ -25,10 +25,16 @@ void CoinsAdder::Update() {
   }
 }
 
-engine::Routine CoinsAdder::CoinsAddition() {
-  totalCoins = SaturatingAdd(totalCoins, addCoins);
-  if (SaveData* data = SaveData::Instance.get()) data->Coins = SaturatingAdd(data->Coins, addCoins);
-  if (coins) coins->text = std::to_string(totalCoins);
+void CountingLabel::Add(int32_t amount) {
+  Total() = SaturatingAdd(Total(), amount);
+  if (SaveData::Instance) Balance() = SaturatingAdd(Balance(), amount);
+  if (Label()) Label()->text = std::to_string(Total());
+}
+
+int32_t& CoinsAdder::Balance() { return SaveData::Instance->Coins; }
+
+engine::Routine CoinsAdder::Addition() {
+  Add(addCoins);
   co_await engine::WaitRealtime(0.1f);
   SaveGame();
 }
@@ -45,35 +51,15 @@ GemSteps SplitGems(int32_t addGems, int32_t iterations) {
   return s;
 }
 
-void GemsAdder::Start() {
-  ReloadGame();
-  if (SaveData* data = SaveData::Instance.get(); data && gems) gems->text = std::to_string(data->Gems);
-}
+int32_t& GemsAdder::Balance() { return SaveData::Instance->Gems; }
 
-void GemsAdder::Update() {
-  if (addNow) {
-    addNow = false;
-    if (SaveData* data = SaveData::Instance.get()) totalGems = data->Gems;
-    StartCoroutine(CoinsAddition());
-  }
-  if (resetNow) {
-    resetNow = false;
-    ResetVlaues();
-  }
-}
-
-engine::Routine GemsAdder::CoinsAddition() {
+engine::Routine GemsAdder::Addition() {
   const GemSteps s = SplitGems(addGems, doItrations);
-  auto add = [this](int32_t amount) {
-    totalGems = SaturatingAdd(totalGems, amount);
-    if (SaveData* data = SaveData::Instance.get()) data->Gems = SaturatingAdd(data->Gems, amount);
-    if (gems) gems->text = std::to_string(totalGems);
-  };
   for (int32_t step = 0; step < s.steps; ++step) {
-    add(s.perStep);
+    Add(s.perStep);
     co_await engine::WaitRealtime(0.1f);
   }
-  add(s.remainder);
+  Add(s.remainder);
   SaveGame();
 }
 

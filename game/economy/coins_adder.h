@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -10,41 +9,58 @@
 
 namespace game {
 
-// A coin label that pays an amount into the wallet when its flag is raised:
-// the one path by which earned coins reach the balance.
-class CoinsAdder : public engine::Component {
+// What the coin and gem counters share: before the first frame the label
+// shows the saved balance; every frame a raised addNow starts an addition
+// (from the balance as it is then), then a raised resetNow clears the counts.
+class CountingLabel : public engine::Component {
  public:
-  engine::Ref<engine::ui::Text> coins;
-  int32_t totalCoins = 0;
-  int32_t addCoins = 0;
   bool addNow = false;
   bool resetNow = false;
-  engine::audio::AudioClip coinSound;
 
   void Start() override;
   void Update() override;
 
- private:
-  engine::Routine CoinsAddition();
-  void ResetVlaues();
+ protected:
+  virtual engine::Ref<engine::ui::Text>& Label() = 0;
+  virtual int32_t& Balance() = 0;  // the wallet's field (SaveData exists when called)
+  virtual int32_t& Total() = 0;    // the value the label shows
+  virtual engine::Routine Addition() = 0;
+  virtual void ResetVlaues() = 0;
+  // Adds to the shown value and to the balance, and shows the new value.
+  void Add(int32_t amount);
+};
+
+// A coin label that pays an amount into the wallet when its flag is raised:
+// the one path by which earned coins reach the balance.
+class CoinsAdder : public CountingLabel {
+ public:
+  engine::Ref<engine::ui::Text> coins;
+  int32_t totalCoins = 0;
+  int32_t addCoins = 0;
+  engine::audio::AudioClip coinSound;
+
+ protected:
+  engine::Ref<engine::ui::Text>& Label() override { return coins; }
+  int32_t& Balance() override;
+  int32_t& Total() override { return totalCoins; }
+  engine::Routine Addition() override;
+  void ResetVlaues() override;
 };
 
 // The gem twin of CoinsAdder, which adds in visible steps.
-class GemsAdder : public engine::Component {
+class GemsAdder : public CountingLabel {
  public:
   engine::Ref<engine::ui::Text> gems;
   int32_t totalGems = 0;
   int32_t addGems = 0;
   int32_t doItrations = 10;
-  bool addNow = false;
-  bool resetNow = false;
 
-  void Start() override;
-  void Update() override;
-
- private:
-  engine::Routine CoinsAddition();
-  void ResetVlaues();
+ protected:
+  engine::Ref<engine::ui::Text>& Label() override { return gems; }
+  int32_t& Balance() override;
+  int32_t& Total() override { return totalGems; }
+  engine::Routine Addition() override;
+  void ResetVlaues() override;
 };
 
 // The steps a gem addition is shown in: `steps` additions of `perStep`, then

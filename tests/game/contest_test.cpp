@@ -151,6 +151,22 @@ TEST_F(GamePlayTest, CoinCounterPaysAtOnceAndSavesATenthOfASecondLater) {
   EXPECT_EQ(SaveFile()["Coins"], 350);
 }
 
+TEST_F(GamePlayTest, GemCounterAddsInStepsAndSavesAtTheEnd) {
+  OpenGamePlay(0);
+  auto* adder = eng().FindAll("GemsBar").at(0)->GetComponent<game::GemsAdder>();
+  ASSERT_NE(adder, nullptr);
+  adder->addGems = 25;
+  adder->addNow = true;
+  Frames(1);
+  EXPECT_EQ(data().Gems, 2);  // the first of ten steps of 2, then the remainder 5
+  EXPECT_EQ(reward().gemsTxt->text, "2");
+  eng().clock().timeScale = 0;  // the steps wait in real time
+  Advance(1.1f);
+  EXPECT_EQ(data().Gems, 25);
+  EXPECT_EQ(reward().gemsTxt->text, "25");
+  EXPECT_EQ(SaveFile()["Gems"], 25);
+}
+
 TEST(Wallet, GemAdditionsAreCutIntoVisibleSteps) {
   struct Case {
     int add, iterations, perStep, remainder, steps;
