@@ -37,7 +37,8 @@ void DressUp::SetInitialValues() {
   for (int cat = 0; cat < kCategoryCount; ++cat) {
     GameObject* scroller = scrollers[cat].get();
     if (!scroller) continue;
-    for (ItemInfo* item : scroller->GetComponentsInChildren<ItemInfo>()) lists_[cat].emplace_back(item);
+    for (ItemInfo* item : scroller->GetComponentsInChildren<ItemInfo>())
+      lists_[cat].emplace_back(item);
     SetupItemData(*data->DressUpElements.List(cat), lists_[cat]);
   }
 }
@@ -45,7 +46,8 @@ void DressUp::SetInitialValues() {
 void DressUp::SetupItemData(std::vector<bool>& unlockItems, std::vector<Ref<ItemInfo>>& items) {
   const size_t n = items.size();
   if (n == 0) return;
-  for (size_t i = unlockItems.size(); i < n; ++i) unlockItems.push_back(items[i] && items[i]->isLocked);
+  for (size_t i = unlockItems.size(); i < n; ++i)
+    unlockItems.push_back(items[i] && items[i]->isLocked);
   for (size_t i = 0; i < n; ++i)
     if (ItemInfo* item = items[i].get()) item->isLocked = unlockItems[i];
   for (size_t i = 0; i < n; ++i) {
@@ -77,35 +79,30 @@ void DressUp::SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock) 
       item->btnBG->sprite = selected ? selectedBtnSprite : defaulBtnSprite;
     }
     if (item->isLocked) {
+      // The first lock kind that applies, in rank order, shows its badge
+      // alone (the daily-reward badge is touched only by its own rule).
+      const Ref<engine::GameObject>* badges[3] = {&item->videoLockIcon, &item->coinLockIcon,
+                                                  &item->gemsLockIcon};
+      auto showOnly = [&](const Ref<engine::GameObject>& badge) {
+        for (auto* b : badges) SetShown(*b, b == &badge);
+        if (&badge == &item->dailyRewardLockIcon) SetShown(badge, true);
+      };
       if (item->videoLock) {
-        if (item->videoLockIcon) {
-          SetShown(item->videoLockIcon, true);
-          SetShown(item->coinLockIcon, false);
-          SetShown(item->gemsLockIcon, false);
-        }
+        if (item->videoLockIcon) showOnly(item->videoLockIcon);
       } else if (item->coinLock) {
         if (item->coinLockIcon) {
-          SetShown(item->coinLockIcon, true);
-          SetShown(item->gemsLockIcon, false);
-          SetShown(item->videoLockIcon, false);
+          showOnly(item->coinLockIcon);
           if (screen && screen->coinUnlockPanelTxt)
             screen->coinUnlockPanelTxt->text = std::to_string(item->requiredCoins);
         }
       } else if (item->gemsLock) {
         if (item->gemsLockIcon) {
-          SetShown(item->gemsLockIcon, true);
-          SetShown(item->coinLockIcon, false);
-          SetShown(item->videoLockIcon, false);
+          showOnly(item->gemsLockIcon);
           if (screen && screen->gemsUnlockPanelTxt)
             screen->gemsUnlockPanelTxt->text = std::to_string(item->requiredGems);
         }
       } else if (item->dailyRewardLock) {
-        if (item->dailyRewardLockIcon) {
-          SetShown(item->gemsLockIcon, false);
-          SetShown(item->coinLockIcon, false);
-          SetShown(item->videoLockIcon, false);
-          SetShown(item->dailyRewardLockIcon, true);
-        }
+        if (item->dailyRewardLockIcon) showOnly(item->dailyRewardLockIcon);
       }
     } else {
       item->coinLock = item->gemsLock = item->videoLock = item->dailyRewardLock = false;
@@ -175,10 +172,12 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
     if (item->videoLock) {
       Show(screen->videoUnlockPopUp, true);
     } else if (item->coinLock) {
-      if (screen->coinUnlockPanelTxt) screen->coinUnlockPanelTxt->text = std::to_string(item->requiredCoins);
+      if (screen->coinUnlockPanelTxt)
+        screen->coinUnlockPanelTxt->text = std::to_string(item->requiredCoins);
       Show(screen->coinUnlockPopUp, true);
     } else if (item->gemsLock) {
-      if (screen->gemsUnlockPanelTxt) screen->gemsUnlockPanelTxt->text = std::to_string(item->requiredGems);
+      if (screen->gemsUnlockPanelTxt)
+        screen->gemsUnlockPanelTxt->text = std::to_string(item->requiredGems);
       Show(screen->gemsUnlockPopUp, true);
     } else if (item->dailyRewardLock) {
       Show(screen->itemUnlockDailyRewardPopUp, true);
@@ -304,11 +303,21 @@ void DressUp::UnEquip() {
   };
   const int cat = static_cast<int>(selectedItem);
   switch (selectedItem) {
-    case C::blushon: case C::coat: case C::socks: case C::shoes: case C::bag: case C::glasses:
-    case C::hairband: case C::puppet: case C::wings: case C::tail:
+    case C::blushon:
+    case C::coat:
+    case C::socks:
+    case C::shoes:
+    case C::bag:
+    case C::glasses:
+    case C::hairband:
+    case C::puppet:
+    case C::wings:
+    case C::tail:
       if (GameObject* slot = SlotObject(cat)) slot->SetActive(false);
       break;
-    case C::eyes: case C::mouth: case C::hair:
+    case C::eyes:
+    case C::mouth:
+    case C::hair:
       showWith(SlotObject(cat), *Sprites(cat));
       break;
     case C::frock:
@@ -319,7 +328,8 @@ void DressUp::UnEquip() {
       for (auto& sleeve : shirtSleeves) SetActive(sleeve, false);
       showWith(SlotObject(cat), shirtSprites);
       for (int k = 0; k < 2; ++k) {
-        const Sprite* upper = SpriteAt(k == 0 ? shirtRightUpSleeveSprites : shirtLeftUpSleeveSprites, 0);
+        const Sprite* upper =
+            SpriteAt(k == 0 ? shirtRightUpSleeveSprites : shirtLeftUpSleeveSprites, 0);
         if (Image* sleeve = shirtSleeves[k].get()) {
           if (upper) sleeve->sprite = *upper;
           sleeve->gameObject().SetActive(true);

@@ -7,34 +7,20 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "app/app.h"
-#include "app/script_driver.h"
 #include "game/contest/scoring_and_comparing.h"
-#include "tests/support/test_support.h"
+#include "tests/support/app_fixture.h"
 
 namespace {
 
-class ContestPlayTest : public ::testing::Test {
+class ContestPlayTest : public testing_support::AppScriptTest {
  protected:
-  void SetUp() override {
-    app::Options o;
-    o.headless = true;
-    o.seed = 11;
-    game = std::make_unique<app::App>(o);
-  }
-  std::string Play(const std::string& script) {
-    app::ScriptDriver driver(*game);
-    std::istringstream in(script);
-    return driver.Run(in, "contest.txt") == 0 ? "" : driver.error();
-  }
+  ContestPlayTest() : AppScriptTest(11) {}
   nlohmann::json SaveFile() {
     std::ifstream in(data.path() / "SavedGame.json");
     std::stringstream ss;
     ss << in.rdbuf();
     return nlohmann::json::parse(ss.str());
   }
-  testing_support::TempDataDir data;
-  std::unique_ptr<app::App> game;
 };
 
 TEST_F(ContestPlayTest, FromTheConsentSceneThroughAContestAndBack) {

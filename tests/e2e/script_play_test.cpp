@@ -7,27 +7,11 @@
 #include "app/script_driver.h"
 #include "engine/platform/picture.h"
 #include "engine/ui/builders.h"
+#include "tests/support/app_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
-class ScriptPlayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app::Options o;
-    o.headless = true;
-    o.seed = 7;
-    game = std::make_unique<app::App>(o);
-  }
-  void TearDown() override { game.reset(); }
-  // Runs a script given inline; "" when it passed, else the driver's message.
-  std::string Play(const std::string& script) {
-    app::ScriptDriver driver(*game);
-    std::istringstream in(script);
-    return driver.Run(in, "play.txt") == 0 ? "" : driver.error();
-  }
-  testing_support::TempDataDir data;
-  std::unique_ptr<app::App> game;
-};
+using ScriptPlayTest = testing_support::AppScriptTest;
 
 TEST_F(ScriptPlayTest, AScriptReachesTheGamePlaySceneAndTakesAScreenshot) {
   auto shot = data.path() / "shots" / "gameplay.png";
