@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds on (only those missing), then
 # configures and builds one build folder: scripts/setup.sh BUILD_DIR [cmake args...]
+# DRESSUP_JOBS sets the number of parallel jobs (default: one per core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +25,5 @@ fi
 build_dir=$1
 shift
 cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "${DRESSUP_JOBS:-$(nproc)}"
 ln -sf "$build_dir/compile_commands.json" compile_commands.json
