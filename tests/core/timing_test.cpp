@@ -48,6 +48,22 @@ TEST_F(TimingTest, ScaledWaitsAndDelayedCallsStandStillAtTimeScaleZero) {
                                            "scaled.end", "call"}));
 }
 
+TEST_F(TimingTest, OverlappingPausesShareOneCount) {
+  Clock& clock = eng().clock();
+  clock.Pause();  // the settings popup
+  clock.Pause();  // an advert's pacing overlay over it
+  clock.Resume();
+  EXPECT_EQ(clock.timeScale, 0) << "one release must not unpause the other holder";
+  clock.Resume();
+  EXPECT_EQ(clock.timeScale, 1);
+  clock.Resume();  // a stray release changes nothing
+  EXPECT_EQ(clock.PauseCount(), 0);
+  clock.Pause();
+  EXPECT_EQ(clock.timeScale, 0);
+  clock.Resume();
+  EXPECT_EQ(clock.timeScale, 1);
+}
+
 TEST_F(TimingTest, NextFrameAndEndOfFrameResumeAtTheirPoints) {
   int drawsSeen = 0;
   eng().AddHook(FramePhase::Draw, [&] { ++drawsSeen; });
