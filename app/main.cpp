@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/options.h"
+#include "engine/platform/host.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -14,11 +15,17 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage());
     return 0;
   }
-  if (!options->headless && !app::HasDisplay()) {
+  if (!options->headless && !engine::platform::HasDisplay()) {
     std::printf("No display found: playing headless instead.\n");
     options->headless = true;
   }
   app::ApplyEnvironment(*options);
+  if (engine::platform::InBrowser()) {
+    // The page calls the game's frames after main() has returned: the game
+    // lives as long as the page.
+    static auto* game = new app::App(*options);
+    return game->Run();
+  }
   app::App game(*options);
   return game.Run();
 }

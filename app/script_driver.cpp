@@ -46,26 +46,66 @@ std::optional<std::string> ShownText(GameObject& g) {
 }  // namespace
 
 int ScriptDriver::Run(const std::filesystem::path& file) {
+  if (Start(file))
+    while (Advance()) {
+    }
+  return code_;
+}
+
+int ScriptDriver::Run(std::istream& in, const std::string& name) {
+  Start(in, name);
+  while (Advance()) {
+  }
+  return code_;
+}
+
+bool ScriptDriver::Start(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
     error_ = file.string() + ": cannot read the script";
     std::fprintf(stderr, "%s\n", error_.c_str());
-    return 2;
+    code_ = 2;
+    ended_ = true;
+    return false;
   }
-  return Run(in, file.string());
+  Start(in, file.string());
+  return true;
 }
 
-int ScriptDriver::Run(std::istream& in, const std::string& name) {
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (auto error = Execute(line)) {
-      error_ = name + ":" + std::to_string(number) + ": " + *error;
-      std::fprintf(stderr, "%s\n", error_.c_str());
-      return 1;
+void ScriptDriver::Start(std::istream& in, const std::string& name) {
+  name_ = name;
+  lines_.clear();
+  for (std::string line; std::getline(in, line);) lines_.push_back(line);
+  next_ = 0;
+  waitFrames_ = 0;
+  ended_ = false;
+  code_ = 0;
+  error_.clear();
+}
+
+bool ScriptDriver::Advance() {
+  if (ended_) return false;
+  if (waitFrames_ > 0) {
+    if (app_.quitting()) {
+      waitFrames_ = 0;  // a game that has quit plays no more frames
+    } else {
+      --waitFrames_;
+      app_.Frame();
     }
-    if (quit_) break;
+    return true;
   }
-  return 0;
+  if (next_ >= lines_.size()) {
+    ended_ = true;
+    return false;
+  }
+  size_t number = ++next_;
+  if (auto error = Execute(lines_[number - 1])) {
+    error_ = name_ + ":" + std::to_string(number) + ": " + *error;
+    std::fprintf(stderr, "%s\n", error_.c_str());
+    code_ = 1;
+    ended_ = true;
+  }
+  return !ended_;
 }
 
 std::optional<std::string> ScriptDriver::Execute(const std::string& raw) {
@@ -78,8 +118,7 @@ std::optional<std::string> ScriptDriver::Execute(const std::string& raw) {
     double seconds = std::strtod(args.c_str(), &end);
     if (args.empty() || *end != '\0' || !(seconds >= 0) || std::isinf(seconds))
       return "wait needs a number of seconds, not \"" + args + "\"";
-    long frames = std::lround(seconds / App::kStep);
-    for (long i = 0; i < frames && !app_.quitting(); ++i) app_.Frame();
+    waitFrames_ = std::lround(seconds / App::kStep);
     return std::nullopt;
   }
   if (command == "tap")
@@ -99,7 +138,7 @@ std::optional<std::string> ScriptDriver::Execute(const std::string& raw) {
     return std::nullopt;
   }
   if (command == "quit") {
-    quit_ = true;
+    ended_ = true;
     return std::nullopt;
   }
   return "unknown command \"" + command +

@@ -3,6 +3,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 
@@ -23,15 +24,25 @@ class App;
 class ScriptDriver {
  public:
   explicit ScriptDriver(App& app) : app_(app) {}
-  // Returns the exit code: 0 when every command was done. The failure is
-  // printed to standard error and kept in error().
+  // Plays the whole script. Returns the exit code: 0 when every command was
+  // done. The failure is printed to standard error and kept in error().
   int Run(const std::filesystem::path& file);
   int Run(std::istream& in, const std::string& name);
   const std::string& error() const { return error_; }
-  // Runs one command; the reason when it cannot be done.
-  std::optional<std::string> Execute(const std::string& line);
+
+  // The same a frame at a time, for a main loop that must hand control back
+  // between frames (a web page): Start reads the script (false, with code()
+  // 2, when it cannot be read); each Advance does the next command or one
+  // frame of a wait, and returns false once the script has ended.
+  bool Start(const std::filesystem::path& file);
+  void Start(std::istream& in, const std::string& name);
+  bool Advance();
+  int code() const { return code_; }
 
  private:
+  // Runs one command; the reason when it cannot be done. A wait only sets
+  // the frames that Advance plays.
+  std::optional<std::string> Execute(const std::string& line);
   std::optional<std::string> Tap(const std::string& target);
   std::optional<std::string> Expect(const std::string& args);
   std::optional<std::string> ExpectText(const std::string& args);
@@ -39,7 +50,12 @@ class ScriptDriver {
   engine::GameObject* FindShown(const std::string& target, std::string& why);
 
   App& app_;
-  bool quit_ = false;
+  std::string name_;
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+  long waitFrames_ = 0;
+  bool ended_ = true;
+  int code_ = 0;
   std::string error_;
 };
 

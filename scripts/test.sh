@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Builds and runs every test: first a normal build, then an address and
+# Builds and runs every test: first a normal build, then the browser build
+# played in headless Chromium (skip it with --no-web), then an address and
 # undefined-behaviour sanitizer build (skip it with --no-sanitize).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize=1
-[[ ${1:-} == --no-sanitize ]] && sanitize=0
+web=1
+for arg in "$@"; do
+  case $arg in
+    --no-sanitize) sanitize=0 ;;
+    --no-web) web=0 ;;
+    *) echo "usage: scripts/test.sh [--no-sanitize] [--no-web]" >&2; exit 2 ;;
+  esac
+done
 
-scripts/setup.sh build
+# Debian's checkers of the install and the package (tests/install).
+DRESSUP_EXTRA_PACKAGES="lintian desktop-file-utils appstream dpkg-dev" scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j "${DRESSUP_JOBS:-$(nproc)}"
+
+if ((web)); then
+  scripts/web.sh --test
+fi
 
 if ((sanitize)); then
   scripts/setup.sh build-asan -DDRESSUP_SANITIZE=ON -DDRESSUP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

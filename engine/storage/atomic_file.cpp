@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -15,6 +16,11 @@ namespace engine::storage {
 namespace {
 
 WriteFault g_fault = WriteFault::None;
+std::function<void()> g_changed;
+
+void NotifyChange() {
+  if (g_changed) g_changed();
+}
 
 WriteFault TakeFault() {
   WriteFault fault = g_fault;
@@ -53,6 +59,10 @@ std::string UtcTimestamp() {
 }
 
 }  // namespace
+
+void SetFileChangeListener(std::function<void()> listener) {
+  g_changed = std::move(listener);
+}
 
 void SetWriteFaultForTests(WriteFault fault) {
   g_fault = fault;
@@ -96,6 +106,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   // save may bring back the previous save, but never a damaged one, and a
   // folder sync on every tap of the game would double the cost of a save.
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail("renaming");
+  NotifyChange();
   return true;
 }
 
@@ -137,6 +148,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
     return {};
   }
   Log("Moved " + file.string() + " aside to " + aside.string());
+  NotifyChange();
   return aside;
 }
 
