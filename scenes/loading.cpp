@@ -8,9 +8,9 @@ namespace scenes {
 
 void BuildLoading(engine::GameObject& root) {
   engine::GameObject& canvas = AddCanvas(root);
-  engine::ui::AddText(canvas, "LoadingText", {0, 0}, {900, 120}, "Loading…", 72, palette::kTitle,
+  engine::ui::AddText(canvas, "LoadingText", {0, 600}, {900, 120}, "Loading…", 72, palette::kTitle,
                       true);
-  canvas.AddComponent<game::Loading>().Bar = &AddProgressBar(canvas, -200);
+  canvas.AddComponent<game::Loading>().Bar = &AddProgressBar(canvas, -560);
 }
 
 }  // namespace scenes
