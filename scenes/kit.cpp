@@ -44,7 +44,8 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
   ui::Button& button = ui::AddButton(parent, name, at, size, fallback, "", sprite);
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
-    ui::Text& t = ui::AddText(button.gameObject(), "Text", {0, 0}, {size.x * 0.9f, size.y}, label,
+    // The label keeps clear of the button's rounded ends.
+    ui::Text& t = ui::AddText(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f}, label,
                               std::min(size.y * 0.38f, 54.0f), Color::White(), true);
     t.acceptsTaps = false;
   }
