@@ -1,4 +1,3 @@
-#include "engine/ui/builders.h"
 #include "game/ads/consent_management_system.h"
 #include "game/state/game_manager.h"
 #include "scenes/kit.h"
@@ -9,9 +8,9 @@ namespace scenes {
 void BuildConsent(engine::GameObject& root) {
   root.AddChild("GameManager").AddComponent<game::GameManager>();
   engine::GameObject& canvas = AddCanvas(root);
+  AddBackground(canvas, "Background", {});
   AddTitle(canvas, "Dress-up", 200);
-  engine::ui::AddText(canvas, "WaitingText", {0, -100}, {900, 120}, "Getting ready…", 64,
-                      palette::kTitle);
+  AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, "Getting ready…", 64, look::kInk, false);
   canvas.AddComponent<game::ConsentManagementSystem>();
 }
 
