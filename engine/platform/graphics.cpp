@@ -22,8 +22,6 @@ namespace engine::platform {
 namespace {
 
 constexpr int kMaxRasterSide = 4096;
-// Exact raster sizes remembered before the memory of them starts over.
-constexpr size_t kMaxSizesRemembered = 4096;
 constexpr float kAligned = 0.01f;  // pixels
 
 Uint8 Channel(float v) {
@@ -247,6 +245,18 @@ SDL_Rect SourceRect(UvRect uv, int width, int height) {
 
 }  // namespace
 
+// Records that a picture is drawn at `size` in `frame`; true unless it was
+// drawn in the frame before, and only at other sizes.
+bool Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> size) {
+  if (h.frame != frame) {
+    h.before = h.frame + 1 == frame ? std::move(h.now) : std::vector<std::pair<int, int>>{};
+    h.now.clear();
+    h.frame = frame;
+  }
+  if (std::find(h.now.begin(), h.now.end(), size) == h.now.end()) h.now.push_back(size);
+  return h.before.empty() || std::find(h.before.begin(), h.before.end(), size) != h.before.end();
+}
+
 struct Graphics::Raster {
   const TextureCache::Entry* entry = nullptr;  // with a texture
   std::string key;
@@ -285,17 +295,15 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
   if (!src.svg) {
     key = "file:" + assetPath;
   } else {
-    // The exact size once it has been asked for in an earlier frame: a size
-    // that changes every frame would rasterise every frame.
+    // The exact size, unless the picture was drawn at other sizes in the
+    // frame before: a size that changes every frame (a pulse, a tween) would
+    // rasterise every frame.
     bool exact = false;
     if (exactWidth > 0 && exactHeight > 0 && exactWidth <= kMaxRasterSide &&
         exactHeight <= kMaxRasterSide) {
       key = "svg:" + std::to_string(exactWidth) + "x" + std::to_string(exactHeight) + ":" +
             assetPath;
-      if (sizesAsked_.size() > kMaxSizesRemembered) sizesAsked_.clear();
-      auto [asked, fresh] = sizesAsked_.try_emplace(key, frame_);
-      exact = !fresh && asked->second < frame_;
-      if (!exact && cache_->Find(key)) exact = true;
+      exact = SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
     }
     if (exact) {
       w = exactWidth;

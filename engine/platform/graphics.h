@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -49,13 +50,14 @@ struct TextBlock {
 // and text are rasterised at the size they are drawn and cached.
 //
 // The software renderer is fast only on its direct paths, so draws are shaped
-// to take them: a picture drawn at one size in two frames is rasterised at
-// exactly that pixel size (an unscaled blit; pictures whose size changes every
-// frame, as in a pulse, reuse rasters at steps of an eighth of an octave), a
-// tint is baked into a cached copy of the raster instead of modulating every
-// pixel at every draw, and opaque pictures and fills are copied without
-// blending; translucent fills on a software target are blended by a loop that
-// gives the same pixels as SDL's fill, several times faster.
+// to take them: a picture is rasterised at exactly the pixel size it is drawn
+// at, so that it is copied one to one (a picture whose size changes from frame
+// to frame, as in a pulse, reuses rasters at steps of an eighth of an octave
+// instead); opaque pictures and fills are copied without blending; and on a
+// software target, tinted pictures and translucent fills are blended by our
+// own loops, which give SDL's pixels several times faster (a tint is baked
+// into a cached copy of the raster instead of modulating every pixel of every
+// draw).
 class Graphics {
  public:
   // The texture cache's memory budget, in bytes.
@@ -121,8 +123,13 @@ class Graphics {
   std::vector<Clip> clips_;
   bool fastPaths_ = true;
   uint64_t frame_ = 0;
-  // Exact raster sizes asked for, with the frame of the first ask.
-  std::unordered_map<std::string, uint64_t> sizesAsked_;
+  // The pixel sizes each picture was drawn at in its last two drawn frames.
+  struct SizeHistory {
+    uint64_t frame = 0;
+    std::vector<std::pair<int, int>> now, before;
+  };
+  static bool SteadySize(SizeHistory& history, uint64_t frame, std::pair<int, int> size);
+  std::unordered_map<std::string, SizeHistory> sizesAsked_;
 };
 
 // Canvas point <-> canvas pixel (top-left origin, y down).
