@@ -138,6 +138,8 @@ void ButtonScript::Retry(int index) {
       for (C c : {C::shirt, C::pant, C::coat, C::socks, C::shoes, C::bag, C::glasses, C::hairband,
                   C::puppet, C::wings, C::tail})
         if (GameObject* slot = d->SlotObject(static_cast<int>(c))) slot->SetActive(false);
+      // The doll no longer wears what the item bar shows as chosen.
+      d->ClearSelection();
     }
     Show(itemsResetPopUp, false);
   }
@@ -187,7 +189,9 @@ void ButtonScript::offPictureTakingPanel() {
   Show(gemsBar, true);  // hidden by preview(); the wallet comes back with the rest
   Show(coinsBar, true);
   Show(pictureTakingPanel, false);
-  if (character) Tweens().LocalMove(*character, {0, 200, 0}, 0.2f);
+  // Back to where the panel found it (and where the screen puts it), so that
+  // opening and closing the panel never moves the doll for good.
+  if (character) Tweens().LocalMove(*character, {0, 160, 0}, 0.2f);
 }
 
 void ButtonScript::OffEmojiParticle() {
