@@ -63,7 +63,8 @@ GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const st
   auto close = [self] {
     if (GameObject* g = self.get()) g->SetActive(false);
   };
-  AddArtButton(popup, buttonName, {0, -170}, {380, 130}, "button_wide_green", buttonLabel, close);
+  AddArtButton(popup, buttonName, {0, -170}, {380, 130}, "button_wide_green", buttonLabel, close,
+               engine::Color::White());
   if (buttonName != "CloseButton") AddCloseButton(popup, close);
   return popup;
 }

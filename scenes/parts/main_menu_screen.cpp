@@ -44,6 +44,7 @@ void BuildMainMenuScreen(GameObject& root) {
   AddWalletBar(canvas, "GemsBar", {340, 880}, "gem", "GemsText", &gems);
   menu.cointxt = coins;
   menu.gemsTxt = gems;
+  AddMenuWallet(root, *coins, *gems);
 
   BuiltDoll doll = BuildDoll(canvas, "Character", content.catalogue(), {0, 40}, 0.46f, true);
   menu.character = doll.root;
@@ -70,7 +71,7 @@ void BuildMainMenuScreen(GameObject& root) {
       {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel, &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440,
        520, BuildDailyRewardPanel},
       {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340},
-      {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700},
+      {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700, BuildShopPanel},
       {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel, "ExitPanel", "Leave the game?", -440, 340},
   };
   for (const Entry& e : entries) {
