@@ -7,7 +7,7 @@
 #include "game/economy/daily_reward.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
-#include "scenes/parts/widgets.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 

@@ -9,7 +9,7 @@
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
 #include "scenes/parts/text_field.h"
-#include "scenes/parts/widgets.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 #include "scenes/parts/text_field.h"
 
 #include "engine/ui/builders.h"
-#include "scenes/parts/widgets.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 

@@ -6,7 +6,6 @@
 #include "engine/ui/text.h"
 #include "game/economy/utc_clock.h"
 #include "game/state/pref_keys.h"
-#include "scenes/parts/scene_parts.h"
 #include "scenes/scenes.h"
 
 void MainMenuTest::SetUp() {
@@ -14,8 +13,6 @@ void MainMenuTest::SetUp() {
   engine::storage::Preferences::ResetSharedForTests();
   game::UtcClock::FeedForTests(kStart);
   scenes::RegisterAll(eng());
-  eng().RegisterScene("MainMenu", 2, scenes::BuildMainMenuScreen);
-  eng().RegisterScene("GamePlay", 4, scenes::BuildGamePlayScreen);
 }
 
 void MainMenuTest::TearDown() {
