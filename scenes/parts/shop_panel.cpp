@@ -6,10 +6,10 @@
 #include "game/economy/coins_adder.h"
 #include "game/economy/parental_gate.h"
 #include "game/economy/shop.h"
+#include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
 #include "scenes/parts/text_field.h"
-#include "scenes/kit.h"
 
 namespace scenes {
 
@@ -129,9 +129,9 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   shop.gemsScroller = &gemScroller;
 
   GameObject& coinPopup = AddShopPopup(panel, shop, "GetCoinWihGems", "Buy coins?", {820, 640});
-  shop.coinTxtGetCoinsPopup = &AddAmount(coinPopup, "CoinsText", {0, 110}, "coin");
+  shop.coinTxtGetCoinsPopup = &AddAmount(coinPopup, "CoinAmountText", {0, 110}, "coin");
   AddLabel(coinPopup, "ForText", {0, 20}, {300, 70}, "for", 44, look::kInk, false);
-  shop.gemsTxtGetCoinsPopup = &AddAmount(coinPopup, "GemsText", {0, -70}, "gem");
+  shop.gemsTxtGetCoinsPopup = &AddAmount(coinPopup, "GemAmountText", {0, -70}, "gem");
   AddArtButton(
       coinPopup, "ConfirmButton", {0, -210}, {380, 130}, "button_wide_green", "Buy",
       [s] {
@@ -140,10 +140,12 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
       engine::Color::White());
 
   GameObject& gemPopup = AddShopPopup(panel, shop, "GetGemsWihRealPrice", "Get gems?", {820, 760});
-  shop.gemsTxtGetGemsPopup = &AddAmount(gemPopup, "GemsText", {0, 170}, "gem");
-  ui::AddText(gemPopup, "PriceLabel", {-70, 60}, {380, 70}, "Shop price:", 40, look::kInk)
-      .acceptsTaps = false;
-  shop.realPriceTxtGetGemsPopup = &AddLabel(gemPopup, "PriceText", {150, 60}, {140, 70}, "0", 44);
+  shop.gemsTxtGetGemsPopup = &AddAmount(gemPopup, "GemAmountText", {0, 170}, "gem");
+  AddLabel(gemPopup, "PriceLabel", {-140, 60}, {300, 70}, "Shop price:", 40, look::kInk, false)
+      .align = engine::platform::TextAlign::Right;
+  ui::Text& price = AddLabel(gemPopup, "PriceText", {180, 60}, {320, 70}, "0", 44);
+  price.align = engine::platform::TextAlign::Left;
+  shop.realPriceTxtGetGemsPopup = &price;
   ui::Text& free =
       AddLabel(gemPopup, "FreeText", {0, -50}, {700, 120},
                "No real money is spent: gems are a free gift in this game.", 38, look::kInk, false);

@@ -40,8 +40,8 @@ TEST_F(ShopTest, ACoinPackBoughtWithExactlyEnoughGems) {
   OpenShop(10);
   ASSERT_TRUE(Tap("CoinPack0"));
   EXPECT_TRUE(Shown("GetCoinWihGems"));
-  EXPECT_EQ(TextOf("GetCoinWihGems/GemsText"), "10");
-  EXPECT_EQ(TextOf("GetCoinWihGems/CoinsText"), "500");
+  EXPECT_EQ(TextOf("GetCoinWihGems/GemAmountText"), "10");
+  EXPECT_EQ(TextOf("GetCoinWihGems/CoinAmountText"), "500");
   ASSERT_TRUE(Tap("GetCoinWihGems/ConfirmButton"));
   EXPECT_FALSE(Shown("GetCoinWihGems"));
   // Both balances are in the save file at once; the label shows the coins
@@ -75,7 +75,7 @@ TEST_F(ShopTest, AGemPackNeedsTheGrownUpsAnswer) {
   OpenShop(0);
   ASSERT_TRUE(Tap("GemPack0"));
   EXPECT_EQ(TextOf("GetGemsWihRealPrice/PriceText"), "2");
-  EXPECT_EQ(TextOf("GetGemsWihRealPrice/GemsText"), "50");
+  EXPECT_EQ(TextOf("GetGemsWihRealPrice/GemAmountText"), "50");
   ASSERT_TRUE(Tap("GetGemsWihRealPrice/ConfirmButton"));
   ASSERT_TRUE(Shown("ParentalGate"));
   const std::string firstQuestion = TextOf("GateQuestionText");
@@ -117,7 +117,7 @@ TEST_F(ShopTest, ThePopupsSwitchAndCloseByTheirExactNames) {
   Get<engine::ui::Button>("GemPack1").Click();  // as if the coin popup were not there
   EXPECT_FALSE(Shown("GetCoinWihGems"));
   EXPECT_TRUE(Shown("GetGemsWihRealPrice"));
-  EXPECT_EQ(TextOf("GetGemsWihRealPrice/GemsText"), "150");
+  EXPECT_EQ(TextOf("GetGemsWihRealPrice/GemAmountText"), "150");
   engine::GameObject& lookalike = root().AddChild("getGemsWihRealPrice");
   shop().disablePopup(lookalike);
   EXPECT_TRUE(Shown("GetGemsWihRealPrice"));
