@@ -140,20 +140,20 @@ void BuildGamePlay(GameObject& root) {
   // Background, tint and the two dolls.
   ui::Image& bg = AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
                                 {0.93f, 0.88f, 1, 1});
-  dress.bg = &bg;
   ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, {1, 1, 1, 0});
   tint.acceptsTaps = false;
   screen.colorImage = &tint;
 
-  BuiltDoll opponent = BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, 0.55f, false);
+  BuiltDoll opponent = BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, kGamePlayDollScale, false);
   static_cast<game::DollSlots&>(dress.opponentElement) = opponent.slots;
   dress.oppo_bodyParts = opponent.bodyParts;
   screen.oppo_Character = opponent.root;
-  BuiltDoll player = BuildDoll(canvas, "Character", c, {0, 160}, 0.55f, true);
+  BuiltDoll player = BuildDoll(canvas, "Character", c, kPlayerDollPosition, kGamePlayDollScale, true);
   static_cast<game::DollSlots&>(dress) = player.slots;
+  dress.bg = &bg;  // the screen background is the player's bg slot
   dress.bodyParts = player.bodyParts;
   screen.character = player.root;
-  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", {0, 160}, 14).GetComponent<ui::ParticleEffect>();
+  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", kPlayerDollPosition, 14).GetComponent<ui::ParticleEffect>();
 
   // Wallet bars; the coin counter pays earned coins into the wallet.
   ui::Text* coinsText = nullptr;
