@@ -10,7 +10,23 @@ for arg in "$@"; do
   case $arg in
     --no-sanitize) sanitize=0 ;;
     --no-web) web=0 ;;
-    *) echo "usage: scripts/test.sh [--no-sanitize] [--no-web]" >&2; exit 2 ;;
+    --help | -h)
+      cat <<'USAGE'
+usage: scripts/test.sh [--no-sanitize] [--no-web]
+Installs what is missing, builds build/ and runs every test with CTest, then
+builds the game for the browser and plays a contest in headless Chromium
+(scripts/web.sh --test), then builds build-asan/ with the address and
+undefined-behaviour sanitizers and runs every test again.
+  --no-sanitize   skip the sanitizer pass
+  --no-web        skip the browser build and its play-through
+DRESSUP_JOBS sets the number of parallel build and test jobs (default: one per core).
+USAGE
+      exit 0
+      ;;
+    *)
+      echo "scripts/test.sh: unknown option $arg (see --help)" >&2
+      exit 2
+      ;;
   esac
 done
 

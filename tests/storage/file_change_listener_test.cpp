@@ -3,8 +3,11 @@
 // failed write.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/faulty_files.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -15,10 +18,7 @@ class FileChangeListenerTest : public ::testing::Test {
   void SetUp() override {
     SetFileChangeListener([this] { ++changes; });
   }
-  void TearDown() override {
-    SetFileChangeListener(nullptr);
-    SetWriteFaultForTests(WriteFault::None);
-  }
+  void TearDown() override { SetFileChangeListener(nullptr); }
   testing_support::TempDataDir data;
   engine::LogCapture log;
   int changes = 0;
@@ -30,11 +30,13 @@ TEST_F(FileChangeListenerTest, HearsOfEachReplacedOrMovedFileAndOfNoFailedWrite)
   ASSERT_TRUE(WriteFileAtomically(target, "two"));
   EXPECT_EQ(changes, 2);
 
-  for (WriteFault fault : {WriteFault::FailWrite, WriteFault::CrashBeforeRename}) {
-    SetWriteFaultForTests(fault);
-    EXPECT_FALSE(WriteFileAtomically(target, "three"));
+  // The write, the sync and the rename of the temporary file each failing.
+  for (int call : {2, 3, 5}) {
+    FaultyFiles disk;
+    ScopedFileCalls scope(disk);
+    disk.FailCall(call, EIO);
+    EXPECT_FALSE(WriteFileAtomically(target, "three")) << "call " << call;
   }
-  EXPECT_FALSE(WriteFileAtomically(data.path() / "missing" / "prefs.json", "four"));
   EXPECT_EQ(changes, 2);
 
   ASSERT_FALSE(MoveAside(target, "corrupt").empty());
