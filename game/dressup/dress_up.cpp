@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/contest/button_script.h"
 #include "game/contest/scoring_and_comparing.h"
+#include "game/contest/vs_anim_play.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -29,7 +30,7 @@ void DressUp::Start() {
   selectedItem = C::skin;
   GetItemsInfo(true);
   if (auto* label = playerNameTxt.get())
-    if (SaveData* data = SaveData::Instance.get()) label->text = data->ProfileName;
+    if (SaveData* data = SaveData::Instance.get()) label->text = ContestPlayerName(data->ProfileName);
 }
 
 void DressUp::SetInitialValues() {
@@ -135,9 +136,7 @@ void DressUp::SelectedCatagory(int index) {
     selectedItem = static_cast<C>(index);
     if (GameObject* scroller = scrollers[index].get()) scroller->SetActive(true);
   }
-  selectedIndex = -1;
-  currentSelection = -1;
-  GetItemsInfo(true);
+  ClearSelection();
   ++interstitialAdIndex;
   ShowInterstitial();
 }
@@ -275,10 +274,14 @@ void DressUp::Sparkle(GameObject& slot) {
 void DressUp::UnEquip() {
   PlayCheer(0);
   TakeOffItem(*this, *this, selectedItem);
+  ClearSelection();
+  SaveGame();
+}
+
+void DressUp::ClearSelection() {
   selectedIndex = -1;
   currentSelection = -1;
   GetItemsInfo(true);
-  SaveGame();
 }
 
 }  // namespace game
