@@ -99,8 +99,12 @@ engine::Routine SpinReward::AfterSpinReward() {
     anim->SetEnabled(true);
     anim->Play(0);
   }
-  if (engine::GameObject* panel = claimPanel.get())
+  if (engine::GameObject* panel = claimPanel.get()) {
+    // Hidden while not in use; it grows in from nothing.
+    panel->localScale = {0, 0, 0};
+    panel->SetActive(true);
     Tweens().Scale(*panel, {1, 1, 1}, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(1.7f);
+  }
   if (RewardScript* reward = RewardScript::Instance.get())
     reward->rewardType = RewardScript::RewardType::coins;
   OnRewardedVideoComplete();
@@ -114,6 +118,7 @@ void SpinReward::OnRewardedVideoComplete() {
   prizePending_ = true;
   if (engine::ui::Button* button = claimBtn.get()) {
     button->SetEnabled(true);
+    button->gameObject().localScale = {0, 0, 0};
     Tweens()
         .Scale(button->gameObject(), {1, 1, 1}, 0.5f)
         .SetEase(engine::Ease::OutBack)
@@ -154,8 +159,14 @@ void SpinReward::ReturnToIdle() {
 
 engine::Routine SpinReward::disableClaimPanel() {
   co_await engine::Wait(0.5f);
+  engine::Ref<engine::GameObject> panelRef = claimPanel;
   if (engine::GameObject* panel = claimPanel.get())
-    Tweens().Scale(*panel, {0, 0, 0}, 0.5f).SetEase(engine::Ease::InBack);
+    Tweens().Scale(*panel, {0, 0, 0}, 0.5f).SetEase(engine::Ease::InBack).OnComplete([panelRef] {
+      if (engine::GameObject* p = panelRef.get()) {
+        p->SetActive(false);
+        p->localScale = {1, 1, 1};
+      }
+    });
 }
 
 }  // namespace game

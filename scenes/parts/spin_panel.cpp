@@ -80,8 +80,6 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
       look::kPurple);
 
   GameObject& claim = AddPopup(panel, "ClaimPanel", "You won!", {760, 620}, "popup");
-  claim.SetActive(true);
-  claim.localScale = {0, 0, 0};
   ui::AddImage(claim, "CoinIcon", {-120, 40}, {130, 130}, Art("coin")).acceptsTaps = false;
   spin.spinRewardTxt =
       &AddLabel(claim, "SpinRewardText", {70, 40}, {260, 120}, "0", 96, look::kPink);
@@ -91,7 +89,6 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
         if (s) s->claimReward();
       },
       engine::Color::White());
-  claimButton.gameObject().localScale = {0, 0, 0};
   claimButton.SetEnabled(false);
   spin.claimBtn = &claimButton;
   spin.claimPanel = &claim;
