@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "game/contest/contest_screen.h"
 
 namespace game {
 
@@ -24,7 +25,10 @@ class RewardScript : public engine::Component {
   engine::Ref<engine::GameObject> noThankBtn, VideoBtn;
   int32_t levelEndEarnScore = 0;
 
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    BindDressUpScreen();
+  }
   void Start() override;
 
   void ShowInterstitial();
