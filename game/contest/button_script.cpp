@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/contest/button_script.h"
 
 #include "engine/core/engine.h"
@@ -35,9 +36,7 @@ void ButtonScript::Update() {
   if (tint && slider) tint->color.a = slider->value() * 0.5f;
 }
 
-void ButtonScript::ShowInterstitial() {
-  // Requests an interstitial when the advert facade exists; this build has none.
-}
+void ButtonScript::ShowInterstitial() { RequestInterstitial(); }
 
 void ButtonScript::preview() {
   int mode = PlayingMode();

@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/dressup/dress_up.h"
 
 #include <string>
@@ -139,8 +140,11 @@ void DressUp::SelectedCatagory(int index) {
 }
 
 void DressUp::ShowInterstitial() {
-  // Every third category change requests an interstitial when the advert
-  // facade exists; this build has none yet, so the count only grows.
+  // Every third category change requests an interstitial. Without the advert
+  // facade the count is not reset, so it passes 3 and asks for nothing more.
+  if (interstitialAdIndex != 3 || !AdsManager::Instance) return;
+  interstitialAdIndex = 0;
+  RequestInterstitial();
 }
 
 // ---- equipping ----
