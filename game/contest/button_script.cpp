@@ -120,7 +120,11 @@ void ButtonScript::Retry(int index) {
     Show(submitPopUp, false);
     Show(allScrollers, true);
   } else if (index == 0) {
-    if (DressUp* d = DressUp::Instance.get()) DressBareLook(*d, *d, true);
+    if (DressUp* d = DressUp::Instance.get()) {
+      DressBareLook(*d, *d, true);
+      // The doll no longer wears what the item bar shows as chosen.
+      d->ClearSelection();
+    }
     Show(itemsResetPopUp, false);
   }
   SaveGame();
@@ -169,7 +173,9 @@ void ButtonScript::offPictureTakingPanel() {
   Show(gemsBar, true);  // hidden by preview(); the wallet comes back with the rest
   Show(coinsBar, true);
   Show(pictureTakingPanel, false);
-  if (character) Tweens().LocalMove(*character, {0, 200, 0}, 0.2f);
+  // Back to where the panel found it (and where the screen puts it), so that
+  // opening and closing the panel never moves the doll for good.
+  if (character) Tweens().LocalMove(*character, {0, 160, 0}, 0.2f);
 }
 
 void ButtonScript::OffEmojiParticle() {

@@ -28,7 +28,7 @@ void DressUp::Start() {
   selectedItem = C::skin;
   GetItemsInfo(true);
   if (auto* label = playerNameTxt.get())
-    if (SaveData* data = SaveData::Instance.get()) label->text = data->ProfileName;
+    if (SaveData* data = SaveData::Instance.get()) label->text = ContestPlayerName(data->ProfileName);
 }
 
 void DressUp::SetInitialValues() {
@@ -132,9 +132,7 @@ void DressUp::SelectedCatagory(int index) {
     selectedItem = static_cast<C>(index);
     if (GameObject* scroller = scrollers[index].get()) scroller->SetActive(true);
   }
-  selectedIndex = -1;
-  currentSelection = -1;
-  GetItemsInfo(true);
+  ClearSelection();
   ++interstitialAdIndex;
   ShowInterstitial();
 }
@@ -271,10 +269,14 @@ void DressUp::Sparkle(GameObject& slot) {
 void DressUp::UnEquip() {
   PlayCheer(0);
   TakeOffItem(*this, *this, selectedItem);
+  ClearSelection();
+  SaveGame();
+}
+
+void DressUp::ClearSelection() {
   selectedIndex = -1;
   currentSelection = -1;
   GetItemsInfo(true);
-  SaveGame();
 }
 
 }  // namespace game

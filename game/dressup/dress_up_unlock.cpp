@@ -28,6 +28,8 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
       balance -= price;
       UnlockSingleItem();
     } else if (screen) {
+      // The notice takes the buy popup's place: one popup, one close button.
+      screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
       screen->ShowPopUp(gems ? DressUpPopUp::notEnoughGems : DressUpPopUp::notEnoughCoins, true);
     }
   }
