@@ -19,9 +19,9 @@ const char* Usage() {
          "  --data-dir DIR   keep the save file, preferences and log in DIR\n"
          "  --seed N         seed the game's random numbers\n"
          "  --frames N       stop after N frames (headless default: 420, then a screenshot)\n"
-         "  --script FILE    play the commands of FILE (wait, tap, type, expect, expect-text,\n"
-         "                   screenshot, quit), one a line; fails on the first that cannot be "
-         "done\n"
+         "  --script FILE    play the commands of FILE (wait, tap, drag, type, expect,\n"
+         "                   expect-text, list, screenshot, quit), one a line; fails on the\n"
+         "                   first that cannot be done (see docs/automation.md)\n"
          "  --time           print start-up and frame times\n";
 }
 

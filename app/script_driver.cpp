@@ -1,5 +1,6 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -7,27 +8,19 @@
 
 #include "app/app.h"
 #include "engine/platform/input.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
 namespace {
 using engine::GameObject;
-
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos) return {};
-  size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
-
-// Splits "word rest of line" at the first space.
-std::pair<std::string, std::string> Split(const std::string& s) {
-  size_t sp = s.find_first_of(" \t");
-  if (sp == std::string::npos) return {s, {}};
-  return {s.substr(0, sp), Trim(s.substr(sp + 1))};
-}
+using engine::Vec2;
+using engine::platform::InputEvent;
 
 std::string Paths(const std::vector<GameObject*>& objects) {
   std::string out;
@@ -43,6 +36,43 @@ std::optional<std::string> ShownText(GameObject& g) {
   if (!below.empty()) return below.front()->text;
   return std::nullopt;
 }
+
+// The canvas box of an object's rect (its corners' extent).
+engine::ui::ClipBox CanvasBox(const GameObject& g) {
+  engine::platform::Quad q = engine::ui::WorldQuad(g);
+  engine::ui::ClipBox box{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
+  for (const Vec2& p : q.p) {
+    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+    box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
+  }
+  return box;
+}
+
+// The nearest scroll view that holds the object in its content.
+engine::ui::ScrollView* EnclosingScrollView(GameObject& object) {
+  for (GameObject* g = object.parent(); g; g = g->parent())
+    if (auto* view = g->GetComponent<engine::ui::ScrollView>())
+      if (GameObject* content = view->content.get();
+          content && (&object == content || object.IsDescendantOf(*content)))
+        return view;
+  return nullptr;
+}
+
+// Whether the object takes taps or drags: a widget that handles the pointer.
+bool Handles(const GameObject& g) {
+  for (size_t i = 0; i < g.componentCount(); ++i) {
+    engine::Component* c = g.component(i);
+    auto* h = c ? engine::ui::AsHandler(c) : nullptr;
+    if (h && c->isActiveAndEnabled() && (h->HandlesPress() || h->HandlesDrag())) return true;
+  }
+  return false;
+}
+
+std::string Format(Vec2 v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "(%.0f, %.0f)", v.x, v.y);
+  return buffer;
+}
 }  // namespace
 
 int ScriptDriver::Run(const std::filesystem::path& file) {
@@ -56,10 +86,19 @@ int ScriptDriver::Run(const std::filesystem::path& file) {
 }
 
 int ScriptDriver::Run(std::istream& in, const std::string& name) {
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (auto error = Execute(line)) {
-      error_ = name + ":" + std::to_string(number) + ": " + *error;
+  std::stringstream text;
+  text << in.rdbuf();
+  ParsedScript script = ParseScript(text.str());
+  if (script.errorLine) {
+    error_ = name + ":" + std::to_string(script.errorLine) + ": " + script.error;
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", error_.c_str());
+    return 1;
+  }
+  for (const auto& [line, command] : script.commands) {
+    if (auto error = Execute(command)) {
+      error_ = name + ":" + std::to_string(line) + ": " + *error;
+      std::fflush(stdout);  // what the script printed comes first
       std::fprintf(stderr, "%s\n", error_.c_str());
       return 1;
     }
@@ -68,42 +107,50 @@ int ScriptDriver::Run(std::istream& in, const std::string& name) {
   return 0;
 }
 
-std::optional<std::string> ScriptDriver::Execute(const std::string& raw) {
-  std::string line = Trim(raw);
-  if (line.empty() || line[0] == '#') return std::nullopt;
-  auto [command, args] = Split(line);
-  if (app_.quitting()) return "the game has quit; cannot " + command;
-  if (command == "wait") {
-    char* end = nullptr;
-    double seconds = std::strtod(args.c_str(), &end);
-    if (args.empty() || *end != '\0' || !(seconds >= 0) || std::isinf(seconds))
-      return "wait needs a number of seconds, not \"" + args + "\"";
-    long frames = std::lround(seconds / App::kStep);
-    for (long i = 0; i < frames && !app_.quitting(); ++i) app_.Frame();
-    return std::nullopt;
-  }
-  if (command == "tap")
-    return args.empty() ? std::optional<std::string>("tap needs an object") : Tap(args);
-  if (command == "type") {
-    if (!engine::ui::InputField::Focused()) return "no input field has the focus: tap one first";
-    app_.platform().Inject(engine::platform::InputEvent::Typed(args));
-    app_.Frame();
-    return std::nullopt;
-  }
-  if (command == "expect") return Expect(args);
-  if (command == "expect-text") return ExpectText(args);
-  if (command == "screenshot") {
-    if (args.empty()) return "screenshot needs a file";
-    if (!app_.Screenshot(args)) return "cannot write the screenshot " + args;
-    std::printf("screenshot: %s\n", args.c_str());
-    return std::nullopt;
-  }
-  if (command == "quit") {
+std::optional<std::string> ScriptDriver::Execute(const std::string& line) {
+  ParsedLine parsed = ParseScriptLine(line);
+  if (!parsed.error.empty()) return parsed.error;
+  return parsed.command ? Execute(*parsed.command) : std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
+  using Kind = ScriptCommand::Kind;
+  if (c.kind == Kind::Quit) {
     quit_ = true;
     return std::nullopt;
   }
-  return "unknown command \"" + command +
-         "\" (wait, tap, type, expect, expect-text, screenshot, quit)";
+  if (app_.quitting()) return "the game has quit; cannot go on";
+  switch (c.kind) {
+    case Kind::Wait:
+      Frames(std::lround(c.seconds / App::kStep));
+      return std::nullopt;
+    case Kind::Tap:
+      return Tap(c.target);
+    case Kind::Drag:
+      return Drag(c);
+    case Kind::Type:
+      if (!engine::ui::InputField::Focused()) return "no input field has the focus: tap one first";
+      app_.platform().Inject(InputEvent::Typed(c.text));
+      app_.Frame();
+      return std::nullopt;
+    case Kind::Expect:
+      return Expect(c);
+    case Kind::ExpectText:
+      return ExpectText(c);
+    case Kind::List:
+      return List(c.target);
+    case Kind::Screenshot:
+      if (!app_.Screenshot(c.text)) return "cannot write the screenshot " + c.text;
+      std::printf("screenshot: %s\n", c.text.c_str());
+      return std::nullopt;
+    case Kind::Quit:
+      break;
+  }
+  return std::nullopt;
+}
+
+void ScriptDriver::Frames(long count) {
+  for (long i = 0; i < count && !app_.quitting(); ++i) app_.Frame();
 }
 
 GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why) {
@@ -114,54 +161,133 @@ GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why)
     return nullptr;
   }
   auto all = app_.engine().FindAll(target, true);
-  why = all.empty() ? "no object is named \"" + target + "\""
-                    : "\"" + target + "\" is hidden (" + Paths(all) + ")";
+  if (all.empty()) {
+    const engine::Scene* scene = app_.engine().activeScene();
+    why = "\"" + target + "\" does not exist yet (scene \"" +
+          (scene ? scene->name : std::string()) + "\")";
+  } else {
+    why = "\"" + target + "\" is hidden (" + Paths(all) + ")";
+  }
   return nullptr;
+}
+
+std::optional<Vec2> ScriptDriver::PressPoint(const std::string& command, GameObject& object,
+                                             std::string& why) {
+  if (engine::ui::ScrollView* view = EnclosingScrollView(object);
+      view && object.activeInHierarchy()) {
+    GameObject& viewObject = view->gameObject();
+    engine::ui::ClipBox box = CanvasBox(viewObject);
+    Vec2 centre = engine::ui::WorldCenter(object);
+    if (!box.Contains(centre)) {
+      // Drag the list as a finger would, from the viewport's middle, until
+      // the object's centre is the viewport's.
+      Vec2 middle = engine::ui::WorldCenter(viewObject);
+      Vec2 delta{view->horizontal ? middle.x - centre.x : 0,
+                 view->vertical ? middle.y - centre.y : 0};
+      engine::ui::Graphic* hit = engine::ui::HitTest(app_.engine(), middle);
+      if (!hit ||
+          (&hit->gameObject() != &viewObject && !hit->gameObject().IsDescendantOf(viewObject))) {
+        why = object.Path() + " lies outside " + viewObject.Path() + ", which cannot be dragged" +
+              (hit ? " (covered by " + hit->gameObject().Path() + ")" : "");
+        return std::nullopt;
+      }
+      PointerDrag(middle, delta, 0.3);
+      std::printf("%s %s: scrolled %s by %s to bring it into view\n", command.c_str(),
+                  object.Path().c_str(), viewObject.Path().c_str(), Format(delta).c_str());
+      if (!box.Contains(engine::ui::WorldCenter(object))) {
+        why = object.Path() + " stays outside " + viewObject.Path() + " after scrolling";
+        return std::nullopt;
+      }
+    }
+  }
+  return engine::ui::TapPoint(app_.engine(), object, why);
+}
+
+void ScriptDriver::PointerDrag(Vec2 from, Vec2 delta, double seconds) {
+  long steps = std::max(1L, std::lround(seconds / App::kStep));
+  auto& platform = app_.platform();
+  platform.Inject(InputEvent::Down(from));
+  app_.Frame();
+  for (long i = 1; i <= steps; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(steps);
+    platform.Inject(InputEvent::Move({from.x + delta.x * t, from.y + delta.y * t}));
+    app_.Frame();
+  }
+  platform.Inject(InputEvent::Up(from + delta));
+  app_.Frame();
 }
 
 std::optional<std::string> ScriptDriver::Tap(const std::string& target) {
   std::string why;
   GameObject* g = FindShown(target, why);
   if (!g) return "cannot tap: " + why;
-  auto point = engine::ui::TapPoint(app_.engine(), *g, why);
+  auto point = PressPoint("tap", *g, why);
   if (!point) return "cannot tap: " + why;
-  app_.platform().Inject(engine::platform::InputEvent::Down(*point));
-  app_.platform().Inject(engine::platform::InputEvent::Up(*point));
+  app_.platform().Inject(InputEvent::Down(*point));
+  app_.platform().Inject(InputEvent::Up(*point));
   app_.Frame();
   return std::nullopt;
 }
 
-std::optional<std::string> ScriptDriver::Expect(const std::string& args) {
-  // The state is the last word; the name before it may hold spaces.
-  size_t sp = args.find_last_of(" \t");
-  std::string target = sp == std::string::npos ? std::string() : Trim(args.substr(0, sp));
-  std::string state = sp == std::string::npos ? args : args.substr(sp + 1);
-  if (target.empty() || (state != "shown" && state != "hidden"))
-    return "expect needs an object and \"shown\" or \"hidden\"";
-  if (state == "shown") {
-    std::string why;
-    if (!FindShown(target, why)) return "expected \"" + target + "\" shown: " + why;
-    return std::nullopt;
-  }
-  auto shown = app_.engine().FindAll(target, false);
-  if (!shown.empty())
-    return "expected \"" + target + "\" hidden, but it is shown (" + Paths(shown) + ")";
-  if (app_.engine().FindAll(target, true).empty())
-    return "expected \"" + target + "\" hidden, but no object has that name";
+std::optional<std::string> ScriptDriver::Drag(const ScriptCommand& c) {
+  std::string why;
+  GameObject* g = FindShown(c.target, why);
+  if (!g) return "cannot drag: " + why;
+  auto point = PressPoint("drag", *g, why);
+  if (!point) return "cannot drag: " + why;
+  PointerDrag(*point, {c.dx, c.dy}, c.seconds);
   return std::nullopt;
 }
 
-std::optional<std::string> ScriptDriver::ExpectText(const std::string& args) {
-  auto [target, text] = Split(args);
-  if (target.empty()) return "expect-text needs an object and a text";
-  auto found = app_.engine().FindAll(target, true);
-  if (found.empty()) return "no object is named \"" + target + "\"";
-  if (found.size() > 1) return "\"" + target + "\" is ambiguous: " + Paths(found);
+std::optional<std::string> ScriptDriver::Expect(const ScriptCommand& c) {
+  if (c.shown) {
+    std::string why;
+    if (!FindShown(c.target, why)) return "expected \"" + c.target + "\" shown: " + why;
+    return std::nullopt;
+  }
+  auto shown = app_.engine().FindAll(c.target, false);
+  if (!shown.empty())
+    return "expected \"" + c.target + "\" hidden, but it is shown (" + Paths(shown) + ")";
+  if (app_.engine().FindAll(c.target, true).empty())
+    return "expected \"" + c.target + "\" hidden, but no object has that name";
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::ExpectText(const ScriptCommand& c) {
+  auto found = app_.engine().FindAll(c.target, true);
+  if (found.empty()) return "no object is named \"" + c.target + "\"";
+  if (found.size() > 1) return "\"" + c.target + "\" is ambiguous: " + Paths(found);
   auto shownText = ShownText(*found.front());
   if (!shownText) return found.front()->Path() + " shows no text";
-  if (*shownText != text)
-    return "expected " + found.front()->Path() + " to read \"" + text + "\", it reads \"" +
+  if (*shownText != c.text)
+    return "expected " + found.front()->Path() + " to read \"" + c.text + "\", it reads \"" +
            *shownText + "\"";
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::List(const std::string& target) {
+  std::vector<GameObject*> roots;
+  if (target.empty()) {
+    if (GameObject* scene = app_.engine().sceneRoot()) roots.push_back(scene);
+    roots.push_back(&app_.engine().persistentRoot());
+  } else {
+    std::string why;
+    GameObject* g = FindShown(target, why);
+    if (!g) return "cannot list: " + why;
+    roots.push_back(g);
+  }
+  std::printf("list %s:\n", target.empty() ? "(the whole screen)" : target.c_str());
+  for (GameObject* root : roots)
+    root->Walk([&](GameObject& g) {
+      if (!g.activeInHierarchy() || !Handles(g)) return;
+      std::string note;
+      engine::ui::ScrollView* view = EnclosingScrollView(g);
+      if (view && !CanvasBox(view->gameObject()).Contains(engine::ui::WorldCenter(g)))
+        note = "  (outside its scroll view: a tap scrolls to it)";
+      else if (std::string why; !engine::ui::TapPoint(app_.engine(), g, why))
+        note = "  (" + why + ")";
+      std::printf("  %s%s\n", g.Path().c_str(), note.c_str());
+    });
   return std::nullopt;
 }
 

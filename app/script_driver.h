@@ -4,22 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "app/script_parser.h"
 #include "engine/core/game_object.h"
+#include "engine/core/math.h"
 
 namespace app {
 
 class App;
 
-// Plays a script against the running game, one command a line:
-//   wait SECONDS                     advance the game clock in 1/60 s steps
-//   tap NAME_OR_PATH                 tap the centre of that shown object
-//   type TEXT                        type into the focused input field
-//   expect NAME_OR_PATH shown|hidden
-//   expect-text NAME_OR_PATH TEXT
-//   screenshot FILE                  write the screen as PNG
-//   quit                             stop here
-// Blank lines and lines starting with '#' are skipped. The first command that
-// cannot be done stops the script with "FILE:LINE: message".
+// Plays a script (the language is in script_parser.h and
+// docs/automation.md) against the running game. The whole script is read
+// first: a line that cannot be read stops it before anything is played. Then
+// the first command that cannot be done stops it, with "FILE:LINE: message".
 class ScriptDriver {
  public:
   explicit ScriptDriver(App& app) : app_(app) {}
@@ -28,15 +24,25 @@ class ScriptDriver {
   int Run(const std::filesystem::path& file);
   int Run(std::istream& in, const std::string& name);
   const std::string& error() const { return error_; }
-  // Runs one command; the reason when it cannot be done.
+  // Reads and runs one line; the reason when it cannot be done.
   std::optional<std::string> Execute(const std::string& line);
+  std::optional<std::string> Execute(const ScriptCommand& command);
 
  private:
   std::optional<std::string> Tap(const std::string& target);
-  std::optional<std::string> Expect(const std::string& args);
-  std::optional<std::string> ExpectText(const std::string& args);
+  std::optional<std::string> Drag(const ScriptCommand& command);
+  std::optional<std::string> Expect(const ScriptCommand& command);
+  std::optional<std::string> ExpectText(const ScriptCommand& command);
+  std::optional<std::string> List(const std::string& target);
   // The one shown object with that name or path tail, or why there is none.
   engine::GameObject* FindShown(const std::string& target, std::string& why);
+  // Where a press on the object lands, after scrolling it into its scroll
+  // view's viewport when it lies outside; nullopt with the reason.
+  std::optional<engine::Vec2> PressPoint(const std::string& command, engine::GameObject& object,
+                                         std::string& why);
+  // A pointer pressed at `from`, moved by `delta` over `seconds`, released.
+  void PointerDrag(engine::Vec2 from, engine::Vec2 delta, double seconds);
+  void Frames(long count);
 
   App& app_;
   bool quit_ = false;

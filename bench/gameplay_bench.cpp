@@ -21,7 +21,6 @@
 #include "engine/ui/ui_system.h"
 #include "game/dressup/dress_up.h"
 #include "game/state/game_manager.h"
-#include "scenes/parts/scene_parts.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -39,7 +38,7 @@ class GamePlayBench {
     platform_ = std::make_unique<engine::platform::Platform>(o);
     engine_ = std::make_unique<engine::Engine>();
     ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
-    engine_->RegisterScene("GamePlay", 4, scenes::BuildGamePlayScreen);
+    engine_->RegisterScene("GamePlay", 4, scenes::BuildGamePlay);
     engine_->RegisterScene("Start", 0, [](engine::GameObject& root) {
       root.AddChild("GameManager").AddComponent<game::GameManager>();
     });

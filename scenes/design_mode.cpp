@@ -12,7 +12,7 @@
 #include "game/media/permissions.h"
 #include "game/media/take_screenshot.h"
 #include "scenes/doll.h"
-#include "scenes/parts/widgets.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 
@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kAlbumName = "DressUp";
 constexpr const char* kPicturePrefix = "Doll_";
 constexpr Vec2 kEntrySize{264, 440};
-constexpr Vec2 kScreen{1080, 1920};
+constexpr Vec2 kScreen = kCanvasSize;
 constexpr Vec2 kDollAt{0, 160};  // where the gameplay screen's doll stands, and its size
 constexpr float kDollScale = 0.55f;
 constexpr float kPanelHideSeconds =

@@ -1,8 +1,247 @@
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/builders.h"
+#include "engine/ui/particle_effect.h"
+#include "engine/ui/slider.h"
+#include "game/content/content.h"
+#include "game/contest/button_script.h"
+#include "game/contest/reward_script.h"
+#include "game/contest/scoring_and_comparing.h"
+#include "game/dressup/dress_up.h"
+#include "game/economy/coins_adder.h"
+#include "game/menus/sound_manager.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
+#include "scenes/design_mode.h"
+#include "scenes/doll.h"
+#include "scenes/kit.h"
+#include "scenes/parts/contest_panels.h"
+#include "scenes/parts/item_bar.h"
 #include "scenes/parts/scene_parts.h"
+#include "scenes/parts/start_action.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
-void BuildGamePlay(engine::GameObject& root) { BuildGamePlayScreen(root); }
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using game::ButtonScript;
+using game::DressUp;
+using game::RewardScript;
+namespace ui = engine::ui;
+
+namespace {
+
+// The popups that unlock an item: price, buy and video buttons.
+void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress, RewardScript& reward) {
+  Ref<ButtonScript> s(&screen);
+  Ref<DressUp> d(&dress);
+  Ref<RewardScript> r(&reward);
+  auto closer = [s](GameObject& popup) {
+    Ref<GameObject> p(&popup);
+    return [s, p] {
+      if (s && p) s->disablePopup(*p);
+    };
+  };
+  auto video = [r] {
+    if (r) r->GetVideoReward(3);
+  };
+  struct Buy {
+    const char* name;
+    const char* title;
+    const char* icon;
+    int kind;  // 0 coins, 1 gems
+    Ref<GameObject> ButtonScript::*field;
+    Ref<ui::Text> ButtonScript::*price;
+  };
+  const Buy buys[] = {
+      {"ItemUnlockWithCoinOrVideoPopup", "Unlock with coins", "coin", 0, &ButtonScript::coinUnlockPopUp,
+       &ButtonScript::coinUnlockPanelTxt},
+      {"ItemUnlockWithGemsOrVideoPopup", "Unlock with gems", "gem", 1, &ButtonScript::gemsUnlockPopUp,
+       &ButtonScript::gemsUnlockPanelTxt}};
+  for (const Buy& b : buys) {
+    GameObject& popup = AddPopup(canvas, b.name, b.title, {860, 760});
+    GameObject& panel = popup;
+    ui::AddImage(panel, "Icon", {-90, 90}, {120, 120}, Art(b.icon)).acceptsTaps = false;
+    screen.*b.price = &AddLabel(panel, "PriceText", {60, 90}, {240, 110}, "0", 80);
+    int kind = b.kind;
+    AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide", "Buy", [d, kind] {
+      if (d) d->ItemsUnlockWithCoins(kind);
+    });
+    AddArtButton(panel, "VideoButton", {190, -190}, {340, 150}, "button_wide_blue", "Video", video, look::kPurple);
+    AddCloseButton(popup, closer(popup));
+    screen.*b.field = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "ItemUnlockWithVideoPopup", "Watch a video to unlock", {860, 640});
+    AddArtButton(popup, "VideoButton", {0, -120}, {420, 160}, "button_wide_blue", "Video", video,
+                 look::kPurple);
+    AddCloseButton(popup, closer(popup));
+    screen.videoUnlockPopUp = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", "A daily reward gift!", {860, 640});
+    AddLabel(popup, "Text", {0, -40}, {700, 200}, "Come back each day to win it.", 44, look::kInk, false)
+        .wrap = true;
+    AddCloseButton(popup, closer(popup));
+    screen.itemUnlockDailyRewardPopUp = &popup;
+  }
+  const std::pair<const char*, Ref<GameObject> ButtonScript::*> notEnough[] = {
+      {"CoinNotEnoughPopup", &ButtonScript::enoughCoinPopUp}, {"GemsNotEnoughPopup", &ButtonScript::enoughGemsPopUp}};
+  for (const auto& [name, field] : notEnough) {
+    bool coins = std::string(name) == "CoinNotEnoughPopup";
+    GameObject& popup = AddPopup(canvas, name, coins ? "Not enough coins" : "Not enough gems", {820, 600});
+    AddLabel(popup, "Text", {0, -40}, {680, 200},
+             coins ? "Win a contest to earn more coins!" : "Get gems in the shop!", 44, look::kInk, false)
+        .wrap = true;
+    AddCloseButton(popup, closer(popup));
+    screen.*field = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "ResetItemsPopup", "Start again?", {820, 600});
+    AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes", [s] {
+      if (s) s->Retry(0);
+    });
+    AddCloseButton(popup, closer(popup));
+    screen.itemsResetPopUp = &popup;
+  }
+  {
+    GameObject& popup = AddPopup(canvas, "VideoNotAvailablePopup", "No video right now", {820, 420});
+    AddLabel(popup, "Text", {0, -60}, {680, 120}, "Please try again later.", 44, look::kInk, false);
+    screen.videoAdNotAvailablePopUp = &popup;
+  }
+}
+
+}  // namespace
+
+void BuildGamePlay(GameObject& root) {
+  const game::Content& content = game::Content::Get();
+  const game::Catalogue& c = content.catalogue();
+
+  // The save components and the sound player come first: the controllers
+  // below reload the save before their first frame.
+  AddSaveComponents(root);
+  AddSoundManager(root);
+
+  GameObject& canvas = AddCanvas(root);
+  GameObject& controllers = root.AddChild("Controllers");
+  auto& dress = controllers.AddChild("DressUp").AddComponent<DressUp>();
+  auto& screen = controllers.AddChild("ButtonScript").AddComponent<ButtonScript>();
+  controllers.AddChild("ScoringAndComparing").AddComponent<game::ScoringAndComparing>();
+  auto& reward = controllers.AddChild("RewardScript").AddComponent<RewardScript>();
+  // The versus intro sits on an object shown from the start, so that its
+  // reload of the save happens in the first frame and never between the
+  // contest's count of the match and the save that follows it.
+  auto& versus = controllers.AddChild("VsAnimPlay").AddComponent<game::VsAnimPlay>();
+  screen.dressup = &dress;
+  scenes::FillItemSprites(c, dress);
+
+  // Background, tint and the two dolls.
+  ui::Image& bg = AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
+                                {0.93f, 0.88f, 1, 1});
+  ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, {1, 1, 1, 0});
+  tint.acceptsTaps = false;
+  screen.colorImage = &tint;
+
+  BuiltDoll opponent = BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, kGamePlayDollScale, false);
+  static_cast<game::DollSlots&>(dress.opponentElement) = opponent.slots;
+  dress.oppo_bodyParts = opponent.bodyParts;
+  screen.oppo_Character = opponent.root;
+  BuiltDoll player = BuildDoll(canvas, "Character", c, kPlayerDollPosition, kGamePlayDollScale, true);
+  static_cast<game::DollSlots&>(dress) = player.slots;
+  dress.bg = &bg;  // the screen background is the player's bg slot
+  dress.bodyParts = player.bodyParts;
+  screen.character = player.root;
+  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", kPlayerDollPosition, 14).GetComponent<ui::ParticleEffect>();
+
+  // Wallet bars; the coin counter pays earned coins into the wallet.
+  ui::Text* coinsText = nullptr;
+  ui::Text* gemsText = nullptr;
+  GameObject& coinsBar = AddWalletBar(canvas, "CoinsBar", {-340, 880}, "coin", "CoinsText", &coinsText);
+  GameObject& gemsBar = AddWalletBar(canvas, "GemsBar", {340, 880}, "gem", "GemsText", &gemsText);
+  screen.coinsBar = &coinsBar;
+  screen.gemsBar = &gemsBar;
+  reward.coinTxt = coinsText;
+  reward.gemsTxt = gemsText;
+  auto& adder = coinsBar.AddComponent<game::CoinsAdder>();
+  adder.coins = coinsText;
+  reward.coinsAdder = &adder;
+  gemsBar.AddComponent<game::GemsAdder>().gems = gemsText;
+
+  // Dressing: the category bar and the item scrollers.
+  GameObject& allScrollers = AddLayer(canvas, "AllScrollers");
+  screen.allScrollers = &allScrollers;
+  BuildItemBar(allScrollers, c, dress);
+  Ref<DressUp> d(&dress);
+  Ref<ButtonScript> s(&screen);
+  // After the dress-up controller has collected every scroller's items, only
+  // the skin scroller stays in view.
+  controllers.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
+    if (!d) return;
+    for (int cat = 1; cat < game::kCategoryCount; ++cat)
+      if (GameObject* g = d->scrollers[cat].get()) g->SetActive(false);
+  };
+
+  // The button bar.
+  GameObject& buttons = AddLayer(canvas, "Buttons");
+  screen.buttons = &buttons;
+  AddArtButton(buttons, "DoneButton", {430, -440}, {190, 190}, "icon_done", "", [s] { if (s) s->preview(); });
+  const struct {
+    const char* name;
+    const char* art;
+    std::function<void()> action;
+  } side[] = {
+      {"TakeOffButton", "icon_takeoff", [d] { if (d) d->UnEquip(); }},
+      {"ResetButton", "icon_reset", [s] { if (s) s->OnResetPopUp(); }},
+      {"FlipButton", "icon_flip", [s] { if (s) s->FlipCharacter(); }},
+      {"ArchiveButton", "icon_archive", [s] { if (s) s->ArchivesPanel(0); }},
+  };
+  for (int i = 0; i < 4; ++i) {
+    ui::Button& b = AddArtButton(buttons, side[i].name, {-450, 600 - i * 165.0f}, {150, 150}, side[i].art, "",
+                                 side[i].action, look::kPurple);
+    if (i == 3) screen.archivesBtn = &b.gameObject();
+  }
+  AddArtButton(buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "", [s] { if (s) s->SpinPanel(0); },
+               look::kPurple);
+  AddArtButton(buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "", [s] { if (s) s->NextScene("MainMenu"); },
+               look::kPurple);
+  const engine::Color presets[4] = {{0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1},
+                                    {0.66f, 0.43f, 1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    ui::Image& swatch = ui::AddBox(buttons, "TintButton" + std::to_string(i), {450, 560 - i * 120.0f},
+                                   {96, 96}, presets[i]);
+    swatch.gameObject().AddComponent<ui::Button>().AddListener([s, i] { if (s) s->ColorChange(i); });
+  }
+  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -500}, {520, 28}, {1, 1, 1, 0.85f});
+  GameObject& sliderObject = track.gameObject();
+  auto& slider = sliderObject.AddComponent<ui::Slider>();
+  ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 28}, look::kPink);
+  fill.acceptsTaps = false;
+  slider.fill = &fill;
+  slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {44, 64}, look::kInk).gameObject();
+  slider.SetValueWithoutNotify(0.5f);
+  screen.colorSlider = &slider;
+
+  // The spin machine's panel (its workings come later).
+  GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
+  AddCloseButton(spin, [s] { if (s) s->SpinPanel(1); });
+  screen.spinPanel = &spin;
+
+  // Submitting a look.
+  GameObject& submit = AddPopup(canvas, "SubmitPopup", "Ready for the contest?", {860, 640});
+  AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", "Go!", [s] {
+    if (s) s->startBattle();
+  });
+  AddArtButton(submit, "BackButton", {-180, -150}, {340, 150}, "button_wide", "Back", [s] {
+    if (s) s->Retry(1);
+  }, look::kPurple);
+  screen.submitPopUp = &submit;
+
+  BuildContestPanels(canvas, screen, dress, reward, versus);
+  BuildUnlockPopups(canvas, screen, dress, reward);
+  BuildDesignPanels(canvas, controllers, screen);
+}
 
 }  // namespace scenes

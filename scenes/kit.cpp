@@ -1,31 +1,120 @@
 #include "scenes/kit.h"
 
+#include <algorithm>
+
 #include "engine/ui/builders.h"
-#include "engine/ui/text.h"
+#include "engine/ui/particle_effect.h"
+#include "engine/ui/rect.h"
+#include "game/content/content.h"
 
 namespace scenes {
+
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-GameObject& AddCanvas(GameObject& root, Color background) {
-  GameObject& canvas = ui::AddRectObject(root, "Canvas", {0, 0}, {1080, 1920});
-  ui::Image& bg = ui::AddBox(canvas, "Background", {0, 0}, {1080, 1920}, background);
+ui::Sprite Art(const std::string& name) {
+  return game::Content::Get().Ui(name);
+}
+
+GameObject& AddCanvas(GameObject& root) {
+  return AddLayer(root, "Canvas");
+}
+
+GameObject& AddLayer(GameObject& parent, const std::string& name) {
+  return ui::AddRectObject(parent, name, {0, 0}, kCanvasSize);
+}
+
+ui::Image& AddBackground(GameObject& canvas, const std::string& name, const ui::Sprite& picture,
+                         Color fallback) {
+  ui::Image& bg = ui::AddImage(canvas, name, {0, 0}, kCanvasSize, picture);
   bg.acceptsTaps = false;
-  return canvas;
+  if (bg.sprite.empty()) {
+    bg.colorBox = true;
+    bg.color = fallback;
+  }
+  return bg;
+}
+
+ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                         const std::string& art, const std::string& label,
+                         std::function<void()> action, Color fallback) {
+  ui::Sprite sprite = Art(art);
+  ui::Button& button = ui::AddButton(parent, name, at, size, fallback, "", sprite);
+  if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
+  if (!label.empty()) {
+    // The label keeps clear of the button's rounded ends.
+    ui::Text& t = ui::AddText(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f}, label,
+                              std::min(size.y * 0.38f, 54.0f), Color::White(), true);
+    t.acceptsTaps = false;
+  }
+  if (action) button.AddListener(std::move(action));
+  return button;
+}
+
+GameObject& AddPopup(GameObject& parent, const std::string& name, const std::string& title,
+                     Vec2 panelSize, const std::string& panelArt, Vec2 offset) {
+  GameObject& popup = ui::AddRectObject(parent, name, offset, panelSize);
+  ui::AddBox(popup, "Shade", {-offset.x, -offset.y}, kCanvasSize, look::kShade);  // takes the taps
+  ui::Sprite art = Art(panelArt);
+  ui::Image& frame = art.empty() ? ui::AddBox(popup, "Frame", {0, 0}, panelSize, look::kPanel)
+                                 : ui::AddImage(popup, "Frame", {0, 0}, panelSize, art);
+  frame.acceptsTaps = true;  // taps on the panel's empty parts go nowhere
+  if (!title.empty())
+    AddLabel(popup, "Title", {0, panelSize.y / 2 - 110}, {panelSize.x - 160, 120}, title, 64);
+  popup.SetActive(false);
+  return popup;
+}
+
+ui::Button& AddCloseButton(GameObject& popup, std::function<void()> action) {
+  Vec2 size = popup.GetComponent<ui::Rect>()->size;
+  return AddArtButton(popup, "CloseButton", {size.x / 2 - 40, size.y / 2 - 40}, {120, 120},
+                      "icon_close", "", std::move(action), {0.9f, 0.3f, 0.4f, 1});
+}
+
+ui::Text& AddLabel(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                   const std::string& text, float fontSize, Color colour, bool bold) {
+  ui::Text& t = ui::AddText(parent, name, at, size, text, fontSize, colour, bold);
+  t.acceptsTaps = false;
+  return t;
 }
 
 void AddTitle(GameObject& canvas, const std::string& text, float y) {
-  ui::AddText(canvas, "Title", {0, y}, {1000, 160}, text, 96, palette::kTitle, true);
+  AddLabel(canvas, "Title", {0, y}, {1000, 160}, text, 96);
 }
 
 ui::Image& AddProgressBar(GameObject& canvas, float y) {
-  ui::AddBox(canvas, "BarTrack", {0, y}, {760, 56}, palette::kBarBack).acceptsTaps = false;
-  ui::Image& bar = ui::AddBox(canvas, "Bar", {0, y}, {740, 36}, palette::kBarFill);
+  ui::AddBox(canvas, "BarTrack", {0, y}, {760, 56}, look::kBarTrack).acceptsTaps = false;
+  ui::Image& bar = ui::AddBox(canvas, "Bar", {0, y}, {740, 36}, look::kBarFill);
   bar.acceptsTaps = false;
   bar.fillAmount = 0;
   return bar;
+}
+
+GameObject& AddWalletBar(GameObject& parent, const std::string& name, Vec2 at,
+                         const std::string& iconArt, const std::string& labelName,
+                         ui::Text** label) {
+  ui::Sprite bar = Art("balance_bar");
+  ui::Image& back = bar.empty() ? ui::AddBox(parent, name, at, {300, 96}, {1, 1, 1, 0.85f})
+                                : ui::AddImage(parent, name, at, {300, 96}, bar);
+  back.acceptsTaps = false;
+  GameObject& g = back.gameObject();
+  ui::AddImage(g, "Icon", {-112, 0}, {100, 100}, Art(iconArt)).acceptsTaps = false;
+  ui::Text& t = AddLabel(g, labelName, {40, 0}, {190, 80}, "0", 52);
+  if (label) *label = &t;
+  return g;
+}
+
+GameObject& AddBurst(GameObject& parent, const std::string& name, Vec2 at, int count) {
+  GameObject& g = ui::AddRectObject(parent, name, at, {20, 20});
+  auto& effect = g.AddComponent<ui::ParticleEffect>();
+  effect.count = count;
+  effect.lifetime = 1.4f;
+  effect.speed = 600;
+  effect.size = 40;
+  g.SetActive(false);
+  return g;
 }
 
 }  // namespace scenes

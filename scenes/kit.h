@@ -1,25 +1,82 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/graphics.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 
+// The scene kit: the canvas, the palette and the widgets every screen is
+// built from. Screens use these rather than literal sizes and colours.
 namespace scenes {
 
-// The parts the placeholder screens share.
-namespace palette {
-constexpr engine::Color kBackground{0.99f, 0.86f, 0.92f, 1};
-constexpr engine::Color kTitle{0.55f, 0.12f, 0.38f, 1};
-constexpr engine::Color kBarBack{0.45f, 0.2f, 0.35f, 1};
-constexpr engine::Color kBarFill{1.0f, 0.55f, 0.75f, 1};
-}  // namespace palette
+// The virtual canvas every screen is laid out on (origin at its centre, y up).
+inline constexpr engine::Vec2 kCanvasSize{static_cast<float>(engine::platform::kCanvasWidth),
+                                          static_cast<float>(engine::platform::kCanvasHeight)};
 
-// The full-canvas object every screen draws under ("Canvas"), with its
-// background.
-engine::GameObject& AddCanvas(engine::GameObject& root,
-                              engine::Color background = palette::kBackground);
+// The palette.
+namespace look {
+constexpr engine::Color kInk{0.42f, 0.16f, 0.36f, 1};        // titles and dark text
+constexpr engine::Color kPink{0.96f, 0.38f, 0.62f, 1};       // main buttons
+constexpr engine::Color kPurple{0.58f, 0.42f, 0.9f, 1};      // second buttons
+constexpr engine::Color kPanel{1.0f, 0.96f, 0.98f, 1};       // panel boxes without art
+constexpr engine::Color kShade{0.16f, 0.05f, 0.18f, 0.55f};  // behind popups
+constexpr engine::Color kBackground{0.99f, 0.86f, 0.92f,
+                                    1};                    // screens without a background picture
+constexpr engine::Color kBarTrack{0.45f, 0.2f, 0.35f, 1};  // progress bar track
+constexpr engine::Color kBarFill{1.0f, 0.55f, 0.75f, 1};   // progress bar
+}  // namespace look
+
+// An interface picture by name, or an empty sprite when the art has none.
+engine::ui::Sprite Art(const std::string& name);
+
+// The object every screen draws under ("Canvas"), covering the canvas.
+engine::GameObject& AddCanvas(engine::GameObject& root);
+// A full-canvas group (button bars, scrollers, panels that cover the screen).
+engine::GameObject& AddLayer(engine::GameObject& parent, const std::string& name);
+// A full-canvas picture that takes no taps, or a box of `fallback` when the
+// picture is empty.
+engine::ui::Image& AddBackground(engine::GameObject& canvas, const std::string& name,
+                                 const engine::ui::Sprite& picture,
+                                 engine::Color fallback = look::kBackground);
+
+// A button with the named art (or a coloured box when there is none), an
+// optional label and an action.
+engine::ui::Button& AddArtButton(engine::GameObject& parent, const std::string& name,
+                                 engine::Vec2 at, engine::Vec2 size, const std::string& art,
+                                 const std::string& label, std::function<void()> action,
+                                 engine::Color fallback = look::kPink);
+
+// A popup: the object (hidden, placed at `offset` from the screen's centre)
+// is the panel, so that its buttons are its children ("SettingPanel/
+// CloseButton"). Its first child is a full-screen shade that takes every tap
+// behind the panel, then come the frame and the title; content goes beside
+// them, placed from the panel's centre.
+engine::GameObject& AddPopup(engine::GameObject& parent, const std::string& name,
+                             const std::string& title, engine::Vec2 panelSize,
+                             const std::string& panelArt = "panel", engine::Vec2 offset = {0, 0});
+// The round close button at the panel's top-right corner.
+engine::ui::Button& AddCloseButton(engine::GameObject& popup, std::function<void()> action);
+
+// A label with the game's text look; it takes no taps.
+engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                           engine::Vec2 size, const std::string& text, float fontSize,
+                           engine::Color colour = look::kInk, bool bold = true);
+// A screen title ("Title") across the canvas.
 void AddTitle(engine::GameObject& canvas, const std::string& text, float y);
 // A progress bar: a dark track and the bar image ("Bar") authored empty.
 engine::ui::Image& AddProgressBar(engine::GameObject& canvas, float y);
+
+// A wallet bar: icon, balance label named `labelName`; returns the bar object.
+engine::GameObject& AddWalletBar(engine::GameObject& parent, const std::string& name,
+                                 engine::Vec2 at, const std::string& iconArt,
+                                 const std::string& labelName, engine::ui::Text** label);
+
+// A particle burst object, hidden until something shows it.
+engine::GameObject& AddBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                             int count);
 
 }  // namespace scenes

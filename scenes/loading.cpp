@@ -1,6 +1,5 @@
 #include "game/state/loading.h"
 
-#include "engine/ui/builders.h"
 #include "scenes/kit.h"
 #include "scenes/scenes.h"
 
@@ -8,8 +7,8 @@ namespace scenes {
 
 void BuildLoading(engine::GameObject& root) {
   engine::GameObject& canvas = AddCanvas(root);
-  engine::ui::AddText(canvas, "LoadingText", {0, 0}, {900, 120}, "Loading…", 72, palette::kTitle,
-                      true);
+  AddBackground(canvas, "Background", {});
+  AddLabel(canvas, "LoadingText", {0, 0}, {900, 120}, "Loading…", 72);
   canvas.AddComponent<game::Loading>().Bar = &AddProgressBar(canvas, -200);
 }
 

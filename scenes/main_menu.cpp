@@ -1,8 +1,82 @@
+#include <string>
+
+#include "engine/ui/builders.h"
+#include "game/content/content.h"
+#include "game/menus/main_menu_manager.h"
+#include "scenes/doll.h"
+#include "scenes/kit.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
-void BuildMainMenu(engine::GameObject& root) { BuildMainMenuScreen(root); }
+using engine::GameObject;
+using engine::Ref;
+using game::MainMenuManager;
+namespace ui = engine::ui;
+
+void BuildMainMenu(GameObject& root) {
+  const game::Content& content = game::Content::Get();
+  AddSaveComponents(root);
+  AddSoundManager(root);
+  auto& menu = root.AddChild("MainMenuManager").AddComponent<MainMenuManager>();
+  Ref<MainMenuManager> m(&menu);
+
+  GameObject& canvas = AddCanvas(root);
+  const auto& backgrounds = content.catalogue().Items(game::DressUpSelectedItem::bg);
+  AddBackground(canvas, "Background", backgrounds.size() > 1 ? backgrounds[1].picture : ui::Sprite());
+  ui::Sprite logo = Art("logo");
+  if (logo.empty())
+    AddLabel(canvas, "Title", {0, 700}, {900, 160}, "Dress-up Star", 96);
+  else
+    ui::AddImage(canvas, "Logo", {0, 690}, {760, 300}, logo).acceptsTaps = false;
+
+  ui::Text* coins = nullptr;
+  ui::Text* gems = nullptr;
+  AddWalletBar(canvas, "CoinsBar", {-340, 880}, "coin", "CoinsText", &coins);
+  AddWalletBar(canvas, "GemsBar", {340, 880}, "gem", "GemsText", &gems);
+  menu.cointxt = coins;
+  menu.gemsTxt = gems;
+
+  BuiltDoll doll = BuildDoll(canvas, "Character", content.catalogue(), {0, 40}, 0.46f, true);
+  menu.character = doll.root;
+
+  GameObject& buttons = AddLayer(canvas, "Buttons");
+  menu.buttons = &buttons;
+  AddArtButton(buttons, "ContestModeButton", {0, -640}, {620, 170}, "button_wide", "Contest",
+               [m] { if (m) m->NextScene(0); });
+  AddArtButton(buttons, "DesignModeButton", {0, -830}, {620, 170}, "button_wide", "Design",
+               [m] { if (m) m->NextScene(1); }, look::kPurple);
+  struct Entry {
+    const char* button;
+    const char* art;
+    void (MainMenuManager::*panel)(int);
+    Ref<GameObject> MainMenuManager::*field;
+    const char* panelName;
+    const char* title;
+    float x, y;
+  };
+  const Entry entries[] = {
+      {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel, &MainMenuManager::settingPanel, "SettingPanel", "Settings", -440, 700},
+      {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel, &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
+      {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel, &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440,
+       520},
+      {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340},
+      {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700},
+      {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel, "ExitPanel", "Leave the game?", -440, 340},
+  };
+  for (const Entry& e : entries) {
+    auto panel = e.panel;
+    AddArtButton(buttons, e.button, {e.x, e.y}, {150, 150}, e.art, "", [m, panel] { if (m) (m.get()->*panel)(0); },
+                 look::kPurple);
+    bool exit = std::string(e.panelName) == "ExitPanel";
+    GameObject& popup = AddPopup(canvas, e.panelName, e.title, exit ? engine::Vec2{820, 560} : engine::Vec2{900, 1200});
+    AddCloseButton(popup, [m, panel] { if (m) (m.get()->*panel)(1); });
+    if (exit)
+      AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes",
+                   [m] { if (m) m->ExitApplication(); });
+    menu.*e.field = &popup;
+  }
+}
 
 }  // namespace scenes

@@ -5,7 +5,9 @@
 namespace scenes {
 
 // Registers every scene of the game with its build number: 0 "Consent",
-// 1 "Splash", then "MainMenu", "Loading", "GamePlay".
+// 1 "Splash", then "MainMenu", "Loading", "GamePlay". A new scene is one
+// builder in its own file, `scenes/<scene>.cpp`, declared here and added to
+// the table in register_all.cpp.
 void RegisterAll(engine::Engine& engine);
 
 // One builder per scene.

@@ -2,5 +2,23 @@
 # Builds the game and plays it. Extra arguments go to the game (see --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for a in "$@"; do
+  if [[ $a == --help || $a == -h ]]; then
+    cat <<'USAGE'
+usage: scripts/play.sh [GAME OPTIONS]
+Installs what is missing, builds the game in build/ and plays it in a window;
+without a display it plays a few seconds headless and writes a screenshot.
+
+Game options (passed to build/app/dressup):
+  --headless       draw into memory: no display or sound card needed
+  --data-dir DIR   keep the save file, preferences and log in DIR
+  --seed N         seed the game's random numbers
+  --frames N       stop after N frames (headless default: 420, then a screenshot)
+  --script FILE    play the commands of FILE, one a line (docs/automation.md)
+  --time           print start-up and frame times
+USAGE
+    exit 0
+  fi
+done
 scripts/setup.sh build
 exec build/app/dressup "$@"

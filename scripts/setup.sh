@@ -24,6 +24,6 @@ fi
 
 build_dir=$1
 shift
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
+cmake -S . -B "$build_dir" -G Ninja -DDRESSUP_WERROR=ON "$@" >/dev/null
 cmake --build "$build_dir" -j "${DRESSUP_JOBS:-$(nproc)}"
 ln -sf "$build_dir/compile_commands.json" compile_commands.json

@@ -4,7 +4,25 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize=1
-[[ ${1:-} == --no-sanitize ]] && sanitize=0
+case ${1:-} in
+  "") ;;
+  --no-sanitize) sanitize=0 ;;
+  --help | -h)
+    cat <<'USAGE'
+usage: scripts/test.sh [--no-sanitize]
+Installs what is missing, builds build/ and runs every test with CTest, then
+builds build-asan/ with the address and undefined-behaviour sanitizers and
+runs every test again.
+  --no-sanitize   skip the sanitizer pass
+DRESSUP_JOBS sets the number of parallel build and test jobs (default: one per core).
+USAGE
+    exit 0
+    ;;
+  *)
+    echo "scripts/test.sh: unknown option $1 (see --help)" >&2
+    exit 2
+    ;;
+esac
 
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j "${DRESSUP_JOBS:-$(nproc)}"

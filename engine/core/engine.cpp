@@ -140,13 +140,17 @@ void Engine::OnAttached(Component& c) {
 }
 
 void Engine::AwakeAndEnable(GameObject& subtree) {
-  for (Component* c : ComponentsOf(subtree))
-    if (!c->awoken_ && !c->destroyed_) {
+  // One list for both steps: an Awake may move its object out of the subtree
+  // (into the persistent area), and that component is still enabled here.
+  std::vector<Ref<Component>> created;
+  for (Component* c : ComponentsOf(subtree)) created.emplace_back(c);
+  for (auto& ref : created)
+    if (Component* c = ref.get(); c && !c->awoken_ && !c->destroyed_) {
       c->awoken_ = true;
       c->Awake();
     }
-  for (Component* c : ComponentsOf(subtree))
-    if (c->isActiveAndEnabled() && !c->onEnableCalled_) {
+  for (auto& ref : created)
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && !c->onEnableCalled_) {
       c->onEnableCalled_ = true;
       c->OnEnable();
     }

@@ -10,8 +10,10 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 // A text label in its object's rect: DejaVu Sans (bold for titles), a size in
 // canvas units, alignment inside the rect and optional wrapping at the rect's
-// width. Labels take no taps by default, so a button's label passes its taps
-// to the button.
+// width. A text that would not fit its rect is drawn smaller until it does
+// (wrapped labels wrap first, then shrink), so no label ever spills out of
+// its box. Labels take no taps by default, so a button's label passes its
+// taps to the button.
 class Text : public Graphic {
  public:
   Text() = default;
@@ -27,7 +29,29 @@ class Text : public Graphic {
   VerticalAlign vertical = VerticalAlign::Middle;
   bool wrap = false;
 
+  // Where the text lands, in the object's local units, and the size it is
+  // drawn at after fitting (fontSize, or less when the text had to shrink).
+  struct Placement {
+    platform::TextBlock block;
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float drawnSize = 0;
+  };
+  // Renders (or finds) the fitted text; an empty block when there is nothing
+  // to draw.
+  Placement Place(platform::Graphics& g);
+
   void Draw(platform::Graphics& g) override;
+
+ private:
+  // The last fitting, kept while the text, size and box stay the same.
+  struct Fitted {
+    std::string text;
+    int px = 0, wrapPx = 0, boxWidthPx = 0, boxHeightPx = 0;
+    bool bold = false;
+    platform::TextAlign align = platform::TextAlign::Center;
+    int fittedPx = 0;
+  };
+  Fitted fitted_;
 };
 
 }  // namespace engine::ui

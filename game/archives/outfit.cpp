@@ -12,11 +12,6 @@ using engine::GameObject;
 
 namespace {
 
-// Frocks 2 and 3 are worn over trousers.
-bool FrockKeepsTrousers(int frockIndex) {
-  return frockIndex == 2 || frockIndex == 3;
-}
-
 void Shown(GameObject* slot, bool on) {
   if (slot) slot->SetActive(on);
 }
@@ -28,40 +23,21 @@ size_t ChoiceCount(const ItemSprites& s, int cat) {
   return pictures ? pictures->size() : 0;
 }
 
-void Wear(const DollSlots& doll, const ItemSprites& s,
-          const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat, int i) {
-  GameObject* slot = doll.SlotObject(cat);
-  switch (static_cast<C>(cat)) {
-    case C::skin:
-      TintBody(bodyParts, s.skinColors[i]);
-      return;
-    case C::frock:
-      ApplySleeves(doll, s, true, i);
-      Shown(doll.pant.get(), FrockKeepsTrousers(i));
-      Shown(slot, true);
-      Shown(doll.SlotObject(static_cast<int>(C::shirt)), false);
-      if (slot) SetSlotPicture(*slot, s.frockSprites[i]);
-      return;
-    case C::shirt:
-      ApplySleeves(doll, s, false, i);
-      Shown(doll.pant.get(), true);
-      Shown(slot, true);
-      Shown(doll.SlotObject(static_cast<int>(C::frock)), false);
-      if (slot) SetSlotPicture(*slot, s.shirtSprites[i]);
-      return;
-    case C::pant:
-      ApplyLegs(doll, s, i);
-      if (engine::ui::Image* picture = doll.PantPicture()) picture->sprite = s.pantSprites[i];
-      Shown(slot, true);
-      return;
-    default:  // one picture in one slot
-      Shown(slot, true);
-      if (slot) SetSlotPicture(*slot, (*s.Sprites(cat))[i]);
-      return;
-  }
+// The doll's own dressing rules put a worn item on: its slot, the sleeves,
+// the other garment and the trousers a frock keeps.
+void Wear(const DollSlots& doll, const ItemSprites& s, const std::vector<engine::Ref<engine::ui::Image>>& bodyParts,
+          int cat, int i) {
+  if (cat == static_cast<int>(C::skin))
+    TintBody(bodyParts, s.skinColors[i]);
+  else
+    WearItem(doll, s, static_cast<C>(cat), i, TrousersRule::followGarment);
 }
 
-void TakeOff(const DollSlots& doll, const ItemSprites& s,
+// What is not worn, in a redraw: blush-on, the shirt, the trousers and the
+// accessories come off; eyes, mouth, hair and the frock go back to entry 0
+// as they are shown or hidden; the frock's and shirt's sleeves are hidden;
+// skin tone 0; the background stays.
+void ResetUnworn(const DollSlots& doll, const ItemSprites& s,
              const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat) {
   GameObject* slot = doll.SlotObject(cat);
   auto firstPicture = [&] {
@@ -97,7 +73,7 @@ void DrawOutfit(CharacterElements& record, const DollSlots& doll, const ItemSpri
                 CharacterElements* copyInto) {
   for (int cat = 0; cat < kCategoryCount; ++cat) {
     if (!*record.Worn(cat)) {
-      if (variant != OutfitVariant::Creation) TakeOff(doll, sprites, bodyParts, cat);
+      if (variant != OutfitVariant::Creation) ResetUnworn(doll, sprites, bodyParts, cat);
       continue;
     }
     const int i = *record.Index(cat);

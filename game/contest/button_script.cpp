@@ -122,24 +122,7 @@ void ButtonScript::Retry(int index) {
     Show(submitPopUp, false);
     Show(allScrollers, true);
   } else if (index == 0) {
-    if (DressUp* d = DressUp::Instance.get()) {
-      SetActive(d->blushon, false);
-      auto first = [](engine::GameObject* slot, const std::vector<engine::ui::Sprite>& sprites) {
-        if (!slot) return;
-        if (const engine::ui::Sprite* s = SpriteAt(sprites, 0)) SetSlotPicture(*slot, *s);
-        slot->SetActive(true);
-      };
-      using C = DressUpSelectedItem;
-      first(d->SlotObject(static_cast<int>(C::eyes)), d->eyesSprites);
-      first(d->SlotObject(static_cast<int>(C::mouth)), d->mouthSprites);
-      first(d->SlotObject(static_cast<int>(C::hair)), d->hairSprites);
-      for (auto& sleeve : d->frockSleeves) SetActive(sleeve, false);
-      first(d->SlotObject(static_cast<int>(C::frock)), d->frockSprites);
-      for (auto& sleeve : d->shirtSleeves) SetActive(sleeve, false);
-      for (C c : {C::shirt, C::pant, C::coat, C::socks, C::shoes, C::bag, C::glasses, C::hairband,
-                  C::puppet, C::wings, C::tail})
-        if (GameObject* slot = d->SlotObject(static_cast<int>(c))) slot->SetActive(false);
-    }
+    if (DressUp* d = DressUp::Instance.get()) DressBareLook(*d, *d, true);
     Show(itemsResetPopUp, false);
   }
   SaveGame();

@@ -8,7 +8,7 @@
 #include "game/content/content.h"
 #include "game/contest/score_reveal.h"
 #include "game/motion/sweep.h"
-#include "scenes/parts/widgets.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 
@@ -17,17 +17,6 @@ using engine::Ref;
 using engine::Vec2;
 using game::RewardScript;
 namespace ui = engine::ui;
-
-GameObject& AddBurst(GameObject& parent, const std::string& name, Vec2 at, int count) {
-  GameObject& g = ui::AddRectObject(parent, name, at, {20, 20});
-  auto& effect = g.AddComponent<ui::ParticleEffect>();
-  effect.count = count;
-  effect.lifetime = 1.4f;
-  effect.speed = 600;
-  effect.size = 40;
-  g.SetActive(false);
-  return g;
-}
 
 void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress, RewardScript& reward,
                         game::VsAnimPlay& versus) {
@@ -46,7 +35,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   screen.vsPanel = &vs;
 
   // The scoring panel: both totals count up while the comparison runs.
-  GameObject& scoring = ui::AddRectObject(canvas, "ScoringPanel", {0, 0}, {1080, 1920});
+  GameObject& scoring = AddLayer(canvas, "ScoringPanel");
   ui::Sprite scoreArt = Art("scoring_panel");
   ui::Image& board = scoreArt.empty() ? ui::AddBox(scoring, "Board", {0, -640}, {1000, 420}, look::kPanel)
                                       : ui::AddImage(scoring, "Board", {0, -640}, {1000, 420}, scoreArt);

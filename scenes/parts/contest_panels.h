@@ -13,7 +13,4 @@ namespace scenes {
 void BuildContestPanels(engine::GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress,
                         game::RewardScript& reward, game::VsAnimPlay& versus);
 
-// A particle burst object, hidden until something shows it.
-engine::GameObject& AddBurst(engine::GameObject& parent, const std::string& name, engine::Vec2 at, int count);
-
 }  // namespace scenes

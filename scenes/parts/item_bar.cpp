@@ -4,7 +4,7 @@
 
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_view.h"
-#include "scenes/parts/widgets.h"
+#include "scenes/kit.h"
 
 namespace scenes {
 
@@ -23,12 +23,12 @@ constexpr float kCategorySize = 128;
 // A horizontal scroll view with a content row of `count` cells.
 GameObject& AddRow(GameObject& parent, const std::string& name, float y, float height, int count, float cell,
                    float gap) {
-  ui::Image& view = ui::AddBox(parent, name, {0, y}, {1080, height}, {1, 1, 1, 0.55f});
+  ui::Image& view = ui::AddBox(parent, name, {0, y}, {kCanvasSize.x, height}, {1, 1, 1, 0.55f});
   ui::ScrollView& scroll = view.gameObject().AddComponent<ui::ScrollView>();
   scroll.horizontal = true;
   scroll.vertical = false;
-  float width = std::max(1080.0f, count * (cell + gap) + gap);
-  GameObject& content = ui::AddRectObject(view.gameObject(), "Content", {(width - 1080) / 2, 0}, {width, height});
+  float width = std::max(kCanvasSize.x, count * (cell + gap) + gap);
+  GameObject& content = ui::AddRectObject(view.gameObject(), "Content", {(width - kCanvasSize.x) / 2, 0}, {width, height});
   scroll.content = &content;
   return content;
 }

@@ -8,8 +8,4 @@ void AddSaveComponents(engine::GameObject& root);
 // The scene's sound player with the game's clips.
 void AddSoundManager(engine::GameObject& root);
 
-// The full gameplay screen and the full main menu.
-void BuildGamePlayScreen(engine::GameObject& root);
-void BuildMainMenuScreen(engine::GameObject& root);
-
 }  // namespace scenes

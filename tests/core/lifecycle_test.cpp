@@ -163,6 +163,41 @@ TEST_F(LifecycleTest, PersistingObjectSurvivesLoadAndSecondCopyDestroysItself) {
   EXPECT_EQ(eng().FindAll("GameManager").size(), 1u);
 }
 
+TEST_F(LifecycleTest, ObjectsMovedToThePersistentAreaInAwakeAreEnabledOnce) {
+  // A music-like object keeps itself across scenes from its Awake, and a
+  // sibling moves another object there: both still get OnEnable, once.
+  struct KeepSelf : Recorder {
+    KeepSelf() : Recorder("self") {}
+    void Awake() override {
+      Recorder::Awake();
+      Engine::Current().DontDestroyOnLoad(gameObject());
+    }
+  };
+  struct KeepOther : Component {
+    void Awake() override {
+      Engine::Current().DontDestroyOnLoad(*gameObject().parent()->Find("other"));
+    }
+  };
+  eng().RegisterScene("Start", 0, [](GameObject& root) {
+    root.AddChild("music").AddComponent<KeepSelf>();
+    root.AddChild("mover").AddComponent<KeepOther>();
+    root.AddChild("other").AddComponent<Recorder>("other");
+  });
+  eng().RegisterScene("Next", 1, [](GameObject&) {});
+  ASSERT_TRUE(eng().LoadSceneNow(0));
+  EXPECT_EQ(events, (std::vector<std::string>{"self.Awake", "other.Awake", "self.OnEnable",
+                                              "other.OnEnable"}));
+  events.clear();
+  eng().LoadScene(1);
+  Frames(1);
+  // Both live on in the persistent area, updated and never enabled twice.
+  EXPECT_EQ(events, (std::vector<std::string>{"self.Start", "other.Start", "self.Update",
+                                              "other.Update"}));
+  events.clear();
+  Frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"self.Update", "other.Update"}));
+}
+
 TEST_F(LifecycleTest, InstantiateCopiesTreeAndPointsInnerRefsAtTheCopy) {
   struct Holder : Component {
     Ref<GameObject> inner;

@@ -7,6 +7,8 @@
 #include "app/script_driver.h"
 #include "engine/platform/picture.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/slider.h"
+#include "game/dressup/dress_up.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -74,18 +76,112 @@ TEST_F(ScriptPlayTest, CommandsThatCannotBeDoneStopTheScript) {
   const Case cases[] = {
       {"tap ContestModeButton", "cannot tap: " + button + " is covered by MainMenu/Blocker"},
       {"tap Note", "cannot tap: \"Note\" is ambiguous: MainMenu/Note, MainMenu/Note"},
-      {"tap NoSuchButton", "cannot tap: no object is named \"NoSuchButton\""},
+      {"tap NoSuchButton", "cannot tap: \"NoSuchButton\" does not exist yet (scene \"MainMenu\")"},
       {"expect Blocker hidden", "expected \"Blocker\" hidden, but it is shown (MainMenu/Blocker)"},
       {"expect NoSuchPanel shown",
-       "expected \"NoSuchPanel\" shown: no object is named \"NoSuchPanel\""},
+       "expected \"NoSuchPanel\" shown: \"NoSuchPanel\" does not exist yet (scene \"MainMenu\")"},
       {"expect-text Sign Goodbye",
        "expected MainMenu/Sign to read \"Goodbye\", it reads \"Welcome\""},
       {"type hello", "no input field has the focus: tap one first"},
       {"wait soon", "wait needs a number of seconds, not \"soon\""},
-      {"jump", "unknown command \"jump\" (wait, tap, type, expect, expect-text, screenshot, quit)"},
+      {"jump", "unknown command \"jump\" (wait, tap, drag, type, expect, expect-text, list, screenshot, quit)"},
+      {"drag Note 10", "drag needs an object, DX and DY, and may take SECONDS"},
+      {"drag Sign 10 20 -1", "drag needs a number of seconds, not \"-1\""},
   };
   for (const Case& c : cases) EXPECT_EQ(Play(c.line + "\n"), "play.txt:1: " + c.message) << c.line;
   EXPECT_EQ(Play("expect-text Sign Welcome\n"), "");
+}
+
+TEST(ScriptLanguageTest, LinesAreReadWithoutAGame) {
+  using Kind = app::ScriptCommand::Kind;
+  struct Case {
+    std::string line;
+    Kind kind;
+    std::string target, text;
+    double seconds;
+    float dx, dy;
+  };
+  const Case cases[] = {
+      {"  wait 1.5 ", Kind::Wait, "", "", 1.5, 0, 0},
+      {"tap Buttons/Done", Kind::Tap, "Buttons/Done", "", 0, 0, 0},
+      {"drag TintSlider 120 -4", Kind::Drag, "TintSlider", "", 0.3, 120, -4},
+      {"drag My Panel/Thing -300 0 1.25", Kind::Drag, "My Panel/Thing", "", 1.25, -300, 0},
+      {"type Mia and Zoe", Kind::Type, "", "Mia and Zoe", 0, 0, 0},
+      {"expect-text CoinsText 300", Kind::ExpectText, "CoinsText", "300", 0, 0, 0},
+      {"list", Kind::List, "", "", 0, 0, 0},
+      {"list ShopPanel", Kind::List, "ShopPanel", "", 0, 0, 0},
+      {"screenshot shots/a b.png", Kind::Screenshot, "", "shots/a b.png", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    app::ParsedLine p = app::ParseScriptLine(c.line);
+    ASSERT_TRUE(p.command) << c.line << ": " << p.error;
+    EXPECT_EQ(p.command->kind, c.kind) << c.line;
+    EXPECT_EQ(p.command->target, c.target) << c.line;
+    EXPECT_EQ(p.command->text, c.text) << c.line;
+    EXPECT_DOUBLE_EQ(p.command->seconds, c.seconds) << c.line;
+    EXPECT_EQ(p.command->dx, c.dx) << c.line;
+    EXPECT_EQ(p.command->dy, c.dy) << c.line;
+  }
+  app::ParsedLine hidden = app::ParseScriptLine("expect Some Panel hidden");
+  ASSERT_TRUE(hidden.command);
+  EXPECT_EQ(hidden.command->target, "Some Panel");
+  EXPECT_FALSE(hidden.command->shown);
+  for (const char* nothing : {"", "   ", "# a comment", "\r"}) {
+    app::ParsedLine p = app::ParseScriptLine(nothing);
+    EXPECT_FALSE(p.command) << nothing;
+    EXPECT_EQ(p.error, "") << nothing;
+  }
+  for (const char* bad : {"wait -1", "wait nan", "wait 1e300", "tap", "drag A 1 x", "drag 1 2",
+                          "expect A maybe", "screenshot", "fly away"})
+    EXPECT_NE(app::ParseScriptLine(bad).error, "") << bad;
+  // A whole script is read before anything is played.
+  app::ParsedScript script = app::ParseScript("wait 1\n\n# note\ntap A\nwait x\ntap B");
+  EXPECT_EQ(script.errorLine, 5);
+  EXPECT_TRUE(script.commands.empty());
+  script = app::ParseScript("wait 1\n\ntap A\n");
+  ASSERT_EQ(script.commands.size(), 2u);
+  EXPECT_EQ(script.commands[1].line, 3);
+}
+
+TEST_F(ScriptPlayTest, AMalformedLineStopsTheScriptBeforeAnythingIsPlayed) {
+  EXPECT_EQ(Play("wait 5.3\ntap ContestModeButton\nwait soon\n"),
+            "play.txt:3: wait needs a number of seconds, not \"soon\"");
+  EXPECT_EQ(game->engine().activeScene()->name, "Consent");
+}
+
+// Items past the fifth of a row and the last categories lie outside their
+// scroll views: a tap drags the list to them first. A drag moves the slider
+// as a finger would.
+TEST_F(ScriptPlayTest, TapScrollsToObjectsOutOfViewAndDragMovesTheSlider) {
+  ASSERT_EQ(Play("wait 5.3\ntap ContestModeButton\nwait 5.3\n"), "");
+  testing::internal::CaptureStdout();
+  std::string error = Play(
+      "list AllScrollers/CategoryBar\n"
+      "tap Category_tail\n"
+      "expect tailScroller shown\n"
+      "tap Item_tail_5\n"
+      "expect-text ItemUnlockWithCoinOrVideoPopup/PriceText 500\n"
+      "tap ItemUnlockWithCoinOrVideoPopup/CloseButton\n"
+      "tap Item_tail_1\n"
+      "drag TintSlider 130 0\n");
+  std::string said = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(error, "");
+  EXPECT_NE(said.find("Category_hair\n"), std::string::npos) << said;
+  EXPECT_NE(said.find("Category_tail  (outside its scroll view: a tap scrolls to it)"), std::string::npos) << said;
+  EXPECT_NE(said.find("tap GamePlay/Canvas/AllScrollers/CategoryBar/Content/Category_tail: scrolled"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("tap GamePlay/Canvas/AllScrollers/tailScroller/Content/Item_tail_5: scrolled"),
+            std::string::npos)
+      << said;
+  auto& dress = *game::DressUp::Instance;
+  EXPECT_EQ(dress.selectedItem, game::DressUpSelectedItem::tail);
+  EXPECT_EQ(dress.currentSelectionForTests(), 1);
+  auto* slider = game->engine().FindAll("TintSlider").front()->GetComponent<engine::ui::Slider>();
+  EXPECT_NEAR(slider->value(), 0.75f, 0.01f);  // pressed at the middle, dragged a quarter along
+  // Dragged past its end, the slider holds at its maximum.
+  EXPECT_EQ(Play("drag TintSlider 1000 0 0\n"), "");
+  EXPECT_FLOAT_EQ(slider->value(), 1);
 }
 
 TEST_F(ScriptPlayTest, QuitEndsTheScriptThere) {

@@ -9,9 +9,6 @@
 
 void GamePlayTest::SetUp() {
   UiTest::SetUp();
-  // The full screens, ahead of the registry's entries of the same names.
-  eng().RegisterScene("GamePlay", 4, scenes::BuildGamePlayScreen);
-  eng().RegisterScene("MainMenu", 2, scenes::BuildMainMenuScreen);
   scenes::RegisterAll(eng());
   eng().RegisterScene("GameManagerOnly", 90, [](engine::GameObject& root) {
     root.AddChild("GameManager").AddComponent<game::GameManager>();

@@ -185,6 +185,40 @@ TEST_F(DrawingTest, WrappedTextBreaksAtTheRectWidth) {
   EXPECT_LE(wrapped.maxX, 150);
 }
 
+// A text longer than its box is drawn smaller inside it: on one line, or
+// wrapped first and then smaller when the lines are too many.
+TEST_F(DrawingTest, ATextTooLongForItsBoxShrinksInsideIt) {
+  struct Case {
+    bool wrap;
+    float y;
+  };
+  const Case cases[] = {{false, 500}, {true, -300}};
+  for (const Case& c : cases) {
+    ui::AddBox(root(), "Paper", {0, c.y}, {1080, 560}, {1, 1, 1, 1});
+    ui::Text& label = ui::AddText(root(), "Label", {0, c.y}, {300, 120},
+                                  "Watch a video to unlock this lovely dress", 60);
+    label.wrap = c.wrap;
+  }
+  auto frame = Draw();
+  for (const Case& c : cases) {
+    Ink ink = InkIn(frame, -530, c.y - 270, 530, c.y + 270);
+    EXPECT_GT(ink.count, 100) << c.wrap;
+    EXPECT_GE(ink.minX, -150) << c.wrap;
+    EXPECT_LE(ink.maxX, 150) << c.wrap;
+    // Nothing above or below the box.
+    EXPECT_EQ(InkIn(frame, -530, c.y + 62, 530, c.y + 270).count, 0) << c.wrap;
+    EXPECT_EQ(InkIn(frame, -530, c.y - 270, 530, c.y - 62).count, 0) << c.wrap;
+  }
+  for (ui::Text* label : root().GetComponentsInChildren<ui::Text>()) {
+    ui::Text::Placement p = label->Place(platform().graphics());
+    EXPECT_LT(p.drawnSize, 60);
+    EXPECT_GT(p.drawnSize, label->wrap ? 14 : 10);  // wrapping keeps it larger
+  }
+  // A text that fits keeps its size.
+  ui::Text& fits = ui::AddText(root(), "Short", {0, 0}, {300, 120}, "Hi", 60);
+  EXPECT_EQ(fits.Place(platform().graphics()).drawnSize, 60);
+}
+
 TEST_F(DrawingTest, CaptureIsAnRgbPictureOfTheCanvasSize) {
   auto frame = Draw();
   EXPECT_EQ(frame.width, 1080);

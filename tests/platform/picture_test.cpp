@@ -12,7 +12,8 @@ using engine::platform::SavePng;
 Picture Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   Picture p;
   p.width = w, p.height = h, p.channels = 3;
-  for (int i = 0; i < w * h; ++i) p.pixels.insert(p.pixels.end(), {r, g, b});
+  p.pixels.resize(static_cast<size_t>(w) * h * 3);
+  for (size_t i = 0; i < p.pixels.size(); i += 3) p.pixels[i] = r, p.pixels[i + 1] = g, p.pixels[i + 2] = b;
   return p;
 }
 
