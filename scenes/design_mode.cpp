@@ -47,12 +47,12 @@ game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
   ui::Image& bg = ui::AddImage(backdrop, "bg", {0, 0}, kScreen, {});
   bg.acceptsTaps = false;
   if (!drawing.bgSprites.empty()) bg.sprite = drawing.bgSprites[0];
-  drawing.bg = &bg;
   ui::Image& tint = ui::AddBox(backdrop, "ColorImage", {0, 0}, kScreen, {1, 1, 1, 0});
   tint.acceptsTaps = false;
   drawing.bgColor = &tint;
   BuiltDoll doll = BuildDoll(backdrop, "Character", c, kDollAt, kDollScale, true);
   static_cast<game::DollSlots&>(drawing) = doll.slots;
+  drawing.bg = &bg;  // the background is the screen's, not the doll's
   drawing.bodyParts = doll.bodyParts;
   drawing.character = doll.root;
   return drawing;
@@ -101,7 +101,7 @@ GameObject& BuildEntryTemplate(GameObject& parent) {
   ui::Button& button = ui::AddButton(parent, "ArchiveEntryTemplate", {0, 0}, kEntrySize,
                                      look::kPanel, "", Art("archive_frame"));
   GameObject& entry = button.gameObject();
-  game::ArchivesDressing& drawing = AddSavedDoll(entry, 216, 24);
+  game::ArchivesDressing& drawing = AddSavedDoll(entry, 216, 8);
   ui::Text& name =
       AddLabel(entry, "Name", {0, -kEntrySize.y / 2 + 14}, {kEntrySize.x - 16, 40}, "Name", 30);
   drawing.nameOfArchive = &name;
@@ -137,6 +137,7 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& li
   GameObject& preview = ui::AddRectObject(popup, "Preview", {0, 250}, {432, 768});
   list.popPrefab = &AddSavedDoll(preview, 432, 0);
   list.popPrefab->isPopup = true;
+  list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 690}, {700, 90}, "", 56);
   ui::InputField& field = AddNameField(popup, {0, -250});
   list.nameInputfield = &field;
   list.editNameTxt = field.textComponent;

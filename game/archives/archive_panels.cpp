@@ -42,16 +42,17 @@ void ButtonScript::SaveArchives() {
   SaveGame();
   // What is stored is decided now: an exit from the archive panel within the
   // delay replaces the working record and may end the edit.
-  const bool replace = manager->isCharacterEdit;
-  const int index = manager->deleteIndex;
-  Invoke([this, record, replace, index] { archiveCloneWithDelay(record, replace, index); },
-         kStoreDelay);
+  archiveCloneWithDelay();  // a look handed over just before is stored first
+  pendingStore = {record, manager->isCharacterEdit, manager->deleteIndex};
+  Invoke([this] { archiveCloneWithDelay(); }, kStoreDelay);
 }
 
-void ButtonScript::archiveCloneWithDelay(std::shared_ptr<CharacterElements> record, bool replace,
-                                         int index) {
+void ButtonScript::archiveCloneWithDelay() {
+  PendingStore store = std::move(pendingStore);
+  pendingStore = {};
+  if (!store.record) return;
   if (ArchivesClone* list = ArchivesClone::Instance.get())
-    list->StoreCharacter(std::move(record), replace, index);
+    list->StoreCharacter(std::move(store.record), store.replace, store.index);
 }
 
 void ButtonScript::ArchivesPanel(int index) {
@@ -112,6 +113,7 @@ void ButtonScript::SetDressing(int CharacterNo) {
 }
 
 void ButtonScript::ArchivePanelOff(const std::string& str) {
+  archiveCloneWithDelay();  // a look handed over a moment ago is kept before the scene goes
   Show(buttons, true);
   Show(archivesPanel, false);
   Show(character, true);

@@ -25,8 +25,8 @@ size_t ChoiceCount(const ItemSprites& s, int cat) {
 
 // The doll's own dressing rules put a worn item on: its slot, the sleeves,
 // the other garment and the trousers a frock keeps.
-void Wear(const DollSlots& doll, const ItemSprites& s, const std::vector<engine::Ref<engine::ui::Image>>& bodyParts,
-          int cat, int i) {
+void Wear(const DollSlots& doll, const ItemSprites& s,
+          const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat, int i) {
   if (cat == static_cast<int>(C::skin))
     TintBody(bodyParts, s.skinColors[i]);
   else
@@ -38,7 +38,7 @@ void Wear(const DollSlots& doll, const ItemSprites& s, const std::vector<engine:
 // as they are shown or hidden; the frock's and shirt's sleeves are hidden;
 // skin tone 0; the background stays.
 void ResetUnworn(const DollSlots& doll, const ItemSprites& s,
-             const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat) {
+                 const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat) {
   GameObject* slot = doll.SlotObject(cat);
   auto firstPicture = [&] {
     const auto* pictures = s.Sprites(cat);

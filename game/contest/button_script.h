@@ -55,7 +55,8 @@ class ButtonScript : public engine::Component {
   // Design mode's archive (defined with the archive list): hand the look to
   // the archive, open and leave the archive panel, open a saved character.
   void SaveArchives();
-  void archiveCloneWithDelay(std::shared_ptr<CharacterElements> record, bool replace, int index);
+  // Stores the look handed over by SaveArchives, as it was then (once).
+  void archiveCloneWithDelay();
   void ArchivesPanel(int index);
   void editCharacter();
   void ArchivePanelOff(const std::string& str);
@@ -72,6 +73,13 @@ class ButtonScript : public engine::Component {
   void Face(bool mirrored);
   int flipIndex = 0;
   int editedIndex = -1;  // the saved character opened for editing
+  // The look SaveArchives handed over and has not stored yet.
+  struct PendingStore {
+    std::shared_ptr<CharacterElements> record;
+    bool replace = false;
+    int index = 0;
+  };
+  PendingStore pendingStore;
 };
 
 // Shows or hides an object when it exists.
