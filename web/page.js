@@ -1,8 +1,9 @@
 // The page's side of the game, run before it starts: the data folder kept in
 // the browser's storage (IndexedDB), the options taken from the page's
 // address, and the end of a script told to whoever drives the page.
-//   dressup.html?seed=3&time&script=contest.txt
-// "script" names a file beside the page (the same site only).
+//   dressup.html?seed=3&time&script=contest.txt&services=services.json
+// "script" and "services" name files of the same site: the script to play,
+// and the stand-in services' settings, copied into the data folder.
 (function () {
   'use strict';
   const dataFolder = '/data';
@@ -66,41 +67,56 @@
     });
   };
 
+  let whenStored;  // the data folder read back from the browser storage
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.DRESSUP_DATA_DIR = dataFolder;
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
     addRunDependency('dressup-data');
-    FS.syncfs(true, function (error) {
-      if (error) console.error('The browser storage could not be read:', error);
-      removeRunDependency('dressup-data');
+    whenStored = new Promise(function (resolve) {
+      FS.syncfs(true, function (error) {
+        if (error) console.error('The browser storage could not be read:', error);
+        resolve();
+      });
     });
+    whenStored.then(function () { removeRunDependency('dressup-data'); });
 
-    const script = params.get('script');
-    if (!script) return;
-    const url = new URL(script, location.href);
+    // The settings go in once the stored data folder is back: they replace its copy.
+    fetchFile('services', function (text) {
+      return whenStored.then(function () { FS.writeFile(dataFolder + '/services.json', text); });
+    });
+    fetchFile('script', function (text) {
+      FS.writeFile('/script.txt', text);
+      Module.arguments.push('--script', '/script.txt');
+    });
+  });
+
+  // Fetches the same-site file the address names under `key`, holding the
+  // game's start until `use` (and the promise it may return) is done with it;
+  // a file that cannot be had fails the script.
+  function fetchFile(key, use) {
+    const name = params.get(key);
+    if (!name) return;
+    const url = new URL(name, location.href);
     if (url.origin !== location.origin) {
-      console.error('A script comes from this site only, not from ' + url.origin);
+      console.error('The ' + key + ' file comes from this site only, not from ' + url.origin);
       Module.dressupScriptEnded(2);
       return;
     }
-    addRunDependency('dressup-script');
+    addRunDependency('dressup-' + key);
     fetch(url)
       .then(function (response) {
         if (!response.ok) throw new Error('HTTP ' + response.status);
         return response.text();
       })
-      .then(function (text) {
-        FS.writeFile('/script.txt', text);
-        Module.arguments.push('--script', '/script.txt');
-      })
+      .then(use)
       .catch(function (error) {
-        console.error('Cannot read the script ' + script + ': ' + error.message);
+        console.error('Cannot read the ' + key + ' file ' + name + ': ' + error.message);
         Module.dressupScriptEnded(2);
       })
-      .finally(function () { removeRunDependency('dressup-script'); });
-  });
+      .finally(function () { removeRunDependency('dressup-' + key); });
+  }
 
   // A page being closed or hidden keeps what is in memory.
   document.addEventListener('visibilitychange', function () {

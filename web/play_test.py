@@ -31,6 +31,7 @@ sys.path.insert(0, str(HERE.parent / "tests" / "scripts"))
 from pictures import check_picture  # noqa: E402
 
 CONTEST = HERE.parent / "tests" / "scripts" / "contest.txt"
+SERVICES = CONTEST.with_name("services.json")  # adverts do not fill
 VIEWPORT = (540, 960)  # portrait, as a phone held upright
 LIMIT = 900  # seconds: only a hung page ever gets near this
 
@@ -167,6 +168,8 @@ class Page:
 
 def native_save(program):
     with tempfile.TemporaryDirectory(prefix="dressup-native-") as folder:
+        (pathlib.Path(folder) / "data").mkdir()
+        shutil.copy(SERVICES, pathlib.Path(folder) / "data" / "services.json")
         subprocess.run([str(program.resolve()), "--headless", "--seed", "3", "--data-dir", "data",
                         "--script", str(CONTEST)], cwd=folder, check=True,
                        capture_output=True, env=dict(os.environ, SDL_AUDIODRIVER="dummy"))
@@ -191,9 +194,10 @@ def main():
     for f in args.page_folder.glob("dressup.*"):
         os.symlink(f.resolve(), site / f.name)
     shutil.copy(CONTEST, site / "contest.txt")
+    shutil.copy(SERVICES, site / "services.json")
     page = Page(site)
     try:
-        lines = page.play("seed=3&time&script=contest.txt")
+        lines = page.play("seed=3&time&script=contest.txt&services=services.json")
         check_picture("the game's own screenshot", page.read_file("/reward.png"), (1080, 1920))
         shot = base64.b64decode(page.tools.call("Page.captureScreenshot", format="png")["data"])
         check_picture("the browser's screenshot", shot, VIEWPORT)

@@ -41,7 +41,8 @@ def run(command, **kwargs):
 
 def play(program, folder):
     """Plays the contest script with `program` in `folder`; its log."""
-    folder.mkdir()
+    (folder / "data").mkdir(parents=True)
+    shutil.copy(source / "tests" / "scripts" / "services.json", folder / "data")
     env = {k: v for k, v in os.environ.items() if k not in ("DRESSUP_ASSETS_DIR", "DRESSUP_DATA_DIR")}
     result = run([str(program), "--headless", "--seed", "3", "--data-dir", str(folder / "data"),
                   "--script", str(source / "tests" / "scripts" / "contest.txt")], cwd=folder, env=env)
