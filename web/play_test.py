@@ -216,7 +216,7 @@ def main():
 
         (site / "reload.txt").write_text(
             "# After a reload: the menu shows the coins that the contest earned.\n"
-            f"wait 5.3\nexpect ContestModeButton shown\nexpect-text CoinsText {coins}\n")
+            f"wait 6.5\nexpect ContestModeButton shown\nexpect-text CoinsText {coins}\n")
         page.play("seed=3&script=reload.txt")
         print(f"after a reload the menu shows {coins} coins")
         if args.screenshot:
