@@ -1,7 +1,9 @@
 #include "scenes/doll.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "engine/core/log.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/rect.h"
@@ -18,8 +20,6 @@ using game::DressUpSelectedItem;
 namespace ui = engine::ui;
 
 namespace {
-
-constexpr const char* kSleeveNames[2] = {"frockSleeve", "shirtSleeve"};
 
 // The slots in the order they are drawn when the catalogue names no order.
 const std::vector<std::string>& DefaultLayers() {
@@ -49,46 +49,45 @@ void AddSparkle(GameObject& slot, const std::string& name, Vec2 at) {
   effect.speed = 520;
 }
 
-// A slot object covering the doll frame, with its sparkle child.
-GameObject& AddSlot(GameObject& doll, const std::string& name, Vec2 frame, Vec2 sparkle) {
-  GameObject& slot = ui::AddRectObject(doll, name, {0, 0}, frame);
-  AddSparkle(slot, "Sparkle", sparkle);
+// A slot object covering the doll frame, with the sparkle children its rule asks for.
+GameObject& AddSlot(GameObject& doll, const game::CategoryRule& rule, Vec2 frame, Vec2 sparkle) {
+  GameObject& slot = ui::AddRectObject(doll, std::string(rule.slot), {0, 0}, frame);
+  for (int k = 0; k < rule.sparkles; ++k) AddSparkle(slot, k == 0 ? "Sparkle" : "Sparkle" + std::to_string(k + 1), sparkle);
   return slot;
 }
 
-Image& AddSlotImage(GameObject& doll, const std::string& name, Vec2 frame, Vec2 sparkle) {
-  GameObject& slot = AddSlot(doll, name, frame, sparkle);
-  auto& image = slot.AddComponent<Image>();
+// A picture over the whole doll frame that takes no taps (sleeves, legs, the trousers picture).
+Image& AddFramePicture(GameObject& parent, const std::string& name, Vec2 frame) {
+  Image& image = ui::AddImage(parent, name, {0, 0}, frame, {});
   image.acceptsTaps = false;
-  AddSparkle(slot, "Sparkle2", sparkle);
   return image;
 }
 
-WorldSprite& AddSlotSprite(GameObject& doll, const std::string& name, Vec2 frame, Vec2 sparkle) {
-  return AddSlot(doll, name, frame, sparkle).AddComponent<WorldSprite>();
-}
-
-const Sprite& FirstPicture(const game::Catalogue& c, DressUpSelectedItem cat) {
-  static const Sprite none;
-  const auto& items = c.Items(cat);
-  return items.empty() ? none : items[0].picture;
+// The slot of a category, by its rule.
+void AddCategorySlot(GameObject& doll, const game::CategoryRule& rule, Vec2 frame, Vec2 sparkle) {
+  GameObject& slot = AddSlot(doll, rule, frame, sparkle);
+  switch (rule.kind) {
+    case game::SlotKind::image: slot.AddComponent<Image>().acceptsTaps = false; break;
+    case game::SlotKind::worldSprite: slot.AddComponent<WorldSprite>(); break;
+    case game::SlotKind::trousersGroup:
+      // the legs draw over the trousers picture, inside the group that hides them together
+      AddFramePicture(slot, std::string(game::kTrousersPictureName), frame);
+      for (std::string_view leg : game::kLegNames) AddFramePicture(slot, std::string(leg), frame);
+      break;
+    case game::SlotKind::body:
+    case game::SlotKind::screenBackground: break;
+  }
 }
 
 }  // namespace
 
 BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Catalogue& c, Vec2 position,
                     float scale, bool dressed) {
-  using C = DressUpSelectedItem;
   const Vec2 frame = c.dollSize;
   BuiltDoll doll;
   GameObject& root = ui::AddRectObject(parent, name, position, frame);
   root.localScale = {scale, scale, scale};
   doll.root = &root;
-  game::DollSlots& s = doll.slots;
-  auto sparkle = [&](C cat) { return SparklePoint(c, static_cast<int>(cat), frame); };
-  auto image = [&](const std::string& slot, C cat) -> engine::Ref<Image> {
-    return &AddSlotImage(root, slot, frame, sparkle(cat));
-  };
 
   std::vector<std::string> layers = c.layers.empty() ? DefaultLayers() : c.layers;
   for (const std::string& extra : DefaultLayers())  // any slot the table forgot goes on top
@@ -103,88 +102,27 @@ BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Cat
       }
       continue;
     }
-    bool isSleeve = false;
-    for (int g = 0; g < 2; ++g)
+    for (DressUpSelectedItem garment : {DressUpSelectedItem::frock, DressUpSelectedItem::shirt})
       for (int k = 0; k < 4; ++k)
-        if (layer == kSleeveNames[g] + std::to_string(k)) {
-          (g == 0 ? s.frockSleeves : s.shirtSleeves)[k] = image(layer, g == 0 ? C::frock : C::shirt);
-          isSleeve = true;
-        }
-    if (isSleeve) continue;
-    int cat = -1;
-    for (int i = 1; i < game::kCategoryCount; ++i)
-      if (game::kCategoryNames[i] == layer) cat = i;
-    if (cat < 0 || cat == static_cast<int>(C::bg)) continue;
-    switch (static_cast<C>(cat)) {
-      case C::hair: s.hair = &AddSlotSprite(root, layer, frame, sparkle(C::hair)); break;
-      case C::wings: s.wings = &AddSlotSprite(root, layer, frame, sparkle(C::wings)); break;
-      case C::frock: s.frock = &AddSlotSprite(root, layer, frame, sparkle(C::frock)); break;
-      case C::pant: {
-        GameObject& group = AddSlot(root, "pant", frame, sparkle(C::pant));
-        AddSparkle(group, "Sparkle2", sparkle(C::pant));
-        ui::AddImage(group, "pantPicture", {0, 0}, frame, {}).acceptsTaps = false;
-        s.pant = &group;
-        s.pantRightLeg = &AddSlotImage(group, "pantRightLeg", frame, sparkle(C::pant));
-        s.pantLeftLeg = &AddSlotImage(group, "pantLeftLeg", frame, sparkle(C::pant));
-        break;
-      }
-      default: {
-        engine::Ref<Image> slot = image(layer, static_cast<C>(cat));
-        switch (static_cast<C>(cat)) {
-          case C::blushon: s.blushon = slot; break;
-          case C::eyes: s.eyes = slot; break;
-          case C::mouth: s.mouth = slot; break;
-          case C::shirt: s.shirt = slot; break;
-          case C::coat: s.coat = slot; break;
-          case C::socks: s.socks = slot; break;
-          case C::shoes: s.shoes = slot; break;
-          case C::bag: s.bag = slot; break;
-          case C::glasses: s.glasses = slot; break;
-          case C::hairband: s.hairband = slot; break;
-          case C::puppet: s.puppet = slot; break;
-          case C::tail: s.tail = slot; break;
-          default: break;
-        }
-      }
+        if (layer == game::SleeveName(garment, k)) AddFramePicture(root, layer, frame);
+    for (int cat = 1; cat < game::kCategoryCount; ++cat) {
+      const game::CategoryRule& rule = *game::RuleOf(cat);
+      if (rule.slot == layer && rule.kind != game::SlotKind::screenBackground)
+        AddCategorySlot(root, rule, frame, SparklePoint(c, cat, frame));
     }
+  }
+  if (std::string fault = game::BindDollSlots(root, doll.slots); !fault.empty()) {
+    engine::Log("Doll \"" + name + "\" is built wrong: " + fault);
+    std::abort();  // a builder that breaks the doll's structure is a programming error
   }
 
-  // Starting look: every item slot hidden, then the face and hair entry 0,
-  // and on the player's doll the default dress.
-  for (int cat = 1; cat < game::kCategoryCount; ++cat)
-    if (GameObject* slot = s.SlotObject(cat)) slot->SetActive(false);
-  for (auto* sleeves : {&s.frockSleeves, &s.shirtSleeves})
-    for (auto& sleeve : *sleeves) game::SetActive(sleeve, false);
-  for (C cat : {C::eyes, C::mouth, C::hair})
-    if (GameObject* slot = s.SlotObject(static_cast<int>(cat))) {
-      if (!FirstPicture(c, cat).empty()) game::SetSlotPicture(*slot, FirstPicture(c, cat));
-      slot->SetActive(true);
-    }
-  if (dressed) {
-    if (GameObject* frock = s.SlotObject(static_cast<int>(C::frock))) {
-      game::SetSlotPicture(*frock, FirstPicture(c, C::frock));
-      frock->SetActive(true);
-    }
-    // The hidden trousers group holds the first trousers, which a shirt shows
-    // until other trousers are chosen.
-    if (!c.Items(C::pant).empty()) {
-      const auto& first = c.Items(C::pant)[0];
-      if (Image* picture = s.PantPicture()) picture->sprite = first.picture;
-      if (Image* right = s.pantRightLeg.get(); right && !first.legs[0].empty()) {
-        right->sprite = first.legs[0];
-        right->gameObject().SetActive(true);
-      }
-      if (Image* left = s.pantLeftLeg.get(); left && !first.legs[1].empty()) {
-        left->sprite = first.legs[1];
-        left->gameObject().SetActive(true);
-      }
-    }
-  }
+  game::ItemSprites sprites;
+  FillItemSprites(c, sprites);
+  game::DressStartingLook(doll.slots, sprites, doll.bodyParts, dressed);
   // Sparkles wait to be played; the slots they sit in are shown and hidden.
   root.Walk([](GameObject& g) {
     if (g.GetComponent<ui::ParticleEffect>()) g.SetActive(false);
   });
-  if (!c.Items(C::skin).empty()) game::TintBody(doll.bodyParts, c.Items(C::skin)[0].colour);
   return doll;
 }
 
@@ -195,20 +133,17 @@ void FillItemSprites(const game::Catalogue& c, game::ItemSprites& s) {
     target->clear();
     for (const auto& item : c.categories[cat]) target->push_back(item.picture);
   }
-  auto fill = [&](C cat, std::vector<Sprite>& out, auto pick) {
+  for (C garment : {C::frock, C::shirt})
+    for (int k = 0; k < 4; ++k) {
+      std::vector<Sprite>& out = *s.SleeveSprites(garment, k);
+      out.clear();
+      for (const auto& item : c.Items(garment)) out.push_back(item.sleeves[k]);
+    }
+  for (int leg = 0; leg < 2; ++leg) {
+    std::vector<Sprite>& out = s.LegSprites(leg);
     out.clear();
-    for (const auto& item : c.Items(cat)) out.push_back(pick(item));
-  };
-  fill(C::frock, s.frockRightUpSleeveSprites, [](const auto& i) { return i.sleeves[0]; });
-  fill(C::frock, s.frockLeftUpSleeveSprites, [](const auto& i) { return i.sleeves[1]; });
-  fill(C::frock, s.frockRightDownSleeveSprites, [](const auto& i) { return i.sleeves[2]; });
-  fill(C::frock, s.frockLeftDownSleeveSprites, [](const auto& i) { return i.sleeves[3]; });
-  fill(C::shirt, s.shirtRightUpSleeveSprites, [](const auto& i) { return i.sleeves[0]; });
-  fill(C::shirt, s.shirtLeftUpSleeveSprites, [](const auto& i) { return i.sleeves[1]; });
-  fill(C::shirt, s.shirtRightDownSleeveSprites, [](const auto& i) { return i.sleeves[2]; });
-  fill(C::shirt, s.shirtLeftDownSleeveSprites, [](const auto& i) { return i.sleeves[3]; });
-  fill(C::pant, s.pantRightLegSprites, [](const auto& i) { return i.legs[0]; });
-  fill(C::pant, s.pantLeftLegSprites, [](const auto& i) { return i.legs[1]; });
+    for (const auto& item : c.Items(C::pant)) out.push_back(item.legs[leg]);
+  }
   s.skinColors.clear();
   for (const auto& item : c.Items(C::skin)) s.skinColors.push_back(item.colour);
 }

@@ -9,20 +9,27 @@
 
 namespace scenes {
 
-// A doll built from the catalogue: the body parts and one slot object per
-// category (named as its field: "eyes", "frockSleeve2", "pantRightLeg", ...),
-// all sharing the doll frame so that every item picture lands where the
-// catalogue places it. Each slot has a sparkle child (the trousers group has
-// two, then its picture as child 2 and the legs).
+// A doll built from the catalogue by the doll description (game/dressup/
+// doll.h): the body parts and one slot object per category (named as its
+// field: "eyes", "frockSleeve2", "pantRightLeg", ...), in the catalogue's
+// layer order, all sharing the doll frame so that every item picture lands
+// where the catalogue places it. Each slot has the sparkle children its rule
+// asks for; the trousers group then holds its picture (child 2) and the
+// legs. The structure is checked as it is built: a doll that does not match
+// the description stops the game with a log line saying what is wrong.
+// Where the gameplay screen stands the player's doll, and the scale of both
+// of its dolls.
+inline constexpr engine::Vec2 kPlayerDollPosition{0, 160};
+inline constexpr float kGamePlayDollScale = 0.55f;
+
 struct BuiltDoll {
   engine::GameObject* root = nullptr;
   game::DollSlots slots;
   std::vector<engine::Ref<engine::ui::Image>> bodyParts;
 };
 
-// `dressed`: the player's doll starts in the default look (eyes, mouth and
-// hair entry 0 and frock entry 0); otherwise the doll starts bare, every item
-// slot hidden but eyes, mouth and hair. The background is not part of a doll.
+// The doll starts in game::DressStartingLook (`dressed`: with frock 0; the
+// opponent's doll is not). The background is not part of a doll.
 BuiltDoll BuildDoll(engine::GameObject& parent, const std::string& name, const game::Catalogue& catalogue,
                     engine::Vec2 position, float scale, bool dressed);
 

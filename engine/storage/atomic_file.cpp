@@ -1,35 +1,27 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <system_error>
+#include <string>
 
 #include "engine/core/log.h"
+#include "engine/storage/file_calls.h"
 
 namespace engine::storage {
 namespace {
 
-WriteFault g_fault = WriteFault::None;
-
-WriteFault TakeFault() {
-  WriteFault fault = g_fault;
-  g_fault = WriteFault::None;
-  return fault;
-}
-
-std::string ErrnoText() {
-  return std::strerror(errno);
-}
+std::string ErrnoText() { return std::strerror(errno); }
 
 // Writes all of `bytes`, going on after short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    ssize_t n = Files().Write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -52,92 +44,147 @@ std::string UtcTimestamp() {
   return text;
 }
 
-}  // namespace
-
-void SetWriteFaultForTests(WriteFault fault) {
-  g_fault = fault;
+// "<file>.<tag>-<UTC>", or with "-1", "-2", ... the first such name not
+// taken; empty when the folder cannot be looked at (errno set).
+std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view tag) {
+  std::filesystem::path base = file;
+  base += "." + std::string(tag) + "-" + UtcTimestamp();
+  std::filesystem::path aside = base;
+  struct stat info {};
+  for (int n = 1; Files().Lstat(aside.c_str(), &info) == 0; ++n) {
+    aside = base;
+    aside += "-" + std::to_string(n);
+  }
+  if (errno != ENOENT) return {};
+  return aside;
 }
 
+}  // namespace
+
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
-  const WriteFault fault = TakeFault();
   std::filesystem::path temp = target;
   temp += ".tmp-" + std::to_string(::getpid());
 
   auto fail = [&](const char* step) {
     std::string reason = ErrnoText();
-    ::unlink(temp.c_str());
+    Files().Unlink(temp.c_str());
     Log("Could not write " + target.string() + ": " + step + " failed: " + reason);
     return false;
   };
 
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = Files().Open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail("creating the temporary file");
   const char* failedStep = nullptr;
-  if (fault == WriteFault::FailWrite) {
-    errno = ENOSPC;
+  if (!WriteAll(fd, bytes))
     failedStep = "writing";
-  } else if (!WriteAll(fd, bytes)) {
-    failedStep = "writing";
-  } else if (::fsync(fd) != 0) {
+  else if (Files().Fsync(fd) != 0)
     failedStep = "syncing";
-  }
   if (failedStep) {
     int saved = errno;
-    ::close(fd);
+    Files().Close(fd);
     errno = saved;
     return fail(failedStep);
   }
-  if (::close(fd) != 0) return fail("closing");
-  if (fault == WriteFault::CrashBeforeRename) {
-    Log("Simulated crash before renaming " + temp.string());
-    return false;
-  }
+  if (Files().Close(fd) != 0) return fail("closing");
   // The folder is not synced after the rename: a power cut right after a
   // save may bring back the previous save, but never a damaged one, and a
   // folder sync on every tap of the game would double the cost of a save.
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("renaming");
+  if (Files().Rename(temp.c_str(), target.c_str()) != 0) return fail("renaming");
   return true;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+FileRead ReadBoundedFile(const std::filesystem::path& file, size_t maxBytes) {
+  FileRead result;
+  int fd = Files().Open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
   if (fd < 0) {
-    if (errno != ENOENT) Log("Could not open " + file.string() + ": " + ErrnoText());
-    return std::nullopt;
+    if (errno == ENOENT) {
+      result.outcome = ReadOutcome::Missing;
+    } else {
+      Log("Could not open " + file.string() + ": " + ErrnoText());
+    }
+    return result;
   }
-  std::string content;
+  auto finish = [&](ReadOutcome outcome, const std::string& why) {
+    if (!why.empty()) Log("Could not read " + file.string() + ": " + why);
+    Files().Close(fd);
+    result.outcome = outcome;
+    if (outcome != ReadOutcome::Read) result.bytes.clear();
+    return result;
+  };
+  struct stat info {};
+  if (Files().Fstat(fd, &info) != 0) return finish(ReadOutcome::Failed, ErrnoText());
+  if (!S_ISREG(info.st_mode)) return finish(ReadOutcome::NotRegular, "it is not a regular file");
+  const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<uint64_t>(info.st_size) > maxBytes) return finish(ReadOutcome::TooLarge, tooLarge);
+  result.bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ssize_t n = Files().Read(fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      Log("Could not read " + file.string() + ": " + ErrnoText());
-      ::close(fd);
-      return std::nullopt;
-    }
+    if (n < 0) return finish(ReadOutcome::Failed, ErrnoText());
     if (n == 0) break;
-    content.append(buffer, static_cast<size_t>(n));
+    if (result.bytes.size() + static_cast<size_t>(n) > maxBytes)  // it grew while read
+      return finish(ReadOutcome::TooLarge, tooLarge);
+    result.bytes.append(buffer, static_cast<size_t>(n));
   }
-  ::close(fd);
-  return content;
+  return finish(ReadOutcome::Read, "");
+}
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+  FileRead read = ReadBoundedFile(file);
+  if (read.outcome != ReadOutcome::Read) return std::nullopt;
+  return std::move(read.bytes);
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view tag) {
-  std::filesystem::path base = file;
-  base += "." + std::string(tag) + "-" + UtcTimestamp();
-  std::filesystem::path aside = base;
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n) {
-    aside = base;
-    aside += "-" + std::to_string(n);
-  }
-  std::filesystem::rename(file, aside, ec);
-  if (ec) {
-    Log("Could not move " + file.string() + " aside to " + aside.string() + ": " + ec.message());
+  std::filesystem::path aside = FreeAsideName(file, tag);
+  if (aside.empty() || Files().Rename(file.c_str(), aside.c_str()) != 0) {
+    Log("Could not move " + file.string() + " aside to " + aside.string() + ": " + ErrnoText());
     return {};
   }
   Log("Moved " + file.string() + " aside to " + aside.string());
   return aside;
+}
+
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_view bytes,
+                                std::string_view tag) {
+  std::filesystem::path copy = FreeAsideName(file, tag);
+  if (copy.empty() || !WriteFileAtomically(copy, bytes)) {
+    Log("Could not keep a copy of " + file.string() + " as it was read");
+    return {};
+  }
+  Log("Kept a copy of " + file.string() + " as it was read in " + copy.string());
+  return copy;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp-";
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  DIR* dir = Files().OpenFolder(folder.c_str());
+  if (!dir) {
+    Log("Could not look for leftover temporary files in " + folder.string() + ": " + ErrnoText());
+    return;
+  }
+  std::vector<std::string> stale;
+  while (dirent* entry = Files().ReadFolder(dir)) {
+    std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix) continue;
+    std::string_view digits = name.substr(prefix.size());
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+      continue;
+    pid_t pid = static_cast<pid_t>(std::stol(std::string(digits)));
+    if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) stale.emplace_back(name);
+  }
+  Files().CloseFolder(dir);
+  for (const std::string& name : stale) {
+    std::filesystem::path leftover = folder / name;
+    if (Files().Unlink(leftover.c_str()) == 0)
+      Log("Removed the leftover temporary file " + leftover.string());
+    else
+      Log("Could not remove the leftover temporary file " + leftover.string() + ": " + ErrnoText());
+  }
 }
 
 }  // namespace engine::storage

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/limits.h"
+
 namespace engine::storage {
 
 // Replaces `target` with `bytes` so that a crash or power cut at any moment
@@ -14,8 +16,25 @@ namespace engine::storage {
 // untouched and the result is false.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-// The whole content of `file`, or nullopt when it cannot be opened or read.
-// A missing file is not logged (it is the normal first start); other failures are.
+// What reading a file found.
+enum class ReadOutcome {
+  Read,        // `bytes` holds the whole file
+  Missing,     // no such file
+  NotRegular,  // a folder, a device, a pipe, ...: never read
+  TooLarge,    // bigger than the limit: never read whole
+  Failed,      // an I/O error: the file may be fine, try again later
+};
+struct FileRead {
+  ReadOutcome outcome = ReadOutcome::Failed;
+  std::string bytes;
+};
+
+// Reads a regular file of at most `maxBytes`, opened without blocking (a named
+// pipe in its place cannot hang the game). Every outcome but Read and Missing
+// is logged.
+FileRead ReadBoundedFile(const std::filesystem::path& file, size_t maxBytes = kMaxStoreFileBytes);
+
+// The whole content of `file` as ReadBoundedFile reads it, or nullopt.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 // Renames `file` to "<file>.<tag>-<yyyyMMddTHHmmssZ>" (UTC), adding "-1",
@@ -24,11 +43,15 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 // empty path when the rename failed.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view tag);
 
-// Makes the next WriteFileAtomically fail on purpose, once.
-// CrashBeforeRename: stop after the temporary file is written and synced and
-// leave it behind, as a process killed at that moment would; return false.
-// FailWrite: fail the write as a full disk would (temporary file removed).
-enum class WriteFault { None, CrashBeforeRename, FailWrite };
-void SetWriteFaultForTests(WriteFault fault);
+// Writes `bytes` (a file as it was read) crash-safely to a fresh name of the
+// same shape as MoveAside's, leaving `file` in place. Returns the copy's path,
+// or an empty path when it could not be written.
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_view bytes,
+                                std::string_view tag);
+
+// Removes "<target>.tmp-<pid>" files left by a crashed writer: those of this
+// process and of processes that no longer exist (another running copy of the
+// game keeps its own).
+void RemoveStaleTemporaries(const std::filesystem::path& target);
 
 }  // namespace engine::storage

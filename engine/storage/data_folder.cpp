@@ -1,10 +1,14 @@
 #include "engine/storage/data_folder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
-#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/storage/file_calls.h"
 
 namespace engine::storage {
 namespace {
@@ -27,10 +31,19 @@ std::filesystem::path ChooseDataFolder() {
   return "dressup-data";
 }
 
+// Creates the missing folders of the path one by one, through the storage
+// layer's calls.
 std::filesystem::path Ensured(std::filesystem::path folder) {
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) Log("Could not create the folder " + folder.string() + ": " + ec.message());
+  std::filesystem::path partial;
+  for (const auto& part : folder) {
+    partial /= part;
+    struct stat info {};
+    if (Files().Lstat(partial.c_str(), &info) == 0) continue;
+    if (Files().MakeFolder(partial.c_str(), 0755) != 0 && errno != EEXIST) {
+      Log("Could not create the folder " + partial.string() + ": " + std::strerror(errno));
+      break;
+    }
+  }
   return folder;
 }
 

@@ -3,18 +3,16 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "engine/storage/json_text.h"
 
 namespace engine::storage {
 
-using OrderedJson = nlohmann::ordered_json;
-
 // The value as a 32-bit signed integer, if it is a JSON integer in range.
-inline std::optional<int32_t> AsInt32(const OrderedJson& value) {
+inline std::optional<int32_t> AsInt32(const Json& value) {
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   if (value.is_number_unsigned()) {
@@ -28,65 +26,77 @@ inline std::optional<int32_t> AsInt32(const OrderedJson& value) {
 }
 
 // Reading one field of a loaded record: the field takes the value of `key`
-// only when the key exists and its JSON type fits the field; otherwise the
-// field keeps what it had (a file from an older or damaged save then loads
-// whatever it can). Each returns whether the field was taken.
+// only when the key exists and its value fits the field; otherwise the field
+// keeps what it had (a file from an older or damaged save then loads whatever
+// it can). Each says what it found.
+enum class FieldRead {
+  Absent,  // no such key: the field keeps its value
+  Taken,
+  Bad,  // present but unusable: the field keeps its value
+};
 
 namespace detail {
-inline const OrderedJson* FindField(const OrderedJson& obj, const char* key) {
+inline const Json* FindField(const Json& obj, const char* key) {
   if (!obj.is_object()) return nullptr;
   auto it = obj.find(key);
   return it == obj.end() ? nullptr : &*it;
 }
 }  // namespace detail
 
-inline bool ReadField(const OrderedJson& obj, const char* key, int32_t& field) {
-  const OrderedJson* value = detail::FindField(obj, key);
-  if (!value) return false;
+inline FieldRead ReadField(const Json& obj, const char* key, int32_t& field) {
+  const Json* value = detail::FindField(obj, key);
+  if (!value) return FieldRead::Absent;
   std::optional<int32_t> v = AsInt32(*value);
-  if (!v) return false;
+  if (!v) return FieldRead::Bad;
   field = *v;
-  return true;
+  return FieldRead::Taken;
 }
 
-inline bool ReadField(const OrderedJson& obj, const char* key, bool& field) {
-  const OrderedJson* value = detail::FindField(obj, key);
-  if (!value || !value->is_boolean()) return false;
+inline FieldRead ReadField(const Json& obj, const char* key, bool& field) {
+  const Json* value = detail::FindField(obj, key);
+  if (!value) return FieldRead::Absent;
+  if (!value->is_boolean()) return FieldRead::Bad;
   field = value->get<bool>();
-  return true;
+  return FieldRead::Taken;
 }
 
-inline bool ReadField(const OrderedJson& obj, const char* key, std::string& field) {
-  const OrderedJson* value = detail::FindField(obj, key);
-  if (!value || !value->is_string()) return false;
+inline FieldRead ReadField(const Json& obj, const char* key, std::string& field) {
+  const Json* value = detail::FindField(obj, key);
+  if (!value) return FieldRead::Absent;
+  if (!value->is_string()) return FieldRead::Bad;
   field = value->get<std::string>();
-  return true;
+  return FieldRead::Taken;
 }
 
 // Any JSON number within the range of a float (converting a larger one is
 // undefined behaviour in C++).
-inline bool ReadField(const OrderedJson& obj, const char* key, float& field) {
-  const OrderedJson* value = detail::FindField(obj, key);
-  if (!value || !value->is_number()) return false;
+inline FieldRead ReadField(const Json& obj, const char* key, float& field) {
+  const Json* value = detail::FindField(obj, key);
+  if (!value) return FieldRead::Absent;
+  if (!value->is_number()) return FieldRead::Bad;
   double v = value->get<double>();
-  if (!(std::fabs(v) <= FLT_MAX)) return false;
+  if (!(std::fabs(v) <= FLT_MAX)) return FieldRead::Bad;
   field = static_cast<float>(v);
-  return true;
+  return FieldRead::Taken;
 }
 
-// An array of booleans only; one entry of another type makes the whole key
-// count as missing.
-inline bool ReadField(const OrderedJson& obj, const char* key, std::vector<bool>& field) {
-  const OrderedJson* value = detail::FindField(obj, key);
-  if (!value || !value->is_array()) return false;
+// An array of booleans. An entry of another type becomes `badEntry` and makes
+// the result Bad, while the other entries keep their places; a value that is
+// not an array leaves the field alone.
+inline FieldRead ReadField(const Json& obj, const char* key, std::vector<bool>& field,
+                           bool badEntry) {
+  const Json* value = detail::FindField(obj, key);
+  if (!value) return FieldRead::Absent;
+  if (!value->is_array()) return FieldRead::Bad;
   std::vector<bool> list;
   list.reserve(value->size());
-  for (const OrderedJson& entry : *value) {
-    if (!entry.is_boolean()) return false;
-    list.push_back(entry.get<bool>());
+  bool clean = true;
+  for (const Json& entry : *value) {
+    clean = clean && entry.is_boolean();
+    list.push_back(entry.is_boolean() ? entry.get<bool>() : badEntry);
   }
   field = std::move(list);
-  return true;
+  return clean ? FieldRead::Taken : FieldRead::Bad;
 }
 
 }  // namespace engine::storage

@@ -1,12 +1,11 @@
 #include "engine/storage/preferences.h"
 
 #include <memory>
-#include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/json_fields.h"
 
 namespace engine::storage {
 namespace {
@@ -16,45 +15,54 @@ std::unique_ptr<Preferences>& SharedSlot() {
   return shared;
 }
 
+const char* TypeName(const Json& value) { return value.type_name(); }
+
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
-  Load();
+Preferences::Preferences(std::filesystem::path file) : store_(std::move(file)) {
+  loaded_ = store_.Load([this](const Json& j) { return Take(j); });
 }
 
-void Preferences::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;  // first start
-
-  std::optional<std::string> text = ReadWholeFile(file_);
-  OrderedJson loaded = text ? OrderedJson::parse(*text, nullptr, /*allow_exceptions=*/false)
-                            : OrderedJson(OrderedJson::value_t::discarded);
-  if (!loaded.is_object()) {
-    Log("Preferences file " + file_.string() + " cannot be read as a JSON object; starting empty");
-    if (MoveAside(file_, "corrupt").empty())
-      Log("The damaged preferences file stays in place and is replaced by the next change");
-    return;
-  }
+bool Preferences::Take(const Json& loaded) {
+  bool clean = true;
   for (const auto& [key, value] : loaded.items()) {
-    if (value.is_string() || AsInt32(value))
+    if (value.is_string() || AsInt32(value)) {
       entries_[key] = value;
-    else
-      Log("Preferences: skipped \"" + key +
-          "\", which is neither a string nor a 32-bit integer: " + value.dump());
+    } else {
+      // The value itself is not written out: it may be huge or deeply nested.
+      Log("Preferences: skipped \"" + key + "\", which holds a " + TypeName(value) +
+          " rather than a string or a 32-bit integer");
+      clean = false;
+    }
   }
+  return clean;
 }
 
-void Preferences::Save() const {
+void Preferences::Save() {
+  if (loaded_ == LoadOutcome::Failed) {
+    // The file could not be read at start, so what is in memory grew from
+    // the defaults. Read it again; once it can be read, its values win over
+    // the changes made meanwhile, which may rest on a default read in place
+    // of a stored value.
+    Json unread = std::move(entries_);
+    entries_ = Json::object();
+    loaded_ = store_.Load([this](const Json& j) { return Take(j); });
+    if (loaded_ == LoadOutcome::Loaded) {
+      Log("Preferences: " + store_.file().string() +
+          " can be read again; the changes made while it could not be read are dropped");
+      return;
+    }
+    entries_ = std::move(unread);
+  }
   // Invalid UTF-8 in a key or value is written as U+FFFD rather than failing
   // the whole store.
-  std::string text = entries_.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
-  if (!WriteFileAtomically(file_, text))
-    Log("Preferences: the change stays in memory only; " + file_.string() + " was not updated");
+  std::string text = entries_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (!store_.Save(text))
+    Log("Preferences: the change stays in memory only; " + store_.file().string() +
+        " was not updated");
 }
 
-bool Preferences::HasKey(const std::string& key) const {
-  return entries_.contains(key);
-}
+bool Preferences::HasKey(const std::string& key) const { return entries_.contains(key); }
 
 int32_t Preferences::GetInt(const std::string& key, int32_t def) const {
   auto it = entries_.find(key);
@@ -87,8 +95,6 @@ Preferences& Preferences::Shared() {
   return *shared;
 }
 
-void Preferences::ResetSharedForTests() {
-  SharedSlot().reset();
-}
+void Preferences::ResetSharedForTests() { SharedSlot().reset(); }
 
 }  // namespace engine::storage

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/storage/json_fields.h"
+#include "engine/storage/store_file.h"
 
 namespace engine::storage {
 
@@ -14,8 +14,8 @@ namespace engine::storage {
 // gives the default.
 class Preferences {
  public:
-  // Loads `file`. A file that cannot be read or parsed is moved aside and the
-  // store starts empty; entries of an unusable type are skipped.
+  // Loads `file` (see StoreFile for what happens to a damaged one); entries
+  // of an unusable type are skipped, logged and kept in a copy of the file.
   explicit Preferences(std::filesystem::path file);
 
   bool HasKey(const std::string& key) const;
@@ -32,11 +32,13 @@ class Preferences {
   static void ResetSharedForTests();
 
  private:
-  void Load();
-  void Save() const;
+  // Takes the file's usable entries; false when any had to be skipped.
+  bool Take(const Json& loaded);
+  void Save();
 
-  std::filesystem::path file_;
-  OrderedJson entries_ = OrderedJson::object();  // only int32 and string values
+  StoreFile store_;
+  LoadOutcome loaded_ = LoadOutcome::Missing;
+  Json entries_ = Json::object();  // only int32 and string values
 };
 
 }  // namespace engine::storage

@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/contest/button_script.h"
 
 #include "engine/core/engine.h"
@@ -35,9 +36,7 @@ void ButtonScript::Update() {
   if (tint && slider) tint->color.a = slider->value() * 0.5f;
 }
 
-void ButtonScript::ShowInterstitial() {
-  // Requests an interstitial when the advert facade exists; this build has none.
-}
+void ButtonScript::ShowInterstitial() { RequestInterstitial(); }
 
 void ButtonScript::preview() {
   int mode = PlayingMode();
@@ -122,22 +121,9 @@ void ButtonScript::Retry(int index) {
     Show(allScrollers, true);
   } else if (index == 0) {
     if (DressUp* d = DressUp::Instance.get()) {
-      SetActive(d->blushon, false);
-      auto first = [](engine::GameObject* slot, const std::vector<engine::ui::Sprite>& sprites) {
-        if (!slot) return;
-        if (const engine::ui::Sprite* s = SpriteAt(sprites, 0)) SetSlotPicture(*slot, *s);
-        slot->SetActive(true);
-      };
-      using C = DressUpSelectedItem;
-      first(d->SlotObject(static_cast<int>(C::eyes)), d->eyesSprites);
-      first(d->SlotObject(static_cast<int>(C::mouth)), d->mouthSprites);
-      first(d->SlotObject(static_cast<int>(C::hair)), d->hairSprites);
-      for (auto& sleeve : d->frockSleeves) SetActive(sleeve, false);
-      first(d->SlotObject(static_cast<int>(C::frock)), d->frockSprites);
-      for (auto& sleeve : d->shirtSleeves) SetActive(sleeve, false);
-      for (C c : {C::shirt, C::pant, C::coat, C::socks, C::shoes, C::bag, C::glasses, C::hairband,
-                  C::puppet, C::wings, C::tail})
-        if (GameObject* slot = d->SlotObject(static_cast<int>(c))) slot->SetActive(false);
+      DressBareLook(*d, *d, true);
+      // The doll no longer wears what the item bar shows as chosen.
+      d->ClearSelection();
     }
     Show(itemsResetPopUp, false);
   }
@@ -187,7 +173,9 @@ void ButtonScript::offPictureTakingPanel() {
   Show(gemsBar, true);  // hidden by preview(); the wallet comes back with the rest
   Show(coinsBar, true);
   Show(pictureTakingPanel, false);
-  if (character) Tweens().LocalMove(*character, {0, 200, 0}, 0.2f);
+  // Back to where the panel found it (and where the screen puts it), so that
+  // opening and closing the panel never moves the doll for good.
+  if (character) Tweens().LocalMove(*character, {0, 160, 0}, 0.2f);
 }
 
 void ButtonScript::OffEmojiParticle() {

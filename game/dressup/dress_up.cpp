@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/dressup/dress_up.h"
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/contest/button_script.h"
 #include "game/contest/scoring_and_comparing.h"
+#include "game/contest/vs_anim_play.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -28,7 +30,7 @@ void DressUp::Start() {
   selectedItem = C::skin;
   GetItemsInfo(true);
   if (auto* label = playerNameTxt.get())
-    if (SaveData* data = SaveData::Instance.get()) label->text = data->ProfileName;
+    if (SaveData* data = SaveData::Instance.get()) label->text = ContestPlayerName(data->ProfileName);
 }
 
 void DressUp::SetInitialValues() {
@@ -134,16 +136,17 @@ void DressUp::SelectedCatagory(int index) {
     selectedItem = static_cast<C>(index);
     if (GameObject* scroller = scrollers[index].get()) scroller->SetActive(true);
   }
-  selectedIndex = -1;
-  currentSelection = -1;
-  GetItemsInfo(true);
+  ClearSelection();
   ++interstitialAdIndex;
   ShowInterstitial();
 }
 
 void DressUp::ShowInterstitial() {
-  // Every third category change requests an interstitial when the advert
-  // facade exists; this build has none yet, so the count only grows.
+  // Every third category change requests an interstitial. Without the advert
+  // facade the count is not reset, so it passes 3 and asks for nothing more.
+  if (interstitialAdIndex != 3 || !AdsManager::Instance) return;
+  interstitialAdIndex = 0;
+  RequestInterstitial();
 }
 
 // ---- equipping ----
@@ -198,16 +201,11 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   }
   if (itemImage) {
     const Sprite* picture = itemSprites ? SpriteAt(*itemSprites, selectedIndex) : nullptr;
-    if (picture) {
-      EquipCategoryStep();
+    if (picture && WearItem(*this, *this, selectedItem, selectedIndex)) {
+      RecordEquip();
       if (selectedItem != C::bg) {
         itemImage->SetActive(false);  // restarts what the slot does when shown
         itemImage->SetActive(true);
-      }
-      if (selectedItem == C::pant) {
-        if (Image* trousers = PantPicture()) trousers->sprite = *picture;
-      } else {
-        SetSlotPicture(*itemImage, *picture);
       }
       currentSelection = selectedIndex;
     }
@@ -218,7 +216,7 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   GetItemsInfo(true);
 }
 
-void DressUp::EquipCategoryStep() {
+void DressUp::RecordEquip() {
   ScoringAndComparing* sheet = ScoringAndComparing::Instance.get();
   auto* saver = Tarvin_SaveLoad::Instance.get();
   CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
@@ -229,27 +227,17 @@ void DressUp::EquipCategoryStep() {
       if (int32_t* f = sheet->PlayerFlag(category)) *f = value;
   };
   switch (selectedItem) {
-    case C::frock: {
-      ApplySleeves(*this, *this, true, i);
-      bool keepTrousers = i == 2 || i == 3;
-      if (pant) pant->SetActive(keepTrousers);
-      if (shirt) shirt->gameObject().SetActive(false);
-      if (frock) frock->gameObject().SetActive(true);
+    case C::frock:
       flag(static_cast<int>(C::frock), 1);
       flag(static_cast<int>(C::shirt), 0);
       if (record) {
-        record->pantTrue = keepTrousers;
+        record->pantTrue = FrockKeepsTrousers(i);
         record->frockTrue = true;
         record->shirtTrue = false;
         record->frockIndex = i;
       }
       break;
-    }
     case C::shirt:
-      ApplySleeves(*this, *this, false, i);
-      if (frock) frock->gameObject().SetActive(false);
-      if (pant) pant->SetActive(true);
-      if (shirt) shirt->gameObject().SetActive(true);
       flag(static_cast<int>(C::shirt), 1);
       flag(static_cast<int>(C::frock), 0);
       if (record) {
@@ -258,22 +246,13 @@ void DressUp::EquipCategoryStep() {
         record->shirtIndex = i;
       }
       break;
-    case C::pant:
-      ApplyLegs(*this, *this, i);
-      if (pant) pant->SetActive(true);
-      flag(cat, 1);
-      if (record) {
-        record->pantTrue = true;
-        record->pantIndex = i;
-      }
-      break;
     case C::bg:
       if (record) {
         record->bgTrue = true;
         record->bgIndex = i;
       }
       break;
-    default:  // the simple categories
+    default:  // the simple categories and the trousers
       flag(cat, 1);
       if (record) {
         *record->Worn(cat) = true;
@@ -284,70 +263,25 @@ void DressUp::EquipCategoryStep() {
 }
 
 void DressUp::Sparkle(GameObject& slot) {
-  auto play = [](GameObject* child) {
-    if (!child) return;
-    child->SetActive(true);
-    if (auto* effect = child->GetComponent<engine::ui::ParticleEffect>()) effect->Play();
-  };
-  play(slot.child(0));
-  bool onlyFirst = selectedItem == C::hair || selectedItem == C::frock || selectedItem == C::wings;
-  if (slot.childCount() >= 2 && !onlyFirst) play(slot.child(1));
+  const CategoryRule* rule = RuleOf(static_cast<int>(selectedItem));
+  for (int k = 0; rule && k < rule->sparkles; ++k)
+    if (engine::ui::ParticleEffect* effect = SlotSparkle(slot, k)) {
+      effect->gameObject().SetActive(true);
+      effect->Play();
+    }
 }
 
 void DressUp::UnEquip() {
   PlayCheer(0);
-  auto showWith = [](GameObject* slot, const std::vector<Sprite>& sprites) {
-    if (!slot) return;
-    slot->SetActive(true);
-    if (const Sprite* first = SpriteAt(sprites, 0)) SetSlotPicture(*slot, *first);
-  };
-  const int cat = static_cast<int>(selectedItem);
-  switch (selectedItem) {
-    case C::blushon:
-    case C::coat:
-    case C::socks:
-    case C::shoes:
-    case C::bag:
-    case C::glasses:
-    case C::hairband:
-    case C::puppet:
-    case C::wings:
-    case C::tail:
-      if (GameObject* slot = SlotObject(cat)) slot->SetActive(false);
-      break;
-    case C::eyes:
-    case C::mouth:
-    case C::hair:
-      showWith(SlotObject(cat), *Sprites(cat));
-      break;
-    case C::frock:
-      for (auto& sleeve : frockSleeves) SetActive(sleeve, false);
-      showWith(SlotObject(cat), frockSprites);
-      break;
-    case C::shirt:
-      for (auto& sleeve : shirtSleeves) SetActive(sleeve, false);
-      showWith(SlotObject(cat), shirtSprites);
-      for (int k = 0; k < 2; ++k) {
-        const Sprite* upper =
-            SpriteAt(k == 0 ? shirtRightUpSleeveSprites : shirtLeftUpSleeveSprites, 0);
-        if (Image* sleeve = shirtSleeves[k].get()) {
-          if (upper) sleeve->sprite = *upper;
-          sleeve->gameObject().SetActive(true);
-        }
-      }
-      break;
-    case C::pant:
-      if (pant) pant->SetActive(true);
-      if (Image* trousers = PantPicture())
-        if (const Sprite* first = SpriteAt(pantSprites, 0)) trousers->sprite = *first;
-      break;
-    default:  // skin and background: nothing to take off
-      break;
-  }
+  TakeOffItem(*this, *this, selectedItem);
+  ClearSelection();
+  SaveGame();
+}
+
+void DressUp::ClearSelection() {
   selectedIndex = -1;
   currentSelection = -1;
   GetItemsInfo(true);
-  SaveGame();
 }
 
 }  // namespace game

@@ -50,12 +50,18 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   void SelectedCatagory(int index);
   void SelectItem(int index);
   void UnEquip();
+  // Forgets the chosen item of the current category (its check mark goes),
+  // so that tapping it again equips it.
+  void ClearSelection();
   void ShowInterstitial();
   // Purchases from the coin (0) and gem (1) popups; the unlock step.
   void ItemsUnlockWithCoins(int index);
   void UnlockSingleItem();
   // Dresses the opponent at random and sets its score flags.
   void OpponentDressing();
+  // Puts item i of a category on the opponent (the drawn item of
+  // OpponentDressing) and sets the category's score flag.
+  void DressOpponentItem(DressUpSelectedItem category, int i);
 
   int selectedIndexForTests() const { return selectedIndex; }
   int currentSelectionForTests() const { return currentSelection; }
@@ -68,10 +74,9 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   void CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
                          const std::vector<Sprite>* itemSprites, engine::GameObject* itemImage,
                          const std::vector<engine::Color>* itemColors);
-  void EquipCategoryStep();
+  void RecordEquip();  // the working outfit record and the score flag of the item equipped
   void Sparkle(engine::GameObject& slot);
   void CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index);
-  void DressOpponentSimple(int category);
 
   std::array<std::vector<Ref<ItemInfo>>, kCategoryCount> lists_;
   int selectedIndex = -1;

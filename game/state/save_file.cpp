@@ -1,69 +1,126 @@
 #include "game/state/save_file.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/json_fields.h"
 
 namespace game {
 namespace {
 
-using nlohmann::ordered_json;
+using engine::storage::FieldRead;
 using engine::storage::ReadField;
+using nlohmann::json;
+using nlohmann::ordered_json;
 
 std::string Key(int category, const char* suffix) {
   return std::string(kCategoryNames[category]) + suffix;
 }
 
-}  // namespace
+// A damaged lock entry reads as unlocked: nothing ever locks an item again,
+// so the player keeps every item that entry may have stood for.
+constexpr bool kDamagedLockEntry = false;
 
-void CharacterFromJson(const ordered_json& j, CharacterElements& c) {
-  for (int i = 0; i < kCategoryCount; ++i) ReadField(j, Key(i, "Index").c_str(), *c.Index(i));
-  for (int i = 0; i < kCategoryCount; ++i) ReadField(j, Key(i, "True").c_str(), *c.Worn(i));
-  ReadField(j, "bgColorTrue", c.bgColorTrue);
-  ReadField(j, "nameAvailableTrue", c.nameAvailableTrue);
-  ReadField(j, "isCharacterFlip", c.isCharacterFlip);
-  auto colour = j.find("bgcolor");
-  if (colour != j.end() && colour->is_object()) {
-    ReadField(*colour, "r", c.bgcolor.r);
-    ReadField(*colour, "g", c.bgcolor.g);
-    ReadField(*colour, "b", c.bgcolor.b);
-    ReadField(*colour, "a", c.bgcolor.a);
+// Reads the fields of one record of the file, logging each present value
+// that cannot be used (the field keeps its value).
+class Fields {
+ public:
+  Fields(const json& record, std::string where, bool& clean)
+      : record_(record), where_(std::move(where)), clean_(clean) {}
+  template <class T>
+  void Read(const char* key, T& field) {
+    Check(key, ReadField(record_, key, field));
   }
-  ReadField(j, "archiveName", c.archiveName);
+  void Read(const char* key, std::vector<bool>& locks) {
+    Check(key, ReadField(record_, key, locks, kDamagedLockEntry));
+  }
+  void Bad(const std::string& what) {
+    engine::Log("Save file: " + where_ + what + " cannot be used and was skipped");
+    clean_ = false;
+  }
+
+ private:
+  void Check(const char* key, FieldRead read) {
+    if (read == FieldRead::Bad) Bad(key);
+  }
+  const json& record_;
+  std::string where_;
+  bool& clean_;
+};
+
+bool ReadCharacter(const json& j, CharacterElements& c, const std::string& where) {
+  bool clean = true;
+  Fields f(j, where, clean);
+  for (int i = 0; i < kCategoryCount; ++i) f.Read(Key(i, "Index").c_str(), *c.Index(i));
+  for (int i = 0; i < kCategoryCount; ++i) f.Read(Key(i, "True").c_str(), *c.Worn(i));
+  f.Read("bgColorTrue", c.bgColorTrue);
+  f.Read("nameAvailableTrue", c.nameAvailableTrue);
+  f.Read("isCharacterFlip", c.isCharacterFlip);
+  auto colour = j.find("bgcolor");
+  if (colour != j.end()) {
+    if (colour->is_object()) {
+      Fields channels(*colour, where + "bgcolor.", clean);
+      channels.Read("r", c.bgcolor.r);
+      channels.Read("g", c.bgcolor.g);
+      channels.Read("b", c.bgcolor.b);
+      channels.Read("a", c.bgcolor.a);
+    } else {
+      f.Bad("bgcolor");
+    }
+  }
+  f.Read("archiveName", c.archiveName);
+  return clean;
 }
 
-void SaveDataFromJson(const ordered_json& j, SaveData& d) {
-  ReadField(j, "playingMode", d.playingMode);
-  ReadField(j, "WinMatches", d.WinMatches);
-  ReadField(j, "PlayMatches", d.PlayMatches);
-  ReadField(j, "ProfileName", d.ProfileName);
-  ReadField(j, "OpponentName", d.OpponentName);
-  ReadField(j, "SelectedAvatar", d.SelectedAvatar);
-  ReadField(j, "Coins", d.Coins);
-  ReadField(j, "Gems", d.Gems);
-  ReadField(j, "isCharacterAvailable", d.isCharacterAvailable);
+}  // namespace
+
+bool CharacterFromJson(const json& j, CharacterElements& c) { return ReadCharacter(j, c, ""); }
+
+bool SaveDataFromJson(const json& j, SaveData& d) {
+  bool clean = true;
+  Fields f(j, "", clean);
+  f.Read("playingMode", d.playingMode);
+  f.Read("WinMatches", d.WinMatches);
+  f.Read("PlayMatches", d.PlayMatches);
+  f.Read("ProfileName", d.ProfileName);
+  f.Read("OpponentName", d.OpponentName);
+  f.Read("SelectedAvatar", d.SelectedAvatar);
+  f.Read("Coins", d.Coins);
+  f.Read("Gems", d.Gems);
+  f.Read("isCharacterAvailable", d.isCharacterAvailable);
 
   // A record or list present in the file replaces the field whole.
   auto locks = j.find("DressUpElements");
-  if (locks != j.end() && locks->is_object()) {
-    DressUpMode fresh;
-    for (int i = 0; i < kCategoryCount; ++i)
-      ReadField(*locks, std::string(kCategoryNames[i]).c_str(), *fresh.List(i));
-    d.DressUpElements = std::move(fresh);
+  if (locks != j.end()) {
+    if (locks->is_object()) {
+      DressUpMode fresh;
+      Fields lists(*locks, "DressUpElements.", clean);
+      for (int i = 0; i < kCategoryCount; ++i) lists.Read(std::string(kCategoryNames[i]).c_str(), *fresh.List(i));
+      d.DressUpElements = std::move(fresh);
+    } else {
+      f.Bad("DressUpElements");
+    }
   }
   auto chars = j.find("Characters");
-  if (chars != j.end() && chars->is_array()) {
-    bool allObjects = true;
-    for (const auto& e : *chars) allObjects = allObjects && e.is_object();
-    if (allObjects) {
+  if (chars != j.end()) {
+    if (chars->is_array()) {
       std::vector<std::shared_ptr<CharacterElements>> list;
-      for (const auto& e : *chars) {
+      list.reserve(chars->size());
+      for (size_t i = 0; i < chars->size(); ++i) {
+        const std::string where = "Characters[" + std::to_string(i) + "]";
+        if (!(*chars)[i].is_object()) {
+          f.Bad(where);
+          continue;
+        }
         auto c = std::make_shared<CharacterElements>();
-        CharacterFromJson(e, *c);
+        clean = ReadCharacter((*chars)[i], *c, where + ".") && clean;
         list.push_back(std::move(c));
       }
       d.Characters = std::move(list);
+    } else {
+      f.Bad("Characters");
     }
   }
-  ReadField(j, "hashOfSaveData", d.hashOfSaveData);
+  f.Read("hashOfSaveData", d.hashOfSaveData);
+  return clean;
 }
 
 // ---- writing ----
@@ -85,7 +142,11 @@ class Writer {
   void Bool(bool v) { out_ += v ? "true" : "false"; }
   // Strings and floats go through the JSON library, for its escaping and its
   // shortest round-trip number form.
-  void String(const std::string& v) { out_ += ordered_json(v).dump(); }
+  // Bytes that are not valid UTF-8 are written as U+FFFD (the library would
+  // otherwise refuse the whole text).
+  void String(const std::string& v) {
+    out_ += ordered_json(v).dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  }
   void Float(float v) { out_ += ordered_json(static_cast<double>(v)).dump(); }
   void Indent(int depth) { out_.append(static_cast<size_t>(depth) * 4, ' '); }
   void Raw(std::string_view text) { out_ += text; }

@@ -6,10 +6,12 @@
 
 namespace game {
 
-// Overwrites the fields whose keys are present with a value of the right
-// type; other fields keep their values, unknown keys are ignored.
-void SaveDataFromJson(const nlohmann::ordered_json& json, SaveData& data);
-void CharacterFromJson(const nlohmann::ordered_json& json, CharacterElements& c);
+// Overwrites the fields whose keys are present with a usable value; other
+// fields keep their values, unknown keys are ignored. An unusable value is
+// skipped alone (an entry of a list, a character of the archive), with a log
+// line naming it, and the result is then false.
+bool SaveDataFromJson(const nlohmann::json& json, SaveData& data);
+bool CharacterFromJson(const nlohmann::json& json, CharacterElements& c);
 
 // The save file's text: the public fields of SaveData in field order,
 // pretty-printed with four spaces, exactly as nlohmann's dump(4) lays it out.

@@ -1,11 +1,15 @@
 #include "game/state/tarvin_save_load.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/log.h"
-#include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_calls.h"
 #include "engine/storage/sha256.h"
+#include "engine/storage/store_file.h"
 #include "game/state/save_data.h"
 #include "game/state/save_file.h"
 
@@ -19,6 +23,19 @@ std::string Tarvin_SaveLoad::HashGenerator(const std::string& saveContent) {
   return engine::storage::Sha256Hex(saveContent);
 }
 
+namespace {
+
+// The save file's disk state outlives the per-scene components: a file that
+// could not be read stays protected from writes across scene loads.
+engine::storage::StoreFile& SaveStore() {
+  static std::unique_ptr<engine::storage::StoreFile> store;
+  if (!store || store->file() != Tarvin_SaveLoad::filePath)
+    store = std::make_unique<engine::storage::StoreFile>(Tarvin_SaveLoad::filePath);
+  return *store;
+}
+
+}  // namespace
+
 void Tarvin_SaveLoad::LoadProgress() {
   SaveData* data = SaveData::Instance.get();
   if (!data) {
@@ -26,22 +43,12 @@ void Tarvin_SaveLoad::LoadProgress() {
     return;
   }
   if (filePath.empty()) OnEnable();  // asked before any save component was enabled
-  std::error_code ec;
-  if (!std::filesystem::exists(filePath, ec)) {
-    SaveProgress(false);
-    return;
-  }
-  auto text = engine::storage::ReadWholeFile(filePath);
-  nlohmann::ordered_json json;
-  if (text) json = nlohmann::ordered_json::parse(*text, nullptr, /*allow_exceptions=*/false);
-  if (!text || !json.is_object()) {
-    auto aside = engine::storage::MoveAside(filePath, "corrupt");
-    engine::Log("The save file could not be read; it was moved to " + aside.string() +
-                " and the game starts from the defaults");
-    if (!aside.empty()) SaveProgress(false);  // never write over what we could not move
-    return;
-  }
-  SaveDataFromJson(json, *data);
+  using engine::storage::LoadOutcome;
+  LoadOutcome outcome =
+      SaveStore().Load([data](const nlohmann::json& json) { return SaveDataFromJson(json, *data); });
+  // A missing file is created from the live values, and so is a fresh file in
+  // place of one moved aside.
+  if (outcome == LoadOutcome::Missing || outcome == LoadOutcome::MovedAside) SaveProgress(false);
 }
 
 void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
@@ -58,7 +65,7 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   const std::string sections = SharedSectionsText(*data);
   const SaveData digestRecord;
   data->hashOfSaveData = HashGenerator(SaveDataText(digestRecord, sections));
-  engine::storage::WriteFileAtomically(filePath, SaveDataText(*data, sections));
+  SaveStore().Save(SaveDataText(*data, sections));
 }
 
 void SaveGame() {
@@ -70,8 +77,8 @@ void ReloadGame() {
 }
 
 void Tarvin_SaveLoad::DeleteProgress() {
-  std::error_code ec;
-  std::filesystem::remove(filePath, ec);
+  if (engine::storage::Files().Unlink(filePath.c_str()) != 0 && errno != ENOENT)
+    engine::Log("Could not delete " + filePath + ": " + std::strerror(errno));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/faulty_files.h"
 #include "engine/storage/sha256.h"
 #include "tests/state/save_fixture.h"
 
@@ -191,9 +192,13 @@ TEST_F(SaveTest, StoringACharacterKeepsTheWorkingRecordItself) {
 TEST_F(SaveTest, CrashBeforeTheRenameLeavesThePreviousSaveWhole) {
   data().Coins = 120;
   saver().SaveProgress(false);
-  engine::storage::SetWriteFaultForTests(engine::storage::WriteFault::CrashBeforeRename);
-  data().Coins = 999;
-  saver().SaveProgress(false);
+  {
+    engine::storage::FaultyFiles disk;
+    engine::storage::ScopedFileCalls scope(disk);
+    disk.PowerCutAt(5);  // open, write, fsync, close, then the rename
+    data().Coins = 999;
+    saver().SaveProgress(false);
+  }
   Reload();
   saver().LoadProgress();
   EXPECT_EQ(data().Coins, 120);
@@ -213,7 +218,7 @@ TEST_F(SaveTest, UnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     engine::LogCapture log;
     saver().LoadProgress();
     EXPECT_EQ(data().Coins, 300);
-    EXPECT_TRUE(log.Contains("moved to"));
+    EXPECT_TRUE(log.Contains("aside to"));
     std::vector<std::filesystem::path> aside;
     for (auto& e : std::filesystem::directory_iterator(dataDir()))
       if (e.path().filename().string().rfind("SavedGame.json.corrupt-", 0) == 0) aside.push_back(e.path());

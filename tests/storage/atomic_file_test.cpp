@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/storage/faulty_files.h"
 #include "tests/storage/files.h"
 #include "tests/support/test_support.h"
 
@@ -20,7 +22,6 @@ namespace {
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  void TearDown() override { SetWriteFaultForTests(WriteFault::None); }
   fs::path Folder() const { return data.path(); }
   fs::path Target() const { return data.path() / "SavedGame.json"; }
   fs::path Temp() const {
@@ -47,8 +48,14 @@ TEST_F(AtomicFileTest, WritesLargeBinaryContentExactly) {
 
 TEST_F(AtomicFileTest, CrashBeforeRenameKeepsTheOldFileWhole) {
   ASSERT_TRUE(WriteFileAtomically(Target(), "old content"));
-  SetWriteFaultForTests(WriteFault::CrashBeforeRename);
-  EXPECT_FALSE(WriteFileAtomically(Target(), "new content"));
+  FaultyFiles disk;
+  {
+    ScopedFileCalls scope(disk);
+    disk.PowerCutAt(5);  // open, write, fsync, close, then the rename
+    EXPECT_FALSE(WriteFileAtomically(Target(), "new content"));
+  }
+  EXPECT_EQ(disk.calls()[4], "rename " + Temp().filename().string());
+  disk.Restart();
 
   EXPECT_EQ(ReadWholeFile(Target()), "old content");
   EXPECT_EQ(ReadRaw(Temp()), "new content");  // left behind, as by a killed process
@@ -61,8 +68,12 @@ TEST_F(AtomicFileTest, CrashBeforeRenameKeepsTheOldFileWhole) {
 
 TEST_F(AtomicFileTest, FailedWriteLeavesTargetUntouchedAndNoTemporaryFile) {
   ASSERT_TRUE(WriteFileAtomically(Target(), "old content"));
-  SetWriteFaultForTests(WriteFault::FailWrite);
-  EXPECT_FALSE(WriteFileAtomically(Target(), "new content"));
+  FaultyFiles disk;
+  {
+    ScopedFileCalls scope(disk);
+    disk.FailCall(2, ENOSPC);  // the write
+    EXPECT_FALSE(WriteFileAtomically(Target(), "new content"));
+  }
 
   EXPECT_EQ(ReadWholeFile(Target()), "old content");
   EXPECT_EQ(Names(Folder()), std::vector<std::string>{"SavedGame.json"});

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-using engine::storage::OrderedJson;
+using engine::storage::FieldRead;
+using engine::storage::Json;
 using engine::storage::ReadField;
 
 namespace {
 
-const OrderedJson kRecord = OrderedJson::parse(R"({
+const Json kRecord = Json::parse(R"({
   "count": 42, "negative": -2147483648, "largest": 2147483647,
   "tooLarge": 2147483648, "tooSmall": -2147483649, "fraction": 1.5,
   "flag": true, "one": 1, "name": "Zoë", "numberText": "12",
@@ -23,70 +24,81 @@ template <class T>
 struct Case {
   const char* key;
   T expected;
-  bool taken;
+  FieldRead read;
 };
+
+template <class T>
+FieldRead Read(const char* key, T& field) {
+  return ReadField(kRecord, key, field);
+}
+// Lock lists: a damaged entry reads as false.
+FieldRead Read(const char* key, std::vector<bool>& field) {
+  return ReadField(kRecord, key, field, false);
+}
 
 template <class T>
 void Check(const std::vector<Case<T>>& cases, const T& initial) {
   for (const Case<T>& c : cases) {
     SCOPED_TRACE(c.key);
     T field = initial;
-    EXPECT_EQ(ReadField(kRecord, c.key, field), c.taken);
+    EXPECT_EQ(Read(c.key, field), c.read);
     EXPECT_EQ(field, c.expected);
   }
 }
 
 TEST(JsonFieldsTest, Int32FromIntegersInRangeOnly) {
-  Check<int32_t>({{"count", 42, true},
-                  {"negative", INT32_MIN, true},
-                  {"largest", INT32_MAX, true},
-                  {"tooLarge", 7, false},
-                  {"tooSmall", 7, false},
-                  {"fraction", 7, false},
-                  {"flag", 7, false},
-                  {"numberText", 7, false},
-                  {"nothing", 7, false},
-                  {"absent", 7, false}},
+  Check<int32_t>({{"count", 42, FieldRead::Taken},
+                  {"negative", INT32_MIN, FieldRead::Taken},
+                  {"largest", INT32_MAX, FieldRead::Taken},
+                  {"tooLarge", 7, FieldRead::Bad},
+                  {"tooSmall", 7, FieldRead::Bad},
+                  {"fraction", 7, FieldRead::Bad},
+                  {"flag", 7, FieldRead::Bad},
+                  {"numberText", 7, FieldRead::Bad},
+                  {"nothing", 7, FieldRead::Bad},
+                  {"absent", 7, FieldRead::Absent}},
                  7);
 }
 
 TEST(JsonFieldsTest, BoolFromBooleansOnly) {
-  Check<bool>({{"flag", true, true},
-               {"one", false, false},
-               {"name", false, false},
-               {"absent", false, false}},
+  Check<bool>({{"flag", true, FieldRead::Taken},
+               {"one", false, FieldRead::Bad},
+               {"name", false, FieldRead::Bad},
+               {"absent", false, FieldRead::Absent}},
               false);
 }
 
 TEST(JsonFieldsTest, StringFromStringsOnly) {
-  Check<std::string>({{"name", "Zoë", true}, {"count", "keep", false}, {"nothing", "keep", false}},
+  Check<std::string>({{"name", "Zoë", FieldRead::Taken},
+                      {"count", "keep", FieldRead::Bad},
+                      {"nothing", "keep", FieldRead::Bad}},
                      "keep");
 }
 
 TEST(JsonFieldsTest, FloatFromAnyNumberThatFits) {
-  Check<float>({{"scale", 0.55f, true},
-                {"whole", 3.0f, true},
-                {"negative", -2147483648.0f, true},
-                {"huge", 9.0f, false},
-                {"flag", 9.0f, false},
-                {"numberText", 9.0f, false}},
+  Check<float>({{"scale", 0.55f, FieldRead::Taken},
+                {"whole", 3.0f, FieldRead::Taken},
+                {"negative", -2147483648.0f, FieldRead::Taken},
+                {"huge", 9.0f, FieldRead::Bad},
+                {"flag", 9.0f, FieldRead::Bad},
+                {"numberText", 9.0f, FieldRead::Bad}},
                9.0f);
 }
 
-TEST(JsonFieldsTest, BoolListOnlyWhenEveryEntryIsABoolean) {
+TEST(JsonFieldsTest, BoolListKeepsThePlacesOfDamagedEntries) {
   const std::vector<bool> initial{false};
-  Check<std::vector<bool>>({{"locks", {true, false, true}, true},
-                            {"empty", {}, true},
-                            {"mixed", initial, false},
-                            {"flag", initial, false},
-                            {"absent", initial, false}},
+  Check<std::vector<bool>>({{"locks", {true, false, true}, FieldRead::Taken},
+                            {"empty", {}, FieldRead::Taken},
+                            {"mixed", {true, false}, FieldRead::Bad},
+                            {"flag", initial, FieldRead::Bad},
+                            {"absent", initial, FieldRead::Absent}},
                            initial);
 }
 
 TEST(JsonFieldsTest, NothingIsReadFromANonObject) {
   int32_t field = 5;
-  EXPECT_FALSE(ReadField(OrderedJson::parse("[42]"), "0", field));
-  EXPECT_FALSE(ReadField(OrderedJson(42), "count", field));
+  EXPECT_EQ(ReadField(Json::parse("[42]"), "0", field), FieldRead::Absent);
+  EXPECT_EQ(ReadField(Json(42), "count", field), FieldRead::Absent);
   EXPECT_EQ(field, 5);
 }
 

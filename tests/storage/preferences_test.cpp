@@ -1,10 +1,11 @@
 #include "engine/storage/preferences.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/storage/atomic_file.h"
+#include "engine/storage/faulty_files.h"
 #include "tests/storage/files.h"
 #include "tests/support/test_support.h"
 
@@ -19,10 +20,7 @@ namespace {
 class PreferencesTest : public ::testing::Test {
  protected:
   void SetUp() override { Preferences::ResetSharedForTests(); }
-  void TearDown() override {
-    SetWriteFaultForTests(WriteFault::None);
-    Preferences::ResetSharedForTests();
-  }
+  void TearDown() override { Preferences::ResetSharedForTests(); }
   fs::path File() const { return data.path() / "prefs.json"; }
 
   testing_support::TempDataDir data;
@@ -137,7 +135,7 @@ TEST_F(PreferencesTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     ASSERT_EQ(names.size(), 1u);
     EXPECT_TRUE(storage_test::IsStampedName(names[0], "prefs.json.corrupt-")) << names[0];
     EXPECT_EQ(ReadRaw(folder.path() / names[0]), c.content);
-    EXPECT_TRUE(caseLog.Contains("cannot be read as a JSON object"));
+    EXPECT_TRUE(caseLog.Contains("cannot be used"));
     EXPECT_TRUE(caseLog.Contains("Moved " + file.string() + " aside"));
 
     prefs.SetInt("Music", 1);  // the game goes on with a fresh file
@@ -169,14 +167,23 @@ TEST_F(PreferencesTest, EntriesOfAnUnusableTypeAreSkipped) {
     EXPECT_FALSE(prefs.HasKey(key)) << key;
     EXPECT_TRUE(log.Contains(std::string("skipped \"") + key + "\"")) << key;
   }
-  EXPECT_EQ(Names(data.path()), std::vector<std::string>{"prefs.json"});  // not moved aside
+  // The file stays in place, and a copy of it as it was read is kept.
+  const std::vector<std::string> names = Names(data.path());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "prefs.json");
+  EXPECT_TRUE(storage_test::IsStampedName(names[1], "prefs.json.corrupt-")) << names[1];
+  EXPECT_EQ(ReadRaw(data.path() / names[1]), ReadRaw(File()));
 }
 
 TEST_F(PreferencesTest, FailedWriteKeepsTheValueInMemory) {
   Preferences prefs(File());
   prefs.SetInt("Coins", 10);
-  SetWriteFaultForTests(WriteFault::FailWrite);
-  prefs.SetInt("Coins", 20);
+  {
+    FaultyFiles disk;
+    ScopedFileCalls scope(disk);
+    disk.FailCall(2, ENOSPC);  // the write of the temporary file
+    prefs.SetInt("Coins", 20);
+  }
 
   EXPECT_EQ(prefs.GetInt("Coins"), 20);
   EXPECT_EQ(Preferences(File()).GetInt("Coins"), 10);

@@ -3,9 +3,9 @@
 //   contact_sheet ASSETS_DIR OUT_DIR
 //
 // For each of the 18 categories, OUT_DIR/sheet_<category>.png shows the doll
-// wearing every item of the category (over a default look: skin tone 1, eyes,
-// mouth and hair 0, frock 0), drawn in the catalogue's layer order with the
-// game's sleeve and leg rules, and the item's icon under it. The background
+// wearing every item of the category, and the item's icon under it. The doll
+// is the game's own: built by the game's doll builder, dressed by the game's
+// rules (sheet_look.h) and drawn picture by picture as the game draws it. The background
 // sheet shows each background with the doll where the gameplay screen puts her.
 // OUT_DIR/sheet_ui.png lays out every interface picture of ui.json.
 #include <SDL.h>
@@ -19,7 +19,16 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <optional>
+#include <stdexcept>
 #include <vector>
+
+#include "engine/core/engine.h"
+#include "game/content/catalogue.h"
+#include "game/dressup/doll.h"
+#include "scenes/doll.h"
+#include "scenes/kit.h"
+#include "tools/contact_sheet/sheet_look.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -31,9 +40,6 @@ constexpr int kCellW = 220;
 constexpr int kCellH = 660;
 constexpr int kIcon = 110;
 constexpr int kColumns = 5;
-constexpr float kCanvasW = 1080.f;
-constexpr float kCanvasH = 1920.f;
-constexpr float kGameplayDollScale = 0.55f;
 const SDL_Color kCellColour{238, 244, 255, 255};
 
 class Sheet {
@@ -118,136 +124,58 @@ class Sheet {
   std::map<std::string, SDL_Texture*> textures_;
 };
 
-SDL_Color ParseColour(const std::string& hex) {
-  auto byte = [&](size_t i) { return static_cast<Uint8>(std::stoi(hex.substr(i, 2), nullptr, 16)); };
-  return {byte(1), byte(3), byte(5), 255};
+SDL_Color ToSdl(const engine::Color& c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// The pictures of one doll, by slot name, plus the body tone.
-struct Outfit {
-  SDL_Color tone{255, 255, 255, 255};
-  std::map<std::string, json> slots;  // slot name -> picture entry
-};
-
-class Catalogue {
- public:
-  explicit Catalogue(json data) : data_(std::move(data)) {
-    for (const auto& c : data_["categories"]) categories_[c["name"].get<std::string>()] = &c;
-  }
-  const json& doll() const { return data_["doll"]; }
-  const json& items(const std::string& category) const { return (*categories_.at(category))["items"]; }
-  const json& categories() const { return data_["categories"]; }
-
-  // Puts item i of a category on the outfit, following the game's rules:
-  // a frock replaces shirt and trousers (entries 2 and 3 keep the trousers),
-  // a shirt replaces the frock, sleeves show as a pair or all four, legs as a pair.
-  void Wear(Outfit& o, const std::string& category, int i) const {
-    const json& item = items(category).at(static_cast<size_t>(i));
-    if (category == "skin") {
-      o.tone = ParseColour(item["colour"].get<std::string>());
-      return;
-    }
-    if (category == "frock" || category == "shirt") {
-      for (const char* g : {"frockSleeve", "shirtSleeve"})
-        for (int k = 0; k < 4; ++k) o.slots.erase(std::string(g) + std::to_string(k));
-      o.slots.erase(category == "frock" ? "shirt" : "frock");
-      if (category == "frock" && i != 2 && i != 3) {
-        for (const char* s : {"pant", "pantRightLeg", "pantLeftLeg"}) o.slots.erase(s);
-      }
-      const json& sl = item["sleeves"];
-      std::string prefix = category + "Sleeve";
-      bool lowerEmpty = sl[2].is_null() && sl[3].is_null();
-      bool lowerSet = !sl[2].is_null() && !sl[3].is_null();
-      bool upperSet = !sl[0].is_null() && !sl[1].is_null();
-      if ((lowerEmpty && upperSet) || lowerSet) {
-        o.slots[prefix + "0"] = sl[0];
-        o.slots[prefix + "1"] = sl[1];
-      }
-      if (lowerSet) {
-        o.slots[prefix + "2"] = sl[2];
-        o.slots[prefix + "3"] = sl[3];
-      }
-    }
-    if (category == "pant") {
-      const json& legs = item["legs"];
-      if (legs[0].is_null() && legs[1].is_null()) {
-        o.slots.erase("pantRightLeg");
-        o.slots.erase("pantLeftLeg");
-      } else if (!legs[0].is_null() && !legs[1].is_null()) {
-        o.slots["pantRightLeg"] = legs[0];
-        o.slots["pantLeftLeg"] = legs[1];
-      }
-    }
-    o.slots[category] = item["picture"];
-  }
-
-  Outfit DefaultLook() const {
-    Outfit o;
-    Wear(o, "skin", 1);
-    for (const char* c : {"eyes", "mouth", "hair", "frock"}) Wear(o, c, 0);
-    return o;
-  }
-
- private:
-  json data_;
-  std::map<std::string, const json*> categories_;
-};
-
-// Draws the doll with its top-left frame corner at (x, y), frame units times s.
-void DrawDoll(Sheet& sheet, const Catalogue& cat, const Outfit& o, float x, float y, float s) {
-  for (const auto& layer : cat.doll()["layers"]) {
-    std::string name = layer.get<std::string>();
-    if (name == "bg") continue;
-    if (name == "bodyParts") {
-      for (const auto& part : cat.doll()["bodyParts"]) {
-        const json& r = part["picture"]["rect"];
-        SDL_Color mod = part["tinted"].get<bool>() ? o.tone : SDL_Color{255, 255, 255, 255};
-        sheet.Draw(part["picture"]["file"], x + r[0].get<float>() * s, y + r[1].get<float>() * s,
-                   r[2].get<float>() * s, r[3].get<float>() * s, mod);
-      }
-      continue;
-    }
-    auto it = o.slots.find(name);
-    if (it == o.slots.end() || it->second.is_null()) continue;
-    const json& r = it->second["rect"];
-    sheet.Draw(it->second["file"], x + r[0].get<float>() * s, y + r[1].get<float>() * s, r[2].get<float>() * s,
-               r[3].get<float>() * s);
-  }
+// Draws a picture placed in the doll frame whose top-left corner is at (x, y),
+// frame units times s; a picture without a place covers the frame.
+void DrawPlaced(Sheet& sheet, const engine::ui::Sprite& sprite, engine::Vec2 frame, float x, float y, float s,
+                SDL_Color mod = {255, 255, 255, 255}) {
+  engine::ui::Placement p = sprite.placement.value_or(engine::ui::Placement{0, 0, frame.x, frame.y});
+  sheet.Draw(sprite.path, x + p.x * s, y + p.y * s, p.w * s, p.h * s, mod);
 }
 
-int CategorySheet(const fs::path& assets, const fs::path& out, const Catalogue& cat, const std::string& category) {
-  const json& items = cat.items(category);
+// Draws what the doll draws in the game, with its top-left frame corner at (x, y).
+void DrawDoll(Sheet& sheet, const game::Catalogue& cat, const scenes::BuiltDoll& doll, float x, float y, float s) {
+  for (const game::DrawnPicture& picture : game::DollDrawing(*doll.root))
+    DrawPlaced(sheet, picture.sprite, cat.dollSize, x, y, s, ToSdl(picture.colour));
+}
+
+int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObject& root, const game::Catalogue& cat,
+                  const game::ItemSprites& sprites, game::DressUpSelectedItem category) {
+  const auto& items = cat.Items(category);
   int n = static_cast<int>(items.size());
+  if (n == 0) return 0;
   int cols = std::min(n, kColumns);
   int rows = (n + cols - 1) / cols;
   Sheet sheet(assets, cols * kCellW, rows * kCellH);
   if (!sheet.ok()) return 1;
-  const json& doll = cat.doll();
-  float frameW = doll["size"][0].get<float>() * kDollScale;
+  const engine::Vec2 frame = cat.dollSize;
+  const engine::Vec2 canvas = scenes::kCanvasSize;
   for (int i = 0; i < n; ++i) {
     int cx = (i % cols) * kCellW;
     int cy = (i / cols) * kCellH;
     sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
-    Outfit o = cat.DefaultLook();
-    if (category == "shirt") cat.Wear(o, "pant", 0);
-    if (category == "pant") cat.Wear(o, "shirt", 0);
-    if (category == "frock" && (i == 2 || i == 3)) cat.Wear(o, "pant", 0);
-    if (category == "bg") {
-      // the background at gameplay framing, the doll centred 160 units above the middle
-      float s = (kCellW - 20) / kCanvasW;
+    scenes::BuiltDoll doll = contact_sheet::DressCell(root, cat, sprites, category, i);
+    if (category == game::DressUpSelectedItem::bg) {
+      // the background at gameplay framing, with the doll where the gameplay screen puts her
+      float s = (kCellW - 20) / canvas.x;
       float bx = cx + 10.f, by = cy + 10.f;
-      sheet.Draw(items[static_cast<size_t>(i)]["picture"]["file"], bx, by, kCanvasW * s, kCanvasH * s);
-      float ds = kGameplayDollScale * s;
-      float dollX = bx + (kCanvasW / 2) * s - doll["size"][0].get<float>() / 2 * ds;
-      float dollY = by + (kCanvasH / 2 - 160.f) * s - doll["size"][1].get<float>() / 2 * ds;
-      DrawDoll(sheet, cat, o, dollX, dollY, ds);
+      sheet.Draw(items[static_cast<size_t>(i)].picture.path, bx, by, canvas.x * s, canvas.y * s);
+      float ds = scenes::kGamePlayDollScale * s;
+      float dollX = bx + (canvas.x / 2 + scenes::kPlayerDollPosition.x) * s - frame.x / 2 * ds;
+      float dollY = by + (canvas.y / 2 - scenes::kPlayerDollPosition.y) * s - frame.y / 2 * ds;
+      DrawDoll(sheet, cat, doll, dollX, dollY, ds);
     } else {
-      cat.Wear(o, category, i);
-      DrawDoll(sheet, cat, o, cx + (kCellW - frameW) / 2, cy + 8, kDollScale);
+      DrawDoll(sheet, cat, doll, cx + (kCellW - frame.x * kDollScale) / 2, cy + 8, kDollScale);
     }
-    sheet.Draw(items[static_cast<size_t>(i)]["icon"], cx + (kCellW - kIcon) / 2.f, cy + kCellH - kIcon - 14.f, kIcon, kIcon);
+    sheet.Draw(items[static_cast<size_t>(i)].icon.path, cx + (kCellW - kIcon) / 2.f, cy + kCellH - kIcon - 14.f,
+               kIcon, kIcon);
   }
-  if (!sheet.Save(out / ("sheet_" + category + ".png"))) return 1;
+  std::string name(game::kCategoryNames[static_cast<int>(category)]);
+  if (!sheet.Save(out / ("sheet_" + name + ".png"))) return 1;
   return sheet.missing;
 }
 
@@ -294,8 +222,16 @@ int main(int argc, char** argv) {
   }
   int failures = 0;
   try {
-    Catalogue cat(ReadJson(assets / "tables" / "catalogue.json"));
-    for (const auto& c : cat.categories()) failures += CategorySheet(assets, out, cat, c["name"].get<std::string>());
+    std::optional<game::Catalogue> cat = game::LoadCatalogue(assets / "tables" / "catalogue.json");
+    if (!cat) throw std::runtime_error("catalogue.json cannot be read");
+    game::ItemSprites sprites;
+    scenes::FillItemSprites(*cat, sprites);
+    // The cells' dolls live in a scene of their own, never drawn by the engine.
+    engine::Engine engine;
+    engine.RegisterScene("Sheets", 0, [](engine::GameObject&) {});
+    engine.LoadSceneNow("Sheets");
+    for (int c = 0; c < game::kCategoryCount; ++c)
+      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, static_cast<game::DressUpSelectedItem>(c));
     failures += UiSheet(assets, out, ReadJson(assets / "tables" / "ui.json"));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bad table: %s\n", e.what());

@@ -1,0 +1,183 @@
+#include "engine/storage/faulty_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace engine::storage {
+namespace {
+
+// Plain reads and writes that bypass every seam: the simulated disk itself.
+std::string ContentOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Restore(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+std::string NameOf(const std::string& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+}  // namespace
+
+void FaultyFiles::FailCall(int call, int error) {
+  failAt_ = calls_.size() + static_cast<size_t>(call);
+  failError_ = error;
+}
+
+void FaultyFiles::PowerCutAt(int call) {
+  cutAt_ = calls_.size() + static_cast<size_t>(call);
+}
+
+void FaultyFiles::Restart() {
+  cut_ = false;
+  failAt_ = cutAt_ = 0;
+  writers_.clear();
+  written_.clear();
+}
+
+bool FaultyFiles::Pass(const char* what, const char* path) {
+  calls_.push_back(std::string(what) + " " + NameOf(path));
+  if (calls_.size() == cutAt_) Cut();
+  if (cut_) {
+    errno = EIO;
+    return false;
+  }
+  if (calls_.size() == failAt_) {
+    errno = failError_;
+    return false;
+  }
+  return true;
+}
+
+bool FaultyFiles::Pass(const char* what, int fd) {
+  auto it = fdPaths_.find(fd);
+  return Pass(what, it == fdPaths_.end() ? "?" : it->second.c_str());
+}
+
+void FaultyFiles::Cut() {
+  cut_ = true;
+  for (auto& [id, file] : written_)
+    if (file.dirty) Restore(file.path, file.synced);
+  written_.clear();
+}
+
+int FaultyFiles::Open(const char* path, int flags, mode_t mode) {
+  if (!Pass("open", path)) return -1;
+  const bool writing = flags & (O_WRONLY | O_RDWR);
+  std::string before = writing ? ContentOf(path) : std::string();
+  int fd = FileCalls::Open(path, flags, mode);
+  if (fd < 0) return fd;
+  fdPaths_[fd] = path;
+  struct stat info {};
+  if (writing && ::fstat(fd, &info) == 0) {
+    FileId id{info.st_dev, info.st_ino};
+    writers_[fd] = id;
+    auto [it, fresh] = written_.try_emplace(id, Written{path, std::move(before), false});
+    if (flags & O_TRUNC) it->second.dirty = true;
+  }
+  return fd;
+}
+
+ssize_t FaultyFiles::Read(int fd, void* buffer, size_t size) {
+  if (!Pass("read", fd)) return -1;
+  return FileCalls::Read(fd, buffer, size);
+}
+
+ssize_t FaultyFiles::Write(int fd, const void* bytes, size_t size) {
+  if (!Pass("write", fd)) return -1;
+  ssize_t n = FileCalls::Write(fd, bytes, size);
+  if (n > 0)
+    if (auto it = writers_.find(fd); it != writers_.end()) written_[it->second].dirty = true;
+  return n;
+}
+
+int FaultyFiles::Fsync(int fd) {
+  if (!Pass("fsync", fd)) return -1;
+  int result = FileCalls::Fsync(fd);
+  if (result == 0)
+    if (auto it = writers_.find(fd); it != writers_.end())
+      if (auto file = written_.find(it->second); file != written_.end()) {
+        file->second.synced = ContentOf(file->second.path);
+        file->second.dirty = false;
+      }
+  return result;
+}
+
+int FaultyFiles::Fstat(int fd, struct stat* info) {
+  if (!Pass("fstat", fd)) return -1;
+  return FileCalls::Fstat(fd, info);
+}
+
+int FaultyFiles::Close(int fd) {
+  const bool pass = Pass("close", fd);
+  fdPaths_.erase(fd);
+  writers_.erase(fd);
+  int result = FileCalls::Close(fd);  // a failed close still frees the descriptor
+  if (!pass) {
+    errno = cut_ ? EIO : failError_;
+    return -1;
+  }
+  return result;
+}
+
+int FaultyFiles::Rename(const char* from, const char* to) {
+  if (!Pass("rename", from)) return -1;
+  int result = FileCalls::Rename(from, to);
+  if (result == 0) {
+    for (auto it = written_.begin(); it != written_.end();)
+      it = it->second.path == to ? written_.erase(it) : std::next(it);
+    for (auto& [id, file] : written_)
+      if (file.path == from) file.path = to;
+  }
+  return result;
+}
+
+int FaultyFiles::Unlink(const char* path) {
+  if (!Pass("unlink", path)) return -1;
+  int result = FileCalls::Unlink(path);
+  if (result == 0)
+    for (auto it = written_.begin(); it != written_.end();)
+      it = it->second.path == path ? written_.erase(it) : std::next(it);
+  return result;
+}
+
+int FaultyFiles::Lstat(const char* path, struct stat* info) {
+  if (!Pass("lstat", path)) return -1;
+  return FileCalls::Lstat(path, info);
+}
+
+int FaultyFiles::MakeFolder(const char* path, mode_t mode) {
+  if (!Pass("mkdir", path)) return -1;
+  return FileCalls::MakeFolder(path, mode);
+}
+
+DIR* FaultyFiles::OpenFolder(const char* path) {
+  if (!Pass("opendir", path)) return nullptr;
+  return FileCalls::OpenFolder(path);
+}
+
+dirent* FaultyFiles::ReadFolder(DIR* folder) {
+  if (!Pass("readdir", "folder")) return nullptr;
+  return FileCalls::ReadFolder(folder);
+}
+
+int FaultyFiles::CloseFolder(DIR* folder) {
+  const bool pass = Pass("closedir", "folder");
+  int result = FileCalls::CloseFolder(folder);
+  if (!pass) {
+    errno = cut_ ? EIO : failError_;
+    return -1;
+  }
+  return result;
+}
+
+}  // namespace engine::storage

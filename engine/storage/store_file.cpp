@@ -1,0 +1,91 @@
+#include "engine/storage/store_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/file_calls.h"
+
+namespace engine::storage {
+namespace {
+
+int g_saveProblems = 0;
+
+}  // namespace
+
+int SaveProblemCount() {
+  return g_saveProblems;
+}
+
+LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take) {
+  const std::string name = file_.string();
+  RemoveStaleTemporaries(file_);
+  FileRead read = ReadBoundedFile(file_);
+  if (read.outcome == ReadOutcome::Missing) {
+    guard_ = Guard::Writable;
+    return LoadOutcome::Missing;
+  }
+  if (read.outcome == ReadOutcome::Failed) {
+    Log(name + " is left as it is and not written until it can be read");
+    guard_ = Guard::Protected;
+    return LoadOutcome::Failed;
+  }
+  bool repaired = false;
+  std::string why = read.outcome == ReadOutcome::NotRegular ? "it is not a regular file"
+                    : read.outcome == ReadOutcome::TooLarge ? "it is too large"
+                                                            : "";
+  std::optional<Json> parsed;
+  bool clean = false;
+  try {
+    if (why.empty()) parsed = ParseStoreText(read.bytes, repaired, why);
+    if (parsed) clean = take(*parsed) && !repaired;
+  } catch (const std::exception& e) {  // no failure of a library may end the game
+    parsed.reset();
+    why = std::string("reading it failed: ") + e.what();
+  }
+  if (!parsed) {
+    Log(name + " cannot be used (" + why + "); the game goes on from the defaults");
+    if (MoveAside(file_, "corrupt").empty()) {
+      Log(name + " stays in place and is not written until it can be read or moved");
+      guard_ = Guard::Protected;
+      return LoadOutcome::Failed;
+    }
+    guard_ = Guard::Writable;
+    return LoadOutcome::MovedAside;
+  }
+  if (repaired) Log(name + ": text that was not valid UTF-8 was replaced");
+  if (!clean && CopyAside(file_, read.bytes, "corrupt").empty()) {
+    Log(name + " is not written until a copy of it as it was read can be kept");
+    guard_ = Guard::Protected;
+    return LoadOutcome::Loaded;
+  }
+  guard_ = Guard::Writable;
+  return LoadOutcome::Loaded;
+}
+
+bool StoreFile::Save(std::string_view text) {
+  if (guard_ == Guard::Unread) {
+    struct stat info {};
+    if (Files().Lstat(file_.c_str(), &info) == 0 || errno != ENOENT) {
+      Log("Not saved: " + file_.string() + " has not been read yet");
+      ++g_saveProblems;
+      return false;
+    }
+  } else if (guard_ == Guard::Protected) {
+    Log("Not saved: " + file_.string() + " could not be read and is kept as it is");
+    ++g_saveProblems;
+    return false;
+  }
+  if (!WriteFileAtomically(file_, text)) {
+    ++g_saveProblems;
+    return false;
+  }
+  guard_ = Guard::Writable;
+  return true;
+}
+
+}  // namespace engine::storage

@@ -1,0 +1,51 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/json_text.h"
+
+namespace engine::storage {
+
+// How a store's last read of its file went.
+enum class LoadOutcome {
+  Missing,     // no file yet: the first save creates it
+  Loaded,      // read and taken (damaged parts dropped, with a copy kept)
+  MovedAside,  // unusable (not a regular file, too large, too deep, not a
+               // JSON object): renamed to "<name>.corrupt-<UTC>"
+  Failed,      // could not be read, or an unusable file could not be moved:
+               // the file is left alone until a later read succeeds
+};
+
+// The disk rules that the save file and the preferences share: bounded reads,
+// unusable files moved aside, a copy kept of a file from which anything had
+// to be dropped, and no write over a file that has not been read (or moved
+// aside) successfully, so that a passing disk error never costs the player
+// the file.
+class StoreFile {
+ public:
+  explicit StoreFile(std::filesystem::path file) : file_(std::move(file)) {}
+  const std::filesystem::path& file() const { return file_; }
+
+  // Removes leftover temporary files, reads the file and hands its object to
+  // `take`, which fills the store and returns false when it had to drop or
+  // default anything. Logs what went wrong, never throws.
+  LoadOutcome Load(const std::function<bool(const Json&)>& take);
+
+  // Writes `text` crash-safely, unless the file must be left alone (then
+  // nothing is written and the result is false, as for a failed write). A
+  // store that never loaded may write only where there is no file. Every
+  // save that does not reach the disk is counted for the player's notice.
+  bool Save(std::string_view text);
+
+ private:
+  enum class Guard { Unread, Writable, Protected };
+  std::filesystem::path file_;
+  Guard guard_ = Guard::Unread;
+};
+
+// Saves that did not reach the disk since the game started.
+int SaveProblemCount();
+
+}  // namespace engine::storage

@@ -1,0 +1,152 @@
+// Every disk fault at every system call of a play session (start: load the
+// store; then one change, saved), for both stores: after the fault and a
+// restart, the file loads as the state before the session or the state after
+// it, never anything less, and nothing crashes.
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/storage/faulty_files.h"
+#include "engine/storage/preferences.h"
+#include "tests/state/save_fixture.h"
+#include "tests/storage/files.h"
+
+namespace fs = std::filesystem;
+using engine::storage::FaultyFiles;
+using engine::storage::Preferences;
+using engine::storage::ScopedFileCalls;
+
+namespace {
+
+// One store: the file as it stands before the session, the session itself
+// (run with the fault layer in place), and what a fresh start finds.
+struct Store {
+  const char* name;
+  std::string before;  // file content; damaged starts make the load keep a copy
+  std::function<void()> session;
+  std::function<std::string()> restartAndRead;  // "old", "new" or what else it found
+};
+
+struct FaultKind {
+  const char* name;
+  int error;  // 0: a power cut
+};
+const FaultKind kFaults[] = {{"EIO", EIO}, {"ENOSPC", ENOSPC}, {"power cut", 0}};
+
+class FaultPointsTest : public SaveTest {
+ protected:
+  fs::path Prefs() const { return dataDir() / "prefs.json"; }
+
+  // The calls a session makes from `before` with no fault: the points to walk.
+  std::vector<std::string> CleanCalls(const Store& store) {
+    Prepare(store);
+    FaultyFiles disk;
+    {
+      ScopedFileCalls scope(disk);
+      store.session();
+    }
+    EXPECT_EQ(store.restartAndRead(), "new") << store.name << ": the clean session";
+    return disk.calls();
+  }
+
+  void Prepare(const Store& store) {
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+    storage_test::WriteRaw(store.name == std::string("prefs.json") ? Prefs() : saveFile(),
+                           store.before);
+  }
+
+  // Walks every point with every fault; returns how many runs were made.
+  int Walk(const Store& store) {
+    const std::vector<std::string> points = CleanCalls(store);
+    EXPECT_GT(points.size(), 10u) << store.name;
+    int runs = 0;
+    // One point more than there are calls: a power cut after the session,
+    // which loses whatever it left unsynced.
+    for (size_t n = 1; n <= points.size() + 1; ++n)
+      for (const FaultKind& fault : kFaults) {
+        const bool after = n > points.size();
+        if (after && fault.error) continue;
+        SCOPED_TRACE(std::string(store.name) + ": " + fault.name + " at call " + std::to_string(n) +
+                     " (" + (after ? "after the last" : points[n - 1]) + ")");
+        Prepare(store);
+        engine::LogCapture quiet;  // every failure logs; the lines are not the point here
+        FaultyFiles disk;
+        {
+          ScopedFileCalls scope(disk);
+          if (fault.error)
+            disk.FailCall(static_cast<int>(n), fault.error);
+          else if (!after)
+            disk.PowerCutAt(static_cast<int>(n));
+          store.session();
+          if (after) disk.PowerCutNow();
+        }
+        disk.Restart();
+        const std::string found = store.restartAndRead();
+        EXPECT_TRUE(found == "old" || found == "new") << found;
+        ++runs;
+      }
+    return runs;
+  }
+
+  // The save file: 1234 coins and one archived character before; the session
+  // earns 5 coins and archives a second character.
+  Store SaveStore(const char* label, std::string before) {
+    return {label, std::move(before),
+            [this] {
+              Reload();
+              saver().LoadProgress();
+              data().Coins += 5;
+              saver().char_loaded->archiveName = "Bo";
+              saver().SaveProgress(true);
+            },
+            [this]() -> std::string {
+              Reload();
+              saver().LoadProgress();
+              std::string names;
+              for (const auto& c : data().Characters) names += c->archiveName + ";";
+              if (data().Coins == 1234 && names == "Ana;") return "old";
+              if (data().Coins == 1239 && names == "Ana;Bo;") return "new";
+              return std::to_string(data().Coins) + " coins, characters " + names;
+            }};
+  }
+
+  // The preferences: the session changes one value.
+  Store PrefsStore(const char* label, std::string before) {
+    return {label, std::move(before),
+            [this] {
+              Preferences prefs(Prefs());
+              prefs.SetInt("Coins", prefs.GetInt("Coins") + 5);
+            },
+            [this]() -> std::string {
+              Preferences prefs(Prefs());
+              const int coins = prefs.GetInt("Coins");
+              if (prefs.GetString("Name") != "Ana") return "the name is lost";
+              if (coins == 1234) return "old";
+              if (coins == 1239) return "new";
+              return std::to_string(coins) + " coins";
+            }};
+  }
+};
+
+const char* const kSave = R"({"Coins": 1234, "Characters": [{"archiveName": "Ana"}]})";
+// One unusable value (and, for the save, one unusable character): the load
+// skips them and keeps a copy of the file, which adds the copy's own calls.
+const char* const kDamagedSave =
+    R"({"Coins": 1234, "Gems": "many", "Characters": [null, {"archiveName": "Ana"}]})";
+const char* const kPrefs = R"({"Coins": 1234, "Name": "Ana"})";
+const char* const kDamagedPrefs = R"({"Coins": 1234, "Name": "Ana", "Flag": [1]})";
+
+TEST_F(FaultPointsTest, EveryFaultAtEveryCallLeavesTheOldStateOrTheNew) {
+  // Each store's folder is the save fixture's data folder.
+  const std::vector<Store> stores = {
+      SaveStore("SavedGame.json", kSave), SaveStore("SavedGame.json", kDamagedSave),
+      PrefsStore("prefs.json", kPrefs), PrefsStore("prefs.json", kDamagedPrefs)};
+  int runs = 0;
+  for (const Store& store : stores) runs += Walk(store);
+  std::printf("fault points walked: %d runs\n", runs);
+}
+
+}  // namespace

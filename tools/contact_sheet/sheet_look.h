@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/core/game_object.h"
+#include "game/content/catalogue.h"
+#include "game/dressup/doll.h"
+#include "scenes/doll.h"
+
+namespace contact_sheet {
+
+// The doll of one contact-sheet cell, built by the game's doll builder under
+// `parent` and dressed by the game's rules: the player's starting look, then
+// for trousers shirt 0 (so that the trousers show), then item i of the
+// category. A skin tone tints the body; a background leaves the doll as it is.
+scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& catalogue,
+                            const game::ItemSprites& sprites, game::DressUpSelectedItem category,
+                            int i);
+
+}  // namespace contact_sheet
