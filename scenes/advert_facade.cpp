@@ -15,10 +15,10 @@ void AddAdvertFacade(engine::GameObject& root) {
   auto& facade = object.AddComponent<game::AdsManager>();
   // The stand-in network serves the published test units.
   facade.Test_Ads = true;
-  // The screens keep their wallets along the top, so both small banners
-  // share the bottom strip.
-  facade.banner1 = game::AdPosition::Bottom;
-  facade.banner2 = game::AdPosition::Bottom;
+  // The screens keep their buttons along the bottom and their wallets in the
+  // top corners: both small banners share the strip between the wallets.
+  facade.banner1 = game::AdPosition::Top;
+  facade.banner2 = game::AdPosition::Top;
   object.AddComponent<game::Firebase_Events>();
 
   engine::GameObject& pacing = object.AddChild("InterAd_Calling");
@@ -36,8 +36,8 @@ void AddAdvertFacade(engine::GameObject& root) {
   calling.Loading = &shade.gameObject();
 
   ui::Image& fake = ui::AddBox(pacing, "FakeLoading", {0, 0}, {1080, 1920}, look::kBackground);
-  ui::AddText(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, "Loading…", 72,
-              look::kInk, true);
+  ui::AddText(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, "Loading…", 72, look::kInk,
+              true);
   calling.LoadingBar = &AddProgressBar(fake.gameObject(), 420);
   fake.gameObject().SetActive(false);
   calling.FakeLoading = &fake.gameObject();

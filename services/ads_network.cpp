@@ -25,7 +25,8 @@ struct NetworkState {
   Event<AppState> appState;
   std::map<std::string, int> loads;
   int serial = 0;
-  std::weak_ptr<FullScreenAd> showing;
+  // The advert on screen stays there until closed, whoever drops its handle.
+  std::shared_ptr<FullScreenAd> showing;
   std::vector<std::weak_ptr<BannerView>> banners;
 };
 
@@ -187,7 +188,7 @@ void FullScreenAd::LoadAppOpen(const std::string& unit, ScreenOrientation, const
 }
 
 std::shared_ptr<FullScreenAd> FullScreenAd::Showing() {
-  return State().showing.lock();
+  return State().showing;
 }
 
 bool FullScreenAd::CanShowAd() const {
@@ -210,7 +211,7 @@ void FullScreenAd::Show(std::function<void(Reward)> onReward) {
     error = AdError{4, "The ad has been destroyed."};
   else if (shown_)
     error = AdError{1, "The ad has already been shown."};
-  else if (!s.showing.expired())
+  else if (s.showing)
     error = AdError{5, "Another ad is on screen."};
   else if (std::count(Settings().ads.openFails.begin(), Settings().ads.openFails.end(), unit_))
     error = AdError{6, "The ad could not be presented."};
@@ -221,7 +222,7 @@ void FullScreenAd::Show(std::function<void(Reward)> onReward) {
   }
   shown_ = true;
   onReward_ = std::move(onReward);
-  s.showing = weak_from_this();
+  s.showing = shared_from_this();
   ViewKind kind = format_ == Format::Interstitial           ? ViewKind::Interstitial
                   : format_ == Format::Rewarded             ? ViewKind::Rewarded
                   : format_ == Format::RewardedInterstitial ? ViewKind::RewardedInterstitial
@@ -250,7 +251,8 @@ void FullScreenAd::Close() {
   engine::Engine::Current().Destroy(*v);
   view_.Reset();
   NetworkState& s = State();
-  if (s.showing.lock().get() == this) s.showing.reset();
+  auto self = shared_from_this();  // alive until its closed event has run
+  if (s.showing.get() == this) s.showing.reset();
   Raise([this] { OnAdFullScreenContentClosed.Raise(); });
 }
 
@@ -316,7 +318,7 @@ void BannerView::SetPosition(AdPosition position) {
 }
 
 void BannerView::Open() {
-  if (!loaded_ || !visible_ || !State().showing.expired()) return;
+  if (!loaded_ || !visible_ || State().showing) return;
   std::weak_ptr<BannerView> weak = weak_from_this();
   auto page = std::make_shared<engine::Ref<engine::GameObject>>();
   *page = &DrawFullScreen(

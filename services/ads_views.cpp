@@ -109,12 +109,12 @@ GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
                                     {0, 0}, s, {1.0f, 0.97f, 0.85f, 1});
   frame.AddListener(std::move(onTap));
   GameObject& view = frame.gameObject();
-  ui::AddBox(view, "Tag", {-s.x / 2 + 45, s.y / 2 - 25}, {80, 44}, kTag);
-  ui::AddText(view, "TagText", {-s.x / 2 + 45, s.y / 2 - 25}, {80, 44}, "Ad", 28, kInk, true);
+  ui::AddBox(view, "Tag", {-s.x / 2 + 35, s.y / 2 - 20}, {60, 36}, kTag);
+  ui::AddText(view, "TagText", {-s.x / 2 + 35, s.y / 2 - 20}, {60, 36}, "Ad", 24, kInk, true);
   std::string text = medium ? "Test advert\nmedium rectangle" : "Test advert banner";
   if (!personalised) text += medium ? "\n(not personalised)" : " (not personalised)";
-  ui::Text& label = ui::AddText(view, "AdvertText", {medium ? 0.0f : 40.0f, 0},
-                                {s.x - 120, s.y - 20}, text, medium ? 52.0f : 36.0f, kInk, true);
+  ui::Text& label = ui::AddText(view, "AdvertText", {medium ? 0.0f : 30.0f, 0},
+                                {s.x - 90, s.y - 16}, text, medium ? 40.0f : 28.0f, kInk, true);
   label.wrap = medium;
   PlaceBanner(view, size, position);
   return view;

@@ -15,7 +15,7 @@ void AdsTest::SetUp() {
   EngineTest::SetUp();
   engine::storage::Preferences::ResetSharedForTests();
   engine::platform::SetNetworkReachability(std::nullopt);
-  eng().RegisterScene("Ads", 1, [](engine::GameObject& root) { scenes::AddAdvertFacade(root); });
+  eng().RegisterScene("Ads", 6, [](engine::GameObject& root) { scenes::AddAdvertFacade(root); });
   eng().RegisterScene("Other", 2, [](engine::GameObject&) {});
   services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
 }
