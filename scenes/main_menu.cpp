@@ -69,7 +69,7 @@ void BuildMainMenu(GameObject& root) {
       {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel, &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
       {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel, &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440,
        520, BuildDailyRewardPanel},
-      {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340},
+      {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340, BuildSpinPanel},
       {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700, BuildShopPanel},
       {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel, "ExitPanel", "Leave the game?", -440, 340},
   };
