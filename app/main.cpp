@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/options.h"
 #include "engine/platform/host.h"
+#include "game/content/content.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     options->headless = true;
   }
   app::ApplyEnvironment(*options);
+  if (auto problem = game::Content::Load()) {
+    std::fprintf(stderr, "dressup: the game's content tables cannot be used: %s\n", problem->c_str());
+    return game::Content::kBrokenTablesExitCode;
+  }
   if (engine::platform::InBrowser()) {
     // The page calls the game's frames after main() has returned: the game
     // lives as long as the page.

@@ -151,12 +151,6 @@ void ScriptDriver::End(int code, const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-std::optional<std::string> ScriptDriver::Execute(const std::string& line) {
-  ParsedLine parsed = ParseScriptLine(line);
-  if (!parsed.error.empty()) return parsed.error;
-  return parsed.command ? Execute(*parsed.command) : std::nullopt;
-}
-
 std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
   using Kind = ScriptCommand::Kind;
   if (c.kind == Kind::Quit) {

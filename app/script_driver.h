@@ -35,8 +35,7 @@ class ScriptDriver {
   bool Advance();
   int code() const { return code_; }
 
-  // Reads and runs one line; the reason when it cannot be done.
-  std::optional<std::string> Execute(const std::string& line);
+  // Runs one command; the reason when it cannot be done.
   std::optional<std::string> Execute(const ScriptCommand& command);
 
  private:
