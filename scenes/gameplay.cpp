@@ -228,7 +228,8 @@ void BuildGamePlay(GameObject& root) {
   slider.SetValueWithoutNotify(0.5f);
   screen.colorSlider = &slider;
 
-  // The spin machine's panel (its workings come later).
+  // The spin panel of SpinPanelButton: a frame with its close button only;
+  // the spin machine itself is on the main menu's SpinPanel.
   GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
   AddCloseButton(spin, [s] { if (s) s->SpinPanel(game::ClosePanel); });
   screen.spinPanel = &spin;
