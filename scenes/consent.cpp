@@ -19,6 +19,7 @@ class ConsentPlaceholder : public engine::Component {
 
 void BuildConsent(engine::GameObject& root) {
   root.AddChild("GameManager").AddComponent<game::GameManager>();
+  AddSaveNotice(root);
   engine::GameObject& canvas = AddCanvas(root);
   AddBackground(canvas, "Background", {});
   AddTitle(canvas, "Dress-up", 200);
