@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "engine/platform/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
@@ -223,6 +224,9 @@ std::optional<std::string> ScriptDriver::Tap(const std::string& target) {
   if (!g) return "cannot tap: " + why;
   auto point = PressPoint("tap", *g, why);
   if (!point) return "cannot tap: " + why;
+  // A child may tap a button that is switched off too; the log says why nothing happens.
+  if (auto* button = g->GetComponent<engine::ui::Button>(); button && !button->enabled())
+    std::printf("tap %s: the button is switched off; the tap does nothing\n", g->Path().c_str());
   app_.platform().Inject(InputEvent::Down(*point));
   app_.platform().Inject(InputEvent::Up(*point));
   app_.Frame();

@@ -16,8 +16,10 @@
 #include "scenes/doll.h"
 #include "scenes/kit.h"
 #include "scenes/parts/contest_panels.h"
+#include "scenes/parts/flying_coins.h"
 #include "scenes/parts/item_bar.h"
 #include "scenes/parts/scene_parts.h"
+#include "scenes/parts/show_with.h"
 #include "scenes/parts/start_action.h"
 #include "scenes/scenes.h"
 
@@ -93,7 +95,7 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     bool coins = std::string(name) == "CoinNotEnoughPopup";
     GameObject& popup = AddPopup(canvas, name, coins ? "Not enough coins" : "Not enough gems", {820, 600});
     AddLabel(popup, "Text", {0, -40}, {680, 200},
-             coins ? "Win a contest to earn more coins!" : "Get gems in the shop!", 44, look::kInk, false)
+             coins ? "Enter a contest to earn more coins!" : "Get gems in the shop!", 44, look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
     screen.*field = &popup;
@@ -143,6 +145,8 @@ void BuildGamePlay(GameObject& root) {
   ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, {1, 1, 1, 0});
   tint.acceptsTaps = false;
   screen.colorImage = &tint;
+
+  GameObject& stage = AddScoringStage(canvas);
 
   BuiltDoll opponent = BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, kGamePlayDollScale, false);
   static_cast<game::DollSlots&>(dress.opponentElement) = opponent.slots;
@@ -209,9 +213,9 @@ void BuildGamePlay(GameObject& root) {
   const engine::Color presets[4] = {{0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1},
                                     {0.66f, 0.43f, 1, 1}};
   for (int i = 0; i < 4; ++i) {
-    ui::Image& swatch = ui::AddBox(buttons, "TintButton" + std::to_string(i), {450, 560 - i * 120.0f},
-                                   {96, 96}, presets[i]);
-    swatch.gameObject().AddComponent<ui::Button>().AddListener([s, i] { if (s) s->ColorChange(i); });
+    ui::Button& swatch = AddArtButton(buttons, "TintButton" + std::to_string(i), {-450, -50 - i * 112.0f},
+                                      {100, 100}, "tint_swatch", "", [s, i] { if (s) s->ColorChange(i); }, presets[i]);
+    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {76, 76}, Art("tint_swatch"), presets[i]).acceptsTaps = false;
   }
   ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -500}, {520, 28}, {1, 1, 1, 0.85f});
   GameObject& sliderObject = track.gameObject();
@@ -248,8 +252,12 @@ void BuildGamePlay(GameObject& root) {
   }, look::kPurple);
   screen.submitPopUp = &submit;
 
-  BuildContestPanels(canvas, screen, dress, reward, versus);
+  game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);
+  BuildContestPanels(canvas, screen, dress, reward, versus, coinBar);
+  screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
   BuildUnlockPopups(canvas, screen, dress, reward);
+  // The coins fly over every panel.
+  if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }
 
 }  // namespace scenes

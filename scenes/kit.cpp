@@ -41,7 +41,8 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
                          const std::string& art, const std::string& label,
                          std::function<void()> action, Color fallback) {
   ui::Sprite sprite = Art(art);
-  ui::Button& button = ui::AddButton(parent, name, at, size, fallback, "", sprite);
+  // The art keeps its own colours; the fallback colours only a plain box.
+  ui::Button& button = ui::AddButton(parent, name, at, size, sprite.empty() ? fallback : Color::White(), "", sprite);
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
     // The label keeps clear of the button's rounded ends.

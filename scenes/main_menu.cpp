@@ -5,6 +5,7 @@
 #include "game/menus/main_menu_manager.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
+#include "scenes/parts/menu_panels.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/scenes.h"
 
@@ -19,6 +20,7 @@ void BuildMainMenu(GameObject& root) {
   const game::Content& content = game::Content::Get();
   AddSaveComponents(root);
   AddSoundManager(root);
+  BuildDailyRewardPicker(root);
   auto& menu = root.AddChild("MainMenuManager").AddComponent<MainMenuManager>();
   Ref<MainMenuManager> m(&menu);
 
@@ -37,6 +39,7 @@ void BuildMainMenu(GameObject& root) {
   AddWalletBar(canvas, "GemsBar", {340, 880}, "gem", "GemsText", &gems);
   menu.cointxt = coins;
   menu.gemsTxt = gems;
+  AddMenuWallet(root, *coins, *gems);
 
   BuiltDoll doll = BuildDoll(canvas, "Character", content.catalogue(), {0, 40}, 0.46f, true);
   menu.character = doll.root;
@@ -55,20 +58,25 @@ void BuildMainMenu(GameObject& root) {
     const char* panelName;
     const char* title;
     float x, y;
+    GameObject& (*build)(GameObject& canvas, MainMenuManager& menu) = nullptr;  // its own panel file
   };
   const Entry entries[] = {
       {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel, &MainMenuManager::settingPanel, "SettingPanel", "Settings", -440, 700},
       {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel, &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
       {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel, &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440,
-       520},
+       520, BuildDailyRewardPanel},
       {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340},
-      {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700},
+      {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700, BuildShopPanel},
       {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel, "ExitPanel", "Leave the game?", -440, 340},
   };
   for (const Entry& e : entries) {
     auto panel = e.panel;
     AddArtButton(buttons, e.button, {e.x, e.y}, {150, 150}, e.art, "", [m, panel] { if (m) (m.get()->*panel)(0); },
                  look::kPurple);
+    if (e.build) {
+      menu.*e.field = &e.build(canvas, menu);
+      continue;
+    }
     bool exit = std::string(e.panelName) == "ExitPanel";
     GameObject& popup = AddPopup(canvas, e.panelName, e.title, exit ? engine::Vec2{820, 560} : engine::Vec2{900, 1200});
     AddCloseButton(popup, [m, panel] { if (m) (m.get()->*panel)(1); });

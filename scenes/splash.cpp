@@ -1,5 +1,6 @@
 #include "game/state/splash.h"
 
+#include "scenes/advert_facade.h"
 #include "scenes/kit.h"
 #include "scenes/scenes.h"
 
@@ -10,6 +11,7 @@ void BuildSplash(engine::GameObject& root) {
   AddBackground(canvas, "Background", {});
   AddTitle(canvas, "Dress-up", 420);
   canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -720);
+  AddAdvertFacade(root);
 }
 
 }  // namespace scenes

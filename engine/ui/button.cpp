@@ -15,7 +15,7 @@ void Button::Click() {
 void Button::SetPressed(bool on) {
   pressed_ = on;
   Graphic* look = targetGraphic ? targetGraphic.get() : gameObject().GetComponent<Graphic>();
-  if (look) look->stateTint = on ? pressedTint : Color::White();
+  if (look) look->stateTint = on ? pressedTint : enabled() ? Color::White() : disabledTint;
 }
 
 void Button::OnPointerDown(Vec2) {

@@ -12,8 +12,8 @@ namespace engine::ui {
 // A tappable button. Its taps come through its own image (or a child's), so
 // the object needs a graphic that accepts taps. Listeners run in the order
 // they were added. A disabled button (SetEnabled(false)) ignores taps, while
-// its image still blocks what lies under it. While pressed, its target
-// graphic is darkened.
+// its image still blocks what lies under it, and shows faded. While pressed,
+// its target graphic is darkened.
 //
 // Copying the button (Engine::Instantiate) copies its listeners.
 class Button : public Component, public PointerHandler {
@@ -27,6 +27,7 @@ class Button : public Component, public PointerHandler {
   bool pressed() const { return pressed_; }
 
   Color pressedTint{0.78f, 0.78f, 0.78f, 1};
+  Color disabledTint{1, 1, 1, 0.45f};
   // The look darkened while pressed; the object's own graphic when empty.
   Ref<Graphic> targetGraphic;
 
@@ -34,6 +35,7 @@ class Button : public Component, public PointerHandler {
   void OnPointerDown(Vec2 p) override;
   void OnPointerUp(Vec2 p) override;
   void OnClick() override { Click(); }
+  void OnEnable() override { SetPressed(false); }
   void OnDisable() override;
 
  private:

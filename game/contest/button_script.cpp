@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/contest/button_script.h"
 
 #include "engine/core/engine.h"
@@ -35,9 +36,7 @@ void ButtonScript::Update() {
   if (tint && slider) tint->color.a = slider->value() * 0.5f;
 }
 
-void ButtonScript::ShowInterstitial() {
-  // Requests an interstitial when the advert facade exists; this build has none.
-}
+void ButtonScript::ShowInterstitial() { RequestInterstitial(); }
 
 void ButtonScript::preview() {
   int mode = PlayingMode();
@@ -121,7 +120,11 @@ void ButtonScript::Retry(int index) {
     Show(submitPopUp, false);
     Show(allScrollers, true);
   } else if (index == 0) {
-    if (DressUp* d = DressUp::Instance.get()) DressBareLook(*d, *d, true);
+    if (DressUp* d = DressUp::Instance.get()) {
+      DressBareLook(*d, *d, true);
+      // The doll no longer wears what the item bar shows as chosen.
+      d->ClearSelection();
+    }
     Show(itemsResetPopUp, false);
   }
   SaveGame();
@@ -170,7 +173,9 @@ void ButtonScript::offPictureTakingPanel() {
   Show(gemsBar, true);  // hidden by preview(); the wallet comes back with the rest
   Show(coinsBar, true);
   Show(pictureTakingPanel, false);
-  if (character) Tweens().LocalMove(*character, {0, 200, 0}, 0.2f);
+  // Back to where the panel found it (and where the screen puts it), so that
+  // opening and closing the panel never moves the doll for good.
+  if (character) Tweens().LocalMove(*character, {0, 160, 0}, 0.2f);
 }
 
 void ButtonScript::OffEmojiParticle() {

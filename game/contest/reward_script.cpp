@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/contest/reward_script.h"
 
 #include <charconv>
@@ -34,9 +35,7 @@ void RewardScript::RefreshWallet() {
   if (gemsTxt) gemsTxt->text = std::to_string(data->Gems);
 }
 
-void RewardScript::ShowInterstitial() {
-  // Requests an interstitial when the advert facade exists; this build has none.
-}
+void RewardScript::ShowInterstitial() { RequestInterstitial(); }
 
 void RewardScript::GetVideoReward(int index) {
   if (index >= 1 && index <= 3) {
@@ -49,9 +48,18 @@ void RewardScript::GetVideoReward(int index) {
 }
 
 void RewardScript::CheckVideoStatus() {
-  // No advert facade exists in this build, so no rewarded video is ever
-  // ready: the notice shows for 2.2 s of real time and nothing is paid.
   ButtonScript* screen = ButtonScript::Instance.get();
+  AdsManager* ads = AdsManager::Instance.get();
+  if (ads && ads->IsRewardAdReady()) {
+    if (screen) {
+      Show(screen->enoughCoinPopUp, false);
+      Show(screen->videoUnlockPopUp, false);
+      Show(screen->coinUnlockPopUp, false);
+    }
+    ads->Show_Ad_Reward(Delegate_Reward(this, &RewardScript::OnRewardedVideoComplete));
+    return;
+  }
+  // No video to show: the notice says so for 2.2 s of real time.
   GameObject* notice = screen ? screen->videoAdNotAvailablePopUp.get() : nullptr;
   if (!notice) return;
   notice->SetActive(true);
@@ -77,7 +85,10 @@ void RewardScript::OnRewardedVideoComplete() {
       StartCoroutine(addCoinAnim(amount));
       if (data && paid == RewardType::gems && gemsTxt) gemsTxt->text = std::to_string(data->Gems);
       if (data && paid != RewardType::gems && coinTxt) coinTxt->text = std::to_string(data->Coins);
-      if (paid == RewardType::multipul) StartCoroutine(AfterReward());
+      if (paid == RewardType::multipul) {
+        SetButtonEnabled(noThankBtn, false);  // paid once: no plain reward on top
+        StartCoroutine(AfterReward());
+      }
       SaveGame();
       break;
     }
@@ -108,7 +119,10 @@ engine::Routine RewardScript::addCoinAnim(int32_t coins) {
 }
 
 void RewardScript::PlayerReward() {
+  // Taking the plain reward ends the choice: the video button goes too, so
+  // the panel cannot pay twice.
   SetButtonEnabled(noThankBtn, false);
+  SetButtonEnabled(VideoBtn, false);
   StartCoroutine(SingleReward());
 }
 

@@ -114,6 +114,12 @@ engine::Routine ScoringAndComparing::Comparing() {
     if (screen->character) engine::Engine::Current().tweens().LocalMove(*screen->character, {0, 100, 0}, 0.5f);
     Show(screen->levelCompletePanel, true);
   }
+  // The amount is handed over a second after the panel opens; a tap before
+  // would pay nothing, so the reward buttons wait for it.
+  if (RewardScript* reward = RewardScript::Instance.get()) {
+    SetButtonEnabled(reward->noThankBtn, false);
+    SetButtonEnabled(reward->VideoBtn, false);
+  }
   const bool won = !(playerTotalScore < oppo_TotalScore);  // ties go to the player
   PlayCheer(won ? 4 : 5);
   co_await Wait(0.5f);
@@ -132,7 +138,11 @@ engine::Routine ScoringAndComparing::Comparing() {
   }
   co_await Wait(0.5f);
   if ((dress = DressUp::Instance.get())) Show(dress->lastParticle, true);
-  if (RewardScript* reward = RewardScript::Instance.get()) reward->levelEndEarnScore = playerTotalScore;
+  if (RewardScript* reward = RewardScript::Instance.get()) {
+    reward->levelEndEarnScore = playerTotalScore;
+    SetButtonEnabled(reward->noThankBtn, true);
+    SetButtonEnabled(reward->VideoBtn, true);
+  }
 }
 
 }  // namespace game

@@ -8,6 +8,10 @@
 
 namespace game {
 
+std::string ContestPlayerName(const std::string& profileName) {
+  return profileName.empty() ? "You" : profileName;
+}
+
 std::string_view VsAnimPlay::NameText(Name name) {
   static constexpr std::string_view kNames[kNameCount] = {
       "Sita",  "Aashvi", "Mirza", "Saia",    "Surya",  "Zoya",    "Alani",   "Divya",
@@ -26,7 +30,7 @@ void VsAnimPlay::Start() {
   SaveData* data = SaveData::Instance.get();
   if (!data) return;
   ShowAvatar(playerAvatarIcon.get(), data->SelectedAvatar);
-  if (playerNameTxt) playerNameTxt->text = data->ProfileName;
+  if (playerNameTxt) playerNameTxt->text = ContestPlayerName(data->ProfileName);
   ShowAvatar(oppoAvatarIcon.get(), index);
   if (oppoNameTxt) oppoNameTxt->text = data->OpponentName;
 }

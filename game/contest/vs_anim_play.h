@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "engine/ui/text.h"
 
 namespace game {
+
+// The player's name as the contest shows it: "You" until the profile has a name.
+std::string ContestPlayerName(const std::string& profileName);
 
 // The versus intro: shows the player and picks a random opponent.
 class VsAnimPlay : public engine::Component {

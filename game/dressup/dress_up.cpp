@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/dressup/dress_up.h"
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "engine/core/log.h"
 #include "game/contest/button_script.h"
 #include "game/contest/scoring_and_comparing.h"
+#include "game/contest/vs_anim_play.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -28,7 +30,7 @@ void DressUp::Start() {
   selectedItem = C::skin;
   GetItemsInfo(true);
   if (auto* label = playerNameTxt.get())
-    if (SaveData* data = SaveData::Instance.get()) label->text = data->ProfileName;
+    if (SaveData* data = SaveData::Instance.get()) label->text = ContestPlayerName(data->ProfileName);
 }
 
 void DressUp::SetInitialValues() {
@@ -134,16 +136,17 @@ void DressUp::SelectedCatagory(int index) {
     selectedItem = static_cast<C>(index);
     if (GameObject* scroller = scrollers[index].get()) scroller->SetActive(true);
   }
-  selectedIndex = -1;
-  currentSelection = -1;
-  GetItemsInfo(true);
+  ClearSelection();
   ++interstitialAdIndex;
   ShowInterstitial();
 }
 
 void DressUp::ShowInterstitial() {
-  // Every third category change requests an interstitial when the advert
-  // facade exists; this build has none yet, so the count only grows.
+  // Every third category change requests an interstitial. Without the advert
+  // facade the count is not reset, so it passes 3 and asks for nothing more.
+  if (interstitialAdIndex != 3 || !AdsManager::Instance) return;
+  interstitialAdIndex = 0;
+  RequestInterstitial();
 }
 
 // ---- equipping ----
@@ -271,10 +274,14 @@ void DressUp::Sparkle(GameObject& slot) {
 void DressUp::UnEquip() {
   PlayCheer(0);
   TakeOffItem(*this, *this, selectedItem);
+  ClearSelection();
+  SaveGame();
+}
+
+void DressUp::ClearSelection() {
   selectedIndex = -1;
   currentSelection = -1;
   GetItemsInfo(true);
-  SaveGame();
 }
 
 }  // namespace game

@@ -50,6 +50,9 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   void SelectedCatagory(int index);
   void SelectItem(int index);
   void UnEquip();
+  // Forgets the chosen item of the current category (its check mark goes),
+  // so that tapping it again equips it.
+  void ClearSelection();
   void ShowInterstitial();
   // Purchases from the coin (0) and gem (1) popups; the unlock step.
   void ItemsUnlockWithCoins(int index);

@@ -29,6 +29,8 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
       balance -= price;
       UnlockSingleItem();
     } else if (screen) {
+      // The notice takes the buy popup's place: one popup, one close button.
+      Show(gems ? screen->gemsUnlockPopUp : screen->coinUnlockPopUp, false);
       Show(gems ? screen->enoughGemsPopUp : screen->enoughCoinPopUp, true);
     }
   }

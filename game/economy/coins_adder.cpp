@@ -25,6 +25,17 @@ void CountingLabel::Update() {
   }
 }
 
+void CountingLabel::ShowBalance() {
+  if (!SaveData::Instance) return;
+  Total() = Balance();
+  if (Label()) Label()->text = std::to_string(Total());
+}
+
+engine::Routine ShowBalanceNextFrame(engine::Ref<CountingLabel> counter) {
+  co_await engine::NextFrame();
+  if (CountingLabel* c = counter.get()) c->ShowBalance();
+}
+
 void CountingLabel::Add(int32_t amount) {
   Total() = SaturatingAdd(Total(), amount);
   if (SaveData::Instance) Balance() = SaturatingAdd(Balance(), amount);

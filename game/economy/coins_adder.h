@@ -19,6 +19,9 @@ class CountingLabel : public engine::Component {
 
   void Start() override;
   void Update() override;
+  // Shows the wallet's balance as it is now, for an amount that was already
+  // paid into the save file (a purchase or a prize).
+  void ShowBalance();
 
  protected:
   virtual engine::Ref<engine::ui::Text>& Label() = 0;
@@ -69,5 +72,9 @@ struct GemSteps {
   int32_t perStep, remainder, steps;
 };
 GemSteps SplitGems(int32_t addGems, int32_t iterations);
+
+// Shows a counter's balance one frame later: the labels first show the
+// balance before an amount lands, then the counter shows it landed.
+engine::Routine ShowBalanceNextFrame(engine::Ref<CountingLabel> counter);
 
 }  // namespace game

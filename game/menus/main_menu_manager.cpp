@@ -1,3 +1,4 @@
+#include "game/ads/ads_manager.h"
 #include "game/menus/main_menu_manager.h"
 
 #include <string>
@@ -25,9 +26,7 @@ void MainMenuManager::Start() {
   if (gemsTxt) gemsTxt->text = std::to_string(data->Gems);
 }
 
-void MainMenuManager::ShowInterstitial() {
-  // Requests an interstitial when the advert facade exists; this build has none.
-}
+void MainMenuManager::ShowInterstitial() { RequestInterstitial(); }
 
 void MainMenuManager::NextScene(int index) {
   SaveData* data = SaveData::Instance.get();

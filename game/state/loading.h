@@ -8,7 +8,8 @@
 namespace game {
 
 // The loading screen between the main menu and the gameplay screen: fills its
-// bar for five seconds, then opens the scene it was asked for.
+// bar for five seconds with the medium banner up and an interstitial
+// requested, then opens the scene it was asked for.
 class Loading : public engine::Component {
  public:
   static inline std::string SceneToLoad;
@@ -16,7 +17,10 @@ class Loading : public engine::Component {
 
   // Remembers the scene to open and goes to the loading screen.
   static void LoadingScene(const std::string& sceneName);
+  void Start() override;
   void Update() override;
+  // Requests an interstitial (scheduled by Start).
+  void ads();
   void LoadNextScene();
 };
 

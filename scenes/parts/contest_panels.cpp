@@ -18,33 +18,59 @@ using engine::Vec2;
 using game::RewardScript;
 namespace ui = engine::ui;
 
+namespace {
+// Where the dolls' feet are while they are scored: the player's doll is moved
+// to (-274, 380) and the opponent's to (212, -15), both at scale 0.55, and a
+// doll's soles are 936 units below its centre.
+constexpr float kPlayerFeetY = 380 - 936 * 0.55f;    // -135
+constexpr float kOpponentFeetY = -15 - 936 * 0.55f;  // -530
+// The score sheet sits under the opponent's feet, at the canvas's foot.
+constexpr Vec2 kSheetSize{700, 416};  // the sheet art's proportions
+constexpr float kSheetY = kOpponentFeetY - 12 - kSheetSize.y / 2;
+}  // namespace
+
+GameObject& AddScoringStage(GameObject& canvas) {
+  const engine::Color wood{0.91f, 0.74f, 0.56f, 1}, edge{0.78f, 0.56f, 0.38f, 1};
+  const float top = kPlayerFeetY + 30, bottom = -kCanvasSize.y / 2;
+  GameObject& stage = AddLayer(canvas, "Stage");
+  ui::AddBox(stage, "Floor", {0, (top + bottom) / 2}, {kCanvasSize.x, top - bottom}, wood).acceptsTaps = false;
+  for (int k = 1; k <= 4; ++k)  // the planks
+    ui::AddBox(stage, "Plank", {0, top - k * 150.0f}, {kCanvasSize.x, 6}, edge).acceptsTaps = false;
+  ui::AddBox(stage, "Edge", {0, top}, {kCanvasSize.x, 14}, edge).acceptsTaps = false;
+  stage.SetActive(false);
+  return stage;
+}
+
 void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress, RewardScript& reward,
-                        game::VsAnimPlay& versus) {
+                        game::VsAnimPlay& versus, game::CoinBar& coinBar) {
   const game::Content& content = game::Content::Get();
   const engine::Color zoneColours[5] = {{0.27f, 1, 0.42f, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1},
                                         {1, 0.6f, 0.25f, 1}, {0.98f, 0.3f, 0.4f, 1}};
   // The versus panel.
-  GameObject& vs = AddPopup(canvas, "VsPanel", "", {1000, 900}, "versus_panel");
+  // The panel has its art's size, so the avatars sit in the middle of its
+  // circles (centred 250 in from the sides and 70 above the middle).
+  GameObject& vs = AddPopup(canvas, "VsPanel", "", {1000, 640}, "versus_panel");
   GameObject& vsPanel = vs;
-  versus.playerAvatarIcon = &ui::AddImage(vsPanel, "PlayerAvatar", {-260, 120}, {300, 300}, {});
-  versus.oppoAvatarIcon = &ui::AddImage(vsPanel, "OpponentAvatar", {260, 120}, {300, 300}, {});
-  versus.playerNameTxt = &AddLabel(vsPanel, "PlayerNameText", {-260, -110}, {380, 90}, "", 52);
-  versus.oppoNameTxt = &AddLabel(vsPanel, "OpponentNameText", {260, -110}, {380, 90}, "", 52);
-  AddLabel(vsPanel, "VsText", {0, 120}, {200, 160}, "VS", 110, look::kPink);
+  versus.playerAvatarIcon = &ui::AddImage(vsPanel, "PlayerAvatar", {-250, 70}, {240, 240}, {});
+  versus.oppoAvatarIcon = &ui::AddImage(vsPanel, "OpponentAvatar", {250, 70}, {240, 240}, {});
+  versus.playerNameTxt = &AddLabel(vsPanel, "PlayerNameText", {-250, -160}, {340, 90}, "You", 52);
+  versus.oppoNameTxt = &AddLabel(vsPanel, "OpponentNameText", {250, -160}, {340, 90}, "", 52);
+  AddLabel(vsPanel, "VsText", {0, 70}, {200, 160}, "VS", 110, look::kPink);
   versus.avatarIcons = content.avatars();
   screen.vsPanel = &vs;
 
   // The scoring panel: both totals count up while the comparison runs.
   GameObject& scoring = AddLayer(canvas, "ScoringPanel");
   ui::Sprite scoreArt = Art("scoring_panel");
-  ui::Image& board = scoreArt.empty() ? ui::AddBox(scoring, "Board", {0, -640}, {1000, 420}, look::kPanel)
-                                      : ui::AddImage(scoring, "Board", {0, -640}, {1000, 420}, scoreArt);
+  ui::Image& board = scoreArt.empty() ? ui::AddBox(scoring, "Board", {0, kSheetY}, kSheetSize, look::kPanel)
+                                      : ui::AddImage(scoring, "Board", {0, kSheetY}, kSheetSize, scoreArt);
   board.acceptsTaps = false;
-  dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-250, 110}, {440, 80}, "", 48);
-  dress.oppoNameTxt = &AddLabel(board.gameObject(), "OpponentNameText", {250, 110}, {440, 80}, "", 48);
-  dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-250, -40}, {300, 160}, "0", 120,
+  // The names on the sheet's first band, the totals over the two below.
+  dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-150, 86}, {270, 70}, "You", 46);
+  dress.oppoNameTxt = &AddLabel(board.gameObject(), "OpponentNameText", {150, 86}, {270, 70}, "", 46);
+  dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-150, -70}, {260, 190}, "0", 130,
                                    look::kPink);
-  dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {250, -40}, {300, 160}, "0", 120,
+  dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {150, -70}, {260, 190}, "0", 130,
                                   look::kPurple);
   dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
   dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);
@@ -57,14 +83,16 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
       AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -420});
   done.Find("Shade")->GetComponent<ui::Image>()->color.a = 0.25f;
   GameObject& donePanel = done;
-  dress.congratulationsImage = &ui::AddImage(donePanel, "Congratulations", {0, 330}, {700, 260},
-                                             Art("congratulations")).gameObject();
+  ui::Image& trophy = ui::AddImage(donePanel, "Congratulations", {0, 362}, {320, 260}, Art("congratulations"));
+  trophy.acceptsTaps = false;
+  AddLabel(trophy.gameObject(), "RibbonText", {0, -85}, {230, 44}, "You won!", 34, engine::Color::White());
+  dress.congratulationsImage = &trophy.gameObject();
   dress.congratulationsImage->SetActive(false);
   ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 330}, {800, 160}, "So close! Try again", 72,
                                 look::kPurple);
   tryAgain.gameObject().SetActive(false);
   dress.tryAgainTxt = &tryAgain;
-  GameObject& zones = ui::AddRectObject(donePanel, "Zones", {0, 110}, {900, 110});
+  GameObject& zones = ui::AddRectObject(donePanel, "Zones", {0, 45}, {900, 110});
   for (int z = 0; z < 5; ++z) {
     std::string name = "x" + std::to_string(z + 2);
     ui::Image& zone = ui::AddImage(zones, name, {-360.0f + z * 180, 0}, {170, 100}, Art("zone_" + name));
@@ -76,26 +104,45 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
     }
     zone.gameObject().AddComponent<ui::Collider2D>();
   }
-  GameObject& arrow = ui::AddRectObject(donePanel, "Arrow", {-360, 230}, {90, 110});
+  GameObject& arrow = ui::AddRectObject(donePanel, "Arrow", {-360, 165}, {90, 110});
   ui::AddImage(arrow, "Picture", {0, 0}, {90, 110}, Art("multiplier_arrow")).acceptsTaps = false;
   GameObject& tip = ui::AddRectObject(arrow, "ArrowChild", {0, -100}, {20, 20});
   tip.AddComponent<ui::Collider2D>().isTrigger = true;
   tip.AddComponent<game::MultiScoreing>();
   auto& sweep = arrow.AddComponent<game::Sweep>();
-  sweep.from = {-360, 230, 0};
-  sweep.to = {360, 230, 0};
-  reward.multipulCoinsTxt = &AddLabel(donePanel, "MultipliedText", {0, -170}, {600, 110}, "0", 80, look::kPink);
+  sweep.from = {-360, 165, 0};
+  sweep.to = {360, 165, 0};
+  ui::Text& amount = AddLabel(donePanel, "MultipliedText", {0, -170}, {600, 110}, "0", 80, look::kPink);
+  reward.multipulCoinsTxt = &amount;
   Ref<RewardScript> r(&reward);
+  Ref<game::Sweep> arrowSweep(&sweep);
+  Ref<ui::Text> amountText(&amount);
+  Ref<game::CoinBar> bar(&coinBar);
+  // Once a reward is chosen the arrow stops where it is, so the amount no
+  // longer changes as if another were still to come.
   reward.noThankBtn = &AddArtButton(donePanel, "NoThanksButton", {-200, -330}, {340, 150}, "button_wide",
-                                    "No thanks", [r] { if (r) r->PlayerReward(); }, look::kPurple)
+                                    "No thanks",
+                                    [r, arrowSweep, amountText, bar] {
+                                      if (arrowSweep) arrowSweep->SetEnabled(false);
+                                      if (!r) return;
+                                      r->PlayerReward();
+                                      if (amountText) {
+                                        amountText->text = std::to_string(r->levelEndEarnScore);  // what is paid
+                                        if (bar) bar->AddCoin_withAnimation(amountText->gameObject());
+                                      }
+                                    },
+                                    look::kPurple)
                            .gameObject();
   reward.VideoBtn = &AddArtButton(donePanel, "VideoButton", {200, -330}, {340, 150}, "button_wide_blue",
-                                  "Video", [r] { if (r) r->GetVideoReward(4); })
+                                  "Video",
+                                  [r, arrowSweep] {
+                                    if (arrowSweep) arrowSweep->SetEnabled(false);
+                                    if (r) r->GetVideoReward(4);
+                                  })
                          .gameObject();
   dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
   screen.levelCompletePanel = &done;
   dress.emojiParticle = &AddBurst(canvas, "EmojiParticle", {0, 500}, 18);
-
 }
 
 }  // namespace scenes

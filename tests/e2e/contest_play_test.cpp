@@ -70,6 +70,8 @@ TEST_F(ContestPlayTest, FromTheConsentSceneThroughAContestAndBack) {
   const bool won = sheet.playerTotalScore >= sheet.oppo_TotalScore;
   ASSERT_EQ(Play(std::string("expect Congratulations ") + (won ? "shown" : "hidden") + "\n" +
                  "expect TryAgainText " + (won ? "hidden" : "shown") + "\n" +
+                 // The reward buttons take taps once the amount is handed over.
+                 "wait 0.5\n"
                  "tap NoThanksButton\n"
                  "wait 1\n"
                  "expect-text CoinsText 285\n"

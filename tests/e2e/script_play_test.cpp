@@ -1,6 +1,7 @@
 // The real scenes played headless through the app and its script driver.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/app.h"
@@ -190,6 +191,8 @@ TEST_F(ScriptPlayTest, QuitEndsTheScriptThere) {
 
 TEST(HeadlessDemoTest, PlaysIntoTheMainMenuAndWritesAScreenshotToTheDataFolder) {
   testing_support::TempDataDir data;
+  // A returning player: the consent form of a first start would wait for a tap.
+  std::ofstream(data.path() / "consent.json") << R"({"choice": "accepted"})";
   app::Options o;
   o.headless = true;
   app::App game(o);

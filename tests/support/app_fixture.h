@@ -2,6 +2,7 @@
 // The real app, headless, played by scripts given inline.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,10 +13,18 @@
 
 namespace testing_support {
 
+// Unless a test asks for the outside services as a first start meets them
+// (a consent form, adverts that fill), they answer as for a returning player
+// whose network has no adverts to give: no form (answered in the next
+// frame), no fill.
 class AppScriptTest : public ::testing::Test {
  protected:
-  explicit AppScriptTest(uint32_t seed = 7) : seed_(seed) {}
+  explicit AppScriptTest(uint32_t seed = 7, bool services = false)
+      : seed_(seed), services_(services) {}
   void SetUp() override {
+    if (!services_)
+      std::ofstream(data.path() / "services.json")
+          << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "nofill"}})";
     app::Options o;
     o.headless = true;
     o.seed = seed_;
@@ -33,6 +42,7 @@ class AppScriptTest : public ::testing::Test {
 
  private:
   uint32_t seed_;
+  bool services_;
 };
 
 }  // namespace testing_support

@@ -456,6 +456,12 @@ def congratulations():
     return (w, h), out
 
 
+def tint_swatch():
+    """A white dot the game tints with a preset colour; drawn again untinted as its ring."""
+    return (120, 120), [solid(circle(60, 60, 54), WHITE, 6, outline="#e8dced"),
+                        fill(ellipse(60, 34, 26, 10), WHITE, 0.7)]
+
+
 def multiplier_arrow():
     return (90, 130), [solid(smooth([(45, 124, "c"), (84, 50, "c"), (60, 50, "c"), (60, 6, "c"), (30, 6, "c"),
                                      (30, 50, "c"), (6, 50, "c")]), "#ff5a6a", 7)]
@@ -655,7 +661,7 @@ def pictures():
         out.append(("flag_%d" % i, (260, 180), flag(i)))
     for name, fn in (("versus_panel", versus_panel), ("versus_badge", versus_badge), ("scoring_panel", scoring_panel),
                      ("level_complete_panel", level_complete_panel), ("congratulations", congratulations),
-                     ("multiplier_arrow", multiplier_arrow), ("spin_machine", spin_machine), ("spin_wheel", spin_wheel),
+                     ("multiplier_arrow", multiplier_arrow), ("tint_swatch", tint_swatch), ("spin_machine", spin_machine), ("spin_wheel", spin_wheel),
                      ("spin_handle", spin_handle), ("loading_bar_back", loading_back), ("loading_bar_fill", loading_fill),
                      ("logo", logo), ("pointer", pointer), ("input_field", input_field), ("white", white_square),
                      ("archive_frame", archive_frame)):

@@ -1,0 +1,80 @@
+#include "game/ads/ads_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/network.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/preferences.h"
+#include "game/ads/firebase_events.h"
+#include "game/state/pref_keys.h"
+
+namespace game {
+
+void AdsManager::FallbackList::Call() const {
+  auto snapshot = entries_;  // an entry's load may add or remove entries
+  for (auto& [owner, load] : snapshot)
+    if (AdsManager* m = owner.get()) (m->*load)();
+}
+
+bool AdsManager::GetAdsStatus() {
+  return engine::storage::Preferences::Shared().GetString(PrefKeys::RemoveAds, "") != "true";
+}
+
+void AdsManager::SetAdsStatus() {
+  engine::storage::Preferences::Shared().SetString(PrefKeys::RemoveAds, "true");
+}
+
+bool AdsManager::ReachableForLoad() {
+  auto r = engine::platform::NetworkReachability();
+  return r == engine::platform::Reachability::ViaCarrierData ||
+         r == engine::platform::Reachability::ViaLocalAreaNetwork;
+}
+
+AD_IDs AdsManager::TestIds() {
+  AD_IDs ids;
+  ids.AdmobAppID = "ca-app-pub-3940256099942544~3347511713";
+  ids.Intersitial = "ca-app-pub-3940256099942544/1033173712";
+  ids.Rewarded_Ad = "ca-app-pub-3940256099942544/5224354917";
+  ids.Interstitial_Rewarded_Ad = "ca-app-pub-3940256099942544/5354046379";
+  ids.AppOpen_Ad = "ca-app-pub-3940256099942544/9257395921";
+  const std::string banner = "ca-app-pub-3940256099942544/6300978111";
+  ids.Banner_1_ME = ids.Banner_1_LE = ids.Banner_2_ME = ids.Banner_2_LE = banner;
+  ids.Big_Banner_ME = ids.Big_Banner_LE = banner;
+  return ids;
+}
+
+// The class-wide state starts over with the run's first facade (a test's
+// next engine is a new run).
+void AdsManager::ResetClassState() {
+  isSmallBannerLoadedFirst = isSmallBannerLoadedSecond = isMediumBannerLoaded = false;
+  rAdStatus = riAdStatus = iAdStatus = AdsStatus::NotLoaded;
+  smallBannerStatus = small2ndBannerStatus = mediumBannerStatus = AdsStatus::NotLoaded;
+  Interstitial_HighEcpm = true;
+  FirstBanner_Medium_Ecpm = SecondBanner_Medium_Ecpm = Big_Banner_ME = true;
+  FirstBanner_Low_Ecpm = SecondBanner_Low_Ecpm = Big_Banner_LE = false;
+  First_Small_Banner_Low_Ecpm.Clear();
+  Second_Small_banner_Low_Ecpm.Clear();
+  MediumbannerLowEcpm.Clear();
+  NotifyReward = nullptr;
+  RewardVideo_High_Ecpm = true;
+}
+
+void AdsManager::Awake() {
+  if (engine::platform::Platform::Exists())
+    engine::platform::Platform::Current().SetKeepScreenOn(true);
+  auto& eng = engine::Engine::Current();
+  if (!Instance) {
+    ResetClassState();
+    Instance = this;
+  } else {
+    eng.Destroy(gameObject());
+  }
+  eng.DontDestroyOnLoad(gameObject());
+  Logging::Log(std::string("isTest  ") + (Test_Ads ? "True" : "False"));
+  ADMOB_ID = Test_Ads ? TestIds() : Ad_Ids;
+}
+
+void RequestInterstitial() {
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->Show_Ad_Inter(nullptr, false);
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/ads/ad_callback.h"
+#include "services/ads_network.h"
+
+namespace game {
+
+class InterAd_Calling;
+
+// Advert unit identifiers.
+struct AD_IDs {
+  std::string AdmobAppID;
+  std::string Intersitial;
+  std::string Rewarded_Ad;
+  std::string Interstitial_Rewarded_Ad;
+  std::string AppOpen_Ad;
+  std::string Banner_1_ME, Banner_1_LE;
+  std::string Banner_2_ME, Banner_2_LE;
+  std::string Big_Banner_ME, Big_Banner_LE;
+};
+
+enum class AdsStatus : int32_t { NotLoaded = 0, Loading = 1, Loaded = 2, NoInventory = 3 };
+
+using AdPosition = services::ads::AdPosition;
+
+// The one place where the game talks to the advertising network. It lives
+// from its first scene to the end of the run; screens call its public
+// operations on AdsManager::Instance, after checking that it exists.
+class AdsManager : public engine::Component {
+ public:
+  // A banner placement's fallback list: entries that each run the
+  // placement's load on their component, called only while it exists.
+  class FallbackList {
+   public:
+    using Load = void (AdsManager::*)();
+    void Add(AdsManager& owner, Load load) {
+      entries_.emplace_back(engine::Ref<AdsManager>(owner), load);
+    }
+    void Remove() {
+      if (!entries_.empty()) entries_.pop_back();
+    }
+    void Call() const;
+    size_t size() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+
+   private:
+    std::vector<std::pair<engine::Ref<AdsManager>, Load>> entries_;
+  };
+
+  // ---- set on the scene object ----
+  AD_IDs Ad_Ids;
+  AdPosition banner1 = AdPosition::Bottom;
+  AdPosition banner2 = AdPosition::Top;
+  services::ads::ScreenOrientation App_Orientation = services::ads::ScreenOrientation::Portrait;
+  bool Test_Ads = false;
+
+  // ---- per object ----
+  AD_IDs ADMOB_ID;
+  bool isAdmobInitialized = false;
+  std::shared_ptr<services::ads::FullScreenAd> Interstitial_High_Ecpm;
+  std::shared_ptr<services::ads::BannerView> SmallBanner_L_Medium_Ecpm, SmallBanner_L_Low_ECPM;
+  std::shared_ptr<services::ads::BannerView> SmallBanner_R_Medium_Ecpm, SmallBanner_R_Low_ECPM;
+  std::shared_ptr<services::ads::BannerView> MediumBannerMediumEcpm, MediumBannerLowEcpm;
+  std::shared_ptr<services::ads::FullScreenAd> rewardBasedVideo;
+  std::shared_ptr<services::ads::FullScreenAd> rewardedInterstitialAd;
+  bool rewardedInterstitialHighECPMLoaded = false;
+  std::shared_ptr<services::ads::FullScreenAd> appOpenAd;
+  bool isShowingAd = false;
+  engine::Ref<InterAd_Calling> Fake_load;
+  int32_t a = 0;
+
+  // ---- class-wide ----
+  static inline engine::Ref<AdsManager> Instance;
+  static inline bool isSmallBannerLoadedFirst = false, isSmallBannerLoadedSecond = false,
+                     isMediumBannerLoaded = false;
+  static inline AdsStatus rAdStatus = AdsStatus::NotLoaded, riAdStatus = AdsStatus::NotLoaded,
+                          iAdStatus = AdsStatus::NotLoaded;
+  static inline AdsStatus smallBannerStatus = AdsStatus::NotLoaded,
+                          small2ndBannerStatus = AdsStatus::NotLoaded,
+                          mediumBannerStatus = AdsStatus::NotLoaded;
+  static inline bool Interstitial_HighEcpm = true;
+  static inline bool FirstBanner_Medium_Ecpm = true, FirstBanner_Low_Ecpm = false;
+  static inline bool SecondBanner_Medium_Ecpm = true, SecondBanner_Low_Ecpm = false;
+  static inline bool Big_Banner_ME = true, Big_Banner_LE = false;
+  static inline FallbackList First_Small_Banner_Low_Ecpm, Second_Small_banner_Low_Ecpm,
+      MediumbannerLowEcpm;
+  static inline Delegate_Reward NotifyReward;
+  static inline bool RewardVideo_High_Ecpm = true;
+
+  // ---- the switch that removes adverts ----
+  static bool GetAdsStatus();
+  static void SetAdsStatus();
+
+  // ---- full-screen formats ----
+  bool IsRewardAdReady() const;
+  void Show_Ad_Reward(Delegate_Reward callback);
+  void Show_Ad_Inter(LoadingComplete callback, bool fakeLoading);
+  void ShowInterstitialAd();
+
+  // ---- banners ----
+  void Show_BannerAd1();
+  void Hide_BannerAd1();
+  void Show_BannerAd2();
+  void Hide_BannerAd2();
+  void Show_BannerAd_Medium(AdPosition ad_pos);
+  void Hide_BannerAd_Medium();
+
+  void Awake() override;
+  void Start() override;
+
+  // The steps below are the component's own; tests call them directly.
+  void Admob_Init();
+  void MediationAdapterConsent(const std::string& AdapterClassname);
+  void LoadInterAd();
+  void LoadRewarded_Ad();
+  void LoadRewardedInterstitial();
+  void LoadAppOpenAd();
+  void ShowAppOpenAd();
+  void OnAppStateChanged(services::ads::AppState state);
+  bool IsAppopenAdAvailable() const { return appOpenAd != nullptr; }
+  void Load_Banner1();
+  void Load_Banner2();
+  void Load_M_Banner();
+
+  // The network's published test identifiers.
+  static AD_IDs TestIds();
+
+ private:
+  static void ResetClassState();
+  static bool ReachableForLoad();
+  void ShowRewardedVideo(Delegate_Reward callback);
+  void ShowRewardedInterstitial(Delegate_Reward callback);
+  bool RewardedVideoReady() const;
+  bool RewardedInterstitialReady() const;
+  void RunReadinessBlock();
+  void AppOpenEventHandlers();
+  void SubscribeInterstitial(const std::shared_ptr<services::ads::FullScreenAd>& ad);
+  void SubscribeRewardedVideo(const std::shared_ptr<services::ads::FullScreenAd>& ad);
+  void SubscribeRewardedInterstitial(const std::shared_ptr<services::ads::FullScreenAd>& ad);
+  void LoadBanner(int placement);
+  void ShowSmallBanner(int placement, AdPosition position);
+  void SubscribeBanner(const std::shared_ptr<services::ads::BannerView>& view, int placement,
+                       bool mediumTier);
+};
+
+// Asks for a paced interstitial when the facade exists (the screens'
+// ShowInterstitial).
+void RequestInterstitial();
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/ads/inter_ad_calling.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/ads/ads_manager.h"
+
+namespace game {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+  if (engine::GameObject* g = object.get()) g->SetActive(on);
+}
+}  // namespace
+
+void InterAd_Calling::OpenFake_Loading() {
+  if (!AdsManager::GetAdsStatus() || !AdsManager::Instance) {
+    Notify();
+    return;
+  }
+  Show(Loading, true);
+  StartCoroutine(ShowInt());
+}
+
+engine::Routine InterAd_Calling::ShowInt() {
+  engine::Log("ShowInt");
+  auto& clock = engine::Engine::Current().clock();
+  clock.Pause();
+  ++pausesHeld_;
+  co_await engine::WaitRealtime(2);
+  // The pause count is shared with the settings popup: releasing this pause
+  // leaves the game stopped while the popup still holds its own.
+  --pausesHeld_;
+  clock.Resume();
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowInterstitialAd();
+  Invoke([this] { ShowNextScreen(); }, 0.1f);
+}
+
+void InterAd_Calling::ShowNextScreen() {
+  if (IsFakeLoading)
+    Fake_Load();
+  else
+    Notify();
+  Show(Loading, false);
+}
+
+void InterAd_Calling::Fake_Load() {
+  Show(FakeLoading, true);
+  if (AdsManager* ads = AdsManager::Instance.get()) {
+    ads->Show_BannerAd_Medium(AdPosition::BottomLeft);
+    ads->Hide_BannerAd1();
+  }
+}
+
+// A routine stopped before its end (the object hidden or destroyed) gives
+// back its pause, so the game never stays frozen.
+void InterAd_Calling::OnDisable() {
+  ReleasePauses();
+}
+void InterAd_Calling::OnDestroy() {
+  ReleasePauses();
+}
+
+void InterAd_Calling::ReleasePauses() {
+  if (!engine::Engine::Exists()) return;
+  for (; pausesHeld_ > 0; --pausesHeld_) engine::Engine::Current().clock().Resume();
+}
+
+void HandelBigBanner::OnEnable() {
+  AdsManager* ads = AdsManager::Instance.get();
+  if (!ads) return;
+  ads->Show_BannerAd_Medium(AdPosition::Top);
+  ads->Hide_BannerAd1();
+}
+
+void HandelBigBanner::OnDisable() {
+  AdsManager* ads = AdsManager::Instance.get();
+  if (!ads) return;
+  ads->Show_BannerAd1();
+  ads->Hide_BannerAd_Medium();
+  ads->Show_Ad_Inter(nullptr, false);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "scenes/advert_facade.h"
+
+#include "engine/ui/builders.h"
+#include "game/ads/ads_manager.h"
+#include "game/ads/firebase_events.h"
+#include "game/ads/inter_ad_calling.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+
+namespace ui = engine::ui;
+
+void AddAdvertFacade(engine::GameObject& root) {
+  engine::GameObject& object = root.AddChild("AdsManager");
+  auto& facade = object.AddComponent<game::AdsManager>();
+  // The stand-in network serves the published test units.
+  facade.Test_Ads = true;
+  // The screens keep their buttons along the bottom and their wallets in the
+  // top corners: both small banners share the strip between the wallets.
+  facade.banner1 = game::AdPosition::Top;
+  facade.banner2 = game::AdPosition::Top;
+  object.AddComponent<game::Firebase_Events>();
+
+  engine::GameObject& pacing = object.AddChild("InterAd_Calling");
+  auto& calling = pacing.AddComponent<game::InterAd_Calling>();
+  facade.Fake_load = &calling;
+
+  // The pause before an interstitial: a soft shade that takes every tap.
+  ui::Image& shade =
+      ui::AddBox(pacing, "AdvertPause", {0, 0}, {1080, 1920}, {0.98f, 0.86f, 0.93f, 0.94f});
+  ui::AddText(shade.gameObject(), "LoadingText", {0, 120}, {900, 160}, "Just a moment…", 84,
+              look::kInk, true);
+  ui::AddText(shade.gameObject(), "AdvertNotice", {0, -60}, {900, 120}, "An advert is coming", 56,
+              look::kInk);
+  shade.gameObject().SetActive(false);
+  calling.Loading = &shade.gameObject();
+
+  ui::Image& fake = ui::AddBox(pacing, "FakeLoading", {0, 0}, {1080, 1920}, look::kBackground);
+  ui::AddText(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, "Loading…", 72, look::kInk,
+              true);
+  calling.LoadingBar = &AddProgressBar(fake.gameObject(), 420);
+  fake.gameObject().SetActive(false);
+  calling.FakeLoading = &fake.gameObject();
+}
+
+}  // namespace scenes

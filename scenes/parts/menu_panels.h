@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game/menus/main_menu_manager.h"
+
+namespace scenes {
+
+// The main menu's panels, each built in its own file and wired to the menu's
+// controller; each returns the panel object (hidden) that the menu shows.
+engine::GameObject& BuildDailyRewardPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
+engine::GameObject& BuildShopPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
+
+// The menu's reward controller on the balance labels, with the coin counter
+// that shows coins landing; the shop and the spin machine pay through it.
+void AddMenuWallet(engine::GameObject& root, engine::ui::Text& coins, engine::ui::Text& gems);
+
+// The daily-reward item picker with its copies of the reward categories'
+// items, built from the gameplay screen's catalogue (data only: nothing of it
+// is drawn or tapped).
+void BuildDailyRewardPicker(engine::GameObject& root);
+
+}  // namespace scenes

@@ -1,0 +1,183 @@
+#include <memory>
+#include <string>
+
+#include "engine/ui/builders.h"
+#include "game/contest/reward_script.h"
+#include "game/economy/coins_adder.h"
+#include "game/economy/parental_gate.h"
+#include "game/economy/shop.h"
+#include "scenes/kit.h"
+#include "scenes/parts/menu_panels.h"
+#include "scenes/parts/menu_tables.h"
+#include "scenes/parts/text_field.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using game::Shop;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr float kPackX[3] = {-290, 0, 290};
+
+// A pack button: its art, what it gives and what it costs.
+game::ShopItemInfo& AddPack(GameObject& scroller, const std::string& name, float x,
+                            const ui::Sprite& art, const std::string& gives,
+                            const std::string& givesIcon, const std::string& costs,
+                            const std::string& costsIcon) {
+  ui::Image& image = ui::AddImage(scroller, name, {x, 0}, {250, 250}, art);
+  image.preserveAspect = true;
+  GameObject& g = image.gameObject();
+  auto& pack = g.AddComponent<game::ShopItemInfo>();
+  pack.itemBtn = &g.AddComponent<ui::Button>();
+  ui::AddImage(g, "GivesIcon", {-70, -160}, {56, 56}, Art(givesIcon)).acceptsTaps = false;
+  AddLabel(g, "GivesText", {30, -160}, {170, 60}, gives, 46);
+  GameObject& price = ui::AddBox(g, "Price", {0, -235}, {230, 74}, look::kPink).gameObject();
+  price.GetComponent<ui::Image>()->acceptsTaps = false;
+  if (!costsIcon.empty())
+    ui::AddImage(price, "CostsIcon", {-70, 0}, {50, 50}, Art(costsIcon)).acceptsTaps = false;
+  AddLabel(price, "CostsText", {costsIcon.empty() ? 0.0f : 25.0f, 0}, {170, 64}, costs, 40,
+           engine::Color::White());
+  return pack;
+}
+
+// An amount with its icon, centred at `at`.
+ui::Text& AddAmount(GameObject& parent, const std::string& name, Vec2 at, const std::string& icon) {
+  ui::AddImage(parent, name + "Icon", {at.x - 110, at.y}, {90, 90}, Art(icon)).acceptsTaps = false;
+  return AddLabel(parent, name, {at.x + 40, at.y}, {200, 100}, "0", 72);
+}
+
+GameObject& AddShopPopup(GameObject& panel, Shop& shop, const std::string& name,
+                         const std::string& title, Vec2 size) {
+  GameObject& popup = AddPopup(panel, name, title, size, "popup");
+  Ref<Shop> s(&shop);
+  Ref<GameObject> self(&popup);
+  AddCloseButton(popup, [s, self] {
+    if (s && self) s->disablePopup(*self);
+  });
+  return popup;
+}
+
+game::ParentalGate& AddParentalGate(GameObject& panel) {
+  GameObject& popup = AddPopup(panel, "ParentalGate", "For grown-ups", {860, 820}, "popup");
+  auto& gate = popup.AddComponent<game::ParentalGate>();
+  Ref<game::ParentalGate> g(&gate);
+  gate.messageTxt =
+      &AddLabel(popup, "GateMessageText", {0, 170}, {720, 130}, "", 40, look::kInk, false);
+  gate.messageTxt->wrap = true;
+  gate.questionTxt = &AddLabel(popup, "GateQuestionText", {0, 50}, {760, 90}, "", 48);
+  gate.answerField = &AddTextField(popup, "GateAnswerField", {0, -80}, {360, 110}, "answer");
+  AddArtButton(
+      popup, "GateConfirmButton", {0, -250}, {380, 130}, "button_wide_green", "OK",
+      [g] {
+        if (g) g->Check();
+      },
+      engine::Color::White());
+  AddCloseButton(popup, [g] {
+    if (g) g->Close();
+  });
+  return gate;
+}
+
+}  // namespace
+
+void AddMenuWallet(GameObject& root, ui::Text& coins, ui::Text& gems) {
+  auto& reward = root.AddChild("RewardScript").AddComponent<game::RewardScript>();
+  reward.coinTxt = &coins;
+  reward.gemsTxt = &gems;
+  auto& counter = coins.gameObject().parent()->AddComponent<game::CoinsAdder>();
+  counter.coins = &coins;
+  reward.coinsAdder = &counter;
+}
+
+GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
+  const MenuTables& tables = MenuTables::Get();
+  Ref<game::MainMenuManager> m(&menu);
+  GameObject& panel = AddPopup(canvas, "ShopPanel", "Shop", {960, 1320});
+  AddCloseButton(panel, [m] {
+    if (m) m->ShopPanel(1);
+  });
+  GameObject& controller = panel.AddChild("Shop");
+  auto& shop = controller.AddComponent<Shop>();
+  Ref<Shop> s(&shop);
+
+  AddLabel(panel, "CoinsTitle", {0, 410}, {800, 80}, "Coins for gems", 52, look::kPink);
+  GameObject& coinScroller = ui::AddRectObject(panel, "CoinScroller", {0, 220}, {900, 260});
+  for (size_t i = 0; i < tables.coinPacks.size() && i < 3; ++i) {
+    const auto& p = tables.coinPacks[i];
+    auto& pack =
+        AddPack(coinScroller, "CoinPack" + std::to_string(i), kPackX[i], p.art,
+                std::to_string(p.rewardCoins), "coin", std::to_string(p.requiredGems), "gem");
+    pack.GetCoins = true;
+    pack.rewardCoins = p.rewardCoins;
+    pack.requiredGems = p.requiredGems;
+  }
+  AddLabel(panel, "GemsTitle", {0, -110}, {800, 80}, "Gem gifts", 52, look::kPurple);
+  GameObject& gemScroller = ui::AddRectObject(panel, "GemScroller", {0, -300}, {900, 260});
+  for (size_t i = 0; i < tables.gemPacks.size() && i < 3; ++i) {
+    const auto& p = tables.gemPacks[i];
+    auto& pack = AddPack(gemScroller, "GemPack" + std::to_string(i), kPackX[i], p.art,
+                         std::to_string(p.rewardGems), "gem", "Free", "");
+    pack.GetGems = true;
+    pack.rewardGems = p.rewardGems;
+    pack.realPrice = p.realPrice;
+  }
+  shop.coinScroller = &coinScroller;
+  shop.gemsScroller = &gemScroller;
+
+  GameObject& coinPopup = AddShopPopup(panel, shop, "GetCoinWihGems", "Buy coins?", {820, 640});
+  shop.coinTxtGetCoinsPopup = &AddAmount(coinPopup, "CoinAmountText", {0, 110}, "coin");
+  AddLabel(coinPopup, "ForText", {0, 20}, {300, 70}, "for", 44, look::kInk, false);
+  shop.gemsTxtGetCoinsPopup = &AddAmount(coinPopup, "GemAmountText", {0, -70}, "gem");
+  AddArtButton(
+      coinPopup, "ConfirmButton", {0, -210}, {380, 130}, "button_wide_green", "Buy",
+      [s] {
+        if (s) s->GetReward(0);
+      },
+      engine::Color::White());
+
+  GameObject& gemPopup = AddShopPopup(panel, shop, "GetGemsWihRealPrice", "Get gems?", {820, 760});
+  shop.gemsTxtGetGemsPopup = &AddAmount(gemPopup, "GemAmountText", {0, 170}, "gem");
+  AddLabel(gemPopup, "PriceLabel", {-140, 60}, {300, 70}, "Shop price:", 40, look::kInk, false)
+      .align = engine::platform::TextAlign::Right;
+  ui::Text& price = AddLabel(gemPopup, "PriceText", {180, 60}, {320, 70}, "0", 44);
+  price.align = engine::platform::TextAlign::Left;
+  shop.realPriceTxtGetGemsPopup = &price;
+  ui::Text& free =
+      AddLabel(gemPopup, "FreeText", {0, -50}, {700, 120},
+               "No real money is spent: gems are a free gift in this game.", 38, look::kInk, false);
+  free.wrap = true;
+  auto gateRef = std::make_shared<Ref<game::ParentalGate>>();
+  AddArtButton(
+      gemPopup, "ConfirmButton", {0, -240}, {560, 130}, "button_wide_green", "Ask a grown-up",
+      [s, gateRef] {
+        if (s && *gateRef)
+          (*gateRef)->Open([s] {
+            if (s) s->GetReward(1);
+          });
+      },
+      engine::Color::White());
+
+  GameObject& notEnough =
+      AddShopPopup(panel, shop, "GemsNotEnoughPopup", "Not enough gems", {800, 560});
+  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, 20}, {660, 160},
+                            "You need more gems. Get some gem gifts first!", 44, look::kInk, false);
+  hint.wrap = true;
+  Ref<GameObject> ne(&notEnough);
+  AddArtButton(
+      notEnough, "OkButton", {0, -170}, {380, 130}, "button_wide_green", "OK",
+      [s, ne] {
+        if (s && ne) s->disablePopup(*ne);
+      },
+      engine::Color::White());
+  shop.getCoinsWithGemsPopup = &coinPopup;
+  shop.getGemsWithRealPricePopup = &gemPopup;
+  shop.gemsNotEnoughPopup = &notEnough;
+  *gateRef = &AddParentalGate(panel);
+  return panel;
+}
+
+}  // namespace scenes

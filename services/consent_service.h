@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+// The stand-in consent service: whether a privacy-consent form is needed, the
+// form itself (drawn over the game with two clear choices), the stored
+// choice and whether adverts may be requested. How it answers comes from
+// services::Settings().consent; the choice is kept in "consent.json" in the
+// data folder.
+namespace services::consent {
+
+struct FormError {
+  int code = 0;
+  std::string message;
+  std::string ToString() const;
+};
+
+struct ConsentRequestParameters {
+  bool TagForUnderAgeOfConsent = false;
+};
+
+enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
+enum class Choice { None, Accepted, Declined };
+
+using Completion = std::function<void(std::optional<FormError>)>;
+
+class ConsentInformation {
+ public:
+  // Asks whether a form is needed; the answer arrives in a later frame.
+  static void Update(const ConsentRequestParameters& parameters, Completion done);
+  static ConsentStatus status();
+  static bool CanRequestAds();
+  // The player allowed adverts chosen for them; otherwise requests are
+  // non-personalised.
+  static bool PersonalisedAdsAllowed();
+  static Choice StoredChoice();
+  // The under-age tag of the last update.
+  static bool underAgeOfConsent();
+};
+
+class ConsentForm {
+ public:
+  // Shows the form "ConsentForm" when the last update said one is needed,
+  // and completes once the player has chosen; completes at once (next
+  // frame) when none is needed.
+  static void LoadAndShowConsentFormIfRequired(Completion done);
+};
+
+}  // namespace services::consent

@@ -1,0 +1,101 @@
+#include "services/settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/data_folder.h"
+#include "services/per_engine.h"
+
+namespace services {
+namespace {
+
+using Json = nlohmann::json;
+
+bool ParseFill(const Json& j, Fill& out) {
+  if (!j.is_string()) return false;
+  const std::string& s = j.get_ref<const std::string&>();
+  if (s == "fill")
+    out = Fill::Fill;
+  else if (s == "nofill")
+    out = Fill::NoFill;
+  else if (s == "fail")
+    out = Fill::FailAfterDelay;
+  else if (s == "offline")
+    out = Fill::Offline;
+  else
+    return false;
+  return true;
+}
+
+template <class T>
+void Read(const Json& object, const char* key, T& out) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (it->is_boolean()) out = it->template get<bool>();
+  } else {
+    if (it->is_number()) out = it->template get<T>();
+  }
+}
+
+void ReadAds(const Json& j, AdsSettings& ads) {
+  if (auto it = j.find("fill"); it != j.end() && !ParseFill(*it, ads.fill))
+    engine::Log("services.json: unknown fill " + it->dump());
+  if (auto it = j.find("units"); it != j.end() && it->is_object())
+    for (auto& [unit, value] : it->items()) {
+      Fill f;
+      if (ParseFill(value, f)) ads.units[unit] = f;
+    }
+  Read(j, "loadLatency", ads.loadLatency);
+  Read(j, "failDelay", ads.failDelay);
+  Read(j, "initLatency", ads.initLatency);
+  Read(j, "rewardAfter", ads.rewardAfter);
+  if (auto it = j.find("adapters"); it != j.end() && it->is_array()) {
+    ads.adapters.clear();
+    for (auto& a : *it)
+      if (a.is_object() && a.contains("className") && a["className"].is_string()) {
+        AdapterSetting s{a["className"].get<std::string>(), true, "Ready"};
+        Read(a, "ready", s.ready);
+        if (!s.ready) s.description = "Timed out";
+        ads.adapters.push_back(s);
+      }
+  }
+}
+
+void ReadConsent(const Json& j, ConsentSettings& c) {
+  Read(j, "updateFails", c.updateFails);
+  Read(j, "formFails", c.formFails);
+  Read(j, "formRequired", c.formRequired);
+  Read(j, "canRequestAds", c.canRequestAds);
+  Read(j, "latency", c.latency);
+}
+
+ServiceSettings Load() {
+  ServiceSettings s;
+  auto text = engine::storage::ReadWholeFile(engine::storage::DataFolder() / "services.json");
+  if (!text) return s;
+  Json j = Json::parse(*text, nullptr, false);
+  if (!j.is_object()) {
+    engine::Log("services.json is not a JSON object; the services keep their defaults");
+    return s;
+  }
+  if (auto it = j.find("ads"); it != j.end() && it->is_object()) ReadAds(*it, s.ads);
+  if (auto it = j.find("consent"); it != j.end() && it->is_object()) ReadConsent(*it, s.consent);
+  if (auto it = j.find("analytics"); it != j.end() && it->is_object())
+    Read(*it, "dependenciesAvailable", s.analytics.dependenciesAvailable);
+  engine::Log("Service settings read from services.json");
+  return s;
+}
+
+struct LoadedSettings {
+  ServiceSettings value = Load();
+};
+
+}  // namespace
+
+ServiceSettings& Settings() {
+  return PerEngine<LoadedSettings>().value;
+}
+
+}  // namespace services

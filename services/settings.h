@@ -1,0 +1,71 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+namespace services {
+
+// How the stand-in advertising network answers a load of one unit.
+enum class Fill {
+  Fill,            // an advert arrives after the load latency
+  NoFill,          // "no fill" arrives after the load latency
+  FailAfterDelay,  // an internal error arrives after the failure delay
+  Offline,         // a network error arrives after the load latency
+};
+
+struct AdapterSetting {
+  std::string className;
+  bool ready = true;
+  std::string description;
+};
+
+struct AdsSettings {
+  Fill fill = Fill::Fill;              // every unit not listed below
+  std::map<std::string, Fill> units;   // by unit identifier
+  std::vector<std::string> openFails;  // units whose adverts fail to open
+  float loadLatency = 0.4f;            // real seconds
+  float failDelay = 2.0f;
+  float initLatency = 0.2f;
+  float interstitialCloseAfter = 3.0f;  // the close button appears (5 s at most)
+  float rewardAfter = 5.0f;             // a rewarded advert's countdown
+  std::vector<AdapterSetting> adapters{{"GoogleMobileAdsMediationAdapter", true, "Ready"}};
+
+  Fill FillOf(const std::string& unit) const {
+    auto it = units.find(unit);
+    return it == units.end() ? fill : it->second;
+  }
+};
+
+// How the stand-in consent service answers.
+struct ConsentSettings {
+  bool updateFails = false;   // the consent-information update reports an error
+  bool formFails = false;     // the form cannot be loaded or shown
+  bool formRequired = true;   // a form is needed while no choice is stored
+  bool canRequestAds = true;  // false: adverts may never be requested
+  float latency = 0.3f;       // real seconds for the update and the form's load
+};
+
+struct AnalyticsSettings {
+  bool dependenciesAvailable = true;
+};
+
+// The settings of the three stand-ins: the defaults above, changed by the
+// file "services.json" in the data folder when there is one (read once per
+// run), and by tests, which change the returned record directly.
+//
+//   {"ads": {"fill": "fill" | "nofill" | "fail" | "offline",
+//            "units": {"<unit id>": "nofill", ...},
+//            "loadLatency": 0.4, "failDelay": 2, "initLatency": 0.2, "rewardAfter": 5,
+//            "adapters": [{"className": "...", "ready": true}]},
+//    "consent": {"updateFails": false, "formFails": false,
+//                "formRequired": true, "canRequestAds": true, "latency": 0.3},
+//    "analytics": {"dependenciesAvailable": true}}
+struct ServiceSettings {
+  AdsSettings ads;
+  ConsentSettings consent;
+  AnalyticsSettings analytics;
+};
+
+ServiceSettings& Settings();
+
+}  // namespace services

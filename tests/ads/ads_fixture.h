@@ -1,0 +1,37 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/ads/ads_manager.h"
+#include "services/ads_network.h"
+#include "services/settings.h"
+#include "tests/support/test_support.h"
+
+namespace ads_testing {
+
+// A scene with the advert facade as the game builds it, a stand-in network
+// that answers as each test scripts it, and helpers to watch the adverts.
+class AdsTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Builds the facade's scene and waits until the network has answered the
+  // first loads (start after 1 s, then start-up and loads).
+  void StartFacade(float settle = 2.0f);
+  game::AdsManager& ads() { return *game::AdsManager::Instance; }
+  services::AdsSettings& network() { return services::Settings().ads; }
+  // The advert on screen, or nullptr.
+  engine::GameObject* Advert(const std::string& name);
+  // Taps the close button of the advert on screen; false when there is none.
+  bool CloseAdvert();
+  // Lines of the analytics events file, names only.
+  std::vector<std::string> Events();
+  int LoadsOf(const std::string& unit) { return services::ads::MobileAds::LoadCount(unit); }
+
+  engine::LogCapture log;
+};
+
+}  // namespace ads_testing

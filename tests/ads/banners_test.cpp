@@ -1,0 +1,156 @@
+// Banner placements: the medium-eCPM unit first, the low-eCPM unit once
+// after a failure, and shows that move the views that exist.
+#include <gtest/gtest.h>
+
+#include "game/ads/ads_manager.h"
+#include "scenes/advert_facade.h"
+#include "services/ads_network.h"
+#include "tests/ads/ads_fixture.h"
+
+namespace {
+
+using ads_testing::AdsTest;
+using game::AdPosition;
+using game::AdsManager;
+using game::AdsStatus;
+using services::Fill;
+using View = std::shared_ptr<services::ads::BannerView>;
+
+// The facade with a unit of its own for every banner tier.
+class BannerTest : public AdsTest {
+ protected:
+  void SetUp() override {
+    AdsTest::SetUp();
+    eng().RegisterScene("Units", 7, [](engine::GameObject& root) {
+      scenes::AddAdvertFacade(root);
+      auto* m = root.Find("AdsManager")->GetComponent<AdsManager>();
+      m->Test_Ads = false;
+      m->Ad_Ids = game::AdsManager::TestIds();
+      m->Ad_Ids.Banner_1_ME = "b1-me", m->Ad_Ids.Banner_1_LE = "b1-le";
+      m->Ad_Ids.Banner_2_ME = "b2-me", m->Ad_Ids.Banner_2_LE = "b2-le";
+      m->Ad_Ids.Big_Banner_ME = "mb-me", m->Ad_Ids.Big_Banner_LE = "mb-le";
+    });
+  }
+  void Start() {
+    eng().LoadSceneNow("Units");
+    Advance(2.5f);
+  }
+};
+
+TEST_F(BannerTest, AFailedMediumEcpmLoadFallsBackToTheLowEcpmUnitOnce) {
+  for (const char* unit : {"b1-me", "b2-me", "mb-me"}) network().units[unit] = Fill::NoFill;
+  Start();
+  Advance(10);
+  struct Row {
+    const char *medium, *low;
+    const View& lowView;
+    bool lowFlag, loaded;
+    AdsStatus status;
+  };
+  const Row rows[] = {
+      {"b1-me", "b1-le", ads().SmallBanner_L_Low_ECPM, AdsManager::FirstBanner_Low_Ecpm,
+       AdsManager::isSmallBannerLoadedFirst, AdsManager::smallBannerStatus},
+      {"b2-me", "b2-le", ads().SmallBanner_R_Low_ECPM, AdsManager::SecondBanner_Low_Ecpm,
+       AdsManager::isSmallBannerLoadedSecond, AdsManager::small2ndBannerStatus},
+      {"mb-me", "mb-le", ads().MediumBannerLowEcpm, AdsManager::Big_Banner_LE,
+       AdsManager::isMediumBannerLoaded, AdsManager::mediumBannerStatus},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.medium);
+    EXPECT_EQ(LoadsOf(r.medium), 1);
+    EXPECT_EQ(LoadsOf(r.low), 1);
+    ASSERT_TRUE(r.lowView);
+    EXPECT_TRUE(r.lowFlag);
+    EXPECT_TRUE(r.loaded);
+    EXPECT_EQ(r.status, AdsStatus::Loaded);
+  }
+  EXPECT_TRUE(log.Contains("Banner view failed to load an ad with error : Code: 3"));
+  ads().Show_BannerAd1();
+  EXPECT_TRUE(ads().SmallBanner_L_Low_ECPM->visible());
+  EXPECT_FALSE(ads().SmallBanner_L_Medium_Ecpm->visible());
+  EXPECT_EQ(ads().SmallBanner_L_Low_ECPM->position(), ads().banner1);
+  ads().Show_BannerAd_Medium(AdPosition::Center);
+  EXPECT_TRUE(ads().MediumBannerLowEcpm->visible());
+  EXPECT_EQ(ads().MediumBannerLowEcpm->position(), AdPosition::Center);
+  auto events = Events();
+  for (const char* name :
+       {"Admob_MB_LoadRequest_M_Ecpm", "Admob_MB_NoInventory_M_Ecpm", "Admob_MB_LoadRequest_L_Ecpm",
+        "Admob_MB_Loaded_L_Ecpm", "Admob_MB_ShowCall_L_Ecpm"})
+    EXPECT_EQ(std::count(events.begin(), events.end(), name), 1) << name;
+}
+
+TEST_F(BannerTest, WhenBothUnitsFailTheFailedViewIsShownAndNothingIsAskedAgain) {
+  network().fill = Fill::FailAfterDelay;
+  network().units = {};
+  Start();
+  Advance(6);
+  EXPECT_EQ(LoadsOf("mb-me") + LoadsOf("mb-le") + LoadsOf("b1-me") + LoadsOf("b1-le"), 4);
+  EXPECT_EQ(AdsManager::mediumBannerStatus, AdsStatus::NotLoaded);
+  EXPECT_EQ(AdsManager::smallBannerStatus, AdsStatus::NoInventory);
+  EXPECT_FALSE(AdsManager::isMediumBannerLoaded);
+  ads().Show_BannerAd_Medium(AdPosition::Top);
+  EXPECT_TRUE(ads().MediumBannerLowEcpm->visible());
+  EXPECT_FALSE(Advert("MediumRectangleAdvert"));  // an empty view draws nothing
+  Advance(10);
+  EXPECT_EQ(LoadsOf("mb-me") + LoadsOf("mb-le") + LoadsOf("b1-me") + LoadsOf("b1-le"), 4);
+  EXPECT_EQ(AdsManager::MediumbannerLowEcpm.size(),
+            1u);  // the entry of the request that never loaded
+}
+
+TEST_F(BannerTest, AFailedRefreshLeavesTheLowTierWithNoViewToShow) {
+  Start();
+  ASSERT_TRUE(AdsManager::isSmallBannerLoadedFirst);
+  ASSERT_EQ(AdsManager::First_Small_Banner_Low_Ecpm.size(), 0u);
+  network().units["b1-me"] = Fill::NoFill;
+  network().units["mb-me"] = Fill::NoFill;
+  ads().SmallBanner_L_Medium_Ecpm->Refresh();
+  ads().MediumBannerMediumEcpm->Refresh();
+  Advance(1);
+  EXPECT_TRUE(AdsManager::FirstBanner_Low_Ecpm);
+  EXPECT_FALSE(ads().SmallBanner_L_Low_ECPM);  // the list was empty: no fallback
+  EXPECT_FALSE(ads().MediumBannerLowEcpm);
+  ads().Show_BannerAd1();
+  EXPECT_FALSE(ads().SmallBanner_L_Medium_Ecpm->visible());
+  ads().MediumBannerMediumEcpm->Hide();
+  ads().Show_BannerAd_Medium(AdPosition::Top);
+  EXPECT_FALSE(ads().MediumBannerMediumEcpm->visible());
+}
+
+TEST_F(BannerTest, TheMediumBannerMovesWithoutBeingMadeAgain) {
+  Start();
+  View first = ads().MediumBannerMediumEcpm;
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->visible());  // hidden until shown
+  size_t views = services::ads::BannerViews().size();
+  ads().Show_BannerAd_Medium(AdPosition::Top);
+  EXPECT_EQ(first->position(), AdPosition::Top);
+  ads().Show_BannerAd_Medium(AdPosition::Center);
+  EXPECT_EQ(ads().MediumBannerMediumEcpm, first);
+  EXPECT_EQ(first->position(), AdPosition::Center);
+  EXPECT_TRUE(first->visible());
+  EXPECT_EQ(services::ads::BannerViews().size(), views);
+  EXPECT_EQ(LoadsOf("mb-me"), 1);
+  Frames(1);
+  engine::GameObject* drawn = Advert("MediumRectangleAdvert");
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->localPosition.y, 0);
+  ads().Hide_BannerAd_Medium();
+  EXPECT_FALSE(Advert("MediumRectangleAdvert"));
+}
+
+TEST_F(BannerTest, HidesBeforeAnyLoadAndShowsUnderRemovedAdvertsDoNoHarm) {
+  eng().LoadSceneNow("Units");
+  ads().Hide_BannerAd1();
+  ads().Hide_BannerAd2();
+  ads().Hide_BannerAd_Medium();
+  ads().Show_BannerAd1();  // not started yet: nothing to show
+  EXPECT_TRUE(services::ads::BannerViews().empty());
+  Advance(2.5f);
+  ASSERT_TRUE(ads().SmallBanner_L_Medium_Ecpm->visible());
+  AdsManager::SetAdsStatus();
+  ads().Show_BannerAd1();  // hides what is there and shows nothing
+  EXPECT_FALSE(ads().SmallBanner_L_Medium_Ecpm->visible());
+  EXPECT_TRUE(log.Contains("Loading banner ad."));
+}
+
+}  // namespace

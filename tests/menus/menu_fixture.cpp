@@ -1,0 +1,59 @@
+#include "tests/menus/menu_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/ui/text.h"
+#include "game/economy/utc_clock.h"
+#include "game/state/pref_keys.h"
+#include "scenes/scenes.h"
+
+void MainMenuTest::SetUp() {
+  UiTest::SetUp();
+  engine::storage::Preferences::ResetSharedForTests();
+  game::UtcClock::FeedForTests(kStart);
+  scenes::RegisterAll(eng());
+}
+
+void MainMenuTest::TearDown() {
+  UiTest::TearDown();
+  game::UtcClock::StopFeedingForTests();
+  engine::storage::Preferences::ResetSharedForTests();
+}
+
+void MainMenuTest::OpenMainMenu() {
+  eng().LoadSceneNow("MainMenu");
+  Frames(1);
+}
+
+void MainMenuTest::ProfileDone() {
+  prefs().SetInt(game::PrefKeys::IsInfoPanelSet, 1);
+}
+
+void MainMenuTest::Pass(double seconds) {
+  // Whole frames; the wall clock moves with each one.
+  const int frames = static_cast<int>(seconds / kFrame + 0.5);
+  for (int i = 0; i < frames; ++i) {
+    game::UtcClock::AdvanceForTests(kFrame);
+    Frames(1);
+  }
+}
+
+nlohmann::json MainMenuTest::SaveFile() const {
+  std::ifstream in(dataDir() / "SavedGame.json");
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return nlohmann::json::parse(ss.str());
+}
+
+bool MainMenuTest::Shown(const std::string& nameOrPath) {
+  auto all = eng().FindAll(nameOrPath, true);
+  return !all.empty() && all[0]->activeInHierarchy();
+}
+
+std::string MainMenuTest::TextOf(const std::string& nameOrPath) {
+  auto all = eng().FindAll(nameOrPath, true);
+  if (all.empty()) return "<no " + nameOrPath + ">";
+  auto* t = all[0]->GetComponent<engine::ui::Text>();
+  return t ? t->text : "<no text on " + nameOrPath + ">";
+}
