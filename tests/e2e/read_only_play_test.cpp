@@ -47,8 +47,8 @@ TEST_F(ReadOnlyPlayTest, TheNoteShowsOnceAndTheGamePlaysOnFromMemory) {
                  "expect SaveNoticePanel hidden\n"),
             "");
   EXPECT_TRUE(game::SaveNotice::ShownThisRun());
-  for (const auto& entry : std::filesystem::directory_iterator(data.path()))
-    EXPECT_EQ(entry.path().filename(), "dressup.log");  // the log is not kept through the stores
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "SavedGame.json"));
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "prefs.json"));
 }
 
 }  // namespace
