@@ -51,6 +51,7 @@ class GamePlayBench {
     fs::remove_all(dir_);
   }
   engine::Engine& eng() { return *engine_; }
+  engine::platform::Platform& platform() { return *platform_; }
   void Tap(const std::string& name) {
     engine::Vec2 p = engine::ui::WorldCenter(*eng().FindAll(name).at(0));
     platform_->Inject(engine::platform::InputEvent::Down(p));
@@ -129,8 +130,36 @@ void BM_EquipFrameInMemory(benchmark::State& state) {
   EquipFrames(state, "/dev/shm");
 }
 
+// A full-resolution frame of the gameplay screen drawn by the software
+// renderer and read back, as a screenshot does: plain, and with a tint
+// chosen (a translucent colour over the whole room).
+void CapturedFrames(benchmark::State& state, bool tinted) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  if (tinted) {
+    bench.Tap("TintButton1");
+    bench.eng().Step(1 / 60.f);
+  }
+  bench.platform().Capture();  // rasterise every picture once
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    bench.eng().Step(1 / 60.f);
+    benchmark::DoNotOptimize(bench.platform().Capture());
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+void BM_GamePlayCapturedFrame(benchmark::State& state) { CapturedFrames(state, false); }
+void BM_GamePlayCapturedFrameTinted(benchmark::State& state) { CapturedFrames(state, true); }
+
 }  // namespace
 
+BENCHMARK(BM_GamePlayCapturedFrame)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayCapturedFrameTinted)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayScreenBuild)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameOnDisk)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameInMemory)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);

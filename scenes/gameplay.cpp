@@ -190,7 +190,7 @@ void BuildGamePlay(GameObject& root) {
   // The button bar.
   GameObject& buttons = AddLayer(canvas, "Buttons");
   screen.buttons = &buttons;
-  AddArtButton(buttons, "DoneButton", {430, -440}, {190, 190}, "icon_done", "", [s] { if (s) s->preview(); });
+  AddArtButton(buttons, "DoneButton", {430, -330}, {190, 190}, "icon_done", "", [s] { if (s) s->preview(); });
   const struct {
     const char* name;
     const char* art;
@@ -213,11 +213,11 @@ void BuildGamePlay(GameObject& root) {
   const engine::Color presets[4] = {{0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1},
                                     {0.66f, 0.43f, 1, 1}};
   for (int i = 0; i < 4; ++i) {
-    ui::Button& swatch = AddArtButton(buttons, "TintButton" + std::to_string(i), {-450, -50 - i * 112.0f},
-                                      {100, 100}, "tint_swatch", "", [s, i] { if (s) s->ColorChange(i); }, presets[i]);
-    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {76, 76}, Art("tint_swatch"), presets[i]).acceptsTaps = false;
+    ui::Button& swatch = AddArtButton(buttons, "TintButton" + std::to_string(i), {-450, -25 - i * 104.0f},
+                                      {92, 92}, "tint_swatch", "", [s, i] { if (s) s->ColorChange(i); }, presets[i]);
+    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {70, 70}, Art("tint_swatch"), presets[i]).acceptsTaps = false;
   }
-  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -500}, {520, 28}, {1, 1, 1, 0.85f});
+  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -395}, {520, 28}, {1, 1, 1, 0.85f});
   GameObject& sliderObject = track.gameObject();
   auto& slider = sliderObject.AddComponent<ui::Slider>();
   ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 28}, look::kPink);

@@ -46,9 +46,11 @@ void BuildMainMenu(GameObject& root) {
 
   GameObject& buttons = AddLayer(canvas, "Buttons");
   menu.buttons = &buttons;
-  AddArtButton(buttons, "ContestModeButton", {0, -640}, {620, 170}, "button_wide", "Contest",
+  // The mode buttons stay above the strip at the canvas's foot where the
+  // small banner advert shows.
+  AddArtButton(buttons, "ContestModeButton", {0, -520}, {620, 170}, "button_wide", "Contest",
                [m] { if (m) m->NextScene(0); });
-  AddArtButton(buttons, "DesignModeButton", {0, -830}, {620, 170}, "button_wide", "Design",
+  AddArtButton(buttons, "DesignModeButton", {0, -710}, {620, 170}, "button_wide_blue", "Design",
                [m] { if (m) m->NextScene(1); }, look::kPurple);
   struct Entry {
     const char* button;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unordered_map>
 
@@ -88,15 +89,75 @@ float QuantizedScale(float needed) {
   return std::exp2(steps / 8.0f);
 }
 
-SDL_Texture* TextureFromSurface(SDL_Renderer* r, SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
-  SDL_FreeSurface(surface);
-  if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+// The pixels of a surface as 32-bit words (ARGB8888), row by row.
+template <typename Visit>
+void ForEachPixel(SDL_Surface* s, Visit visit) {
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) visit(row[x]);
   }
-  return t;
+  SDL_UnlockSurface(s);
+}
+
+// A raster in the canvas's own pixel format, so that blits from it take SDL's
+// direct paths; takes the surface over.
+SDL_Surface* InCanvasFormat(SDL_Surface* s) {
+  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return converted;
+}
+
+bool AllOpaque(SDL_Surface* s) {
+  bool opaque = true;
+  ForEachPixel(s, [&](Uint32 p) { opaque = opaque && (p >> 24) == 0xFF; });
+  return opaque;
+}
+
+// The colour modulation SDL applies when a tinted texture is drawn, done once.
+void Modulate(SDL_Surface* s, SDL_Color c) {
+  ForEachPixel(s, [&](Uint32& p) {
+    Uint32 r = ((p >> 16) & 0xFF) * c.r / 255, g = ((p >> 8) & 0xFF) * c.g / 255,
+           b = (p & 0xFF) * c.b / 255;
+    p = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+  });
+}
+
+// A cache entry for the pixels `source` makes: its texture, size and whether
+// it is opaque. A source that makes nothing gives an entry without texture
+// (a known failure).
+TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source) {
+  TextureCache::Entry e;
+  SDL_Surface* s = InCanvasFormat(source());
+  if (!s) return e;
+  e.width = s->w;
+  e.height = s->h;
+  e.opaque = AllOpaque(s);
+  e.texture = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+  e.source = std::move(source);
+  return e;
+}
+
+// The pixels of an entry's raster with the tint `c` baked in, kept in memory
+// for drawing straight into a software target; made on first use.
+const TextureCache::Entry* TintedCopy(TextureCache& cache, const std::string& key,
+                                      const TextureCache::Entry& base, SDL_Color c) {
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "#%02x%02x%02x", c.r, c.g, c.b);
+  std::string tintedKey = key + suffix;
+  if (const auto* e = cache.Find(tintedKey)) return e->surface ? e : nullptr;
+  TextureCache::Entry tinted;
+  tinted.surface = InCanvasFormat(base.source());
+  if (tinted.surface) {
+    Modulate(tinted.surface, c);
+    tinted.width = tinted.surface->w;
+    tinted.height = tinted.surface->h;
+  }
+  const auto& e = cache.Insert(tintedKey, std::move(tinted));
+  return e.surface ? &e : nullptr;
 }
 
 // Sources of the asset pictures, kept for the whole run: an SVG's text and
@@ -152,16 +213,58 @@ struct PixelQuad {
     return std::fabs(p[0].y - p[1].y) < kAligned && std::fabs(p[3].y - p[2].y) < kAligned &&
            std::fabs(p[0].x - p[3].x) < kAligned && std::fabs(p[1].x - p[2].x) < kAligned;
   }
+  SDL_RendererFlip Flipped() const {
+    return static_cast<SDL_RendererFlip>((p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0));
+  }
   SDL_FRect Bounds() const {
     return {std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
             std::fabs(p[0].y - p[3].y)};
   }
 };
 
+// x / 255 rounded down, for every x up to 255 * 255, without a division; and
+// the same for the two 16-bit lanes of a word (channels 0 and 2 of a pixel,
+// each multiplied by at most 255), so that two channels are worked at once.
+constexpr Uint32 kLanes = 0x00FF00FFu;
+inline Uint32 DivideBy255(Uint32 x) {
+  return (x + 1 + (x >> 8)) >> 8;
+}
+inline Uint32 DivideBy255InLanes(Uint32 x) {
+  return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// The pixels of a raster that a part of the picture covers.
+SDL_Rect SourceRect(UvRect uv, int width, int height) {
+  SDL_Rect r{static_cast<int>(std::lround(uv.u0 * width)),
+             static_cast<int>(std::lround(uv.v0 * height)), 0, 0};
+  r.w = static_cast<int>(std::lround(uv.u1 * width)) - r.x;
+  r.h = static_cast<int>(std::lround(uv.v1 * height)) - r.y;
+  return r;
+}
+
 }  // namespace
 
-Graphics::Graphics(SDL_Renderer* renderer)
+// Records that a picture is drawn at `size` in `frame`; true unless it was
+// drawn in the frame before, and only at other sizes.
+bool Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> size) {
+  if (h.frame != frame) {
+    h.before = h.frame + 1 == frame ? std::move(h.now) : std::vector<std::pair<int, int>>{};
+    h.now.clear();
+    h.frame = frame;
+  }
+  if (std::find(h.now.begin(), h.now.end(), size) == h.now.end()) h.now.push_back(size);
+  return h.before.empty() || std::find(h.before.begin(), h.before.end(), size) != h.before.end();
+}
+
+struct Graphics::Raster {
+  const TextureCache::Entry* entry = nullptr;  // with a texture
+  std::string key;
+};
+
+Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer),
+      target_(softwareTarget),
       cache_(std::make_unique<TextureCache>(kCacheBudget)),
       fonts_(std::make_unique<Fonts>()) {}
 
@@ -169,6 +272,7 @@ Graphics::~Graphics() = default;
 
 void Graphics::BeginFrame(Color clear) {
   cache_->NextFrame();
+  ++frame_;
   clips_.clear();
   ApplyClip();
   SDL_Color c = ToSdl(clear);
@@ -182,38 +286,79 @@ Vec2 Graphics::PictureSize(const std::string& assetPath) {
   return s.ok ? s.size : Vec2{};
 }
 
-SDL_Texture* Graphics::FileTexture(const std::string& assetPath, float drawnWidth,
-                                   float drawnHeight) {
+Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnWidth,
+                                      float drawnHeight, int exactWidth, int exactHeight) {
   const SourceInfo& src = Source(assetPath);
-  if (!src.ok) return nullptr;
+  if (!src.ok) return {};
+  std::string key;
+  int w = 0, h = 0;
   if (!src.svg) {
-    std::string key = "file:" + assetPath;
-    if (const auto* e = cache_->Find(key)) return e->texture;
-    TextureCache::Entry entry;
-    entry.texture = TextureFromSurface(renderer_, IMG_Load(AssetPath(assetPath).c_str()));
-    entry.width = static_cast<int>(src.size.x);
-    entry.height = static_cast<int>(src.size.y);
-    return cache_->Insert(key, std::move(entry)).texture;
+    key = "file:" + assetPath;
+  } else {
+    // The exact size, unless the picture was drawn at other sizes in the
+    // frame before: a size that changes every frame (a pulse, a tween) would
+    // rasterise every frame.
+    bool exact = false;
+    if (exactWidth > 0 && exactHeight > 0 && exactWidth <= kMaxRasterSide &&
+        exactHeight <= kMaxRasterSide) {
+      key = "svg:" + std::to_string(exactWidth) + "x" + std::to_string(exactHeight) + ":" +
+            assetPath;
+      exact = SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
+    }
+    if (exact) {
+      w = exactWidth;
+      h = exactHeight;
+    } else {
+      float scale = QuantizedScale(std::max(drawnWidth / src.size.x, drawnHeight / src.size.y));
+      scale = std::min(scale, kMaxRasterSide / std::max(src.size.x, src.size.y));
+      w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));
+      h = std::max(1, static_cast<int>(std::ceil(src.size.y * scale - 1e-3f)));
+      key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + assetPath;
+    }
   }
-  float scale = QuantizedScale(std::max(drawnWidth / src.size.x, drawnHeight / src.size.y));
-  scale = std::min(scale, kMaxRasterSide / std::max(src.size.x, src.size.y));
-  int w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));
-  int h = std::max(1, static_cast<int>(std::ceil(src.size.y * scale - 1e-3f)));
-  std::string key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + assetPath;
-  if (const auto* e = cache_->Find(key)) return e->texture;
-  SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-  TextureCache::Entry entry;
-  entry.texture = TextureFromSurface(renderer_, IMG_LoadSizedSVG_RW(rw, w, h));
-  SDL_RWclose(rw);
-  if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
-  return cache_->Insert(key, std::move(entry)).texture;
+  const TextureCache::Entry* e = cache_->Find(key);
+  if (!e) {
+    std::function<SDL_Surface*()> source;
+    if (!src.svg) {
+      source = [file = AssetPath(assetPath)] { return IMG_Load(file.c_str()); };
+    } else {
+      source = [bytes = &src.bytes, w, h] {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+        return s;
+      };
+    }
+    e = &cache_->Insert(key, MakeEntry(renderer_, std::move(source)));
+  }
+  if (!e->texture) return {};
+  return {e, std::move(key)};
 }
+
+namespace {
+// The pixel rectangle a box on the canvas covers, its edges on whole pixels,
+// so that a raster of that size is copied one to one.
+SDL_FRect SnappedBounds(const SDL_FRect& r) {
+  float x0 = std::round(r.x), y0 = std::round(r.y);
+  float x1 = std::round(r.x + r.w), y1 = std::round(r.y + r.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+}  // namespace
 
 void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint) {
   if (assetPath.empty() || tint.a <= 0) return;
   float du = std::max(uv.u1 - uv.u0, 1e-4f), dv = std::max(uv.v1 - uv.v0, 1e-4f);
   float w = Length(quad.p[0], quad.p[1]) / du, h = Length(quad.p[0], quad.p[3]) / dv;
-  if (SDL_Texture* t = FileTexture(assetPath, w, h)) DrawTexture(t, quad, uv, tint);
+  int exactWidth = 0, exactHeight = 0;
+  PixelQuad q(quad);
+  bool whole = uv.u0 == 0 && uv.v0 == 0 && uv.u1 == 1 && uv.v1 == 1;
+  if (whole && q.AxisAligned()) {
+    SDL_FRect r = SnappedBounds(q.Bounds());
+    exactWidth = static_cast<int>(r.w);
+    exactHeight = static_cast<int>(r.h);
+  }
+  Raster raster = FileRaster(assetPath, w, h, exactWidth, exactHeight);
+  if (raster.entry) DrawRaster(raster, quad, uv, tint);
 }
 
 void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad,
@@ -223,18 +368,21 @@ void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
   std::snprintf(key, sizeof key, "picture:%p", static_cast<const void*>(picture.get()));
   const TextureCache::Entry* e = cache_->Find(key);
   if (!e) {
-    TextureCache::Entry entry;
-    Uint32 format = picture->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(picture->pixels.data()), picture->width, picture->height,
-        picture->channels * 8, picture->width * picture->channels, format);
-    entry.texture = TextureFromSurface(renderer_, s);
-    entry.width = picture->width;
-    entry.height = picture->height;
+    const Picture* p = picture.get();  // kept alive by the entry
+    TextureCache::Entry entry = MakeEntry(renderer_, [p] {
+      Uint32 format = p->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+          const_cast<uint8_t*>(p->pixels.data()), p->width, p->height, p->channels * 8,
+          p->width * p->channels, format);
+      SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0)
+                               : nullptr;
+      SDL_FreeSurface(view);
+      return copy;
+    });
     entry.keepAlive = picture;  // the key is its address: keep it from being reused
     e = &cache_->Insert(key, std::move(entry));
   }
-  if (e->texture) DrawTexture(e->texture, quad, uv, tint);
+  if (e->texture) DrawRaster({e, key}, quad, uv, tint);
 }
 
 bool Graphics::ClippedAway() const {
@@ -242,26 +390,28 @@ bool Graphics::ClippedAway() const {
          (clips_.back().x1 <= clips_.back().x0 || clips_.back().y1 <= clips_.back().y0);
 }
 
-void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, UvRect uv, Color tint) {
+void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint) {
   if (ClippedAway()) return;
-  PixelQuad q(quad);
-  const SDL_FPoint* p = q.p;
+  const TextureCache::Entry* e = raster.entry;
   SDL_Color c = ToSdl(tint);
+  PixelQuad q(quad);
+  if (fastPaths_ && target_ && (c.r != 255 || c.g != 255 || c.b != 255) && e->source &&
+      q.AxisAligned()) {
+    if (const auto* baked = TintedCopy(*cache_, raster.key, *e, c))
+      if (BlitIntoTarget(*baked->surface, q.Bounds(), q.Flipped(), uv, c.a)) return;
+  }
+  SDL_Texture* texture = e->texture;
+  bool copy = fastPaths_ && e->opaque && c.a == 255;
+  SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_FPoint* p = q.p;
   if (q.AxisAligned()) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{static_cast<int>(std::lround(uv.u0 * tw)),
-                 static_cast<int>(std::lround(uv.v0 * th)), 0, 0};
-    src.w = static_cast<int>(std::lround(uv.u1 * tw)) - src.x;
-    src.h = static_cast<int>(std::lround(uv.v1 * th)) - src.y;
+    SDL_Rect src = SourceRect(uv, e->width, e->height);
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_FRect dst = q.Bounds();
-    int flip =
-        (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y > p[0].y ? SDL_FLIP_VERTICAL : 0);
+    SDL_FRect dst = SnappedBounds(q.Bounds());
+    if (dst.w <= 0 || dst.h <= 0) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, q.Flipped());
     return;
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -273,13 +423,60 @@ void Graphics::DrawTexture(SDL_Texture* texture, const Quad& quad, UvRect uv, Co
   SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
+// SDL's blit of a texture with blending, for an unscaled and unflipped draw,
+// pixel for pixel: the source alpha s (times the alpha modulation), the
+// source colour premultiplied by it, and each destination channel d becomes
+// src + d * (255 - s) / 255, the divisions rounded down.
+bool Graphics::BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip,
+                              UvRect uv, Uint8 alpha) {
+  if (flip || !target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  SDL_Rect src = SourceRect(uv, pixels.w, pixels.h);
+  SDL_FRect dst = SnappedBounds(box);
+  if (src.w <= 0 || src.h <= 0) return true;
+  if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
+  int x0 = static_cast<int>(dst.x), y0 = static_cast<int>(dst.y);
+  int x1 = x0 + src.w, y1 = y0 + src.h;
+  int cx0 = std::max(0, x0), cy0 = std::max(0, y0);
+  int cx1 = std::min(target_->w, x1), cy1 = std::min(target_->h, y1);
+  if (!clips_.empty()) {
+    const Clip& k = clips_.back();
+    cx0 = std::max(cx0, k.x0), cy0 = std::max(cy0, k.y0);
+    cx1 = std::min(cx1, k.x1), cy1 = std::min(cy1, k.y1);
+  }
+  if (cx1 <= cx0 || cy1 <= cy0) return true;
+  SDL_RenderFlush(renderer_);  // what was drawn before lies under the picture
+  if (SDL_LockSurface(target_) != 0) return false;
+  const Uint32 mod = alpha;
+  for (int y = cy0; y < cy1; ++y) {
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+    auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
+                                               (src.y + y - y0) * pixels.pitch) +
+               (src.x - x0);
+    for (int x = cx0; x < cx1; ++x) {
+      Uint32 s = in[x];
+      Uint32 sa = s >> 24;
+      if (mod != 255) sa = DivideBy255(sa * mod);
+      if (sa == 0) continue;
+      Uint32 d = out[x], keep = 255 - sa;
+      Uint32 rb = DivideBy255InLanes((s & kLanes) * sa) + DivideBy255InLanes((d & kLanes) * keep);
+      Uint32 ag = ((sa << 16) | DivideBy255(((s >> 8) & 0xFF) * sa)) +
+                  DivideBy255InLanes(((d >> 8) & kLanes) * keep);
+      out[x] = rb | (ag << 8);
+    }
+  }
+  SDL_UnlockSurface(target_);
+  return true;
+}
+
 void Graphics::FillQuad(const Quad& quad, Color color) {
   if (color.a <= 0 || ClippedAway()) return;
   PixelQuad q(quad);
   SDL_Color c = ToSdl(color);
   if (q.AxisAligned()) {
-    SDL_FRect r = q.Bounds();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_FRect r = SnappedBounds(q.Bounds());
+    if (c.a < 255 && BlendIntoTarget(r, color)) return;
+    bool copy = fastPaths_ && c.a == 255;
+    SDL_SetRenderDrawBlendMode(renderer_, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
@@ -288,6 +485,38 @@ void Graphics::FillQuad(const Quad& quad, Color color) {
   for (int i = 0; i < 4; ++i) v[i] = {q.p[i], c, {0, 0}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+// SDL's blended fill, pixel for pixel: each channel d becomes
+// d * (255 - a) / 255 + c * a / 255 (alpha: + a), the divisions rounded down.
+bool Graphics::BlendIntoTarget(const SDL_FRect& box, Color color) {
+  if (!fastPaths_ || !target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  int x0 = std::max(0, static_cast<int>(box.x)), y0 = std::max(0, static_cast<int>(box.y));
+  int x1 = std::min(target_->w, static_cast<int>(box.x + box.w));
+  int y1 = std::min(target_->h, static_cast<int>(box.y + box.h));
+  if (!clips_.empty()) {
+    const Clip& k = clips_.back();
+    x0 = std::max(x0, k.x0), y0 = std::max(y0, k.y0);
+    x1 = std::min(x1, k.x1), y1 = std::min(y1, k.y1);
+  }
+  if (x1 <= x0 || y1 <= y0) return true;
+  SDL_RenderFlush(renderer_);  // what was drawn before lies under the fill
+  SDL_Color c = ToSdl(color);
+  const Uint32 a = c.a, keep = 255 - a;
+  const Uint32 addRB = ((c.r * a / 255) << 16) | (c.b * a / 255);
+  const Uint32 addAG = (a << 16) | (c.g * a / 255);
+  if (SDL_LockSurface(target_) != 0) return false;
+  for (int y = y0; y < y1; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+    for (int x = x0; x < x1; ++x) {
+      Uint32 v = row[x];
+      Uint32 rb = DivideBy255InLanes((v & kLanes) * keep);
+      Uint32 ag = DivideBy255InLanes(((v >> 8) & kLanes) * keep);
+      row[x] = (rb + addRB) | ((ag + addAG) << 8);
+    }
+  }
+  SDL_UnlockSurface(target_);
+  return true;
 }
 
 std::string ShortenedForDrawing(const std::string& utf8) {
@@ -309,27 +538,24 @@ TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int 
                     ":" + utf8;
   const TextureCache::Entry* e = cache_->Find(key);
   if (!e) {
-    TextureCache::Entry entry;
-    if (TTF_Font* font = fonts_->Get(pixelSize, bold)) {
-      TTF_SetFontWrappedAlign(font, align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                    : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
-                                                                 : TTF_WRAPPED_ALIGN_RIGHT);
-      SDL_Surface* s =
-          TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                         static_cast<Uint32>(std::max(wrapWidth, 0)));
-      if (s) {
-        entry.width = s->w;
-        entry.height = s->h;
-      }
-      entry.texture = TextureFromSurface(renderer_, s);
-    }
-    e = &cache_->Insert(key, std::move(entry));
+    TTF_Font* font = fonts_->Get(pixelSize, bold);
+    int wrapped = align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                  : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                               : TTF_WRAPPED_ALIGN_RIGHT;
+    e = &cache_->Insert(key, MakeEntry(renderer_, [font, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
+      if (!font) return nullptr;
+      TTF_SetFontWrappedAlign(font, wrapped);
+      return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                            static_cast<Uint32>(std::max(wrapWidth, 0)));
+    }));
   }
-  return e->texture ? TextBlock{e->texture, e->width, e->height} : TextBlock{};
+  return e->texture ? TextBlock{e->texture, e->width, e->height, key} : TextBlock{};
 }
 
 void Graphics::DrawText(const TextBlock& block, const Quad& quad, Color tint) {
-  if (block.texture && tint.a > 0) DrawTexture(block.texture, quad, {}, tint);
+  if (!block.texture || tint.a <= 0) return;
+  const TextureCache::Entry* e = cache_->Find(block.key);
+  if (e && e->texture == block.texture) DrawRaster({e, block.key}, quad, {}, tint);
 }
 
 void Graphics::PushClip(float left, float bottom, float right, float top) {

@@ -1,12 +1,17 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/platform/picture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_FRect;
 struct SDL_Texture;
 
 namespace engine::platform {
@@ -37,11 +42,9 @@ enum class TextAlign { Left, Center, Right };
 struct TextBlock {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // pixels
+  std::string key;            // its raster in the cache
 };
 
-// Draws on the 1080 x 1920 canvas through the SDL renderer (the GPU in a
-// window, SDL's software renderer into a memory surface headless). Pictures
-// and text are rasterised at the size they are drawn and cached.
 // The most characters a text block draws: far more than any label of the
 // game shows, and a bound on what a stored text (a 16 MB name) costs to draw.
 inline constexpr size_t kMaxDrawnCharacters = 1000;
@@ -49,12 +52,27 @@ inline constexpr size_t kMaxDrawnCharacters = 1000;
 // first ones followed by an ellipsis.
 std::string ShortenedForDrawing(const std::string& utf8);
 
+// Draws on the 1080 x 1920 canvas through the SDL renderer (the GPU in a
+// window, SDL's software renderer into a memory surface headless). Pictures
+// and text are rasterised at the size they are drawn and cached.
+//
+// The software renderer is fast only on its direct paths, so draws are shaped
+// to take them: a picture is rasterised at exactly the pixel size it is drawn
+// at, so that it is copied one to one (a picture whose size changes from frame
+// to frame, as in a pulse, reuses rasters at steps of an eighth of an octave
+// instead); opaque pictures and fills are copied without blending; and on a
+// software target, tinted pictures and translucent fills are blended by our
+// own loops, which give SDL's pixels several times faster (a tint is baked
+// into a cached copy of the raster instead of modulating every pixel of every
+// draw).
 class Graphics {
  public:
   // The texture cache's memory budget, in bytes.
   static constexpr size_t kCacheBudget = 96u << 20;
 
-  explicit Graphics(SDL_Renderer* renderer);
+  // `softwareTarget` is the memory surface a software renderer draws into,
+  // when there is one: translucent fills are then blended straight into it.
+  explicit Graphics(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
   ~Graphics();
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
@@ -83,24 +101,43 @@ class Graphics {
   // cannot be read.
   Vec2 PictureSize(const std::string& assetPath);
 
+  // Turns the fast paths above off (tints modulated at draw time, everything
+  // blended), to check that they draw the same pixels.
+  void SetFastPaths(bool on) { fastPaths_ = on; }
+
   // The cache's memory budget (kCacheBudget unless changed).
   void SetCacheBudget(size_t bytes);
   size_t cacheBytes() const;
   size_t cacheEntries() const;
 
  private:
-  SDL_Texture* FileTexture(const std::string& assetPath, float drawnWidth, float drawnHeight);
-  void DrawTexture(SDL_Texture* texture, const Quad& quad, UvRect uv, Color tint);
+  struct Raster;
+  Raster FileRaster(const std::string& assetPath, float drawnWidth, float drawnHeight,
+                    int exactWidth, int exactHeight);
+  void DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint);
   void ApplyClip();
+  bool BlendIntoTarget(const SDL_FRect& box, Color color);
+  bool BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip, UvRect uv,
+                      uint8_t alpha);
   bool ClippedAway() const;  // the clip box is empty
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<Fonts> fonts_;
   struct Clip {
     int x0, y0, x1, y1;  // pixels, x1/y1 exclusive
   };
   std::vector<Clip> clips_;
+  bool fastPaths_ = true;
+  uint64_t frame_ = 0;
+  // The pixel sizes each picture was drawn at in its last two drawn frames.
+  struct SizeHistory {
+    uint64_t frame = 0;
+    std::vector<std::pair<int, int>> now, before;
+  };
+  static bool SteadySize(SizeHistory& history, uint64_t frame, std::pair<int, int> size);
+  std::unordered_map<std::string, SizeHistory> sizesAsked_;
 };
 
 // Canvas point <-> canvas pixel (top-left origin, y down).

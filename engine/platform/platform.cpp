@@ -79,7 +79,7 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     Log(std::string("Cannot create the renderer: ") + SDL_GetError());
     std::abort();
   }
-  graphics_ = std::make_unique<Graphics>(renderer_);
+  graphics_ = std::make_unique<Graphics>(renderer_, surface_);
   audio_ = std::make_unique<AudioDevice>(options_.sound);
   lastFrame_ = std::chrono::steady_clock::now();
 }

@@ -5,13 +5,16 @@
 namespace engine::platform {
 namespace {
 size_t BytesOf(const TextureCache::Entry& e) {
-  return e.texture ? static_cast<size_t>(e.width) * e.height * 4 : 0;
+  return (e.texture || e.surface) ? static_cast<size_t>(e.width) * e.height * 4 : 0;
+}
+void Free(TextureCache::Entry& e) {
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  if (e.surface) SDL_FreeSurface(e.surface);
 }
 }  // namespace
 
 TextureCache::~TextureCache() {
-  for (auto& n : order_)
-    if (n.entry.texture) SDL_DestroyTexture(n.entry.texture);
+  for (auto& n : order_) Free(n.entry);
 }
 
 const TextureCache::Entry* TextureCache::Find(const std::string& key) {
@@ -25,7 +28,7 @@ const TextureCache::Entry* TextureCache::Find(const std::string& key) {
 const TextureCache::Entry& TextureCache::Insert(const std::string& key, Entry entry) {
   if (auto it = map_.find(key); it != map_.end()) {
     bytes_ -= BytesOf(it->second->entry);
-    if (it->second->entry.texture) SDL_DestroyTexture(it->second->entry.texture);
+    Free(it->second->entry);
     order_.erase(it->second);
     map_.erase(it);
   }
@@ -41,7 +44,7 @@ void TextureCache::EvictOverBudget() {
     Node& oldest = order_.back();
     if (oldest.lastUsed >= frame_) return;  // everything left is in use now
     bytes_ -= BytesOf(oldest.entry);
-    if (oldest.entry.texture) SDL_DestroyTexture(oldest.entry.texture);
+    Free(oldest.entry);
     map_.erase(oldest.key);
     order_.pop_back();
   }

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::platform {
@@ -22,9 +24,17 @@ class TextureCache {
   TextureCache& operator=(const TextureCache&) = delete;
 
   struct Entry {
-    SDL_Texture* texture = nullptr;  // nullptr: known to be unreadable
+    SDL_Texture* texture = nullptr;  // nullptr and no surface: known to be unreadable
+    // Pixels kept in memory instead of a texture (ARGB8888), for drawing
+    // straight into a software renderer's target.
+    SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
     std::shared_ptr<const void> keepAlive;  // what the key points at, if anything
+    // Every pixel's alpha is 255: drawn by copying, without blending.
+    bool opaque = false;
+    // Makes the raster's pixels again (a new surface the caller frees), so that
+    // tinted copies can be baked from it; empty when it cannot.
+    std::function<SDL_Surface*()> source;
   };
 
   // The entry, marked as used in this frame; nullptr when absent.

@@ -24,8 +24,9 @@ namespace {
 // doll's soles are 936 units below its centre.
 constexpr float kPlayerFeetY = 380 - 936 * 0.55f;    // -135
 constexpr float kOpponentFeetY = -15 - 936 * 0.55f;  // -530
-// The score sheet sits under the opponent's feet, at the canvas's foot.
-constexpr Vec2 kSheetSize{700, 416};  // the sheet art's proportions
+// The score sheet sits under the opponent's feet and above the strip at the
+// canvas's foot where the small banner advert shows.
+constexpr Vec2 kSheetSize{510, 303};  // the sheet art's proportions
 constexpr float kSheetY = kOpponentFeetY - 12 - kSheetSize.y / 2;
 }  // namespace
 
@@ -66,11 +67,11 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                       : ui::AddImage(scoring, "Board", {0, kSheetY}, kSheetSize, scoreArt);
   board.acceptsTaps = false;
   // The names on the sheet's first band, the totals over the two below.
-  dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-150, 86}, {270, 70}, "You", 46);
-  dress.oppoNameTxt = &AddLabel(board.gameObject(), "OpponentNameText", {150, 86}, {270, 70}, "", 46);
-  dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-150, -70}, {260, 190}, "0", 130,
+  dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-110, 63}, {200, 52}, "You", 38);
+  dress.oppoNameTxt = &AddLabel(board.gameObject(), "OpponentNameText", {110, 63}, {200, 52}, "", 38);
+  dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-110, -51}, {190, 140}, "0", 100,
                                    look::kPink);
-  dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {150, -70}, {260, 190}, "0", 130,
+  dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {110, -51}, {190, 140}, "0", 100,
                                   look::kPurple);
   dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
   dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);

@@ -19,6 +19,10 @@ namespace {
 constexpr float kItemSize = 190;
 constexpr float kItemGap = 16;
 constexpr float kCategorySize = 128;
+// The rows sit above the strip at the canvas's foot where the small banner
+// advert shows (112 units high), so that it never covers a category.
+constexpr float kCategoryRowY = -760;
+constexpr float kItemRowY = -550;
 
 // A horizontal scroll view with a content row of `count` cells.
 GameObject& AddRow(GameObject& parent, const std::string& name, float y, float height, int count, float cell,
@@ -94,7 +98,7 @@ void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueIte
 void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& dressUp) {
   dressUp.defaulBtnSprite = Art("item_button");
   dressUp.selectedBtnSprite = Art("item_button_selected");
-  GameObject& categories = AddRow(allScrollers, "CategoryBar", -880, 160, game::kCategoryCount, kCategorySize, 14);
+  GameObject& categories = AddRow(allScrollers, "CategoryBar", kCategoryRowY, 160, game::kCategoryCount, kCategorySize, 14);
   Ref<DressUp> target(&dressUp);
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const std::string name(game::kCategoryNames[cat]);
@@ -112,7 +116,7 @@ void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& d
 
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const auto& items = c.categories[cat];
-    GameObject& content = AddRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", -670, 230,
+    GameObject& content = AddRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY, 230,
                                  static_cast<int>(items.size()), kItemSize, kItemGap);
     GameObject& scroller = *content.parent();
     for (size_t i = 0; i < items.size(); ++i) AddItemButton(content, cat, static_cast<int>(i), items[i], dressUp);

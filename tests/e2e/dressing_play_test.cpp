@@ -45,6 +45,7 @@ double Changed(const Picture& a, const Picture& b, Box box) {
 
 class DressingPlayTest : public testing_support::AppScriptTest {
  protected:
+  explicit DressingPlayTest(bool firstStart = false) : AppScriptTest(7, firstStart) {}
   std::string Shot(const std::string& name) { return (data.path() / "shots" / name).string(); }
   Picture Load(const std::string& file) {
     auto p = engine::platform::LoadImageFile(file);
@@ -175,7 +176,10 @@ TEST_F(DressingPlayTest, TheContestScreensShowWhoIsWhoAndTheDollsStandOnTheFloor
             "");
   Picture dressingShot = Load(Shot("dressing.png"));
   // The done button shows its own green, not a darkened mix.
-  const uint8_t* done = dressingShot.At(540 + 430 - 60, 960 + 440);
+  engine::Vec2 doneAt =
+      engine::ui::WorldCenter(*game->engine().FindAll("DoneButton", true).front());
+  const uint8_t* done =
+      dressingShot.At(static_cast<int>(540 + doneAt.x - 60), static_cast<int>(960 - doneAt.y));
   EXPECT_GT(done[1], 150);
   EXPECT_GT(done[1], done[0] + 40);
   // The tint presets are round: their centre shows the colour, a corner the room.
@@ -252,6 +256,34 @@ TEST_F(DressingPlayTest, TheContestScreensShowWhoIsWhoAndTheDollsStandOnTheFloor
                  paid + "\n"),
             "");
   EXPECT_EQ(game->engine().FindAll("LevelCompletePanel/Arrow").front()->localPosition.x, stopped.x);
+}
+
+// Banners that fill: the small banner at the canvas's foot covers none of
+// the dressing controls. (Full-screen adverts find no fill here, so that
+// the taps meet the screen and not an advert.)
+class BannerPlayTest : public DressingPlayTest {
+ protected:
+  BannerPlayTest() : DressingPlayTest(true) {
+    std::ofstream(data.path() / "services.json")
+        << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "fill", "units": {)"
+        << R"("ca-app-pub-3940256099942544/1033173712": "nofill",)"     // interstitial
+        << R"("ca-app-pub-3940256099942544/5354046379": "nofill"}}})";  // rewarded interstitial
+  }
+};
+
+TEST_F(BannerPlayTest, TheBannerAdvertCoversNoDressingControl) {
+  OpenContest();
+  bool banner = false;
+  for (engine::GameObject* g : game->engine().FindAll("BannerAdvert"))
+    banner |= g->activeInHierarchy();
+  ASSERT_TRUE(banner) << "no banner showed: the test would prove nothing";
+  std::string script;
+  for (int cat = 0; cat < kCategoryCount; ++cat)
+    script += "tap Category_" + Category(cat) + "\ntap Item_" + Category(cat) + "_0\n";
+  EXPECT_EQ(
+      Play(script +
+           "drag TintSlider 50 0\ntap TintButton3\ntap DoneButton\nexpect SubmitPopup shown\n"),
+      "");
 }
 
 // In design mode the picture panel opens and closes without moving the doll
