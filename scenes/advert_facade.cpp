@@ -15,10 +15,11 @@ void AddAdvertFacade(engine::GameObject& root) {
   auto& facade = object.AddComponent<game::AdsManager>();
   // The stand-in network serves the published test units.
   facade.Test_Ads = true;
-  // The screens keep their buttons along the bottom and their wallets in the
-  // top corners: both small banners share the strip between the wallets.
-  facade.banner1 = game::AdPosition::Top;
-  facade.banner2 = game::AdPosition::Top;
+  // The screens have buttons at the top and the bottom; the bottom edge
+  // covers the least (the buttons' centres stay clear), and both small
+  // banners share it.
+  facade.banner1 = game::AdPosition::Bottom;
+  facade.banner2 = game::AdPosition::Bottom;
   object.AddComponent<game::Firebase_Events>();
 
   engine::GameObject& pacing = object.AddChild("InterAd_Calling");

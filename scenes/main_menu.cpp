@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/ui/builders.h"
+#include "game/ads/inter_ad_calling.h"
 #include "game/content/content.h"
 #include "game/menus/main_menu_manager.h"
 #include "scenes/doll.h"
@@ -82,9 +83,11 @@ void BuildMainMenu(GameObject& root) {
     bool exit = std::string(e.panelName) == "ExitPanel";
     GameObject& popup = AddPopup(canvas, e.panelName, e.title, exit ? engine::Vec2{820, 560} : engine::Vec2{900, 1200});
     AddCloseButton(popup, [m, panel] { if (m) (m.get()->*panel)(1); });
-    if (exit)
+    if (exit) {
       AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes",
                    [m] { if (m) m->ExitApplication(); });
+      popup.AddComponent<game::HandelBigBanner>();  // the medium banner above it while it is up
+    }
     menu.*e.field = &popup;
   }
 }

@@ -33,10 +33,10 @@ GameObject& Layer() {
   return *layer;
 }
 
-// The network's sizes (320 x 50 and 300 x 250 points) at 2.25 canvas units
+// The network's sizes (320 x 50 and 300 x 250 points) at 1.25 canvas units
 // a point.
 Vec2 SizeOf(AdSize size) {
-  return size == AdSize::Banner ? Vec2{720, 112} : Vec2{675, 562};
+  return size == AdSize::Banner ? Vec2{400, 62} : Vec2{375, 312};
 }
 
 struct Look {
@@ -109,12 +109,12 @@ GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
                                     {0, 0}, s, {1.0f, 0.97f, 0.85f, 1});
   frame.AddListener(std::move(onTap));
   GameObject& view = frame.gameObject();
-  ui::AddBox(view, "Tag", {-s.x / 2 + 35, s.y / 2 - 20}, {60, 36}, kTag);
-  ui::AddText(view, "TagText", {-s.x / 2 + 35, s.y / 2 - 20}, {60, 36}, "Ad", 24, kInk, true);
-  std::string text = medium ? "Test advert\nmedium rectangle" : "Test advert banner";
-  if (!personalised) text += medium ? "\n(not personalised)" : " (not personalised)";
-  ui::Text& label = ui::AddText(view, "AdvertText", {medium ? 0.0f : 30.0f, 0},
-                                {s.x - 90, s.y - 16}, text, medium ? 40.0f : 28.0f, kInk, true);
+  ui::AddBox(view, "Tag", {-s.x / 2 + 24, s.y / 2 - 15}, {44, 28}, kTag);
+  ui::AddText(view, "TagText", {-s.x / 2 + 24, s.y / 2 - 15}, {44, 28}, "Ad", 20, kInk, true);
+  std::string text = "Test advert";
+  if (!personalised) text += medium ? "\nnot personalised" : ", not personalised";
+  ui::Text& label = ui::AddText(view, "AdvertText", {medium ? 0.0f : 22.0f, 0},
+                                {s.x - 56, s.y - 12}, text, medium ? 34.0f : 22.0f, kInk, true);
   label.wrap = medium;
   PlaceBanner(view, size, position);
   return view;

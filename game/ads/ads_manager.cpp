@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
 #include "game/ads/firebase_events.h"
+#include "game/state/loading.h"
 #include "game/state/pref_keys.h"
 
 namespace game {
@@ -71,6 +72,23 @@ void AdsManager::Awake() {
   eng.DontDestroyOnLoad(gameObject());
   Logging::Log(std::string("isTest  ") + (Test_Ads ? "True" : "False"));
   ADMOB_ID = Test_Ads ? TestIds() : Ad_Ids;
+  BindLoadingScreen();
+}
+
+void AdsManager::BindLoadingScreen() {
+  // The loading screen shows the medium banner in place of the small one.
+  Loading::switchBanners = [](bool shown) {
+    AdsManager* facade = Instance.get();
+    if (!facade) return;
+    if (shown) {
+      facade->Show_BannerAd_Medium(AdPosition::Center);
+      facade->Hide_BannerAd1();
+    } else {
+      facade->Show_BannerAd1();
+      facade->Hide_BannerAd_Medium();
+    }
+  };
+  Loading::requestInterstitial = RequestInterstitial;
 }
 
 void RequestInterstitial() {

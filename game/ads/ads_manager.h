@@ -113,6 +113,8 @@ class AdsManager : public engine::Component {
   void Hide_BannerAd_Medium();
 
   void Awake() override;
+  // Gives the loading screen (game/state) its advert steps.
+  static void BindLoadingScreen();
   void Start() override;
 
   // The steps below are the component's own; tests call them directly.

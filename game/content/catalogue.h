@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/sprite.h"
-#include "game/dressup/dress_up_selected_item.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/contest/contest_screen.h"
+#include "game/dressup/item_info.h"  // Show
 
 namespace game {
 
@@ -31,7 +33,10 @@ class ButtonScript : public engine::Component {
   engine::Ref<engine::ui::Slider> colorSlider;
   Object archivesParent, editPopup;
 
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    BindDressUpScreen();
+  }
   void Start() override;
   void Update() override;
 
@@ -56,10 +61,5 @@ class ButtonScript : public engine::Component {
   engine::Routine Battle();
   int flipIndex = 0;
 };
-
-// Shows or hides an object when it exists.
-inline void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (engine::GameObject* g = object.get()) g->SetActive(on);
-}
 
 }  // namespace game

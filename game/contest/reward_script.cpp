@@ -9,7 +9,6 @@
 #include "engine/ui/button.h"
 #include "game/contest/button_script.h"
 #include "game/dressup/dress_up.h"
-#include "game/economy/coins_adder.h"
 #include "game/state/loading.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -111,10 +110,9 @@ void RewardScript::OnRewardedVideoComplete() {
 
 engine::Routine RewardScript::addCoinAnim(int32_t coins) {
   co_await engine::NextFrame();
-  if (CoinsAdder* adder = coinsAdder.get()) {
+  if (coinsAdder && raiseCoinCounter) {
     engine::Log("Earned Coins   " + std::to_string(coins));
-    adder->addCoins = coins;
-    adder->addNow = true;
+    raiseCoinCounter(coinsAdder, coins);
   }
 }
 

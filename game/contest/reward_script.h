@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "game/contest/contest_screen.h"
 
 namespace game {
 
@@ -21,10 +22,16 @@ class RewardScript : public engine::Component {
   RewardType rewardType = RewardType::none;
   engine::Ref<engine::ui::Text> coinTxt, gemsTxt, multipulCoinsTxt;
   engine::Ref<CoinsAdder> coinsAdder;
+  // How addCoinAnim raises the coin counter; the wallet (game/economy, which
+  // builds on the contest) binds it when a counter is created.
+  static inline void (*raiseCoinCounter)(const engine::Ref<CoinsAdder>& counter, int32_t coins) = nullptr;
   engine::Ref<engine::GameObject> noThankBtn, VideoBtn;
   int32_t levelEndEarnScore = 0;
 
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    BindDressUpScreen();
+  }
   void Start() override;
 
   void ShowInterstitial();

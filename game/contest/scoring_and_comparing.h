@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/contest/contest_screen.h"
 
 namespace game {
 
@@ -30,7 +31,10 @@ class ScoringAndComparing : public engine::Component {
   float scorePercentage = 0;
   int32_t playerTotalScore = 0, oppo_TotalScore = 0;
 
-  void Awake() override { Instance = this; }
+  void Awake() override {
+    Instance = this;
+    BindDressUpScreen();
+  }
 
   // The flag of a scored category (0..16, background excluded), or nullptr.
   int32_t* PlayerFlag(int category);

@@ -8,10 +8,6 @@
 
 namespace game {
 
-std::string ContestPlayerName(const std::string& profileName) {
-  return profileName.empty() ? "You" : profileName;
-}
-
 std::string_view VsAnimPlay::NameText(Name name) {
   static constexpr std::string_view kNames[kNameCount] = {
       "Sita",  "Aashvi", "Mirza", "Saia",    "Surya",  "Zoya",    "Alani",   "Divya",

@@ -10,11 +10,9 @@
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/state/save_data.h"  // ContestPlayerName
 
 namespace game {
-
-// The player's name as the contest shows it: "You" until the profile has a name.
-std::string ContestPlayerName(const std::string& profileName);
 
 // The versus intro: shows the player and picks a random opponent.
 class VsAnimPlay : public engine::Component {

@@ -31,7 +31,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/world_sprite.h"
-#include "game/dressup/dress_up_selected_item.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 

@@ -5,9 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "game/contest/button_script.h"
-#include "game/contest/scoring_and_comparing.h"
-#include "game/contest/vs_anim_play.h"
+#include "game/dressup/dress_up_screen.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -71,13 +69,13 @@ void DressUp::GetItemsInfo(bool itemUnlock) {
 }
 
 void DressUp::SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock) {
-  ButtonScript* screen = ButtonScript::Instance.get();
+  const DressUpScreen* screen = DressUpScreen::Current();
   for (size_t i = 0; i < items.size(); ++i) {
     ItemInfo* item = items[i].get();
     if (!item) continue;
     if (videoUnlock && item->btnBG) {
       bool selected = static_cast<int>(i) == selectedIndex;
-      SetShown(item->currentSelectedIcon, selected);
+      Show(item->currentSelectedIcon, selected);
       item->btnBG->sprite = selected ? selectedBtnSprite : defaulBtnSprite;
     }
     if (item->isLocked) {
@@ -86,32 +84,30 @@ void DressUp::SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock) 
       const Ref<engine::GameObject>* badges[3] = {&item->videoLockIcon, &item->coinLockIcon,
                                                   &item->gemsLockIcon};
       auto showOnly = [&](const Ref<engine::GameObject>& badge) {
-        for (auto* b : badges) SetShown(*b, b == &badge);
-        if (&badge == &item->dailyRewardLockIcon) SetShown(badge, true);
+        for (auto* b : badges) Show(*b, b == &badge);
+        if (&badge == &item->dailyRewardLockIcon) Show(badge, true);
       };
       if (item->videoLock) {
         if (item->videoLockIcon) showOnly(item->videoLockIcon);
       } else if (item->coinLock) {
         if (item->coinLockIcon) {
           showOnly(item->coinLockIcon);
-          if (screen && screen->coinUnlockPanelTxt)
-            screen->coinUnlockPanelTxt->text = std::to_string(item->requiredCoins);
+          if (screen) screen->ShowPrice(false, item->requiredCoins);
         }
       } else if (item->gemsLock) {
         if (item->gemsLockIcon) {
           showOnly(item->gemsLockIcon);
-          if (screen && screen->gemsUnlockPanelTxt)
-            screen->gemsUnlockPanelTxt->text = std::to_string(item->requiredGems);
+          if (screen) screen->ShowPrice(true, item->requiredGems);
         }
       } else if (item->dailyRewardLock) {
         if (item->dailyRewardLockIcon) showOnly(item->dailyRewardLockIcon);
       }
     } else {
       item->coinLock = item->gemsLock = item->videoLock = item->dailyRewardLock = false;
-      SetShown(item->videoLockIcon, false);
-      SetShown(item->coinLockIcon, false);
-      SetShown(item->gemsLockIcon, false);
-      SetShown(item->dailyRewardLockIcon, false);
+      Show(item->videoLockIcon, false);
+      Show(item->coinLockIcon, false);
+      Show(item->gemsLockIcon, false);
+      Show(item->dailyRewardLockIcon, false);
     }
   }
 }
@@ -169,21 +165,19 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   ItemInfo* item = itemInfoList[selectedIndex].get();
   if (!item) return;
   tempItem = item;
-  ButtonScript* screen = ButtonScript::Instance.get();
+  const DressUpScreen* screen = DressUpScreen::Current();
   if (item->isLocked) {
     if (!screen) return;
     if (item->videoLock) {
-      Show(screen->videoUnlockPopUp, true);
+      screen->ShowPopUp(DressUpPopUp::videoUnlock, true);
     } else if (item->coinLock) {
-      if (screen->coinUnlockPanelTxt)
-        screen->coinUnlockPanelTxt->text = std::to_string(item->requiredCoins);
-      Show(screen->coinUnlockPopUp, true);
+      screen->ShowPrice(false, item->requiredCoins);
+      screen->ShowPopUp(DressUpPopUp::coinUnlock, true);
     } else if (item->gemsLock) {
-      if (screen->gemsUnlockPanelTxt)
-        screen->gemsUnlockPanelTxt->text = std::to_string(item->requiredGems);
-      Show(screen->gemsUnlockPopUp, true);
+      screen->ShowPrice(true, item->requiredGems);
+      screen->ShowPopUp(DressUpPopUp::gemsUnlock, true);
     } else if (item->dailyRewardLock) {
-      Show(screen->itemUnlockDailyRewardPopUp, true);
+      screen->ShowPopUp(DressUpPopUp::dailyRewardUnlock, true);
     }
     return;
   }
@@ -193,7 +187,8 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
     if (selectedIndex < static_cast<int>(itemColors->size()))
       TintBody(bodyParts, (*itemColors)[selectedIndex]);
     if (data && data->playingMode == 0) {
-      if (auto* sheet = ScoringAndComparing::Instance.get()) sheet->skinScore = 1;
+      if (screen)
+        if (int32_t* flag = screen->ScoreFlag(false, static_cast<int>(C::skin))) *flag = 1;
     } else if (data && data->playingMode == 1 && saver) {
       saver->char_loaded->skinTrue = true;
       saver->char_loaded->skinIndex = selectedIndex;
@@ -217,14 +212,14 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
 }
 
 void DressUp::RecordEquip() {
-  ScoringAndComparing* sheet = ScoringAndComparing::Instance.get();
+  const DressUpScreen* screen = DressUpScreen::Current();
   auto* saver = Tarvin_SaveLoad::Instance.get();
   CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
   const int i = selectedIndex;
   const int cat = static_cast<int>(selectedItem);
   auto flag = [&](int category, int32_t value) {
-    if (sheet)
-      if (int32_t* f = sheet->PlayerFlag(category)) *f = value;
+    if (screen)
+      if (int32_t* f = screen->ScoreFlag(false, category)) *f = value;
   };
   switch (selectedItem) {
     case C::frock:

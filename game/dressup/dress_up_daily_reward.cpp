@@ -104,7 +104,7 @@ void DressUpDailyReward::GetItemsInfo() {
     for (auto& ref : *list)
       if (ItemInfo* item = ref.get()) {
         item->dailyRewardLock = false;
-        SetShown(item->dailyRewardLockIcon, false);
+        Show(item->dailyRewardLockIcon, false);
       }
 }
 

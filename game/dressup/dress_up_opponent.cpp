@@ -1,6 +1,6 @@
 #include "engine/core/engine.h"
-#include "game/contest/scoring_and_comparing.h"
 #include "game/dressup/dress_up.h"
+#include "game/dressup/dress_up_screen.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ namespace {
 int Draw(int itemCount) { return engine::Engine::Current().random().Range(0, itemCount); }
 
 void SetOpponentFlag(int category, int32_t value) {
-  if (auto* sheet = ScoringAndComparing::Instance.get())
-    if (int32_t* f = sheet->OpponentFlag(category)) *f = value;
+  if (const DressUpScreen* screen = DressUpScreen::Current())
+    if (int32_t* f = screen->ScoreFlag(true, category)) *f = value;
 }
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include <string>
 
-#include "game/contest/button_script.h"
-#include "game/contest/reward_script.h"
 #include "game/dressup/dress_up.h"
+#include "game/dressup/dress_up_screen.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -15,7 +14,7 @@ void DressUp::ItemsUnlockWithCoins(int index) {
 
 void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index) {
   SaveData* data = SaveData::Instance.get();
-  ButtonScript* screen = ButtonScript::Instance.get();
+  const DressUpScreen* screen = DressUpScreen::Current();
   ItemInfo* item = selectedIndex >= 0 && selectedIndex < static_cast<int>(itemInfoList.size())
                        ? itemInfoList[selectedIndex].get()
                        : nullptr;
@@ -24,18 +23,18 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
     int32_t& balance = gems ? data->Gems : data->Coins;
     const int32_t price = gems ? item->requiredGems : item->requiredCoins;
     if (balance >= price) {
-      if (screen) Show(gems ? screen->gemsUnlockPopUp : screen->coinUnlockPopUp, false);
+      if (screen) screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
       item->isLocked = false;
       balance -= price;
       UnlockSingleItem();
     } else if (screen) {
       // The notice takes the buy popup's place: one popup, one close button.
-      Show(gems ? screen->gemsUnlockPopUp : screen->coinUnlockPopUp, false);
-      Show(gems ? screen->enoughGemsPopUp : screen->enoughCoinPopUp, true);
+      screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
+      screen->ShowPopUp(gems ? DressUpPopUp::notEnoughGems : DressUpPopUp::notEnoughCoins, true);
     }
   }
   GetItemsInfo(false);
-  if (RewardScript* reward = RewardScript::Instance.get()) reward->RefreshWallet();
+  if (screen) screen->RefreshWallet();
 }
 
 void DressUp::UnlockSingleItem() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/contest/reward_script.h"
 #include "game/state/save_data.h"
 #include "game/state/saturating.h"
 #include "game/state/tarvin_save_load.h"
@@ -40,6 +41,15 @@ void CountingLabel::Add(int32_t amount) {
   Total() = SaturatingAdd(Total(), amount);
   if (SaveData::Instance) Balance() = SaturatingAdd(Balance(), amount);
   if (Label()) Label()->text = std::to_string(Total());
+}
+
+void CoinsAdder::Awake() {
+  RewardScript::raiseCoinCounter = [](const engine::Ref<CoinsAdder>& counter, int32_t coins) {
+    if (CoinsAdder* adder = counter.get()) {
+      adder->addCoins = coins;
+      adder->addNow = true;
+    }
+  };
 }
 
 int32_t& CoinsAdder::Balance() { return SaveData::Instance->Coins; }

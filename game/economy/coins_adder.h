@@ -42,6 +42,9 @@ class CoinsAdder : public CountingLabel {
   int32_t addCoins = 0;
   engine::audio::AudioClip coinSound;
 
+  // Lets the reward controller's addCoinAnim raise this kind of counter.
+  void Awake() override;
+
  protected:
   engine::Ref<engine::ui::Text>& Label() override { return coins; }
   int32_t& Balance() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/contest/reward_script.h"
+#include "game/dressup/item_info.h"  // Show
 #include "game/economy/coins_adder.h"
 #include "game/state/saturating.h"
 #include "game/state/save_data.h"
@@ -13,12 +14,6 @@ namespace game {
 
 using engine::GameObject;
 using engine::Ref;
-
-namespace {
-void SetShown(const Ref<GameObject>& object, bool on) {
-  if (GameObject* g = object.get()) g->SetActive(on);
-}
-}  // namespace
 
 void Shop::Start() {
   ReloadGame();
@@ -86,13 +81,13 @@ void Shop::CheckSelectedItem(std::vector<Ref<ShopItemInfo>>& list) {
   if (selectedItem == ShopSelectedItem::gems) {
     if (realPriceTxtGetGemsPopup) realPriceTxtGetGemsPopup->text = std::to_string(pack->realPrice);
     if (gemsTxtGetGemsPopup) gemsTxtGetGemsPopup->text = std::to_string(pack->rewardGems);
-    SetShown(getCoinsWithGemsPopup, false);
-    SetShown(getGemsWithRealPricePopup, true);
+    Show(getCoinsWithGemsPopup, false);
+    Show(getGemsWithRealPricePopup, true);
   } else if (selectedItem == ShopSelectedItem::coin) {
     if (gemsTxtGetCoinsPopup) gemsTxtGetCoinsPopup->text = std::to_string(pack->requiredGems);
     if (coinTxtGetCoinsPopup) coinTxtGetCoinsPopup->text = std::to_string(pack->rewardCoins);
-    SetShown(getCoinsWithGemsPopup, true);
-    SetShown(getGemsWithRealPricePopup, false);
+    Show(getCoinsWithGemsPopup, true);
+    Show(getGemsWithRealPricePopup, false);
   }
 }
 
@@ -105,7 +100,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
   ShopItemInfo* pack = Selected(L);
   RewardScript* reward = RewardScript::Instance.get();
   if (data && pack && index == 1) {
-    SetShown(getGemsWithRealPricePopup, false);
+    Show(getGemsWithRealPricePopup, false);
     data->Gems = SaturatingAdd(data->Gems, pack->rewardGems);
     SaveGame();
   } else if (data && pack && index == 0) {
@@ -115,7 +110,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
       // is bought rather than gems taken for coins that never come.
       engine::Log("Shop: no coin counter in this scene; nothing is bought");
     } else if (data->Gems >= pack->requiredGems) {
-      SetShown(getCoinsWithGemsPopup, false);
+      Show(getCoinsWithGemsPopup, false);
       // The gems spent and the coins paid reach the save file together.
       const int32_t coinsBefore = data->Coins;
       data->Gems -= pack->requiredGems;
@@ -126,7 +121,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
       StartCoroutine(ShowBalanceNextFrame(Ref<CountingLabel>(counter)));
       return;
     } else {
-      SetShown(gemsNotEnoughPopup, true);
+      Show(gemsNotEnoughPopup, true);
     }
   }
   RefreshLabels();
@@ -143,11 +138,11 @@ void Shop::RefreshLabels() {
 void Shop::disablePopup(GameObject& popup) {
   const std::string& name = popup.name();
   if (name == "GetCoinWihGems")
-    SetShown(getCoinsWithGemsPopup, false);
+    Show(getCoinsWithGemsPopup, false);
   else if (name == "GemsNotEnoughPopup")
-    SetShown(gemsNotEnoughPopup, false);
+    Show(gemsNotEnoughPopup, false);
   else if (name == "GetGemsWihRealPrice")
-    SetShown(getGemsWithRealPricePopup, false);
+    Show(getGemsWithRealPricePopup, false);
 }
 
 }  // namespace game

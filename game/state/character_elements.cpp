@@ -1,6 +1,6 @@
 #include "game/state/character_elements.h"
 
-#include "game/dressup/dress_up_selected_item.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/dressup/dress_up_selected_item.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 

@@ -1,7 +1,6 @@
 #include "game/state/loading.h"
 
 #include "engine/core/engine.h"
-#include "game/ads/ads_manager.h"
 #include "game/state/splash.h"
 
 namespace game {
@@ -12,14 +11,13 @@ void Loading::LoadingScene(const std::string& sceneName) {
 }
 
 void Loading::Start() {
-  if (AdsManager* facade = AdsManager::Instance.get()) {
-    facade->Show_BannerAd_Medium(AdPosition::Center);
-    facade->Hide_BannerAd1();
-  }
+  if (switchBanners) switchBanners(true);
   Invoke([this] { ads(); }, 0.5f);
 }
 
-void Loading::ads() { RequestInterstitial(); }
+void Loading::ads() {
+  if (requestInterstitial) requestInterstitial();
+}
 
 void Loading::Update() {
   engine::ui::Image* bar = Bar.get();
@@ -27,10 +25,7 @@ void Loading::Update() {
 }
 
 void Loading::LoadNextScene() {
-  if (AdsManager* facade = AdsManager::Instance.get()) {
-    facade->Show_BannerAd1();
-    facade->Hide_BannerAd_Medium();
-  }
+  if (switchBanners) switchBanners(false);
   engine::Engine::Current().LoadScene(SceneToLoad);
 }
 

@@ -22,6 +22,12 @@ class Loading : public engine::Component {
   // Requests an interstitial (scheduled by Start).
   void ads();
   void LoadNextScene();
+
+  // The loading screen's advert steps, which the advert facade (game/ads,
+  // built on this layer) binds when it is created; unbound, they do nothing.
+  // `shown`: the loading screen comes up (true) or hands over (false).
+  static inline void (*switchBanners)(bool shown) = nullptr;
+  static inline void (*requestInterstitial)() = nullptr;
 };
 
 // A button's direct jump to a named scene, without the loading screen.

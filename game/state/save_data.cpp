@@ -24,4 +24,8 @@ void SaveData::SetData(std::shared_ptr<CharacterElements> character, bool val) {
   Characters[slot] = std::move(character);
 }
 
+std::string ContestPlayerName(const std::string& profileName) {
+  return profileName.empty() ? "You" : profileName;
+}
+
 }  // namespace game

@@ -286,6 +286,35 @@ TEST_F(BannerPlayTest, TheBannerAdvertCoversNoDressingControl) {
       "");
 }
 
+// The worked example of docs/automation.md plays as written, in a data folder
+// prepared as the page says.
+class DocumentedExampleTest : public DressingPlayTest {
+ protected:
+  DocumentedExampleTest() : DressingPlayTest(true) {
+    std::filesystem::copy_file(
+        std::filesystem::path(DRESSUP_SOURCE_DIR) / "tools/docs_services.json",
+        data.path() / "services.json");
+  }
+};
+
+TEST_F(DocumentedExampleTest, TheWorkedExamplePlaysAsWritten) {
+  std::ifstream in(std::filesystem::path(DRESSUP_SOURCE_DIR) / "docs/automation.md");
+  std::stringstream page;
+  page << in.rdbuf();
+  const std::string text = page.str();
+  size_t start = text.find("```text\n");
+  ASSERT_NE(start, std::string::npos) << "docs/automation.md has no example";
+  start += 8;
+  size_t end = text.find("```", start);
+  ASSERT_NE(end, std::string::npos);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(data.path());  // its screenshot lands in the data folder
+  std::string error = Play(text.substr(start, end - start), "docs/automation.md example");
+  std::filesystem::current_path(before);
+  EXPECT_EQ(error, "");
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "shots/dressed.png"));
+}
+
 // In design mode the picture panel opens and closes without moving the doll
 // for good.
 TEST_F(DressingPlayTest, ThePicturePanelLeavesTheDollWhereItWas) {
