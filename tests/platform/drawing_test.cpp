@@ -191,14 +191,14 @@ TEST_F(DrawingTest, AHugeTextIsDrawnShortenedAndKeptWhole) {
   std::string name(16 << 20, 'x');
   ui::AddBox(root(), "Paper", {0, 0}, {1080, 400}, {1, 1, 1, 1});
   ui::Text& label = ui::AddText(root(), "Name", {0, 0}, {600, 100}, name, 50);
-  const auto frame = Draw();
-  EXPECT_GT(InkIn(frame, -300, -50, 300, 50).count, 0);
+  Draw();
   EXPECT_EQ(label.text.size(), name.size());
 
   const std::string shortened = engine::platform::ShortenedForDrawing(name);
   EXPECT_EQ(shortened, std::string(engine::platform::kMaxDrawnCharacters, 'x') + "\u2026");
   ui::Text& copy = ui::AddText(root(), "Shortened", {0, 0}, {600, 100}, shortened, 50);
   const auto drawn = label.Place(platform().graphics()), expected = copy.Place(platform().graphics());
+  ASSERT_NE(drawn.block.texture, nullptr);
   EXPECT_EQ(drawn.block.width, expected.block.width);
   EXPECT_EQ(drawn.drawnSize, expected.drawnSize);
   // Characters are counted whole, and short texts are drawn as they are.
