@@ -13,6 +13,7 @@
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
+#include "scenes/design_mode.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
 #include "scenes/parts/contest_panels.h"
@@ -199,7 +200,7 @@ void BuildGamePlay(GameObject& root) {
       {"TakeOffButton", "icon_takeoff", [d] { if (d) d->UnEquip(); }},
       {"ResetButton", "icon_reset", [s] { if (s) s->OnResetPopUp(); }},
       {"FlipButton", "icon_flip", [s] { if (s) s->FlipCharacter(); }},
-      {"ArchiveButton", "icon_archive", [s] { if (s) game::Show(s->archivesPanel, true); }},
+      {"ArchiveButton", "icon_archive", [s] { if (s) s->ArchivesPanel(0); }},
   };
   for (int i = 0; i < 4; ++i) {
     ui::Button& b = AddArtButton(buttons, side[i].name, {-450, 600 - i * 165.0f}, {150, 150}, side[i].art, "",
@@ -227,17 +228,7 @@ void BuildGamePlay(GameObject& root) {
   slider.SetValueWithoutNotify(0.5f);
   screen.colorSlider = &slider;
 
-  // Panels of design mode and of the spin machine (their workings come later).
-  GameObject& picture = AddPopup(canvas, "PictureTakingPanel", "Keep this look", {860, 520}, "panel", {0, -620});
-  picture.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
-  AddCloseButton(picture, [s] { if (s) s->offPictureTakingPanel(); });
-  screen.pictureTakingPanel = &picture;
-  GameObject& archives = AddPopup(canvas, "ArchivesPanel", "My looks", {940, 1500});
-  AddCloseButton(archives, [s] { if (s) game::Show(s->archivesPanel, false); });
-  screen.archivesPanel = &archives;
-  GameObject& noAvatar = ui::AddRectObject(archives, "AvatarNoExistPopup", {0, 0}, {700, 200});
-  AddLabel(noAvatar, "Text", {0, 0}, {700, 200}, "No saved looks yet", 52);
-  screen.avatarNoExistPopup = &noAvatar;
+  // The spin machine's panel (its workings come later).
   GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
   AddCloseButton(spin, [s] { if (s) s->SpinPanel(1); });
   screen.spinPanel = &spin;
@@ -256,6 +247,7 @@ void BuildGamePlay(GameObject& root) {
   BuildContestPanels(canvas, screen, dress, reward, versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
   BuildUnlockPopups(canvas, screen, dress, reward);
+  BuildDesignPanels(canvas, controllers, screen);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "engine/core/log.h"
@@ -47,6 +48,34 @@ std::filesystem::path Ensured(std::filesystem::path folder) {
   return folder;
 }
 
+// The XDG_PICTURES_DIR entry of the user's user-dirs.dirs: a quoted path that
+// is absolute or starts with $HOME/. Empty when there is none.
+std::filesystem::path PicturesFolderFromUserDirs(const char* home) {
+  std::filesystem::path config;
+  if (const char* xdg = NonEmptyEnv("XDG_CONFIG_HOME");
+      xdg && std::filesystem::path(xdg).is_absolute())
+    config = xdg;
+  else if (home)
+    config = std::filesystem::path(home) / ".config";
+  else
+    return {};
+  std::ifstream in(config / "user-dirs.dirs");
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  for (std::string line; std::getline(in, line);) {
+    if (line.compare(0, key.size(), key) != 0) continue;
+    size_t end = line.find('"', key.size());
+    if (end == std::string::npos) return {};
+    std::string value = line.substr(key.size(), end - key.size());
+    if (value.compare(0, 6, "$HOME/") == 0) {
+      if (!home || value.size() == 6) return {};  // "$HOME/" alone means no such folder
+      return std::filesystem::path(home) / value.substr(6);
+    }
+    if (std::filesystem::path(value).is_absolute()) return value;
+    return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 std::filesystem::path DataFolder() {
@@ -54,7 +83,15 @@ std::filesystem::path DataFolder() {
 }
 
 std::filesystem::path PicturesFolder() {
-  return Ensured(DataFolder() / "Pictures");
+  if (const char* dir = NonEmptyEnv("DRESSUP_PICTURES_DIR")) return dir;
+  if (const char* xdg = NonEmptyEnv("XDG_PICTURES_DIR");
+      xdg && std::filesystem::path(xdg).is_absolute())
+    return xdg;
+  const char* home = NonEmptyEnv("HOME");
+  std::filesystem::path fromUserDirs = PicturesFolderFromUserDirs(home);
+  if (!fromUserDirs.empty()) return fromUserDirs;
+  if (home) return std::filesystem::path(home) / "Pictures";
+  return DataFolder() / "Pictures";
 }
 
 }  // namespace engine::storage

@@ -10,7 +10,11 @@ namespace engine::storage {
 // logged and the path returned all the same).
 std::filesystem::path DataFolder();
 
-// DataFolder()/"Pictures", created when missing: where screenshots go.
+// The user's pictures folder, where the gallery keeps its albums:
+// $DRESSUP_PICTURES_DIR when set and non-empty, else $XDG_PICTURES_DIR (an
+// absolute path), else the XDG_PICTURES_DIR line of user-dirs.dirs (in
+// $XDG_CONFIG_HOME, else ~/.config), else ~/Pictures. Not created here: the
+// gallery creates the album it writes into.
 std::filesystem::path PicturesFolder();
 
 }  // namespace engine::storage

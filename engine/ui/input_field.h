@@ -57,5 +57,8 @@ class InputField : public Component, public PointerHandler {
 // UTF-8 helpers: the number of code points, and the text cut to n of them.
 size_t Utf8Length(const std::string& s);
 std::string Utf8Prefix(const std::string& s, size_t codePoints);
+// The text with every byte that is not part of a well-formed UTF-8 sequence
+// replaced by U+FFFD.
+std::string ValidUtf8(const std::string& s);
 
 }  // namespace engine::ui

@@ -79,17 +79,18 @@ engine::Routine ButtonScript::Battle() {
 }
 
 void ButtonScript::FlipCharacter() {
-  auto* saver = Tarvin_SaveLoad::Instance.get();
-  if (flipIndex == 0) {
-    if (character) Tweens().Scale(*character, {-0.55f, 0.55f, 0.55f}, 0.01f);
-    flipIndex = 1;
-    if (saver) saver->char_loaded->isCharacterFlip = true;
-  } else if (flipIndex == 1) {
-    if (character) Tweens().Scale(*character, {0.55f, 0.55f, 0.55f}, 0.01f);
-    flipIndex = 0;
-    if (saver) saver->char_loaded->isCharacterFlip = false;
-  }
+  if (flipIndex == 0)
+    Face(true);
+  else if (flipIndex == 1)
+    Face(false);
   SaveGame();
+}
+
+void ButtonScript::Face(bool mirrored) {
+  constexpr float kDollScale = 0.55f;
+  if (character) Tweens().Scale(*character, {mirrored ? -kDollScale : kDollScale, kDollScale, kDollScale}, 0.01f);
+  flipIndex = mirrored ? 1 : 0;
+  if (auto* saver = Tarvin_SaveLoad::Instance.get()) saver->char_loaded->isCharacterFlip = mirrored;
 }
 
 void ButtonScript::disablePopup(GameObject& popup) {

@@ -322,8 +322,8 @@ TEST_F(DressingPlayTest, ThePicturePanelLeavesTheDollWhereItWas) {
   engine::GameObject& doll = *game->engine().FindAll("Character").front();
   const float start = doll.localPosition.y;
   for (int round = 0; round < 2; ++round) {
-    ASSERT_EQ(Play("tap DoneButton\nexpect PictureTakingPanel shown\nwait 0.5\n"
-                   "tap PictureTakingPanel/CloseButton\nwait 0.5\n"),
+    ASSERT_EQ(Play("tap DoneButton\nexpect PicturePanel shown\nwait 0.5\n"
+                   "tap PicturePanel/CloseButton\nwait 0.5\n"),
               "");
     EXPECT_FLOAT_EQ(doll.localPosition.y, start) << "round " << round;
   }

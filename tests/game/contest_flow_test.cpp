@@ -61,9 +61,9 @@ TEST_F(GamePlayTest, DesignModeShowsTheArchiveButtonAndThePicturePanel) {
   OpenGamePlay(1);
   EXPECT_TRUE(Shown("ArchiveButton"));
   ASSERT_TRUE(Tap("DoneButton"));
-  EXPECT_TRUE(Shown("PictureTakingPanel"));
+  EXPECT_TRUE(Shown("PicturePanel"));
   EXPECT_FALSE(Shown("SubmitPopup"));
-  ASSERT_TRUE(Tap("PictureTakingPanel/CloseButton"));
+  ASSERT_TRUE(Tap("PicturePanel/CloseButton"));
   EXPECT_TRUE(Shown("AllScrollers"));
   EXPECT_TRUE(Shown("CoinsBar"));
 }

@@ -69,10 +69,36 @@ TEST(DataFolderTest, PrecedenceOfTheEnvironment) {
   }
 }
 
-TEST(DataFolderTest, PicturesFolderIsCreatedInsideTheDataFolder) {
-  testing_support::TempDataDir data;
-  EXPECT_EQ(PicturesFolder(), data.path() / "Pictures");
-  EXPECT_TRUE(fs::is_directory(data.path() / "Pictures"));
+TEST(DataFolderTest, PicturesFolderPrecedence) {
+  testing_support::TempDataDir root;
+  const std::string r = root.path().string();
+  fs::create_directories(root.path() / "home/.config");
+  fs::create_directories(root.path() / "conf");
+  storage_test::WriteRaw(root.path() / "home/.config/user-dirs.dirs",
+                         "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  storage_test::WriteRaw(root.path() / "conf/user-dirs.dirs", "XDG_PICTURES_DIR=\"" + r + "/abs\"\n");
+  struct Case {
+    const char* what;
+    std::optional<std::string> own, xdg, config, home;
+    std::string expected;  // relative to the temp root
+  };
+  const std::vector<Case> cases = {
+      {"own variable wins", r + "/own", r + "/xdg", std::nullopt, r + "/home", "own"},
+      {"XDG variable", std::nullopt, r + "/xdg", std::nullopt, r + "/home", "xdg"},
+      {"relative XDG variable is ignored", "", "rel", std::nullopt, r + "/home", "home/Bilder"},
+      {"user-dirs.dirs under $HOME", std::nullopt, std::nullopt, std::nullopt, r + "/home", "home/Bilder"},
+      {"user-dirs.dirs under XDG_CONFIG_HOME", std::nullopt, std::nullopt, r + "/conf", r + "/home", "abs"},
+      {"no user-dirs.dirs", std::nullopt, std::nullopt, r + "/none", r + "/home", "home/Pictures"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv own("DRESSUP_PICTURES_DIR", c.own);
+    ScopedEnv xdg("XDG_PICTURES_DIR", c.xdg);
+    ScopedEnv config("XDG_CONFIG_HOME", c.config);
+    ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(PicturesFolder(), root.path() / c.expected);
+  }
 }
 
 TEST(DataFolderTest, FolderThatCannotBeCreatedIsLoggedAndStillReturned) {

@@ -18,6 +18,9 @@ TempDataDir::TempDataDir() {
     if (std::filesystem::create_directory(path_)) break;
   }
   setenv("DRESSUP_DATA_DIR", path_.c_str(), 1);
+  // Pictures the game saves land in the test's folder, never in the user's.
+  if (const char* p = std::getenv("DRESSUP_PICTURES_DIR")) previousPictures_ = p;
+  setenv("DRESSUP_PICTURES_DIR", (path_ / "Pictures").c_str(), 1);
 }
 
 TempDataDir::~TempDataDir() {
@@ -27,6 +30,10 @@ TempDataDir::~TempDataDir() {
     setenv("DRESSUP_DATA_DIR", previous_.c_str(), 1);
   else
     unsetenv("DRESSUP_DATA_DIR");
+  if (previousPictures_)
+    setenv("DRESSUP_PICTURES_DIR", previousPictures_->c_str(), 1);
+  else
+    unsetenv("DRESSUP_PICTURES_DIR");
 }
 
 void EngineTest::SetUp() {

@@ -3,13 +3,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/engine.h"
 
 namespace testing_support {
 
-// A fresh temporary folder that DRESSUP_DATA_DIR points at while it lives.
+// A fresh temporary folder that DRESSUP_DATA_DIR points at while it lives,
+// with DRESSUP_PICTURES_DIR at its "Pictures" subfolder.
 class TempDataDir {
  public:
   TempDataDir();
@@ -22,6 +24,7 @@ class TempDataDir {
   std::filesystem::path path_;
   std::string previous_;
   bool hadPrevious_ = false;
+  std::optional<std::string> previousPictures_;
 };
 
 // A headless engine with a seeded random source and a temporary data folder,

@@ -1,0 +1,226 @@
+#include "game/archives/archives_clone.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "game/contest/button_script.h"
+#include "game/media/take_screenshot.h"
+#include "game/menus/sound_manager.h"
+#include "game/state/game_manager.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
+
+namespace game {
+
+using engine::GameObject;
+
+namespace {
+constexpr int kPictureCheer = 9;
+constexpr float kPictureDelay = 0.1f;
+
+bool InList(int k, size_t size) {
+  return k >= 0 && static_cast<size_t>(k) < size;
+}
+}  // namespace
+
+void UnshareWorkingRecord() {
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  if (!saver || !saver->char_loaded) return;
+  auto copy = std::make_shared<CharacterElements>(*saver->char_loaded);
+  const CharacterElements fresh;
+  copy->archiveName = fresh.archiveName;
+  copy->nameAvailableTrue = fresh.nameAvailableTrue;
+  saver->char_loaded = copy;
+}
+
+void ArchivesClone::Start() {
+  // An edit left by any exit of an earlier visit is over: this visit's first
+  // look is a new character.
+  if (GameManager* manager = GameManager::Instance.get()) manager->isCharacterEdit = false;
+  ReloadGame();
+  if (SaveData* data = SaveData::Instance.get())
+    for (size_t i = 0; i < data->Characters.size(); ++i) AddEntry();
+  RebuildList();
+}
+
+void ArchivesClone::ShowInterstitial() {
+  // Requests an interstitial when the advert facade exists; this build has none.
+}
+
+GameObject* ArchivesClone::AddEntry() {
+  ButtonScript* screen = ButtonScript::Instance.get();
+  GameObject* entryTemplate = screen ? screen->cloneBtn.get() : nullptr;
+  GameObject* parent = screen ? screen->archivesParent.get() : nullptr;
+  if (!entryTemplate || !parent) {
+    engine::Log("ArchivesClone: no entry template or no place for entries");
+    return nullptr;
+  }
+  auto& eng = engine::Engine::Current();
+  GameObject& entry = eng.Instantiate(*entryTemplate, *parent);
+  entry.SetActive(true);
+  eng.tweens().Scale(entry, {1, 1, 1}, kEntryPopSeconds);
+  if (auto* drawing = entry.GetComponent<ArchivesDressing>())
+    drawing->CharacterNo = Character_Index;
+  ++Character_Index;
+  return &entry;
+}
+
+void ArchivesClone::RebuildList() {
+  archiveList.clear();
+  if (GameObject* scroller = archiveScroller.get())
+    for (ArchiveInfo* info : scroller->GetComponentsInChildren<ArchiveInfo>())
+      archiveList.emplace_back(info);
+  engine::Ref<ArchivesClone> self(this);
+  for (size_t k = 0; k < archiveList.size(); ++k) {
+    ArchiveInfo* info = archiveList[k].get();
+    info->gameObject().SetName("ArchiveEntry" + std::to_string(k));
+    engine::ui::Button* button = info->itemBtn.get();
+    if (!button) continue;
+    const int position = static_cast<int>(k);
+    button->RemoveAllListeners();
+    button->AddListener([self, position] {
+      ArchivesClone* list = self.get();
+      if (!list) return;
+      list->selectedIndex = position;
+      list->SelectItem(position);
+      if (GameManager* manager = GameManager::Instance.get()) manager->deleteIndex = position;
+    });
+  }
+}
+
+void ArchivesClone::SelectItem(int) {
+  if (!InList(selectedIndex, archiveList.size())) return;
+  ButtonScript* screen = ButtonScript::Instance.get();
+  if (screen) Show(screen->editPopup, true);
+  if (ArchivesDressing* preview = popPrefab.get()) preview->SetDressing(selectedIndex);
+  SaveData* data = SaveData::Instance.get();
+  if (engine::ui::InputField* field = nameInputfield.get();
+      field && data && InList(selectedIndex, data->Characters.size())) {
+    // A character never named shows an empty field (its placeholder asks for
+    // a name), so that typing does not add to the word "Name".
+    const CharacterElements& record = *data->Characters[selectedIndex];
+    field->SetText(record.nameAvailableTrue ? record.archiveName : std::string());
+  }
+}
+
+void ArchivesClone::archiveClone() {
+  GameManager* manager = GameManager::Instance.get();
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  if (!manager || !saver) return;
+  StoreCharacter(saver->char_loaded, manager->isCharacterEdit, manager->deleteIndex);
+}
+
+void ArchivesClone::StoreCharacter(std::shared_ptr<CharacterElements> record, bool replace,
+                                   int index) {
+  SaveData* data = SaveData::Instance.get();
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  if (!data || !saver || !record) return;
+  if (replace) {
+    if (!InList(index, data->Characters.size())) {
+      engine::Log("ArchivesClone: entry " + std::to_string(index) +
+                  " to store back does not exist");
+      return;
+    }
+    // The opened character keeps the name it was given.
+    if (const auto& stored = data->Characters[index];
+        stored && stored != record && stored->nameAvailableTrue) {
+      record->archiveName = stored->archiveName;
+      record->nameAvailableTrue = true;
+    }
+    data->Characters[index] = record;
+    SaveGame();
+    if (InList(index, archiveList.size()))
+      if (ArchiveInfo* info = archiveList[index].get())
+        if (auto* drawing = info->gameObject().GetComponent<ArchivesDressing>())
+          drawing->SetDressing(index);
+  } else {
+    AddEntry();
+    data->isCharacterAvailable = true;
+    // Stored as saving with the character flag stores the record being
+    // edited, but with the record as it was when the player asked for it.
+    data->SetData(record, true);
+    saver->SaveProgress(false);
+  }
+  RebuildList();
+}
+
+void ArchivesClone::nameEdit() {
+  ShowInterstitial();
+  SaveData* data = SaveData::Instance.get();
+  GameManager* manager = GameManager::Instance.get();
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  if (!data || !manager) return;
+  const int k = manager->deleteIndex;
+  if (!InList(k, data->Characters.size()) || !InList(k, archiveList.size())) {
+    engine::Log("ArchivesClone: no entry " + std::to_string(k) + " to rename");
+    return;
+  }
+  CharacterElements& record = *data->Characters[k];
+  std::string name = record.archiveName;
+  if (engine::ui::InputField* field = nameInputfield.get())
+    name = field->text();  // the whole typed value, not what its label has room for
+  else if (engine::ui::Text* typed = editNameTxt.get())
+    name = typed->text;
+  name = engine::ui::ValidUtf8(name);
+  if (ArchiveInfo* info = archiveList[k].get())
+    if (engine::ui::Text* label = info->archiveName.get()) label->text = name;
+  record.nameAvailableTrue = true;
+  record.archiveName = name;
+  SaveGame();
+  // The renamed record may be the one being edited; dressing on must not
+  // rename or change it. Unless a character was opened since.
+  if (saver) {
+    std::weak_ptr<CharacterElements> renamedWorking = saver->char_loaded;
+    Invoke(
+        [renamedWorking] {
+          auto* s = Tarvin_SaveLoad::Instance.get();
+          if (s && s->char_loaded && s->char_loaded == renamedWorking.lock())
+            UnshareWorkingRecord();
+        },
+        kRenameReplaceSeconds);
+  }
+  if (ButtonScript* screen = ButtonScript::Instance.get()) Show(screen->editPopup, false);
+}
+
+void ArchivesClone::archiveDelete() {
+  ShowInterstitial();
+  SaveData* data = SaveData::Instance.get();
+  GameManager* manager = GameManager::Instance.get();
+  if (!data || !manager) return;
+  const int k = manager->deleteIndex;
+  if (!InList(k, data->Characters.size()) || !InList(k, archiveList.size())) {
+    engine::Log("ArchivesClone: no entry " + std::to_string(k) + " to delete");
+    return;
+  }
+  if (ArchiveInfo* info = archiveList[k].get()) {
+    info->gameObject().SetActive(false);
+    engine::Engine::Current().Destroy(info->gameObject());
+  }
+  data->Characters.erase(data->Characters.begin() + k);
+  --Character_Index;
+  // Positions after k have moved: an opened character can no longer be
+  // stored back by its old position.
+  manager->isCharacterEdit = false;
+  ButtonScript* screen = ButtonScript::Instance.get();
+  if (screen) {
+    Show(screen->editPopup, false);
+    if (data->Characters.empty()) Show(screen->avatarNoExistPopup, true);
+  }
+  SaveGame();
+  RebuildList();
+}
+
+void ArchivesClone::lastScene() {
+  StartCoroutine(TakePicture());
+}
+
+engine::Routine ArchivesClone::TakePicture() {
+  co_await engine::EndOfFrame();
+  PlayCheer(kPictureCheer);
+  co_await engine::Wait(kPictureDelay);
+  if (TakeScreenshot* camera = TakeScreenshot::instance.get()) camera->TakeAShot();
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/archives/archive_info.h"
+#include "game/archives/archives_dressing.h"
+#include "game/state/character_elements.h"
+
+namespace game {
+
+// The archive list of design mode: one entry per saved character, the entry
+// popup with its larger preview and name field, renaming, deleting, storing
+// the look being dressed and photographing it. Entry k is record k of
+// SaveData.Characters.
+class ArchivesClone : public engine::Component {
+ public:
+  static inline engine::Ref<ArchivesClone> Instance;
+  static constexpr float kEntryPopSeconds = 0.1f;
+  static constexpr float kRenameReplaceSeconds = 0.5f;
+
+  engine::Ref<engine::GameObject> archiveScroller;
+  std::vector<engine::Ref<ArchiveInfo>> archiveList;
+  engine::Ref<ArchivesDressing> popPrefab;
+  engine::Ref<ArchivesDressing> forCloneCharacter;
+  engine::Ref<engine::ui::Text> editNameTxt;
+  engine::Ref<engine::ui::InputField> nameInputfield;
+
+  void Awake() override { Instance = this; }
+  void Start() override;
+
+  void ShowInterstitial();
+  // Stores the record being edited, as a new entry or in place of the
+  // opened one.
+  void archiveClone();
+  // The same with the record, edit flag and entry as they were when the
+  // player asked for it.
+  void StoreCharacter(std::shared_ptr<CharacterElements> record, bool replace, int index);
+  void SelectItem(int index);
+  void nameEdit();
+  void archiveDelete();
+  void lastScene();
+
+  int selectedIndexForTests() const { return selectedIndex; }
+  int characterIndexForTests() const { return Character_Index; }
+
+ private:
+  engine::GameObject* AddEntry();
+  void RebuildList();
+  engine::Routine TakePicture();
+
+  int32_t selectedIndex = -1;
+  int32_t Character_Index = 0;
+};
+
+// Replaces the record being edited by a copy of itself under a fresh name, so
+// that dressing on changes no stored character while the doll and the record
+// still agree.
+void UnshareWorkingRecord();
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/media/album_images.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "game/state/pref_keys.h"
+#include "services/gallery.h"
+
+namespace game {
+
+namespace {
+engine::ui::Sprite Loaded(const std::string& file, int maxSize) {
+  auto picture = services::Gallery::LoadImageAtPath(file, maxSize);
+  if (!picture) return {};
+  return engine::ui::Sprite::FromPicture(
+      std::make_shared<engine::platform::Picture>(std::move(*picture)));
+}
+}  // namespace
+
+void AlbumImages::OnEnable() {
+  if (isOneByOne)
+    GetPictureAndShowItOnebyOne(a);
+  else
+    GetPictureAndShowIt();
+}
+
+void AlbumImages::FindPictures() {
+  const std::string path = engine::storage::Preferences::Shared().GetString(PrefKeys::OldPath);
+  engine::Log(path);
+  files.clear();
+  if (!path.empty())
+    for (const auto& file :
+         services::Gallery::ListPictures(std::filesystem::path(path).parent_path()))
+      files.push_back(file.string());
+  const int count = static_cast<int>(files.size());
+  a = count == 0 ? 0 : std::clamp(a, 0, count - 1);
+  if (engine::GameObject* notice = emptyNotice.get()) notice->SetActive(count == 0);
+}
+
+void AlbumImages::Next() {
+  ++a;
+  if (a >= static_cast<int>(files.size())) a = 0;
+  GetPictureAndShowItOnebyOne(a);
+}
+
+void AlbumImages::previous() {
+  --a;
+  engine::Log(std::to_string(a));
+  if (a < 0) {
+    a = static_cast<int>(files.size()) - 1;
+    engine::Log(std::to_string(a));
+  }
+  GetPictureAndShowItOnebyOne(a);
+}
+
+void AlbumImages::GetPictureAndShowIt() {
+  FindPictures();
+  if (files.empty()) {
+    engine::Log("Length is 0");
+    return;
+  }
+  engine::GameObject* parent = Parent.get();
+  engine::GameObject* prefab = ImgCreatePrefeb.get();
+  if (!parent || !prefab) return;
+  auto& eng = engine::Engine::Current();
+  for (size_t i = 0; i < parent->childCount(); ++i) eng.Destroy(*parent->child(i));
+  for (size_t i = 0; i < files.size(); ++i) {
+    engine::ui::Sprite sprite = Loaded(files[i], kThumbnailSize);
+    if (sprite.empty()) {
+      engine::Log("Couldn't load texture from " + files[i] + "; left out of the album");
+      continue;
+    }
+    engine::GameObject& thumb = eng.Instantiate(*prefab, *parent);
+    thumb.SetName("Thumbnail" + std::to_string(i));
+    thumb.SetActive(true);
+    thumb.localScale = {1, 1, 1};
+    if (auto* image = thumb.GetComponent<engine::ui::Image>()) image->sprite = sprite;
+    if (auto* button = thumb.GetComponent<engine::ui::Button>()) {
+      engine::Ref<AlbumImages> view = oneByOneView;
+      int index = static_cast<int>(i);
+      button->RemoveAllListeners();
+      button->AddListener([view, index] {
+        if (AlbumImages* v = view.get()) v->GetPictureAndShowItOnebyOne(index);
+      });
+    }
+  }
+}
+
+void AlbumImages::GetPictureAndShowItOnebyOne(int index) {
+  a = index;
+  FindPictures();
+  engine::ui::Image* shown = ScreenImg.get();
+  if (files.empty()) {
+    engine::Log("Length is 0");
+    if (shown) shown->sprite = {};  // an emptied album shows no old picture
+    return;
+  }
+  for (size_t i = 0; i < files.size(); ++i) engine::Log(std::to_string(i) + "   " + files[i]);
+  const std::string& file = files[a];
+  engine::ui::Sprite sprite = Loaded(file, kShownSize);
+  if (sprite.empty()) {
+    engine::Log("Couldn't load texture from " + file);
+    return;
+  }
+  engine::Log("load texture from " + file);
+  if (shown) shown->sprite = sprite;
+}
+
+}  // namespace game

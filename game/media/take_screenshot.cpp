@@ -1,0 +1,80 @@
+#include "game/media/take_screenshot.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/preferences.h"
+#include "game/state/pref_keys.h"
+#include "services/gallery.h"
+
+namespace game {
+
+using engine::storage::Preferences;
+
+std::string PictureFileName(const std::string& prefix, const std::tm& t) {
+  char stamp[96];  // room for any int the fields may hold
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d_%02d-%02d-%02d", t.tm_year + 1900,
+                t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  return prefix + stamp + ".png";
+}
+
+engine::Routine ObjectActivation(float seconds, engine::Ref<engine::GameObject> object, bool show) {
+  co_await engine::Wait(seconds);
+  if (engine::GameObject* g = object.get()) g->SetActive(show);
+}
+
+void TakeScreenshot::TakeAShot() {
+  StartCoroutine(CaptureIt());
+}
+
+engine::Routine TakeScreenshot::CaptureIt() {
+  co_await engine::EndOfFrame();  // everything of this frame has been drawn
+  engine::platform::Picture shot;
+  if (engine::platform::Platform::Exists())
+    shot = engine::platform::Platform::Current().Capture();
+  else
+    engine::Log("TakeAShot: no screen to capture");
+  std::time_t now = wallClock();
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string fileName = PictureFileName(ScreenShotName, local);
+  Preferences& prefs = Preferences::Shared();
+  prefs.SetString(PrefKeys::ImageName, ScreenShotName);
+  if (!shot.empty())
+    if (auto saved = services::Gallery::SaveImageToGallery(shot, GameName, fileName))
+      prefs.SetString(PrefKeys::OldPath, saved->string());
+  co_await engine::EndOfFrame();  // the end of the next frame
+  if (engine::GameObject* flash = blink.get()) flash->SetActive(true);
+  co_await engine::EndOfFrame();
+  if (engine::GameObject* flash = blink.get()) flash->SetActive(false);
+  engine::Log(fileName);
+}
+
+void TakeScreenshot::GetFromGaller() {
+  engine::Ref<TakeScreenshot> self(this);
+  services::Gallery::GetImageFromGallery(
+      [self](std::optional<std::string> path) {
+        if (TakeScreenshot* s = self.get()) s->OnPicked(path);
+      },
+      "", "image/*");
+}
+
+void TakeScreenshot::OnPicked(const std::optional<std::string>& path) {
+  engine::Log("Image path: " + path.value_or(""));
+  if (!path) return;
+  auto picture = services::Gallery::LoadImageAtPath(*path, kPickedSize);
+  if (!picture) {
+    engine::Log("Couldn't load texture from " + *path);
+    return;
+  }
+  engine::ui::Image* image = ScreenImg.get();
+  if (!image) return;
+  image->sprite = engine::ui::Sprite::FromPicture(
+      std::make_shared<engine::platform::Picture>(std::move(*picture)));
+  image->gameObject().SetActive(true);
+  StartCoroutine(ObjectActivation(1, &image->gameObject(), false));
+}
+
+}  // namespace game

@@ -1,0 +1,302 @@
+#include "scenes/design_mode.h"
+
+#include "engine/ui/builders.h"
+#include "engine/ui/grid_layout.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
+#include "game/archives/archives_clone.h"
+#include "game/archives/archives_dressing.h"
+#include "game/content/content.h"
+#include "game/media/album_images.h"
+#include "game/media/permissions.h"
+#include "game/media/take_screenshot.h"
+#include "scenes/doll.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+using game::ArchivesClone;
+using game::ButtonScript;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr const char* kAlbumName = "DressUp";
+constexpr const char* kPicturePrefix = "Doll_";
+constexpr Vec2 kEntrySize{264, 440};
+constexpr Vec2 kScreen = kCanvasSize;
+constexpr Vec2 kDollAt{0, 160};  // where the gameplay screen's doll stands, and its size
+constexpr float kDollScale = 0.55f;
+constexpr float kPanelHideSeconds =
+    0.4f;  // the picture panel stays out of the picture until the flash is over
+
+// A doll that draws saved characters: a miniature of the gameplay screen's
+// background, tint and doll, `width` wide. An archive entry's or the entry
+// popup's preview.
+game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
+  const game::Catalogue& c = game::Content::Get().catalogue();
+  auto& drawing = parent.AddComponent<game::ArchivesDressing>();
+  scenes::FillItemSprites(c, drawing);
+  GameObject& backdrop = ui::AddRectObject(parent, "Backdrop", {0, y}, {kScreen.x, kScreen.y});
+  const float k = width / kScreen.x;
+  backdrop.localScale = {k, k, 1};
+  ui::Image& bg = ui::AddImage(backdrop, "bg", {0, 0}, kScreen, {});
+  bg.acceptsTaps = false;
+  if (!drawing.bgSprites.empty()) bg.sprite = drawing.bgSprites[0];
+  ui::Image& tint = ui::AddBox(backdrop, "ColorImage", {0, 0}, kScreen, {1, 1, 1, 0});
+  tint.acceptsTaps = false;
+  drawing.bgColor = &tint;
+  BuiltDoll doll = BuildDoll(backdrop, "Character", c, kDollAt, kDollScale, true);
+  static_cast<game::DollSlots&>(drawing) = doll.slots;
+  drawing.bg = &bg;  // the background is the screen's, not the doll's
+  drawing.bodyParts = doll.bodyParts;
+  drawing.character = doll.root;
+  return drawing;
+}
+
+// The picture panel: keep the look, photograph it, see the album, go back.
+void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClone> list,
+                       Ref<GameObject> album) {
+  Ref<ButtonScript> s(&screen);
+  GameObject& panel =
+      AddPopup(canvas, "PicturePanel", "Keep this look", {980, 440}, "panel", {0, -700});
+  panel.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
+  panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
+  Ref<GameObject> p(&panel);
+  AddArtButton(panel, "SaveToArchiveButton", {-310, -50}, {290, 150}, "button_wide", "Save", [s] {
+    if (s) s->SaveArchives();
+  });
+  AddArtButton(
+      panel, "TakePictureButton", {0, -50}, {290, 150}, "button_wide", "Photo",
+      [s, p, list] {
+        // The panel steps out of the picture and comes back after the flash.
+        if (!s || !p || !list) return;
+        p->SetActive(false);
+        list->lastScene();
+        s->Invoke(
+            [p] {
+              if (p) p->SetActive(true);
+            },
+            kPanelHideSeconds);
+      },
+      look::kPurple);
+  AddArtButton(
+      panel, "AlbumButton", {310, -50}, {290, 150}, "button_wide_blue", "Album",
+      [album] {
+        if (album) album->SetActive(true);
+      },
+      look::kPurple);
+  AddCloseButton(panel, [s] {
+    if (s) s->offPictureTakingPanel();
+  });
+  screen.pictureTakingPanel = &panel;
+}
+
+// The entry template: a button showing a small saved doll and its name.
+GameObject& BuildEntryTemplate(GameObject& parent) {
+  ui::Button& button = ui::AddButton(parent, "ArchiveEntryTemplate", {0, 0}, kEntrySize,
+                                     look::kPanel, "", Art("archive_frame"));
+  GameObject& entry = button.gameObject();
+  game::ArchivesDressing& drawing = AddSavedDoll(entry, 216, 8);
+  ui::Text& name =
+      AddLabel(entry, "Name", {0, -kEntrySize.y / 2 + 14}, {kEntrySize.x - 16, 40}, "Name", 30);
+  drawing.nameOfArchive = &name;
+  auto& info = entry.AddComponent<game::ArchiveInfo>();
+  info.itemBtn = &button;
+  info.archiveName = &name;
+  entry.localScale = {0.5f, 0.5f, 1};  // entries grow in when they are added
+  entry.SetActive(false);
+  return entry;
+}
+
+ui::InputField& AddNameField(GameObject& parent, Vec2 at) {
+  ui::Sprite art = Art("input_field");
+  ui::Image& back = art.empty()
+                        ? ui::AddBox(parent, "RenameField", at, {660, 110}, engine::Color::White())
+                        : ui::AddImage(parent, "RenameField", at, {660, 110}, art);
+  auto& field = back.gameObject().AddComponent<ui::InputField>();
+  ui::Text& text =
+      AddLabel(back.gameObject(), "Text", {0, 0}, {620, 100}, "", 50, look::kInk, false);
+  field.textComponent = &text;
+  field.placeholder = &AddLabel(back.gameObject(), "Placeholder", {0, 0}, {620, 100}, "Type a name",
+                                46, {0.6f, 0.5f, 0.6f, 1}, false)
+                           .gameObject();
+  return field;
+}
+
+// The popup of one saved character: a larger preview, its name, and what can
+// be done with it.
+void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& list) {
+  Ref<ButtonScript> s(&screen);
+  Ref<ArchivesClone> l(&list);
+  GameObject& popup = AddPopup(canvas, "EditPopup", "", {900, 1560});
+  GameObject& preview = ui::AddRectObject(popup, "Preview", {0, 250}, {432, 768});
+  list.popPrefab = &AddSavedDoll(preview, 432, 0);
+  list.popPrefab->isPopup = true;
+  list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 690}, {700, 90}, "", 56);
+  ui::InputField& field = AddNameField(popup, {0, -250});
+  list.nameInputfield = &field;
+  list.editNameTxt = field.textComponent;
+  AddArtButton(popup, "RenameButton", {-210, -420}, {380, 140}, "button_wide", "Rename", [l] {
+    if (l) l->nameEdit();
+  });
+  AddArtButton(popup, "EditButton", {210, -420}, {380, 140}, "button_wide", "Dress", [s] {
+    if (s) s->ArchivesPanel(1);
+  });
+  AddArtButton(
+      popup, "DeleteButton", {-210, -590}, {380, 140}, "button_wide_blue", "Delete",
+      [l] {
+        if (l) l->archiveDelete();
+      },
+      look::kPurple);
+  AddArtButton(
+      popup, "PhotoButton", {210, -590}, {380, 140}, "button_wide_blue", "Photo",
+      [l] {
+        if (l) l->lastScene();
+      },
+      look::kPurple);
+  Ref<GameObject> p(&popup);
+  AddCloseButton(popup, [p] {
+    if (p) p->SetActive(false);
+  });
+  screen.editPopup = &popup;
+}
+
+void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& list,
+                       Ref<GameObject> album) {
+  Ref<ButtonScript> s(&screen);
+  GameObject& panel = AddPopup(canvas, "ArchivePanel", "My looks", {980, 1640});
+  screen.archivesPanel = &panel;
+  ui::Image& view = ui::AddBox(panel, "ArchiveScroller", {0, 20}, {900, 1280}, {1, 1, 1, 0.5f});
+  auto& scroll = view.gameObject().AddComponent<ui::ScrollView>();
+  GameObject& entries = ui::AddRectObject(view.gameObject(), "Entries", {0, 0}, {900, 1280});
+  auto& grid = entries.AddComponent<ui::GridLayout>();
+  grid.cellSize = kEntrySize;
+  grid.spacing = 24;
+  grid.columns = 3;
+  grid.minimumSize = {900, 1280};
+  scroll.content = &entries;
+  list.archiveScroller = &view.gameObject();
+  screen.archivesParent = &entries;
+  screen.cloneBtn = &BuildEntryTemplate(panel);
+
+  GameObject& none = ui::AddRectObject(panel, "AvatarNoExistPopup", {0, 80}, {760, 300});
+  AddLabel(none, "Text", {0, 40}, {760, 120}, "No saved looks yet", 60);
+  AddLabel(none, "Hint", {0, -60}, {760, 100}, "Tap Save under a look to keep it here", 38,
+           look::kInk, false);
+  screen.avatarNoExistPopup = &none;
+
+  AddArtButton(panel, "NewLookButton", {-300, -720}, {300, 130}, "button_wide", "New look", [s] {
+    if (s) s->ArchivePanelOff("GamePlay");
+  });
+  AddArtButton(
+      panel, "AlbumButton", {0, -720}, {260, 130}, "button_wide_blue", "Album",
+      [album] {
+        if (album) album->SetActive(true);
+      },
+      look::kPurple);
+  AddArtButton(
+      panel, "MenuButton", {300, -720}, {260, 130}, "button_wide_blue", "Menu",
+      [s] {
+        if (s) s->ArchivePanelOff("MainMenu");
+      },
+      look::kPurple);
+  AddCloseButton(panel, [s] {
+    if (s) s->closeArchivesPanel();
+  });
+}
+
+// The album: one picture at a time with next and previous, a strip of
+// thumbnails, and picking a picture from the gallery.
+GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
+  GameObject& panel = AddPopup(canvas, "AlbumPanel", "My pictures", {1000, 1800});
+  Ref<GameObject> p(&panel);
+  AddCloseButton(panel, [p] {
+    if (p) p->SetActive(false);
+  });
+
+  GameObject& notice = ui::AddRectObject(panel, "EmptyAlbumText", {0, 250}, {800, 200});
+  AddLabel(notice, "Text", {0, 0}, {800, 200}, "No pictures yet. Take one!", 54);
+  notice.SetActive(false);
+
+  GameObject& big = ui::AddRectObject(panel, "AlbumView", {0, 230}, {560, 996});
+  ui::Image& picture = ui::AddImage(big, "AlbumPicture", {0, 0}, {560, 996}, {});
+  picture.preserveAspect = true;
+  picture.acceptsTaps = false;
+  auto& oneByOne = big.AddComponent<game::AlbumImages>();
+  oneByOne.isOneByOne = true;
+  oneByOne.ScreenImg = &picture;
+  oneByOne.emptyNotice = &notice;
+  Ref<game::AlbumImages> one(&oneByOne);
+  AddArtButton(
+      panel, "PreviousButton", {-420, 230}, {130, 130}, "icon_back", "",
+      [one] {
+        if (one) one->previous();
+      },
+      look::kPurple);
+  AddArtButton(
+      panel, "NextButton", {420, 230}, {130, 130}, "icon_back", "",
+      [one] {
+        if (one) one->Next();
+      },
+      look::kPurple)
+      .gameObject()
+      .localScale = {-1, 1, 1};  // the back arrow, turned round
+
+  ui::Image& strip = ui::AddBox(panel, "AlbumThumbnails", {0, -480}, {920, 300}, {1, 1, 1, 0.5f});
+  auto& scroll = strip.gameObject().AddComponent<ui::ScrollView>();
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  GameObject& thumbs = ui::AddRectObject(strip.gameObject(), "Thumbnails", {0, 0}, {920, 300});
+  auto& grid = thumbs.AddComponent<ui::GridLayout>();
+  grid.cellSize = {150, 267};
+  grid.spacing = 16;
+  grid.minimumSize = {920, 300};
+  scroll.content = &thumbs;
+  ui::Button& thumbTemplate =
+      ui::AddButton(panel, "ThumbnailTemplate", {0, 0}, {150, 267}, engine::Color::White());
+  thumbTemplate.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
+  thumbTemplate.gameObject().SetActive(false);
+  auto& all = strip.gameObject().AddComponent<game::AlbumImages>();
+  all.ImgCreatePrefeb = &thumbTemplate.gameObject();
+  all.Parent = &thumbs;
+  all.emptyNotice = &notice;
+  all.oneByOneView = &oneByOne;
+
+  Ref<game::TakeScreenshot> c(&camera);
+  AddArtButton(panel, "PickPictureButton", {0, -760}, {460, 140}, "button_wide", "Pick a picture",
+               [c] {
+                 if (c) c->GetFromGaller();
+               });
+  return panel;
+}
+
+}  // namespace
+
+void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript& screen) {
+  auto& list = controllers.AddChild("ArchivesClone").AddComponent<ArchivesClone>();
+  auto& camera = controllers.AddChild("TakeScreenshot").AddComponent<game::TakeScreenshot>();
+  camera.GameName = kAlbumName;
+  camera.ScreenShotName = kPicturePrefix;
+
+  GameObject& album = BuildAlbum(canvas, camera);
+  BuildArchivePanel(canvas, screen, list, &album);
+  BuildEntryPopup(canvas, screen, list);
+  BuildPicturePanel(canvas, screen, &list, &album);
+  // The album and the picked picture come over the panels that open them.
+  album.SetAsLastSibling();
+  ui::Image& picked = ui::AddImage(canvas, "PickedPicture", {0, 80}, {1000, 1400}, {});
+  picked.preserveAspect = true;
+  picked.gameObject().SetActive(false);
+  camera.ScreenImg = &picked;
+  ui::Image& flash = ui::AddBox(canvas, "Flash", {0, 0}, {1080, 1920}, engine::Color::White());
+  flash.acceptsTaps = false;
+  flash.gameObject().SetActive(false);
+  camera.blink = &flash.gameObject();
+}
+
+}  // namespace scenes

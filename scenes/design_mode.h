@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/game_object.h"
+#include "game/contest/button_script.h"
+
+namespace scenes {
+
+// Design mode's part of the gameplay screen: the picture panel, the archive
+// panel with its entries and entry popup, the album, the picked picture and
+// the flash, with the archive list, the camera and the album behind them.
+// `controllers` holds components that must stay shown through their routines.
+// Built last, so that the album, the picked picture and the flash come over
+// everything else.
+void BuildDesignPanels(engine::GameObject& canvas, engine::GameObject& controllers,
+                       game::ButtonScript& screen);
+
+}  // namespace scenes

@@ -1,0 +1,141 @@
+#include "services/gallery.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/data_folder.h"
+#include "services/gallery_picker.h"
+#include "services/permission.h"
+
+namespace services {
+
+namespace fs = std::filesystem;
+using engine::platform::Picture;
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+// One plain name, with no folder in it.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\\') == std::string::npos;
+}
+
+std::vector<fs::path> FilesWithExtensions(const fs::path& folder,
+                                          std::initializer_list<const char*> extensions) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string ext = Lower(it->path().extension().string());
+    for (const char* wanted : extensions)
+      if (ext == wanted) out.push_back(it->path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The first free name in the folder: the name itself, else "stem_2.ext", ...
+std::optional<fs::path> FreeName(const fs::path& folder, const std::string& fileName) {
+  const fs::path name(fileName);
+  const std::string stem = name.stem().string(), ext = name.extension().string();
+  for (int n = 1; n < 1000; ++n) {
+    fs::path candidate = folder / (n == 1 ? fileName : stem + "_" + std::to_string(n) + ext);
+    std::error_code ec;
+    if (!fs::exists(candidate, ec) && !ec) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+fs::path Gallery::AlbumFolder(const std::string& album) {
+  return engine::storage::PicturesFolder() / album;
+}
+
+std::optional<fs::path> Gallery::SaveImageToGallery(const Picture& picture,
+                                                    const std::string& album,
+                                                    const std::string& fileName) {
+  const char* permission = RuntimePermissions::kWriteStorage;
+  if (!RuntimePermissions::HasPermission(permission))
+    RuntimePermissions::RequestPermission(permission);
+  if (!RuntimePermissions::HasPermission(permission)) {
+    engine::Log("Gallery: the storage permission is refused; " + fileName + " was not saved");
+    return std::nullopt;
+  }
+  if (!IsPlainName(album) || !IsPlainName(fileName)) {
+    engine::Log("Gallery: \"" + album + "\" / \"" + fileName +
+                "\" is not a plain album and file name; nothing saved");
+    return std::nullopt;
+  }
+  const fs::path folder = AlbumFolder(album);
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) {
+    engine::Log("Gallery: cannot create the album " + folder.string() + ": " + ec.message());
+    return std::nullopt;
+  }
+  auto bytes = engine::platform::EncodePng(picture);
+  if (!bytes) return std::nullopt;
+  auto target = FreeName(folder, fileName);
+  if (!target) {
+    engine::Log("Gallery: no free name for " + fileName + " in " + folder.string());
+    return std::nullopt;
+  }
+  if (!engine::storage::WriteFileAtomically(*target, *bytes)) return std::nullopt;
+  return target;
+}
+
+std::vector<fs::path> Gallery::ListPictures(const fs::path& folder) {
+  return FilesWithExtensions(folder, {".png"});
+}
+
+std::optional<Picture> Gallery::LoadImageAtPath(const fs::path& file, int maxSize) {
+  return engine::platform::LoadImageFile(file, maxSize);
+}
+
+std::vector<fs::path> Gallery::PickablePictures() {
+  const fs::path root = engine::storage::PicturesFolder();
+  std::vector<fs::path> out = FilesWithExtensions(root, {".png", ".jpg", ".jpeg"});
+  std::error_code ec;
+  fs::directory_iterator it(root, ec), end;
+  std::vector<fs::path> albums;
+  for (; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_directory(typeError)) albums.push_back(it->path());
+  }
+  std::sort(albums.begin(), albums.end());
+  for (const fs::path& album : albums) {
+    auto pictures = FilesWithExtensions(album, {".png", ".jpg", ".jpeg"});
+    out.insert(out.end(), pictures.begin(), pictures.end());
+  }
+  return out;
+}
+
+void Gallery::GetImageFromGallery(std::function<void(std::optional<std::string>)> answer,
+                                  const std::string& title, const std::string& mime) {
+  if (mime != "image/*" && mime.rfind("image/", 0) != 0) {
+    engine::Log("Gallery: cannot pick \"" + mime + "\"; only pictures");
+    if (answer) answer(std::nullopt);
+    return;
+  }
+  if (!engine::Engine::Exists() || !engine::Engine::Current().sceneRoot()) {
+    engine::Log("Gallery: no scene to show the picker over");
+    if (answer) answer(std::nullopt);
+    return;
+  }
+  ShowGalleryPicker(*engine::Engine::Current().sceneRoot(), PickablePictures(), title,
+                    std::move(answer));
+}
+
+}  // namespace services

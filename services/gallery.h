@@ -1,0 +1,50 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/picture.h"
+
+namespace services {
+
+// The gallery bridge: albums are folders in the user's pictures folder
+// (engine::storage::PicturesFolder), pictures are PNG files in them.
+class Gallery {
+ public:
+  // Where pictures picked or listed are read at most this large: thumbnails.
+  static constexpr int kThumbnailSize = 256;
+
+  static std::filesystem::path AlbumFolder(const std::string& album);
+
+  // Saves the picture as PNG into the album under `fileName` (which ends in
+  // ".png"), asking for the storage permission first. A name already taken
+  // gets "_2", "_3", ... before its extension, so no picture is overwritten;
+  // the file is written to a temporary file and renamed into place. Returns
+  // the saved file's full path, or nullopt (logged) when nothing was saved.
+  static std::optional<std::filesystem::path> SaveImageToGallery(
+      const engine::platform::Picture& picture, const std::string& album,
+      const std::string& fileName);
+
+  // The PNG files of one folder (not its subfolders), sorted by name. Empty
+  // when the folder is missing or cannot be listed.
+  static std::vector<std::filesystem::path> ListPictures(const std::filesystem::path& folder);
+
+  // Reads an image file with at most maxSize pixels on its longer side; its
+  // header is checked before anything is decoded. nullopt when it cannot.
+  static std::optional<engine::platform::Picture> LoadImageAtPath(const std::filesystem::path& file,
+                                                                  int maxSize);
+
+  // Lets the player pick a picture: a picker drawn over the current scene
+  // lists the pictures of the pictures folder and of its albums, newest name
+  // last, with a cancel button. The answer is the picked file's path, or
+  // nullopt when the player cancelled; it comes on the main thread when the
+  // player taps. Only "image/*" pictures (PNG and JPEG files) are offered.
+  static void GetImageFromGallery(std::function<void(std::optional<std::string>)> answer,
+                                  const std::string& title, const std::string& mime);
+  // Every picture the picker offers, in its order.
+  static std::vector<std::filesystem::path> PickablePictures();
+};
+
+}  // namespace services

@@ -1,0 +1,115 @@
+// Design mode played through the app and its script driver, by taps on the
+// real scenes: dress, tint, keep the look, name it, photograph it, open it
+// again, change it, store it back, leave. Checked on the save file and on the
+// pictures folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/platform/picture.h"
+#include "services/gallery.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesignPlayTest : public testing_support::AppScriptTest {
+ protected:
+  nlohmann::json SaveFile() {
+    std::ifstream in(data.path() / "SavedGame.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return nlohmann::json::parse(ss.str());
+  }
+};
+
+TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "expect ArchiveButton shown\n"
+                 "tap Category_hair\n"
+                 "tap Item_hair_2\n"
+                 "tap Category_shirt\n"
+                 "tap Item_shirt_1\n"
+                 "tap TintButton1\n"
+                 "tap DoneButton\n"
+                 "expect PicturePanel shown\n"
+                 "tap SaveToArchiveButton\n"
+                 "wait 0.5\n"
+                 "expect ArchivePanel shown\n"
+                 "expect AvatarNoExistPopup hidden\n"
+                 "tap ArchiveEntry0\n"
+                 "expect EditPopup shown\n"
+                 "tap RenameField\n"
+                 "type Lily\n"
+                 "tap RenameButton\n"
+                 "wait 0.6\n"
+                 "expect-text ArchiveEntry0/Name Lily\n"
+                 "tap ArchivePanel/CloseButton\n"
+                 "tap DoneButton\n"
+                 "tap TakePictureButton\n"
+                 "wait 0.3\n"
+                 "expect PicturePanel hidden\n"
+                 "expect Flash hidden\n"),
+            "");
+  // The picture is the screen of that moment: the dressed doll, without the panel.
+  auto pictures = services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].filename().string().rfind("Doll_", 0), 0u);
+  auto picture = engine::platform::LoadImageFile(pictures[0]);
+  ASSERT_TRUE(picture);
+  game->platform().NewFrame();
+  engine::platform::Picture screen = game->platform().Capture();
+  ASSERT_EQ(picture->width, screen.width);
+  ASSERT_EQ(picture->height, screen.height);
+  int differing = 0, samples = 0;
+  for (int y = 0; y < screen.height; y += 5)
+    for (int x = 0; x < screen.width; x += 5, ++samples) {
+      const uint8_t *a = picture->At(x, y), *b = screen.At(x, y);
+      differing +=
+          std::abs(a[0] - b[0]) > 8 || std::abs(a[1] - b[1]) > 8 || std::abs(a[2] - b[2]) > 8;
+    }
+  EXPECT_LT(differing, samples / 50);  // sparkles may have moved on
+
+  ASSERT_EQ(Play("wait 0.3\n"
+                 "expect PicturePanel shown\n"
+                 "tap PicturePanel/CloseButton\n"
+                 "tap ArchiveButton\n"
+                 "tap ArchiveEntry0\n"
+                 "expect-text PreviewName Lily\n"
+                 "tap EditButton\n"
+                 "expect ArchivePanel hidden\n"
+                 "tap Category_eyes\n"
+                 "tap Item_eyes_1\n"
+                 "tap DoneButton\n"
+                 "tap SaveToArchiveButton\n"
+                 "wait 0.5\n"
+                 "expect-text ArchiveEntry0/Name Lily\n"
+                 "tap MenuButton\n"
+                 "wait 0.2\n"
+                 "expect DesignModeButton shown\n"),
+            "");
+  nlohmann::json file = SaveFile();
+  ASSERT_EQ(file["Characters"].size(), 1u);
+  const nlohmann::json& look = file["Characters"][0];
+  EXPECT_EQ(look["archiveName"], "Lily");
+  EXPECT_TRUE(look["nameAvailableTrue"]);
+  EXPECT_TRUE(look["hairTrue"]);
+  EXPECT_EQ(look["hairIndex"], 2);
+  EXPECT_TRUE(look["shirtTrue"]);
+  EXPECT_EQ(look["shirtIndex"], 1);
+  EXPECT_TRUE(look["eyesTrue"]);
+  EXPECT_EQ(look["eyesIndex"], 1);
+  EXPECT_TRUE(look["bgColorTrue"]);
+  EXPECT_NEAR(look["bgcolor"]["r"].get<double>(), 250 / 255.0, 1e-3);  // the second tint
+  EXPECT_NEAR(look["bgcolor"]["a"].get<double>(), 0.25, 1e-3);         // the slider at its middle
+  EXPECT_TRUE(file["isCharacterAvailable"]);
+  EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+}
+
+}  // namespace

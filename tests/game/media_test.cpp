@@ -1,0 +1,251 @@
+// Screenshots into the gallery album, the album in both modes and picking a
+// picture, on a headless platform with the pictures folder in the test's
+// data folder.
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/picture.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/builders.h"
+#include "game/media/album_images.h"
+#include "game/media/take_screenshot.h"
+#include "game/state/pref_keys.h"
+#include "services/gallery.h"
+#include "tests/support/ui_fixture.h"
+
+namespace fs = std::filesystem;
+using engine::storage::Preferences;
+
+namespace {
+
+// 5 March 2024, 14:07:09 in the zone the test fixes.
+std::time_t FixedLocalTime() {
+  std::tm t{};
+  t.tm_year = 124, t.tm_mon = 2, t.tm_mday = 5, t.tm_hour = 14, t.tm_min = 7, t.tm_sec = 9;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+engine::platform::Picture Solid(int w, int h, uint8_t r) {
+  engine::platform::Picture p;
+  p.width = w, p.height = h, p.channels = 3;
+  p.pixels.assign(static_cast<size_t>(w) * h * 3, r);
+  return p;
+}
+
+class MediaTest : public testing_support::UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Preferences::ResetSharedForTests();
+    previousZone_ = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "CET-1", 1);
+    tzset();
+    game::TakeScreenshot::wallClock = FixedLocalTime;
+    engine::GameObject& host = root().AddChild("Camera");
+    camera = &host.AddComponent<game::TakeScreenshot>();
+    camera->GameName = "DressUp";
+    camera->ScreenShotName = "Doll_";
+    flash = &engine::ui::AddBox(root(), "Flash", {0, 0}, {1080, 1920}, engine::Color::White())
+                 .gameObject();
+    flash->SetActive(false);
+    camera->blink = flash;
+    shown = &engine::ui::AddImage(root(), "Picked", {0, 0}, {1000, 1000}, {});
+    shown->gameObject().SetActive(false);
+    camera->ScreenImg = shown;
+  }
+  void TearDown() override {
+    game::TakeScreenshot::wallClock = [] { return std::time(nullptr); };
+    unsetenv("DRESSUP_REFUSE_PERMISSIONS");
+    setenv("TZ", previousZone_.c_str(), 1);
+    tzset();
+    Preferences::ResetSharedForTests();
+    UiTest::TearDown();
+  }
+  fs::path Album() const { return dataDir() / "Pictures" / "DressUp"; }
+  // A capture and the two frames of its flash; true when the flash was seen.
+  bool Capture() {
+    camera->TakeAShot();
+    bool flashed = false;
+    for (int i = 0; i < 4; ++i) {
+      Frames(1);
+      flashed = flashed || flash->activeSelf();
+    }
+    return flashed;
+  }
+  game::AlbumImages& AddAlbum(bool oneByOne) {
+    engine::GameObject& g = root().AddChild(oneByOne ? "OneByOne" : "Thumbnails");
+    g.SetActive(false);
+    auto& album = g.AddComponent<game::AlbumImages>();
+    album.isOneByOne = oneByOne;
+    album.ScreenImg = &engine::ui::AddImage(g, "Shown", {0, 0}, {540, 960}, {});
+    album.Parent = &engine::ui::AddRectObject(g, "Parent", {0, 0}, {900, 300});
+    album.ImgCreatePrefeb =
+        &engine::ui::AddImage(root(), "Template", {0, 0}, {150, 267}, {}).gameObject();
+    album.ImgCreatePrefeb->SetActive(false);
+    return album;
+  }
+  // Three pictures in the album, as three captures would leave them.
+  void ThreePictures() {
+    fs::create_directories(Album());
+    for (int i = 0; i < 3; ++i)
+      ASSERT_TRUE(
+          engine::platform::SavePng(Solid(9, 16, static_cast<uint8_t>(50 * i)),
+                                    Album() / ("Doll_2024-03-0" + std::to_string(i + 1) + ".png")));
+    Preferences::Shared().SetString(game::PrefKeys::OldPath,
+                                    (Album() / "Doll_2024-03-03.png").string());
+  }
+  // The red of the picture the one-at-a-time album shows.
+  static int ShownRed(game::AlbumImages& album) {
+    return album.ScreenImg->sprite.picture->At(1, 1)[0];
+  }
+
+  game::TakeScreenshot* camera = nullptr;
+  engine::GameObject* flash = nullptr;
+  engine::ui::Image* shown = nullptr;
+
+ private:
+  std::string previousZone_;
+};
+
+TEST_F(MediaTest, ACaptureIsNamedByTheLocalTimeAndLandsInTheAlbum) {
+  EXPECT_TRUE(Capture());
+  const fs::path file = Album() / "Doll_2024-03-05_14-07-09.png";
+  ASSERT_TRUE(fs::exists(file));
+  auto picture = engine::platform::LoadImageFile(file);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1080);
+  EXPECT_EQ(picture->height, 1920);
+  EXPECT_EQ(Preferences::Shared().GetString(game::PrefKeys::ImageName), "Doll_");
+  EXPECT_EQ(Preferences::Shared().GetString(game::PrefKeys::OldPath), file.string());
+  EXPECT_FALSE(flash->activeSelf());
+  EXPECT_EQ(game::PictureFileName("Doll_", std::tm{9, 7, 14, 5, 2, 124, 0, 0, 0, 0, nullptr}),
+            "Doll_2024-03-05_14-07-09.png");
+}
+
+TEST_F(MediaTest, TwoCapturesInOneSecondKeepBothPictures) {
+  Capture();
+  Capture();
+  EXPECT_TRUE(fs::exists(Album() / "Doll_2024-03-05_14-07-09.png"));
+  EXPECT_TRUE(fs::exists(Album() / "Doll_2024-03-05_14-07-09_2.png"));
+  EXPECT_EQ(Preferences::Shared().GetString(game::PrefKeys::OldPath),
+            (Album() / "Doll_2024-03-05_14-07-09_2.png").string());
+  for (const auto& entry : fs::directory_iterator(Album()))  // no temporary file left behind
+    EXPECT_EQ(entry.path().extension(), ".png") << entry.path();
+}
+
+TEST_F(MediaTest, RefusedPermissionSavesNothingButStillFlashes) {
+  Preferences::Shared().SetString(game::PrefKeys::OldPath, "/earlier/picture.png");
+  setenv("DRESSUP_REFUSE_PERMISSIONS", "android.permission.WRITE_EXTERNAL_STORAGE", 1);
+  engine::LogCapture log;
+  EXPECT_TRUE(Capture());
+  EXPECT_FALSE(fs::exists(Album() / "Doll_2024-03-05_14-07-09.png"));
+  EXPECT_EQ(Preferences::Shared().GetString(game::PrefKeys::OldPath), "/earlier/picture.png");
+  EXPECT_TRUE(log.Contains("storage permission is refused"));
+}
+
+TEST_F(MediaTest, OneAtATimeWrapsBothWays) {
+  ThreePictures();
+  game::AlbumImages& album = AddAlbum(true);
+  album.gameObject().SetActive(true);
+  ASSERT_EQ(album.files.size(), 3u);
+  EXPECT_EQ(ShownRed(album), 0);
+  album.previous();  // from the first to the last
+  EXPECT_EQ(album.a, 2);
+  EXPECT_EQ(ShownRed(album), 100);
+  album.Next();  // from the last to the first
+  EXPECT_EQ(album.a, 0);
+  EXPECT_EQ(ShownRed(album), 0);
+  album.Next();
+  EXPECT_EQ(ShownRed(album), 50);
+}
+
+TEST_F(MediaTest, AnEmptyAlbumShowsNothingWhicheverWayItIsTurned) {
+  for (const char* oldPath : {"", "/no/such/folder/Doll_x.png"}) {
+    SCOPED_TRACE(oldPath);
+    Preferences::Shared().SetString(game::PrefKeys::OldPath, oldPath);
+    game::AlbumImages& album = AddAlbum(true);
+    album.a = 7;  // a position left from a fuller album
+    album.gameObject().SetActive(true);
+    album.previous();
+    album.Next();
+    album.previous();
+    EXPECT_EQ(album.a, 0);
+    EXPECT_TRUE(album.ScreenImg->sprite.empty());
+    game::AlbumImages& thumbnails = AddAlbum(false);
+    thumbnails.gameObject().SetActive(true);
+    EXPECT_EQ(thumbnails.Parent->childCount(), 0u);
+  }
+}
+
+TEST_F(MediaTest, TheAlbumListsOnlyThePngFilesOfItsOwnFolderAndSkipsWhatDoesNotLoad) {
+  ThreePictures();
+  // A prefix that also names a folder, other files, a subfolder and a broken picture.
+  Preferences::Shared().SetString(game::PrefKeys::ImageName, "Doll_");
+  fs::create_directories(Album() / "Doll_sub");
+  engine::platform::SavePng(Solid(4, 4, 9), Album() / "Doll_sub" / "inner.png");
+  std::ofstream(Album() / "notes.txt") << "x";
+  std::ofstream(Album() / "Doll_broken.png") << "not a picture";
+  game::AlbumImages& album = AddAlbum(false);
+  engine::LogCapture log;
+  album.gameObject().SetActive(true);
+  ASSERT_EQ(album.files.size(), 4u);  // the three pictures and the broken one, by name
+  EXPECT_EQ(fs::path(album.files[0]).filename(), "Doll_2024-03-01.png");
+  EXPECT_EQ(fs::path(album.files[3]).filename(), "Doll_broken.png");
+  EXPECT_EQ(album.Parent->childCount(), 3u);
+  EXPECT_TRUE(log.Contains("Couldn't load texture from " + (Album() / "Doll_broken.png").string()));
+}
+
+TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitForOneSecond) {
+  fs::create_directories(dataDir() / "Pictures");
+  ASSERT_TRUE(
+      engine::platform::SavePng(Solid(4000, 3000, 200), dataDir() / "Pictures" / "big.png"));
+  camera->GetFromGaller();
+  Frames(1);
+  ASSERT_TRUE(Tap("PickerPicture0"));
+  ASSERT_TRUE(shown->gameObject().activeSelf());
+  const auto& picture = *shown->sprite.picture;
+  EXPECT_EQ(picture.width, 1024);
+  EXPECT_EQ(picture.height, 768);
+  EXPECT_TRUE(eng().FindAll("GalleryPicker").empty());
+  Advance(0.9f);
+  EXPECT_TRUE(shown->gameObject().activeSelf());
+  Advance(0.2f);
+  EXPECT_FALSE(shown->gameObject().activeSelf());
+}
+
+TEST_F(MediaTest, ACancelledPickChangesNothing) {
+  ThreePictures();
+  shown->sprite = engine::ui::Sprite("sprites/ui/logo.svg");
+  engine::LogCapture log;
+  camera->GetFromGaller();
+  Frames(1);
+  EXPECT_EQ(eng().FindAll("Content/PickerPicture2").size(), 1u);
+  ASSERT_TRUE(Tap("GalleryPicker/CloseButton"));
+  Frames(1);
+  EXPECT_TRUE(eng().FindAll("GalleryPicker").empty());
+  EXPECT_FALSE(shown->gameObject().activeSelf());
+  EXPECT_EQ(shown->sprite.path, "sprites/ui/logo.svg");
+  EXPECT_TRUE(log.Contains("Image path: "));
+}
+
+TEST_F(MediaTest, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
+  // A PNG signature and header chunk claiming 100000 x 100000 pixels, then nothing.
+  const unsigned char header[] = {0x89, 'P', 'N',  'G',  '\r', '\n', 0x1A, '\n', 0,    0,
+                                  0,    13,  'I',  'H',  'D',  'R',  0,    1,    0x86, 0xA0,
+                                  0,    1,   0x86, 0xA0, 8,    6,    0,    0,    0};
+  const fs::path file = dataDir() / "huge.png";
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+  auto size = engine::platform::ImageFileSize(file);
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->first, 100000);
+  engine::LogCapture log;
+  EXPECT_FALSE(services::Gallery::LoadImageAtPath(file, 1024));
+  EXPECT_TRUE(log.Contains("its header claims 100000 x 100000 pixels"));
+}
+
+}  // namespace
