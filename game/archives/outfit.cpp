@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/dressup/dress_up_selected_item.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 
