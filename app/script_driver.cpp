@@ -108,12 +108,6 @@ int ScriptDriver::Run(std::istream& in, const std::string& name) {
   return 0;
 }
 
-std::optional<std::string> ScriptDriver::Execute(const std::string& line) {
-  ParsedLine parsed = ParseScriptLine(line);
-  if (!parsed.error.empty()) return parsed.error;
-  return parsed.command ? Execute(*parsed.command) : std::nullopt;
-}
-
 std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
   using Kind = ScriptCommand::Kind;
   if (c.kind == Kind::Quit) {

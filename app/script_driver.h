@@ -24,8 +24,7 @@ class ScriptDriver {
   int Run(const std::filesystem::path& file);
   int Run(std::istream& in, const std::string& name);
   const std::string& error() const { return error_; }
-  // Reads and runs one line; the reason when it cannot be done.
-  std::optional<std::string> Execute(const std::string& line);
+  // Runs one command; the reason when it cannot be done.
   std::optional<std::string> Execute(const ScriptCommand& command);
 
  private:

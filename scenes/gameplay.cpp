@@ -48,27 +48,27 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     };
   };
   auto video = [r] {
-    if (r) r->GetVideoReward(3);
+    if (r) r->GetVideoReward(RewardScript::RewardType::selectionItem);
   };
   struct Buy {
     const char* name;
     const char* title;
     const char* icon;
-    int kind;  // 0 coins, 1 gems
+    DressUp::UnlockWith kind;
     Ref<GameObject> ButtonScript::*field;
     Ref<ui::Text> ButtonScript::*price;
   };
   const Buy buys[] = {
-      {"ItemUnlockWithCoinOrVideoPopup", "Unlock with coins", "coin", 0, &ButtonScript::coinUnlockPopUp,
+      {"ItemUnlockWithCoinOrVideoPopup", "Unlock with coins", "coin", DressUp::WithCoins, &ButtonScript::coinUnlockPopUp,
        &ButtonScript::coinUnlockPanelTxt},
-      {"ItemUnlockWithGemsOrVideoPopup", "Unlock with gems", "gem", 1, &ButtonScript::gemsUnlockPopUp,
+      {"ItemUnlockWithGemsOrVideoPopup", "Unlock with gems", "gem", DressUp::WithGems, &ButtonScript::gemsUnlockPopUp,
        &ButtonScript::gemsUnlockPanelTxt}};
   for (const Buy& b : buys) {
     GameObject& popup = AddPopup(canvas, b.name, b.title, {860, 760});
     GameObject& panel = popup;
     ui::AddImage(panel, "Icon", {-90, 90}, {120, 120}, Art(b.icon)).acceptsTaps = false;
     screen.*b.price = &AddLabel(panel, "PriceText", {60, 90}, {240, 110}, "0", 80);
-    int kind = b.kind;
+    DressUp::UnlockWith kind = b.kind;
     AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide", "Buy", [d, kind] {
       if (d) d->ItemsUnlockWithCoins(kind);
     });
@@ -104,7 +104,7 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   {
     GameObject& popup = AddPopup(canvas, "ResetItemsPopup", "Start again?", {820, 600});
     AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes", [s] {
-      if (s) s->Retry(0);
+      if (s) s->Retry(ButtonScript::ResetLook);
     });
     AddCloseButton(popup, closer(popup));
     screen.itemsResetPopUp = &popup;
@@ -207,7 +207,7 @@ void BuildGamePlay(GameObject& root) {
                                  side[i].action, look::kPurple);
     if (i == 3) screen.archivesBtn = &b.gameObject();
   }
-  AddArtButton(buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "", [s] { if (s) s->SpinPanel(0); },
+  AddArtButton(buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "", [s] { if (s) s->SpinPanel(game::OpenPanel); },
                look::kPurple);
   AddArtButton(buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "", [s] { if (s) s->NextScene("MainMenu"); },
                look::kPurple);
@@ -228,9 +228,10 @@ void BuildGamePlay(GameObject& root) {
   slider.SetValueWithoutNotify(0.5f);
   screen.colorSlider = &slider;
 
-  // The spin machine's panel (its workings come later).
+  // The spin panel of SpinPanelButton: a frame with its close button only;
+  // the spin machine itself is on the main menu's SpinPanel.
   GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
-  AddCloseButton(spin, [s] { if (s) s->SpinPanel(1); });
+  AddCloseButton(spin, [s] { if (s) s->SpinPanel(game::ClosePanel); });
   screen.spinPanel = &spin;
 
   // Submitting a look.
@@ -239,7 +240,7 @@ void BuildGamePlay(GameObject& root) {
     if (s) s->startBattle();
   });
   AddArtButton(submit, "BackButton", {-180, -150}, {340, 150}, "button_wide", "Back", [s] {
-    if (s) s->Retry(1);
+    if (s) s->Retry(ButtonScript::BackToDressing);
   }, look::kPurple);
   screen.submitPopUp = &submit;
 

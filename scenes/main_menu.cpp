@@ -4,6 +4,7 @@
 #include "game/ads/inter_ad_calling.h"
 #include "game/content/content.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/state/save_data.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
@@ -50,9 +51,9 @@ void BuildMainMenu(GameObject& root) {
   // The mode buttons stay above the strip at the canvas's foot where the
   // small banner advert shows.
   AddArtButton(buttons, "ContestModeButton", {0, -520}, {620, 170}, "button_wide", "Contest",
-               [m] { if (m) m->NextScene(0); });
+               [m] { if (m) m->NextScene(game::ContestMode); });
   AddArtButton(buttons, "DesignModeButton", {0, -710}, {620, 170}, "button_wide_blue", "Design",
-               [m] { if (m) m->NextScene(1); }, look::kPurple);
+               [m] { if (m) m->NextScene(game::DesignMode); }, look::kPurple);
   struct Entry {
     const char* button;
     const char* art;
@@ -68,13 +69,13 @@ void BuildMainMenu(GameObject& root) {
       {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel, &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
       {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel, &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440,
        520, BuildDailyRewardPanel},
-      {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340},
+      {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340, BuildSpinPanel},
       {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700, BuildShopPanel},
       {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel, "ExitPanel", "Leave the game?", -440, 340},
   };
   for (const Entry& e : entries) {
     auto panel = e.panel;
-    AddArtButton(buttons, e.button, {e.x, e.y}, {150, 150}, e.art, "", [m, panel] { if (m) (m.get()->*panel)(0); },
+    AddArtButton(buttons, e.button, {e.x, e.y}, {150, 150}, e.art, "", [m, panel] { if (m) (m.get()->*panel)(game::OpenPanel); },
                  look::kPurple);
     if (e.build) {
       menu.*e.field = &e.build(canvas, menu);
@@ -82,7 +83,7 @@ void BuildMainMenu(GameObject& root) {
     }
     bool exit = std::string(e.panelName) == "ExitPanel";
     GameObject& popup = AddPopup(canvas, e.panelName, e.title, exit ? engine::Vec2{820, 560} : engine::Vec2{900, 1200});
-    AddCloseButton(popup, [m, panel] { if (m) (m.get()->*panel)(1); });
+    AddCloseButton(popup, [m, panel] { if (m) (m.get()->*panel)(game::ClosePanel); });
     if (exit) {
       AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes",
                    [m] { if (m) m->ExitApplication(); });

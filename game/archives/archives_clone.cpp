@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "game/ads/ads_manager.h"
 #include "game/contest/button_script.h"
 #include "game/media/take_screenshot.h"
 #include "game/menus/sound_manager.h"
@@ -45,9 +46,7 @@ void ArchivesClone::Start() {
   RebuildList();
 }
 
-void ArchivesClone::ShowInterstitial() {
-  // Requests an interstitial when the advert facade exists; this build has none.
-}
+void ArchivesClone::ShowInterstitial() { RequestInterstitial(); }
 
 GameObject* ArchivesClone::AddEntry() {
   ButtonScript* screen = ButtonScript::Instance.get();

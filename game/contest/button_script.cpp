@@ -17,7 +17,7 @@ using engine::GameObject;
 
 namespace {
 engine::Tweens& Tweens() { return engine::Engine::Current().tweens(); }
-int PlayingMode() {
+int CurrentPlayingMode() {
   SaveData* data = SaveData::Instance.get();
   return data ? data->playingMode : -1;
 }
@@ -25,9 +25,9 @@ int PlayingMode() {
 
 void ButtonScript::Start() {
   ReloadGame();
-  int mode = PlayingMode();
-  if (mode == 0) Show(archivesBtn, false);
-  if (mode == 1) Show(archivesBtn, true);
+  int mode = CurrentPlayingMode();
+  if (mode == ContestMode) Show(archivesBtn, false);
+  if (mode == DesignMode) Show(archivesBtn, true);
 }
 
 void ButtonScript::Update() {
@@ -39,13 +39,13 @@ void ButtonScript::Update() {
 void ButtonScript::ShowInterstitial() { RequestInterstitial(); }
 
 void ButtonScript::preview() {
-  int mode = PlayingMode();
-  if (mode != 0 && mode != 1) return;
+  int mode = CurrentPlayingMode();
+  if (mode != ContestMode && mode != DesignMode) return;
   Show(buttons, false);
   Show(gemsBar, false);
   Show(coinsBar, false);
   Show(allScrollers, false);
-  if (mode == 0) {
+  if (mode == ContestMode) {
     Show(submitPopUp, true);
   } else {
     Show(pictureTakingPanel, true);
@@ -114,13 +114,13 @@ void ButtonScript::OnResetPopUp() { Show(itemsResetPopUp, true); }
 
 void ButtonScript::Retry(int index) {
   PlayCheer(0);
-  if (index == 1) {
+  if (index == BackToDressing) {
     Show(buttons, true);
     Show(gemsBar, true);
     Show(coinsBar, true);
     Show(submitPopUp, false);
     Show(allScrollers, true);
-  } else if (index == 0) {
+  } else if (index == ResetLook) {
     if (DressUp* d = DressUp::Instance.get()) {
       DressBareLook(*d, *d, true);
       // The doll no longer wears what the item bar shows as chosen.
@@ -137,13 +137,13 @@ void ButtonScript::NextScene(const std::string& sceneName) {
 }
 
 void ButtonScript::SpinPanel(int index) {
-  if (index == 0) {
+  if (index == OpenPanel) {
     PlaySound(&SoundManager::buttonClick);
     Show(buttons, false);
     Show(spinPanel, true);
     Show(character, false);
     Show(allScrollers, false);
-  } else if (index == 1) {
+  } else if (index == ClosePanel) {
     ShowInterstitial();
     PlaySound(&SoundManager::crossBtnClick);
     Show(buttons, true);

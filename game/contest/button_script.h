@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/contest/contest_screen.h"
 #include "game/dressup/item_info.h"  // Show
+#include "game/menus/panel_action.h"
 
 namespace game {
 
@@ -48,9 +49,12 @@ class ButtonScript : public engine::Component {
   void FlipCharacter();
   void disablePopup(engine::GameObject& popup);
   void OnResetPopUp();
+  // Retry's variants: the reset popup's yes puts the doll back to the bare
+  // look, the submit popup's back button returns to dressing.
+  enum RetryAction : int { ResetLook = 0, BackToDressing = 1 };
   void Retry(int index);
   void NextScene(const std::string& sceneName);
-  void SpinPanel(int index);
+  void SpinPanel(int index);  // a PanelAction
   void ColorChange(int index);
   void OnEmojiParticle();
   void OffEmojiParticle();

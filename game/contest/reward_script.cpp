@@ -37,9 +37,9 @@ void RewardScript::RefreshWallet() {
 void RewardScript::ShowInterstitial() { RequestInterstitial(); }
 
 void RewardScript::GetVideoReward(int index) {
-  if (index >= 1 && index <= 3) {
+  if (index >= static_cast<int>(RewardType::coins) && index <= static_cast<int>(RewardType::selectionItem)) {
     rewardType = static_cast<RewardType>(index);
-  } else if (index == 4) {
+  } else if (index == static_cast<int>(RewardType::multipul)) {
     SetButtonEnabled(VideoBtn, false);
     rewardType = RewardType::multipul;
   }

@@ -35,7 +35,9 @@ class RewardScript : public engine::Component {
   void Start() override;
 
   void ShowInterstitial();
+  // 1, 2, 3: a video for that RewardType; 4: for the multiplier (multipul).
   void GetVideoReward(int index);
+  void GetVideoReward(RewardType type) { GetVideoReward(static_cast<int>(type)); }
   void CheckVideoStatus();
   void OnRewardedVideoComplete();
   engine::Routine addCoinAnim(int32_t coins);

@@ -186,10 +186,10 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   if (itemColors && selectedItem == C::skin) {
     if (selectedIndex < static_cast<int>(itemColors->size()))
       TintBody(bodyParts, (*itemColors)[selectedIndex]);
-    if (data && data->playingMode == 0) {
+    if (data && data->playingMode == ContestMode) {
       if (screen)
         if (int32_t* flag = screen->ScoreFlag(false, static_cast<int>(C::skin))) *flag = 1;
-    } else if (data && data->playingMode == 1 && saver) {
+    } else if (data && data->playingMode == DesignMode && saver) {
       saver->char_loaded->skinTrue = true;
       saver->char_loaded->skinIndex = selectedIndex;
     }

@@ -54,7 +54,8 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   // so that tapping it again equips it.
   void ClearSelection();
   void ShowInterstitial();
-  // Purchases from the coin (0) and gem (1) popups; the unlock step.
+  // Purchases from the coin (WithCoins) and gem (WithGems) popups; the unlock step.
+  enum UnlockWith : int { WithCoins = 0, WithGems = 1 };
   void ItemsUnlockWithCoins(int index);
   void UnlockSingleItem();
   // Dresses the opponent at random and sets its score flags.

@@ -18,8 +18,8 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
   ItemInfo* item = selectedIndex >= 0 && selectedIndex < static_cast<int>(itemInfoList.size())
                        ? itemInfoList[selectedIndex].get()
                        : nullptr;
-  if (data && item && (index == 0 || index == 1)) {
-    const bool gems = index == 1;
+  if (data && item && (index == WithCoins || index == WithGems)) {
+    const bool gems = index == WithGems;
     int32_t& balance = gems ? data->Gems : data->Coins;
     const int32_t price = gems ? item->requiredGems : item->requiredCoins;
     if (balance >= price) {

@@ -99,11 +99,11 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
   SaveData* data = SaveData::Instance.get();
   ShopItemInfo* pack = Selected(L);
   RewardScript* reward = RewardScript::Instance.get();
-  if (data && pack && index == 1) {
+  if (data && pack && index == GemPack) {
     Show(getGemsWithRealPricePopup, false);
     data->Gems = SaturatingAdd(data->Gems, pack->rewardGems);
     SaveGame();
-  } else if (data && pack && index == 0) {
+  } else if (data && pack && index == CoinPack) {
     CoinsAdder* counter = reward ? reward->coinsAdder.get() : nullptr;
     if (!counter) {
       // Without the counter the coins could not be shown landing: nothing

@@ -51,7 +51,8 @@ class Shop : public engine::Component {
   void Start() override;
 
   void SelectItem(int index);
-  // The confirm buttons: 0 buys the coin pack shown, 1 takes the gem pack.
+  // The confirm buttons: CoinPack buys the coin pack shown, GemPack takes the gem pack.
+  enum PackKind : int { CoinPack = 0, GemPack = 1 };
   void GetReward(int index);
   void CoinUnlockItem(std::vector<engine::Ref<ShopItemInfo>>& L, int index);
   // Hides the popup of that name, compared exactly.

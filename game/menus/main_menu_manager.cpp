@@ -30,7 +30,7 @@ void MainMenuManager::ShowInterstitial() { RequestInterstitial(); }
 
 void MainMenuManager::NextScene(int index) {
   SaveData* data = SaveData::Instance.get();
-  if (data && (index == 0 || index == 1)) data->playingMode = index;
+  if (data && (index == ContestMode || index == DesignMode)) data->playingMode = index;
   Invoke([this] { ShowInterstitial(); }, 1);
   PlaySound(&SoundManager::buttonClick);
   Loading::LoadingScene("GamePlay");
@@ -45,8 +45,8 @@ void MainMenuManager::ExitApplication() {
 
 void MainMenuManager::Panel(int index, std::initializer_list<Object*> showOnOpen,
                             std::initializer_list<Object*> hideOnOpen) {
-  if (index != 0 && index != 1) return;
-  const bool open = index == 0;
+  if (index != OpenPanel && index != ClosePanel) return;
+  const bool open = index == OpenPanel;
   if (open) {
     PlaySound(&SoundManager::buttonClick);
   } else {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
+#include "game/menus/panel_action.h"
 
 namespace game {
 
@@ -21,8 +22,9 @@ class MainMenuManager : public engine::Component {
   void Start() override;
 
   void ShowInterstitial();
-  void NextScene(int index);
+  void NextScene(int index);  // a PlayingMode: stores it and goes to the gameplay screen
   void ExitApplication();
+  // The panels' buttons, each with a PanelAction.
   void SettingPanel(int index);
   void SpinPanel(int index);
   void ShopPanel(int index);

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// The values of SaveData::playingMode.
+enum PlayingMode : int32_t { ContestMode = 0, DesignMode = 1 };
+
 // All saved progress of the game. Each scene that uses it has its own copy,
 // filled from the save file before its first frame.
 class SaveData : public engine::Component {
@@ -18,7 +21,7 @@ class SaveData : public engine::Component {
   static inline engine::Ref<SaveData> Instance;
 
   // Fields in file order.
-  int32_t playingMode = 1;  // 0 contest mode, 1 design mode
+  int32_t playingMode = DesignMode;  // a PlayingMode
   int32_t WinMatches = 0;
   int32_t PlayMatches = 0;
   std::string ProfileName;

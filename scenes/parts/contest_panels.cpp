@@ -138,7 +138,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                   "Video",
                                   [r, arrowSweep] {
                                     if (arrowSweep) arrowSweep->SetEnabled(false);
-                                    if (r) r->GetVideoReward(4);
+                                    if (r) r->GetVideoReward(RewardScript::RewardType::multipul);
                                   })
                          .gameObject();
   dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);

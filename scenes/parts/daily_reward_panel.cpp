@@ -76,7 +76,7 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, game::MainMenuManager& men
   Ref<game::MainMenuManager> m(&menu);
   GameObject& panel = AddPopup(canvas, "DailyRewardPanel", "Daily gifts", {960, 1200});
   AddCloseButton(panel, [m] {
-    if (m) m->DailyRewardPanel(1);
+    if (m) m->DailyRewardPanel(game::ClosePanel);
   });
   auto& reward = panel.AddComponent<game::DailyReward>();
   reward.Status = &AddLabel(panel, "StatusText", {0, 360}, {520, 100}, "", 72, look::kPink);

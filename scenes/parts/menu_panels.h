@@ -9,6 +9,7 @@ namespace scenes {
 // controller; each returns the panel object (hidden) that the menu shows.
 engine::GameObject& BuildDailyRewardPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 engine::GameObject& BuildShopPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
+engine::GameObject& BuildSpinPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 
 // The menu's reward controller on the balance labels, with the coin counter
 // that shows coins landing; the shop and the spin machine pay through it.

@@ -98,7 +98,7 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   Ref<game::MainMenuManager> m(&menu);
   GameObject& panel = AddPopup(canvas, "ShopPanel", "Shop", {960, 1320});
   AddCloseButton(panel, [m] {
-    if (m) m->ShopPanel(1);
+    if (m) m->ShopPanel(game::ClosePanel);
   });
   GameObject& controller = panel.AddChild("Shop");
   auto& shop = controller.AddComponent<Shop>();
@@ -135,7 +135,7 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   AddArtButton(
       coinPopup, "ConfirmButton", {0, -210}, {380, 130}, "button_wide_green", "Buy",
       [s] {
-        if (s) s->GetReward(0);
+        if (s) s->GetReward(game::Shop::CoinPack);
       },
       engine::Color::White());
 
@@ -156,7 +156,7 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
       [s, gateRef] {
         if (s && *gateRef)
           (*gateRef)->Open([s] {
-            if (s) s->GetReward(1);
+            if (s) s->GetReward(game::Shop::GemPack);
           });
       },
       engine::Color::White());

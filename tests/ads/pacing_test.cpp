@@ -138,4 +138,17 @@ TEST_F(PacingTest, APanelWithoutTheFacadeDoesNothing) {
   EXPECT_EQ(eng().clock().timeScale, 1);
 }
 
+TEST_F(PacingTest, AFakeLoadingRequestEndsOnTheFakeLoadingScreenWithTheMediumBanner) {
+  StartFacade();
+  int notified = 0;
+  ads().Show_Ad_Inter(game::LoadingComplete([&] { ++notified; }), true);
+  Advance(2.2f);
+  EXPECT_FALSE(Pause());
+  EXPECT_TRUE(Advert("FakeLoading"));
+  EXPECT_EQ(notified, 0);  // the fake loading screen's content takes it from here
+  EXPECT_TRUE(ads().MediumBannerMediumEcpm->visible());
+  EXPECT_EQ(ads().MediumBannerMediumEcpm->position(), services::ads::AdPosition::BottomLeft);
+  EXPECT_FALSE(ads().SmallBanner_L_Medium_Ecpm->visible());
+}
+
 }  // namespace

@@ -122,4 +122,20 @@ TEST_F(AdvertPlayTest, FromTheConsentFormThroughAContestPaidByRewardedAdverts) {
   EXPECT_EQ(Count(events, "Admob_rAd_LoadRequest_H_Ecpm"), 2);
 }
 
+TEST_F(AdvertPlayTest, ComingBackToTheAppShowsOneAppOpenAdvert) {
+  ASSERT_EQ(Play("wait 1\n"
+                 "tap ConsentAcceptButton\n"
+                 "wait 3\n"),
+            "");
+  game->platform().NotifyAppState(engine::platform::AppState::Background);
+  game->platform().NotifyAppState(engine::platform::AppState::Foreground);
+  ASSERT_EQ(Play("wait 0.1\n"
+                 "expect AppOpenAdvert shown\n"
+                 "tap AdvertCloseButton\n"
+                 "wait 0.1\n"
+                 "expect Splash/Canvas/Bar shown\n"),
+            "");
+  EXPECT_TRUE(game->engine().FindAll("AppOpenAdvert").empty());
+}
+
 }  // namespace

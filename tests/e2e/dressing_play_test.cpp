@@ -258,8 +258,8 @@ TEST_F(DressingPlayTest, TheContestScreensShowWhoIsWhoAndTheDollsStandOnTheFloor
   EXPECT_EQ(game->engine().FindAll("LevelCompletePanel/Arrow").front()->localPosition.x, stopped.x);
 }
 
-// Banners that fill: the small banner at the canvas's foot covers none of
-// the dressing controls. (Full-screen adverts find no fill here, so that
+// Banners that fill: the small banners cover none of the dressing controls,
+// nor the way home. (Full-screen adverts find no fill here, so that
 // the taps meet the screen and not an advert.)
 class BannerPlayTest : public DressingPlayTest {
  protected:
@@ -282,7 +282,8 @@ TEST_F(BannerPlayTest, TheBannerAdvertCoversNoDressingControl) {
     script += "tap Category_" + Category(cat) + "\ntap Item_" + Category(cat) + "_0\n";
   EXPECT_EQ(
       Play(script +
-           "drag TintSlider 50 0\ntap TintButton3\ntap DoneButton\nexpect SubmitPopup shown\n"),
+           "drag TintSlider 50 0\ntap TintButton3\ntap DoneButton\nexpect SubmitPopup shown\n"
+           "tap BackButton\ntap HomeButton\nwait 0.2\nexpect Loading/Canvas/Bar shown\n"),
       "");
 }
 

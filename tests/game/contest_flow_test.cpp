@@ -8,7 +8,7 @@ namespace {
 // A whole contest on the real screen, by taps: submit, versus, scoring,
 // verdict, reward, and back to the main menu.
 TEST_F(GamePlayTest, ContestCountsOneMatchPaysTheTotalAndReturnsToTheMenu) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   TapItem(static_cast<int>(game::DressUpSelectedItem::skin), 1);  // something to score
   EXPECT_FALSE(Shown("ArchiveButton"));  // contest mode
   ASSERT_TRUE(Tap("DoneButton"));
@@ -47,7 +47,7 @@ TEST_F(GamePlayTest, ContestCountsOneMatchPaysTheTotalAndReturnsToTheMenu) {
 }
 
 TEST_F(GamePlayTest, TiedTotalsAreAWinForThePlayer) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   // Nothing scored on either side: 0 against 0.
   screen().scoringPanel->GetComponent<game::ScoreReveal>()->SetEnabled(false);
   game::ButtonScript::Instance->StartCoroutine(sheet().Comparing());
@@ -58,7 +58,7 @@ TEST_F(GamePlayTest, TiedTotalsAreAWinForThePlayer) {
 }
 
 TEST_F(GamePlayTest, DesignModeShowsTheArchiveButtonAndThePicturePanel) {
-  OpenGamePlay(1);
+  OpenGamePlay(game::DesignMode);
   EXPECT_TRUE(Shown("ArchiveButton"));
   ASSERT_TRUE(Tap("DoneButton"));
   EXPECT_TRUE(Shown("PicturePanel"));
@@ -69,7 +69,7 @@ TEST_F(GamePlayTest, DesignModeShowsTheArchiveButtonAndThePicturePanel) {
 }
 
 TEST_F(GamePlayTest, FlippingTwiceFacesTheDollBackAndSavesEachTime) {
-  OpenGamePlay(1);
+  OpenGamePlay(game::DesignMode);
   ASSERT_TRUE(Tap("FlipButton"));
   Frames(2);
   EXPECT_FLOAT_EQ(screen().character->localScale.x, -0.55f);
@@ -81,8 +81,8 @@ TEST_F(GamePlayTest, FlippingTwiceFacesTheDollBackAndSavesEachTime) {
 }
 
 TEST_F(GamePlayTest, NoVideoNoticeShowsForTwoSecondsOfRealTime) {
-  OpenGamePlay(0);
-  reward().GetVideoReward(1);
+  OpenGamePlay(game::ContestMode);
+  reward().GetVideoReward(game::RewardScript::RewardType::coins);
   EXPECT_TRUE(Shown("VideoNotAvailablePopup"));
   eng().clock().timeScale = 0;
   Advance(2.1f);

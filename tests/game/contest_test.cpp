@@ -21,7 +21,7 @@ TEST_F(GamePlayTest, PurchaseSucceedsAtExactlyThePriceAndNotOneBelow) {
   const Case cases[] = {{false, 0, true}, {false, -1, false}, {true, 0, true}, {true, -1, false}};
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.gems ? "gems " : "coins ") + std::to_string(k.balanceOverPrice));
-    OpenGamePlay(0);
+    OpenGamePlay(game::ContestMode);
     int cat = -1, index = -1;
     for (int c = 0; c < game::kCategoryCount && index < 0; ++c) {
       index = FindItem(c, [&](auto& i, int) {
@@ -75,7 +75,7 @@ TEST_F(GamePlayTest, OpponentTierDecidesWhatItWearsAndItsTotal) {
   for (const Case& k : cases) {
     for (int top : {0, 1}) {
       SCOPED_TRACE("tier " + std::to_string(k.tier) + " top " + std::to_string(top));
-      OpenGamePlay(0);
+      OpenGamePlay(game::ContestMode);
       FeedOpponent(eng().random(), k.tier, top);
       dress().OpponentDressing();
       int worn = 0;
@@ -97,11 +97,11 @@ TEST(Scoring, GroupCountsBecomeRoundedPercentagesOf17) {
 }
 
 TEST_F(GamePlayTest, FullyDressedDollsTotal93Or99AndGroupsAddUp) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   for (int cat = 0; cat < 17; ++cat) *sheet().PlayerFlag(cat) = 1;
   for (int group = 0; group < 3; ++group) sheet().AddPlayerScore(group);
   EXPECT_EQ(sheet().playerTotalScore, 99);
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   for (int cat = 0; cat < 17; ++cat) *sheet().PlayerFlag(cat) = cat == Cat(C::shirt) ? 0 : 1;
   for (int group = 0; group < 3; ++group) sheet().AddPlayerScore(group);
   EXPECT_EQ(sheet().playerTotalScore, 93);
@@ -111,7 +111,7 @@ TEST_F(GamePlayTest, FullyDressedDollsTotal93Or99AndGroupsAddUp) {
 }
 
 TEST_F(GamePlayTest, MultiplierZonesMultiplyTheContestTotal) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   reward().levelEndEarnScore = 93;
   const int expected[5] = {186, 279, 372, 465, 558};
   for (int zone = 0; zone < 5; ++zone) {
@@ -124,7 +124,7 @@ TEST_F(GamePlayTest, MultiplierZonesMultiplyTheContestTotal) {
 }
 
 TEST_F(GamePlayTest, ArrowReportsOnlyZonesItEntersAsArrowChild) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   reward().levelEndEarnScore = 10;
   engine::GameObject& zone = *eng().FindAll("x4", true).at(0);
   engine::GameObject& tip = *eng().FindAll("ArrowChild", true).at(0);
@@ -137,7 +137,7 @@ TEST_F(GamePlayTest, ArrowReportsOnlyZonesItEntersAsArrowChild) {
 }
 
 TEST_F(GamePlayTest, CoinCounterPaysAtOnceAndSavesATenthOfASecondLater) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   auto* adder = reward().coinsAdder.get();
   ASSERT_NE(adder, nullptr);
   adder->addCoins = 50;
@@ -152,7 +152,7 @@ TEST_F(GamePlayTest, CoinCounterPaysAtOnceAndSavesATenthOfASecondLater) {
 }
 
 TEST_F(GamePlayTest, GemCounterAddsInStepsAndSavesAtTheEnd) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   auto* adder = eng().FindAll("GemsBar").at(0)->GetComponent<game::GemsAdder>();
   ASSERT_NE(adder, nullptr);
   adder->addGems = 25;
@@ -190,7 +190,7 @@ TEST(Wallet, CountUpStepsAtLeastOneTowardsTheTarget) {
 }
 
 TEST_F(GamePlayTest, VersusPickNamesAnOpponentAndSavesIt) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   eng().random().FeedInts({0, 22});
   screen().StartCoroutine(game::VsAnimPlay::Instance->chooseOppoData());
   Advance(0.6f);
@@ -203,7 +203,7 @@ TEST_F(GamePlayTest, VersusPickNamesAnOpponentAndSavesIt) {
 namespace {
 
 TEST_F(GamePlayTest, SweepingArrowSetsTheMultipliedAmountFromTheZonesItCrosses) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   reward().levelEndEarnScore = 10;
   game::Show(screen().levelCompletePanel, true);
   Advance(3);

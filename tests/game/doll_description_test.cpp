@@ -47,7 +47,7 @@ TEST_F(GamePlayTest, EveryItemDrawsAlikeOnThePlayerTheOpponentAndTheContactSheet
   scenes::FillItemSprites(c, sprites);
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const C category = static_cast<C>(cat);
-    OpenGamePlay(1);  // fresh dolls for each category
+    OpenGamePlay(game::DesignMode);  // fresh dolls for each category
     for (int unlocked : {cat, static_cast<int>(C::shirt)})
       for (auto& item : *dress().ItemList(unlocked)) item->isLocked = false;
     if (category == C::pant) {  // trousers are shown over shirt 0, as on the sheet
@@ -81,7 +81,7 @@ TEST_F(GamePlayTest, EveryItemDrawsAlikeOnThePlayerTheOpponentAndTheContactSheet
 // The builder's dolls match the description, and the check names what is
 // wrong when a slot's structure is broken.
 TEST_F(GamePlayTest, TheDollStructureCheckNamesWhatIsWrong) {
-  OpenGamePlay(1);
+  OpenGamePlay(game::DesignMode);
   const game::Catalogue& c = game::Content::Get().catalogue();
   for (engine::GameObject* doll : {screen().character.get(), screen().oppo_Character.get()}) {
     game::DollSlots slots;

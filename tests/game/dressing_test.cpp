@@ -16,7 +16,7 @@ std::vector<bool> Authored(const game::Catalogue& c, C cat) {
 }
 
 TEST_F(GamePlayTest, LockListsArePaddedFromTheAuthoredStateAndThenKept) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   const game::Catalogue& c = game::Content::Get().catalogue();
   nlohmann::json first = SaveFile()["DressUpElements"];
   for (int cat = 0; cat < game::kCategoryCount; ++cat)
@@ -31,7 +31,7 @@ TEST_F(GamePlayTest, LockListsArePaddedFromTheAuthoredStateAndThenKept) {
   data().DressUpElements.eyes.assign(static_cast<size_t>(locked) + 1, false);
   data().DressUpElements.hair.assign(40, true);
   game::Tarvin_SaveLoad::Instance->SaveProgress(false);
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   auto eyes = SaveFile()["DressUpElements"]["eyes"].get<std::vector<bool>>();
   auto authoredEyes = Authored(c, C::eyes);
   ASSERT_EQ(eyes.size(), authoredEyes.size());
@@ -43,7 +43,7 @@ TEST_F(GamePlayTest, LockListsArePaddedFromTheAuthoredStateAndThenKept) {
 }
 
 TEST_F(GamePlayTest, BadgeFollowsTheFirstLockKindInRankOrder) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   struct Case {
     bool video, coins, gems, daily;
     const char* badge;  // nullptr: no badge
@@ -77,7 +77,7 @@ TEST_F(GamePlayTest, BadgeFollowsTheFirstLockKindInRankOrder) {
 }
 
 TEST_F(GamePlayTest, FrockShirtAndTrousersReplaceEachOther) {
-  OpenGamePlay(1);
+  OpenGamePlay(game::DesignMode);
   for (int cat : {Cat(C::frock), Cat(C::shirt)})
     for (auto& item : *dress().ItemList(cat)) item->isLocked = false;
   struct Case {
@@ -108,7 +108,7 @@ TEST_F(GamePlayTest, FrockShirtAndTrousersReplaceEachOther) {
 }
 
 TEST_F(GamePlayTest, SleevesAndLegsFollowTheItemsPictures) {
-  OpenGamePlay(1);
+  OpenGamePlay(game::DesignMode);
   const game::Catalogue& c = game::Content::Get().catalogue();
   for (int cat : {Cat(C::frock), Cat(C::pant)})
     for (auto& item : *dress().ItemList(cat)) item->isLocked = false;
@@ -135,20 +135,20 @@ TEST_F(GamePlayTest, SleevesAndLegsFollowTheItemsPictures) {
 }
 
 TEST_F(GamePlayTest, SkinTintsTheBodyAndCountsByMode) {
-  for (int mode : {0, 1}) {
+  for (int mode : {game::ContestMode, game::DesignMode}) {
     OpenGamePlay(mode);
     int tone = FindItem(Cat(C::skin), [](auto& i, int index) { return index > 0 && !i.isLocked; });
     ASSERT_GT(tone, 0);
     TapItem(Cat(C::skin), tone);
     EXPECT_EQ(dress().bodyParts[0]->color, dress().skinColors[tone]);
-    EXPECT_EQ(sheet().skinScore, mode == 0 ? 1 : 0) << mode;
-    EXPECT_EQ(record().skinTrue, mode == 1) << mode;
-    EXPECT_EQ(record().skinIndex, mode == 1 ? tone : 0) << mode;
+    EXPECT_EQ(sheet().skinScore, mode == game::ContestMode ? 1 : 0) << mode;
+    EXPECT_EQ(record().skinTrue, mode == game::DesignMode) << mode;
+    EXPECT_EQ(record().skinIndex, mode == game::DesignMode ? tone : 0) << mode;
   }
 }
 
 TEST_F(GamePlayTest, TappingTheWornItemAgainDoesNothingUntilTheCategoryChanges) {
-  OpenGamePlay(1);
+  OpenGamePlay(game::DesignMode);
   dress().SelectedCatagory(Cat(C::hair));
   int hair = FindItem(Cat(C::hair), [](auto& i, int index) { return index > 0 && !i.isLocked; });
   TapItem(Cat(C::hair), hair);
@@ -165,7 +165,7 @@ TEST_F(GamePlayTest, TappingTheWornItemAgainDoesNothingUntilTheCategoryChanges) 
 }
 
 TEST_F(GamePlayTest, TakingOffRestoresDefaultsOrHidesButKeepsTheScore) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   int coat = FindItem(Cat(C::coat), [](auto& i, int) { return !i.isLocked; });
   int eyes = FindItem(Cat(C::eyes), [](auto& i, int index) { return index > 0 && !i.isLocked; });
   dress().SelectedCatagory(Cat(C::coat));
@@ -183,7 +183,7 @@ TEST_F(GamePlayTest, TakingOffRestoresDefaultsOrHidesButKeepsTheScore) {
 }
 
 TEST_F(GamePlayTest, LockedItemOpensThePopupOfItsKindWithItsPrice) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   const int cat = Cat(C::hair);
   int coinItem = FindItem(cat, [](auto& i, int) { return i.isLocked && i.coinLock && !i.videoLock; });
   ASSERT_GE(coinItem, 0) << "the catalogue has a coin-priced hair";

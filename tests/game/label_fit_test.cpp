@@ -62,7 +62,7 @@ TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBox) {
     Frames(1);
     CheckLabels(scene);
   }
-  for (int mode : {0, 1}) {
+  for (int mode : {game::ContestMode, game::DesignMode}) {
     OpenGamePlay(mode);
     CheckLabels("GamePlay");
   }

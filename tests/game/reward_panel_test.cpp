@@ -6,7 +6,7 @@
 namespace {
 
 TEST_F(GamePlayTest, TakingThePlainRewardDisablesTheVideoButtonSoThePanelPaysOnce) {
-  OpenGamePlay(0);
+  OpenGamePlay(game::ContestMode);
   reward().levelEndEarnScore = 40;
   game::Show(screen().levelCompletePanel, true);
   Advance(1);

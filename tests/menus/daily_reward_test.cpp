@@ -114,7 +114,7 @@ TEST_F(DailyRewardTest, DaySevenWrapsToDayOne) {
 TEST_F(DailyRewardTest, APanelClosedAndOpenedAgainKeepsCounting) {
   OpenPanel();
   ClaimArmed(1);
-  game::MainMenuManager::Instance->DailyRewardPanel(1);
+  game::MainMenuManager::Instance->DailyRewardPanel(game::ClosePanel);
   game::UtcClock::AdvanceForTests(10);
   Advance(3);
   ASSERT_TRUE(Tap("DailyRewardButton"));

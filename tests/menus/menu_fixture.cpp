@@ -3,10 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/economy/utc_clock.h"
 #include "game/state/pref_keys.h"
 #include "scenes/scenes.h"
+#include "services/ads_network.h"
+#include "services/settings.h"
 
 void MainMenuTest::SetUp() {
   UiTest::SetUp();
@@ -24,6 +27,25 @@ void MainMenuTest::TearDown() {
 void MainMenuTest::OpenMainMenu() {
   eng().LoadSceneNow("MainMenu");
   Frames(1);
+}
+
+void MainMenuTest::OpenMainMenuWithAdverts() {
+  services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
+  eng().LoadSceneNow("Splash");
+  Advance(2);
+  OpenMainMenu();
+}
+
+void MainMenuTest::Coarse(float seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) eng().Step(0.1f);
+}
+
+bool MainMenuTest::CloseAdvert() {
+  auto found = eng().FindAll("AdvertCloseButton");
+  if (found.empty()) return false;
+  found.front()->GetComponent<engine::ui::Button>()->Click();
+  Frames(2);
+  return true;
 }
 
 void MainMenuTest::ProfileDone() {

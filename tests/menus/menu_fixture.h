@@ -16,6 +16,13 @@ class MainMenuTest : public testing_support::UiTest {
   void TearDown() override;
   // Opens the main menu, one frame in.
   void OpenMainMenu();
+  // Starts the advert facade (it lives from the splash scene on) with a
+  // network that fills every request, then opens the main menu.
+  void OpenMainMenuWithAdverts();
+  // Steps the engine in tenths of a second (long waits in few frames).
+  void Coarse(float seconds);
+  // Taps the close button of the advert on screen; false when there is none.
+  bool CloseAdvert();
   // Marks the profile complete, so that the main menu opens without its editor.
   void ProfileDone();
   // Moves the wall clock and steps the engine by the same time.

@@ -133,9 +133,9 @@ TEST_F(ShopTest, NoCounterOrNoPackMeansNoPurchase) {
   ASSERT_TRUE(Tap("GetCoinWihGems/ConfirmButton"));
   EXPECT_TRUE(log.Contains("no coin counter"));
   shop().selectedIndex = 3;
-  shop().GetReward(1);
+  shop().GetReward(game::Shop::GemPack);
   shop().selectedIndex = -1;
-  shop().GetReward(0);
+  shop().GetReward(game::Shop::CoinPack);
   shop().GetReward(5);
   Advance(0.5f);
   EXPECT_EQ(SavedGems(), 50);

@@ -1,0 +1,172 @@
+#include "game/economy/spin_reward.h"
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/ads/ads_manager.h"
+#include "game/contest/reward_script.h"
+#include "game/economy/coins_adder.h"
+#include "game/menus/sound_manager.h"
+#include "game/state/saturating.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
+
+namespace game {
+
+using engine::Vec3;
+
+namespace {
+constexpr int kPrizeBalls = 10;
+
+engine::Tweens& Tweens() {
+  return engine::Engine::Current().tweens();
+}
+
+void SetShown(engine::ui::Button* button, bool on) {
+  if (button) button->gameObject().SetActive(on);
+}
+}  // namespace
+
+bool SpinReward::PrizeOf(int32_t ball, int32_t& coins) {
+  if (ball < 0 || ball >= kPrizeBalls) return false;
+  coins = 10 * (ball + 1);
+  return true;
+}
+
+void SpinReward::playSpinAnim() {
+  AdsManager* ads = AdsManager::Instance.get();
+  if (ads && ads->IsRewardAdReady()) {
+    ads->Show_Ad_Reward(Delegate_Reward(this, &SpinReward::SpinStart));
+    return;
+  }
+  if (engine::GameObject* notice = noVideoNotice.get()) {
+    notice->SetActive(true);
+    StartCoroutine(HideNotice());
+  }
+}
+
+engine::Routine SpinReward::HideNotice() {
+  co_await engine::WaitRealtime(2.2f);
+  if (engine::GameObject* notice = noVideoNotice.get()) notice->SetActive(false);
+}
+
+void SpinReward::SetSpinButtonPicture(const engine::ui::Sprite& picture) {
+  if (spinBtn)
+    if (auto* image = spinBtn->gameObject().GetComponent<engine::ui::Image>())
+      image->sprite = picture;
+}
+
+void SpinReward::SpinStart() {
+  SetSpinButtonPicture(spinPressBtn);
+  if (spinBtn) spinBtn->SetEnabled(false);
+  // Leaving in the middle of a spin would lose its prize.
+  SetShown(backBtn.get(), false);
+  if (rewardBall) rewardBall->gameObject().SetActive(false);
+  PlayCheer(0);
+  if (engine::GameObject* handle = rotaterImage.get())
+    Tweens().Rotate(*handle, {0, 0, -170}, 0.01f).SetEase(engine::Ease::Linear);
+  StartCoroutine(AfterSpinReward());
+}
+
+engine::Routine SpinReward::AfterSpinReward() {
+  co_await engine::Wait(0.1f);
+  SetSpinButtonPicture(spinUnPressBtn);
+  if (engine::GameObject* machine = spinMachine.get())
+    Tweens()
+        .Rotate(*machine, {0, 0, 90}, 0.8f, engine::RotateMode::Fast)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(10, engine::LoopType::Incremental);
+  if (engine::GameObject* handle = rotaterImage.get())
+    Tweens().Rotate(*handle, {0, 0, 0}, 8).SetEase(engine::Ease::Linear);
+  co_await engine::Wait(8);
+  PlayCheer(2);
+  co_await engine::Wait(0.8f);
+  if (rewardBallsSprite.empty()) {
+    engine::Log("Spin: the machine has no balls; no prize");
+    ReturnToIdle();
+    co_return;
+  }
+  ballIndex =
+      engine::Engine::Current().random().Range(0, static_cast<int>(rewardBallsSprite.size()));
+  engine::Log("Spin ball " + std::to_string(ballIndex));
+  if (engine::ui::Image* ball = rewardBall.get()) {
+    ball->sprite = rewardBallsSprite[ballIndex];
+    ball->gameObject().SetActive(true);
+  }
+  co_await engine::Wait(2);
+  if (engine::ui::Animator* anim = ballAnim.get()) {
+    anim->SetEnabled(true);
+    anim->Play(0);
+  }
+  if (engine::GameObject* panel = claimPanel.get()) {
+    // Hidden while not in use; it grows in from nothing.
+    panel->localScale = {0, 0, 0};
+    panel->SetActive(true);
+    Tweens().Scale(*panel, {1, 1, 1}, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(1.7f);
+  }
+  if (RewardScript* reward = RewardScript::Instance.get())
+    reward->rewardType = RewardScript::RewardType::coins;
+  OnRewardedVideoComplete();
+}
+
+void SpinReward::OnRewardedVideoComplete() {
+  RewardScript* reward = RewardScript::Instance.get();
+  if (!reward || reward->rewardType != RewardScript::RewardType::coins) return;
+  if (PrizeOf(ballIndex, rewardCoins) && spinRewardTxt)
+    spinRewardTxt->text = std::to_string(rewardCoins);
+  prizePending_ = true;
+  if (engine::ui::Button* button = claimBtn.get()) {
+    button->SetEnabled(true);
+    button->gameObject().localScale = {0, 0, 0};
+    Tweens()
+        .Scale(button->gameObject(), {1, 1, 1}, 0.5f)
+        .SetEase(engine::Ease::OutBack)
+        .SetDelay(1);
+  }
+}
+
+void SpinReward::claimReward() {
+  if (!prizePending_) return;  // one claim per prize
+  prizePending_ = false;
+  PlayCheer(0);
+  if (claimBtn) claimBtn->SetEnabled(false);
+  StartCoroutine(ClaimRewardWait());
+  StartCoroutine(disableClaimPanel());
+}
+
+engine::Routine SpinReward::ClaimRewardWait() {
+  co_await engine::Wait(0.7f);
+  PlayCheer(1);
+  if (SaveData* data = SaveData::Instance.get()) {
+    // The prize is in the save file at once; the counter shows it landing.
+    const int32_t before = data->Coins;
+    data->Coins = SaturatingAdd(data->Coins, rewardCoins);
+    SaveGame();
+    if (RewardScript* reward = RewardScript::Instance.get()) {
+      if (reward->coinTxt) reward->coinTxt->text = std::to_string(before);
+      if (CoinsAdder* counter = reward->coinsAdder.get())
+        StartCoroutine(ShowBalanceNextFrame(engine::Ref<CountingLabel>(counter)));
+    }
+  }
+  ReturnToIdle();
+}
+
+void SpinReward::ReturnToIdle() {
+  SetShown(backBtn.get(), true);
+  if (spinBtn) spinBtn->SetEnabled(true);
+}
+
+engine::Routine SpinReward::disableClaimPanel() {
+  co_await engine::Wait(0.5f);
+  engine::Ref<engine::GameObject> panelRef = claimPanel;
+  if (engine::GameObject* panel = claimPanel.get())
+    Tweens().Scale(*panel, {0, 0, 0}, 0.5f).SetEase(engine::Ease::InBack).OnComplete([panelRef] {
+      if (engine::GameObject* p = panelRef.get()) {
+        p->SetActive(false);
+        p->localScale = {1, 1, 1};
+      }
+    });
+}
+
+}  // namespace game

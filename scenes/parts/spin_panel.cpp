@@ -1,0 +1,99 @@
+#include <string>
+
+#include "engine/ui/animator.h"
+#include "engine/ui/builders.h"
+#include "game/economy/spin_reward.h"
+#include "scenes/kit.h"
+#include "scenes/parts/menu_panels.h"
+#include "scenes/parts/menu_tables.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Vec2;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr Vec2 kMachineAt{0, 120};
+constexpr Vec2 kBallAt{0, -185};  // the machine's outlet
+
+// The dropped ball's bounce: from inside the outlet down to its place.
+ui::AnimationState BallDrop() {
+  ui::AnimationState drop;
+  drop.duration = 0.6f;
+  drop.position = {{0, {kBallAt.x, kBallAt.y + 60, 0}},
+                   {0.3f, {kBallAt.x, kBallAt.y - 20, 0}},
+                   {0.45f, {kBallAt.x, kBallAt.y + 10, 0}},
+                   {0.6f, {kBallAt.x, kBallAt.y, 0}}};
+  return drop;
+}
+
+}  // namespace
+
+GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
+  const MenuTables& tables = MenuTables::Get();
+  Ref<game::MainMenuManager> m(&menu);
+  GameObject& panel = AddLayer(canvas, "SpinPanel");
+  ui::AddBox(panel, "Shade", {0, 0}, kCanvasSize, {1, 0.93f, 0.97f, 0.94f}).acceptsTaps = true;
+  AddLabel(panel, "Title", {0, 690}, {760, 120}, "Spin and win!", 80, look::kPink);
+  auto& spin = panel.AddChild("SpinReward").AddComponent<game::SpinReward>();
+  Ref<game::SpinReward> s(&spin);
+
+  ui::AddImage(panel, "Machine", kMachineAt, {640, 900}, tables.machine).acceptsTaps = false;
+  ui::Image& wheel = ui::AddImage(panel, "SpinMachine", {kMachineAt.x, kMachineAt.y + 300},
+                                  {300, 300}, tables.wheel);
+  wheel.acceptsTaps = false;
+  spin.spinMachine = &wheel.gameObject();
+  ui::Image& handle = ui::AddImage(panel, "Handle", {kMachineAt.x + 360, kMachineAt.y + 60},
+                                   {240, 240}, tables.handle);
+  handle.acceptsTaps = false;
+  spin.rotaterImage = &handle.gameObject();
+  ui::Image& ball = ui::AddImage(panel, "RewardBall", kBallAt, {110, 110}, {});
+  ball.acceptsTaps = false;
+  ball.gameObject().SetActive(false);
+  spin.rewardBall = &ball;
+  spin.rewardBallsSprite = tables.balls;
+  auto& anim = ball.gameObject().AddComponent<ui::Animator>();
+  anim.AddState(0, BallDrop());
+  anim.SetEnabled(false);
+  spin.ballAnim = &anim;
+
+  spin.spinUnPressBtn = Art("button_wide_green");
+  spin.spinPressBtn = Art("button_wide_green_pressed");
+  spin.spinBtn = &AddArtButton(
+      panel, "SpinVideoButton", {0, -560}, {560, 170}, "button_wide_green", "Watch and spin",
+      [s] {
+        if (s) s->playSpinAnim();
+      },
+      engine::Color::White());
+  ui::Text& notice = AddLabel(panel, "SpinNoVideoText", {0, -720}, {900, 100},
+                              "No video right now. Try again in a moment!", 44);
+  notice.gameObject().SetActive(false);
+  spin.noVideoNotice = &notice.gameObject();
+  spin.backBtn = &AddArtButton(
+      panel, "CloseButton", {-440, 690}, {140, 140}, "icon_back", "",
+      [m] {
+        if (m) m->SpinPanel(1);
+      },
+      look::kPurple);
+
+  GameObject& claim = AddPopup(panel, "ClaimPanel", "You won!", {760, 620}, "popup");
+  ui::AddImage(claim, "CoinIcon", {-120, 40}, {130, 130}, Art("coin")).acceptsTaps = false;
+  spin.spinRewardTxt =
+      &AddLabel(claim, "SpinRewardText", {70, 40}, {260, 120}, "0", 96, look::kPink);
+  ui::Button& claimButton = AddArtButton(
+      claim, "SpinClaimButton", {0, -170}, {380, 140}, "button_wide_green", "Claim",
+      [s] {
+        if (s) s->claimReward();
+      },
+      engine::Color::White());
+  claimButton.SetEnabled(false);
+  spin.claimBtn = &claimButton;
+  spin.claimPanel = &claim;
+  panel.SetActive(false);
+  return panel;
+}
+
+}  // namespace scenes
