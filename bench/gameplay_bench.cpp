@@ -20,6 +20,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/dressup/dress_up.h"
+#include "game/media/take_screenshot.h"
 #include "game/state/game_manager.h"
 #include "scenes/scenes.h"
 
@@ -32,6 +33,7 @@ class GamePlayBench {
     dir_ = base / ("dressup-gameplay-bench-" + std::to_string(getpid()));
     fs::create_directories(dir_);
     setenv("DRESSUP_DATA_DIR", dir_.c_str(), 1);
+    setenv("DRESSUP_PICTURES_DIR", (dir_ / "Pictures").c_str(), 1);
     engine::platform::PlatformOptions o;
     o.headless = true;
     o.sound = false;
@@ -156,10 +158,32 @@ void CapturedFrames(benchmark::State& state, bool tinted) {
 void BM_GamePlayCapturedFrame(benchmark::State& state) { CapturedFrames(state, false); }
 void BM_GamePlayCapturedFrameTinted(benchmark::State& state) { CapturedFrames(state, true); }
 
+// A screenshot: the frame at whose end the screen is captured, encoded as
+// PNG and written into the album (crash-safely), on disk.
+void BM_ScreenshotFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::TakeScreenshot& camera = *game::TakeScreenshot::instance;
+  bench.platform().Capture();  // rasterise every picture once
+  std::vector<double> ms;
+  for (auto _ : state) {
+    camera.TakeAShot();
+    auto t0 = Clock::now();
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+    for (int i = 0; i < 3; ++i) bench.eng().Step(1 / 60.f);  // the flash, on and off
+  }
+  Report(state, ms);
+}
+
 }  // namespace
 
 BENCHMARK(BM_GamePlayCapturedFrame)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayCapturedFrameTinted)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenshotFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayScreenBuild)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameOnDisk)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameInMemory)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);

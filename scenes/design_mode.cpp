@@ -133,28 +133,28 @@ ui::InputField& AddNameField(GameObject& parent, Vec2 at) {
 void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& list) {
   Ref<ButtonScript> s(&screen);
   Ref<ArchivesClone> l(&list);
-  GameObject& popup = AddPopup(canvas, "EditPopup", "", {900, 1560});
-  GameObject& preview = ui::AddRectObject(popup, "Preview", {0, 250}, {432, 768});
+  GameObject& popup = AddPopup(canvas, "EditPopup", "", {820, 1400});
+  GameObject& preview = ui::AddRectObject(popup, "Preview", {0, 190}, {432, 768});
   list.popPrefab = &AddSavedDoll(preview, 432, 0);
   list.popPrefab->isPopup = true;
-  list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 690}, {700, 90}, "", 56);
-  ui::InputField& field = AddNameField(popup, {0, -250});
+  list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 620}, {640, 90}, "", 56);
+  ui::InputField& field = AddNameField(popup, {0, -290});
   list.nameInputfield = &field;
   list.editNameTxt = field.textComponent;
-  AddArtButton(popup, "RenameButton", {-210, -420}, {380, 140}, "button_wide", "Rename", [l] {
+  AddArtButton(popup, "RenameButton", {-195, -440}, {360, 130}, "button_wide", "Rename", [l] {
     if (l) l->nameEdit();
   });
-  AddArtButton(popup, "EditButton", {210, -420}, {380, 140}, "button_wide", "Dress", [s] {
+  AddArtButton(popup, "EditButton", {195, -440}, {360, 130}, "button_wide", "Dress", [s] {
     if (s) s->ArchivesPanel(1);
   });
   AddArtButton(
-      popup, "DeleteButton", {-210, -590}, {380, 140}, "button_wide_blue", "Delete",
+      popup, "DeleteButton", {-195, -590}, {360, 130}, "button_wide_blue", "Delete",
       [l] {
         if (l) l->archiveDelete();
       },
       look::kPurple);
   AddArtButton(
-      popup, "PhotoButton", {210, -590}, {380, 140}, "button_wide_blue", "Photo",
+      popup, "PhotoButton", {195, -590}, {360, 130}, "button_wide_blue", "Photo",
       [l] {
         if (l) l->lastScene();
       },

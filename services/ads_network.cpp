@@ -140,12 +140,12 @@ void MobileAds::SubscribeAppStateChanged(std::function<void(AppState)> handler) 
   s.listening = true;
   engine::platform::Platform::Current().AddAppStateListener([](engine::platform::AppState state) {
     if (!engine::Engine::Exists()) return;
-    RaiseAppStateForTests(state == engine::platform::AppState::Foreground ? AppState::Foreground
-                                                                          : AppState::Background);
+    RaiseAppState(state == engine::platform::AppState::Foreground ? AppState::Foreground
+                                                                  : AppState::Background);
   });
 }
 
-void MobileAds::RaiseAppStateForTests(AppState state) {
+void MobileAds::RaiseAppState(AppState state) {
   Deliver([state] { State().appState.Raise(state); });
 }
 

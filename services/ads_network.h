@@ -70,8 +70,10 @@ class MobileAds {
   // Told when the app goes to the background and comes back (from the
   // platform's events).
   static void SubscribeAppStateChanged(std::function<void(AppState)> handler);
-  static void RaiseAppStateForTests(AppState state);
-  // Loads since start, per unit identifier (tests and the benchmark read these).
+  // Tells the subscribers (the platform's events come this way; tests call it
+  // directly).
+  static void RaiseAppState(AppState state);
+  // Loads since start, per unit identifier (tests read these).
   static int LoadCount(const std::string& unit);
   static int TotalLoads();
 };

@@ -28,7 +28,6 @@ class ArchivesClone : public engine::Component {
   engine::Ref<engine::GameObject> archiveScroller;
   std::vector<engine::Ref<ArchiveInfo>> archiveList;
   engine::Ref<ArchivesDressing> popPrefab;
-  engine::Ref<ArchivesDressing> forCloneCharacter;
   engine::Ref<engine::ui::Text> editNameTxt;
   engine::Ref<engine::ui::InputField> nameInputfield;
 

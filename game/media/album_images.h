@@ -21,7 +21,6 @@ class AlbumImages : public engine::Component {
 
   std::vector<std::string> files;
   bool isOneByOne = false;
-  bool isFromGallery = false;
   engine::Ref<engine::ui::Image> ScreenImg;
   engine::Ref<engine::GameObject> ImgCreatePrefeb;  // one thumbnail; carries an image
   engine::Ref<engine::GameObject> Parent;

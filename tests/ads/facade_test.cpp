@@ -273,7 +273,7 @@ TEST_F(AdsTest, RemovedAdvertsStopInterstitialsBannersAndAppOpenButNotRewardedOn
   EXPECT_EQ(called, 1);
   ads().Show_BannerAd1();
   ads().Show_BannerAd_Medium(game::AdPosition::Top);
-  services::ads::MobileAds::RaiseAppStateForTests(services::ads::AppState::Foreground);
+  services::ads::MobileAds::RaiseAppState(services::ads::AppState::Foreground);
   Frames(2);
   EXPECT_FALSE(Advert("BannerAdvert"));
   EXPECT_FALSE(Advert("AppOpenAdvert"));

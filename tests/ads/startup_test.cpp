@@ -18,7 +18,7 @@ const std::string kAppOpen = "ca-app-pub-3940256099942544/9257395921";
 const std::string kBanner = "ca-app-pub-3940256099942544/6300978111";
 
 void ComeBack() {
-  MobileAds::RaiseAppStateForTests(AppState::Foreground);
+  MobileAds::RaiseAppState(AppState::Foreground);
 }
 
 TEST_F(AdsTest, TheNetworkStartsOneSecondAfterTheFacadeAndReportsItsAdapters) {
@@ -75,7 +75,7 @@ TEST_F(AdsTest, AnAppOpenAdvertShowsOnReturnAndNeverOverAnotherAdvert) {
   ASSERT_TRUE(Advert("AppOpenAdvert"));
   EXPECT_TRUE(ads().isShowingAd);
   EXPECT_TRUE(log.Contains("Displayed app open ad"));
-  MobileAds::RaiseAppStateForTests(AppState::Background);
+  MobileAds::RaiseAppState(AppState::Background);
   ComeBack();  // back again while it is up: nothing more
   Frames(2);
   EXPECT_EQ(eng().FindAll("AppOpenAdvert").size(), 1u);
