@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/options.h"
+#include "game/content/content.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     options->headless = true;
   }
   app::ApplyEnvironment(*options);
+  if (auto problem = game::Content::Load()) {
+    std::fprintf(stderr, "dressup: the game's content tables cannot be used: %s\n", problem->c_str());
+    return game::Content::kBrokenTablesExitCode;
+  }
   app::App game(*options);
   return game.Run();
 }

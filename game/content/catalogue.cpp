@@ -1,98 +1,112 @@
 #include "game/content/catalogue.h"
 
-#include <nlohmann/json.hpp>
+#include <limits>
 
-#include "engine/core/log.h"
-#include "engine/storage/atomic_file.h"
+#include "game/content/table.h"
 
 namespace game {
 
-using nlohmann::json;
 using engine::ui::Placement;
 using engine::ui::Sprite;
 
 namespace {
 
+constexpr int32_t kMaxPrice = std::numeric_limits<int32_t>::max();
+
 // {"file": ..., "rect": [x, y, w, h]} or null.
-Sprite ReadPicture(const json& j) {
-  if (!j.is_object() || !j.contains("file") || !j["file"].is_string()) return {};
-  Sprite s(j["file"].get<std::string>());
-  const json& r = j.value("rect", json());
-  if (r.is_array() && r.size() == 4 && r[0].is_number() && r[1].is_number() && r[2].is_number() &&
-      r[3].is_number())
-    s.placement = Placement{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+Sprite ReadPicture(const TableValue& j) {
+  if (j.IsNull()) return {};
+  Sprite s(j["file"].String());
+  if (auto rect = j.Find("rect"); rect && !rect->IsNull()) {
+    auto r = rect->Elements();
+    if (r.size() != 4) rect->Fail("must hold four numbers (x, y, width, height)");
+    s.placement = Placement{r[0].Float(), r[1].Float(), r[2].Float(), r[3].Float()};
+  }
   return s;
 }
 
-engine::Color ReadColour(const json& j) {
-  if (!j.is_string()) return engine::Color::White();
-  std::string t = j.get<std::string>();
-  if (t.size() != 7 || t[0] != '#') return engine::Color::White();
+Sprite OptionalPicture(const TableValue& object, const char* key) {
+  auto picture = object.Find(key);
+  return picture ? ReadPicture(*picture) : Sprite();
+}
+
+// "#rrggbb"
+engine::Color ReadColour(const TableValue& j) {
+  std::string t = j.String();
   unsigned v = 0;
-  try {
-    v = static_cast<unsigned>(std::stoul(t.substr(1), nullptr, 16));
-  } catch (...) {
-    return engine::Color::White();
+  bool ok = t.size() == 7 && t[0] == '#';
+  for (size_t i = 1; ok && i < t.size(); ++i) {
+    char ch = t[i];
+    int digit = ch >= '0' && ch <= '9'   ? ch - '0'
+                : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                         : -1;
+    ok = digit >= 0;
+    v = v * 16 + static_cast<unsigned>(digit);
   }
+  if (!ok) j.Fail("must be a colour written #rrggbb, not \"" + t + "\"");
   return {((v >> 16) & 0xff) / 255.f, ((v >> 8) & 0xff) / 255.f, (v & 0xff) / 255.f, 1};
 }
 
-CatalogueItem ReadItem(const json& j) {
+// Up to `slots` pictures from an optional array of pictures or nulls.
+template <size_t N>
+void ReadPictures(const TableValue& item, const char* key, std::array<Sprite, N>& slots) {
+  auto list = item.Find(key);
+  if (!list || list->IsNull()) return;
+  auto pictures = list->Elements();
+  for (size_t k = 0; k < N && k < pictures.size(); ++k) slots[k] = ReadPicture(pictures[k]);
+}
+
+CatalogueItem ReadItem(const TableValue& j) {
   CatalogueItem item;
-  item.picture = ReadPicture(j.value("picture", json()));
-  item.icon = Sprite(j.value("icon", std::string()));
-  item.colour = ReadColour(j.value("colour", json()));
-  const json& sleeves = j.value("sleeves", json());
-  if (sleeves.is_array())
-    for (size_t k = 0; k < 4 && k < sleeves.size(); ++k) item.sleeves[k] = ReadPicture(sleeves[k]);
-  const json& legs = j.value("legs", json());
-  if (legs.is_array())
-    for (size_t k = 0; k < 2 && k < legs.size(); ++k) item.legs[k] = ReadPicture(legs[k]);
-  item.locked = j.value("locked", false);
-  const json& lock = j.value("lock", json::object());
-  item.video = lock.value("video", false);
-  item.coins = lock.value("coins", false);
-  item.gems = lock.value("gems", false);
-  item.daily = lock.value("daily", false);
-  item.coinPrice = j.value("coins", 0);
-  item.gemPrice = j.value("gems", 0);
+  item.picture = OptionalPicture(j, "picture");
+  item.icon = Sprite(j.String("icon", ""));
+  if (auto colour = j.Find("colour")) item.colour = ReadColour(*colour);
+  ReadPictures(j, "sleeves", item.sleeves);
+  ReadPictures(j, "legs", item.legs);
+  item.locked = j.Bool("locked", false);
+  if (auto lock = j.Find("lock")) {
+    item.video = lock->Bool("video", false);
+    item.coins = lock->Bool("coins", false);
+    item.gems = lock->Bool("gems", false);
+    item.daily = lock->Bool("daily", false);
+  }
+  item.coinPrice = j.Int("coins", 0, 0, kMaxPrice);
+  item.gemPrice = j.Int("gems", 0, 0, kMaxPrice);
   return item;
+}
+
+int CategoryIndex(const TableValue& name) {
+  std::string text = name.String();
+  for (int i = 0; i < kCategoryCount; ++i)
+    if (kCategoryNames[i] == text) return i;
+  name.Fail("\"" + text + "\" is not a category");
 }
 
 }  // namespace
 
-std::optional<Catalogue> LoadCatalogue(const std::filesystem::path& file) {
-  auto text = engine::storage::ReadWholeFile(file);
-  if (!text) {
-    engine::Log("The item catalogue " + file.string() + " could not be read");
-    return std::nullopt;
-  }
-  json j = json::parse(*text, nullptr, false);
-  if (!j.is_object() || !j["categories"].is_array()) {
-    engine::Log("The item catalogue " + file.string() + " is not a catalogue");
-    return std::nullopt;
-  }
+Catalogue LoadCatalogue(const std::filesystem::path& file) {
+  const nlohmann::json json = ReadTableFile(file);
+  const TableValue root(json, file.string(), "");
   Catalogue c;
-  try {
-    const json& doll = j.value("doll", json::object());
-    const json& size = doll.value("size", json::array());
-    if (size.is_array() && size.size() == 2) c.dollSize = {size[0].get<float>(), size[1].get<float>()};
-    for (const json& part : doll.value("bodyParts", json::array()))
-      c.bodyParts.push_back({part.value("name", std::string()), ReadPicture(part.value("picture", json())),
-                             part.value("tinted", true)});
-    for (const json& layer : doll.value("layers", json::array()))
-      if (layer.is_string()) c.layers.push_back(layer.get<std::string>());
-    for (const json& cat : j["categories"]) {
-      std::string name = cat.value("name", std::string());
-      int index = -1;
-      for (int i = 0; i < kCategoryCount; ++i)
-        if (kCategoryNames[i] == name) index = i;
-      if (index < 0) continue;
-      for (const json& item : cat.value("items", json::array())) c.categories[index].push_back(ReadItem(item));
+  if (auto doll = root.Find("doll")) {
+    if (auto size = doll->Find("size")) {
+      auto wh = size->Elements();
+      if (wh.size() != 2) size->Fail("must hold two numbers (width, height)");
+      c.dollSize = {wh[0].Float(), wh[1].Float()};
     }
-  } catch (const json::exception& e) {
-    engine::Log("The item catalogue " + file.string() + " has a value of the wrong type: " + e.what());
-    return std::nullopt;
+    if (auto parts = doll->Find("bodyParts"))
+      for (const TableValue& part : parts->Elements())
+        c.bodyParts.push_back(
+            {part.String("name", ""), OptionalPicture(part, "picture"), part.Bool("tinted", true)});
+    if (auto layers = doll->Find("layers"))
+      for (const TableValue& layer : layers->Elements()) c.layers.push_back(layer.String());
+  }
+  for (const TableValue& category : root["categories"].Elements()) {
+    int index = CategoryIndex(category["name"]);
+    if (auto items = category.Find("items"))
+      for (const TableValue& item : items->Elements())
+        c.categories[index].push_back(ReadItem(item));
   }
   return c;
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,8 @@ struct Catalogue {
   }
 };
 
-// Reads "tables/catalogue.json" of the asset folder; nullopt (with a log line
-// saying what is wrong) when it cannot be read.
-std::optional<Catalogue> LoadCatalogue(const std::filesystem::path& file);
+// Reads the item catalogue ("tables/catalogue.json" of the asset folder);
+// throws TableError naming the file and the field when it cannot be used.
+Catalogue LoadCatalogue(const std::filesystem::path& file);
 
 }  // namespace game

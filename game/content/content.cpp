@@ -1,62 +1,86 @@
 #include "game/content/content.h"
 
-#include <nlohmann/json.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/platform/assets.h"
-#include "engine/storage/atomic_file.h"
+#include "game/content/table.h"
 
 namespace game {
 
-using nlohmann::json;
-
 namespace {
-json ReadTable(const std::string& name) {
-  auto file = engine::platform::AssetPath("tables/" + name);
-  auto text = engine::storage::ReadWholeFile(file);
-  json j = text ? json::parse(*text, nullptr, false) : json();
-  if (j.is_discarded() || j.is_null()) {
-    engine::Log("The content table " + file.string() + " could not be read");
-    return json::object();
+
+// Every text of an object, by key (nested objects are walked, their keys
+// joined with '/'); any other kind of value is refused.
+void Flatten(const TableValue& object, const std::string& prefix,
+             std::map<std::string, std::string>& out) {
+  for (const auto& [key, value] : object.Members()) {
+    if (value.IsObject())
+      Flatten(value, prefix + key + "/", out);
+    else
+      out[prefix + key] = value.String();
   }
-  return j;
 }
 
-// Every string value of an object, by key (nested objects are walked, their
-// keys joined with '/').
-void Flatten(const json& j, const std::string& prefix, std::map<std::string, std::string>& out) {
-  if (!j.is_object()) return;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it->is_string())
-      out[prefix + it.key()] = it->get<std::string>();
-    else if (it->is_object())
-      Flatten(*it, prefix + it.key() + "/", out);
-  }
+struct Table {
+  nlohmann::json json;
+  TableValue root;
+  Table(const std::filesystem::path& assetsDir, const char* name)
+      : json(ReadTableFile(assetsDir / "tables" / name)),
+        root(json, (assetsDir / "tables" / name).string(), "") {}
+};
+
+// The game's tables once read, or what was wrong with them.
+struct Loaded {
+  std::unique_ptr<Content> content;
+  std::string problem;
+};
+
+const Loaded& LoadOnce() {
+  static const Loaded loaded = [] {
+    Loaded l;
+    try {
+      l.content = std::make_unique<Content>(engine::platform::AssetsDir());
+    } catch (const TableError& e) {
+      l.problem = e.what();
+    }
+    return l;
+  }();
+  return loaded;
 }
+
 }  // namespace
 
-const Content& Content::Get() {
-  static const Content content;
-  return content;
+Content::Content(const std::filesystem::path& assetsDir)
+    : catalogue_(LoadCatalogue(assetsDir / "tables" / "catalogue.json")) {
+  Flatten(Table(assetsDir, "ui.json").root, "", ui_);
+
+  Table sounds(assetsDir, "sounds.json");
+  if (auto clips = sounds.root.Find("clips")) Flatten(*clips, "", sounds_);
+  if (auto music = sounds.root.Find("music")) sounds_["music"] = music->String();
+  if (auto cheers = sounds.root.Find("arrayOfCheerUps"))
+    for (const TableValue& c : cheers->Elements()) cheers_.emplace_back(c.String());
+
+  Table avatars(assetsDir, "avatars.json");
+  for (const TableValue& a : avatars.root["avatars"].Elements())
+    avatars_.emplace_back(a.IsString() ? a.String() : a["file"].String());
 }
 
-Content::Content() {
-  if (auto c = LoadCatalogue(engine::platform::AssetPath("tables/catalogue.json"))) catalogue_ = std::move(*c);
-  Flatten(ReadTable("ui.json"), "", ui_);
-  json sounds = ReadTable("sounds.json");
-  Flatten(sounds.value("clips", json::object()), "", sounds_);
-  if (sounds.contains("music") && sounds["music"].is_string()) sounds_["music"] = sounds["music"].get<std::string>();
-  if (sounds.contains("arrayOfCheerUps") && sounds["arrayOfCheerUps"].is_array())
-    for (const json& c : sounds["arrayOfCheerUps"])
-      if (c.is_string()) cheers_.emplace_back(c.get<std::string>());
-  json avatars = ReadTable("avatars.json");
-  const json& list = avatars.is_array() ? avatars : avatars.value("avatars", json::array());
-  for (const json& a : list) {
-    if (a.is_string())
-      avatars_.emplace_back(a.get<std::string>());
-    else if (a.is_object() && a.contains("file") && a["file"].is_string())
-      avatars_.emplace_back(a["file"].get<std::string>());
+std::optional<std::string> Content::Load() {
+  const Loaded& loaded = LoadOnce();
+  if (loaded.content) return std::nullopt;
+  return loaded.problem;
+}
+
+const Content& Content::Get() {
+  const Loaded& loaded = LoadOnce();
+  if (!loaded.content) {
+    engine::Log("The game's content tables cannot be used: " + loaded.problem);
+    std::exit(kBrokenTablesExitCode);
   }
+  return *loaded.content;
 }
 
 engine::ui::Sprite Content::Ui(const std::string& name) const {

@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,23 @@
 
 namespace game {
 
-// The game's content tables, read once from the asset folder: the item
-// catalogue, the interface pictures by name and the sound clips by name.
+// The game's content tables: the item catalogue, the interface pictures by
+// name and the sound clips by name.
 class Content {
  public:
+  // The exit code of a game whose content tables cannot be used.
+  static constexpr int kBrokenTablesExitCode = 3;
+
+  // Reads the tables of an asset folder; throws TableError naming the file
+  // and the field of the first problem.
+  explicit Content(const std::filesystem::path& assetsDir);
+
+  // Reads the game's tables (from the asset folder) now, once: the problem,
+  // as "FILE: FIELD: what is wrong", when they cannot be used. The app asks
+  // this at start and stops with kBrokenTablesExitCode.
+  static std::optional<std::string> Load();
+  // The game's tables, read on first use; tables that cannot be used are
+  // reported and end the program with kBrokenTablesExitCode.
   static const Content& Get();
 
   const Catalogue& catalogue() const { return catalogue_; }
@@ -24,7 +39,6 @@ class Content {
   const std::vector<engine::ui::Sprite>& avatars() const { return avatars_; }
 
  private:
-  Content();
   Catalogue catalogue_;
   std::map<std::string, std::string> ui_, sounds_;
   std::vector<engine::audio::AudioClip> cheers_;
