@@ -179,11 +179,37 @@ void BM_ScreenshotFrame(benchmark::State& state) {
   Report(state, ms);
 }
 
+// Opening the album of 12 screenshots: the thumbnails and the picture shown
+// one at a time are read and scaled in the frame that shows the album.
+void BM_AlbumOpenFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  for (int i = 0; i < 12; ++i) {
+    game::TakeScreenshot::instance->TakeAShot();
+    for (int f = 0; f < 4; ++f) bench.eng().Step(1 / 60.f);
+  }
+  engine::GameObject& album = *bench.eng().FindAll("AlbumPanel", true).at(0);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    album.SetActive(true);
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+    album.SetActive(false);
+    bench.eng().Step(1 / 60.f);
+  }
+  Report(state, ms);
+}
+
 }  // namespace
 
 BENCHMARK(BM_GamePlayCapturedFrame)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayCapturedFrameTinted)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlbumOpenFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayScreenBuild)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameOnDisk)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameInMemory)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
