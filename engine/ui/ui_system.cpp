@@ -128,7 +128,9 @@ std::optional<Vec2> TapPoint(Engine& engine, GameObject& object, std::string& wh
   }
   GameObject& hit = top->gameObject();
   if (&hit != &object && !hit.IsDescendantOf(object)) {
-    why = object.Path() + " is covered by " + hit.Path();
+    // Two objects may share a path (two banners of one name): say which is on top.
+    why = object.Path() + " is covered by " +
+          (hit.Path() == object.Path() ? "another object of the same path" : hit.Path());
     return std::nullopt;
   }
   return p;

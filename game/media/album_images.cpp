@@ -65,29 +65,43 @@ void AlbumImages::GetPictureAndShowIt() {
     return;
   }
   engine::GameObject* parent = Parent.get();
+  if (!parent || !ImgCreatePrefeb) return;
+  for (size_t i = 0; i < parent->childCount(); ++i)
+    engine::Engine::Current().Destroy(*parent->child(i));
+  if (filling_) StopCoroutine(filling_);
+  filling_ = StartCoroutine(AddThumbnails(files));
+}
+
+engine::Routine AlbumImages::AddThumbnails(std::vector<std::string> pictures) {
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const std::string& file = pictures[i];
+    auto cached = thumbnails_.find(file);
+    const bool read = cached == thumbnails_.end();
+    if (read) cached = thumbnails_.emplace(file, Loaded(file, kThumbnailSize)).first;
+    if (cached->second.empty()) {
+      engine::Log("Couldn't load texture from " + file + "; left out of the album");
+    } else {
+      AddThumbnail(static_cast<int>(i), cached->second);
+    }
+    if (read) co_await engine::NextFrame();  // one picture read a frame keeps the album smooth
+  }
+}
+
+void AlbumImages::AddThumbnail(int index, const engine::ui::Sprite& sprite) {
+  engine::GameObject* parent = Parent.get();
   engine::GameObject* prefab = ImgCreatePrefeb.get();
   if (!parent || !prefab) return;
-  auto& eng = engine::Engine::Current();
-  for (size_t i = 0; i < parent->childCount(); ++i) eng.Destroy(*parent->child(i));
-  for (size_t i = 0; i < files.size(); ++i) {
-    engine::ui::Sprite sprite = Loaded(files[i], kThumbnailSize);
-    if (sprite.empty()) {
-      engine::Log("Couldn't load texture from " + files[i] + "; left out of the album");
-      continue;
-    }
-    engine::GameObject& thumb = eng.Instantiate(*prefab, *parent);
-    thumb.SetName("Thumbnail" + std::to_string(i));
-    thumb.SetActive(true);
-    thumb.localScale = {1, 1, 1};
-    if (auto* image = thumb.GetComponent<engine::ui::Image>()) image->sprite = sprite;
-    if (auto* button = thumb.GetComponent<engine::ui::Button>()) {
-      engine::Ref<AlbumImages> view = oneByOneView;
-      int index = static_cast<int>(i);
-      button->RemoveAllListeners();
-      button->AddListener([view, index] {
-        if (AlbumImages* v = view.get()) v->GetPictureAndShowItOnebyOne(index);
-      });
-    }
+  engine::GameObject& thumb = engine::Engine::Current().Instantiate(*prefab, *parent);
+  thumb.SetName("Thumbnail" + std::to_string(index));
+  thumb.SetActive(true);
+  thumb.localScale = {1, 1, 1};
+  if (auto* image = thumb.GetComponent<engine::ui::Image>()) image->sprite = sprite;
+  if (auto* button = thumb.GetComponent<engine::ui::Button>()) {
+    engine::Ref<AlbumImages> view = oneByOneView;
+    button->RemoveAllListeners();
+    button->AddListener([view, index] {
+      if (AlbumImages* v = view.get()) v->GetPictureAndShowItOnebyOne(index);
+    });
   }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/ui/image.h"
 
 namespace game {
@@ -13,6 +15,7 @@ namespace game {
 // The album of the pictures taken: all of them as thumbnails, or one at a
 // time with next and previous. It lists the folder of the last picture saved
 // ("OldPath"), which is the gallery album, and only its PNG files, by name.
+// Thumbnails appear one a frame the first time their picture is read.
 class AlbumImages : public engine::Component {
  public:
   // Thumbnails and the one-at-a-time view read pictures at most this large.
@@ -39,6 +42,14 @@ class AlbumImages : public engine::Component {
  private:
   // Lists the album into `files` and keeps `a` within it.
   void FindPictures();
+  // Adds the thumbnails in order, reading at most one picture a frame.
+  engine::Routine AddThumbnails(std::vector<std::string> pictures);
+  void AddThumbnail(int index, const engine::ui::Sprite& sprite);
+
+  // Thumbnails read so far, by file, kept while the album lives (a file that
+  // would not load keeps an empty sprite).
+  std::map<std::string, engine::ui::Sprite> thumbnails_;
+  engine::RoutineHandle filling_;
 };
 
 }  // namespace game

@@ -300,4 +300,19 @@ TEST_F(AdsTest, AnInterstitialIsShownClosedAndLoadedAgainThreeSecondsLater) {
   EXPECT_EQ(AdsManager::iAdStatus, AdsStatus::Loaded);
 }
 
+TEST_F(AdsTest, AReloadThatFailsTurnsTheInterstitialOffUntilRestart) {
+  StartFacade();
+  ads().ShowInterstitialAd();
+  Advance(3.1f);
+  network().units[kInterstitial] = Fill::NoFill;  // the network runs dry
+  ASSERT_TRUE(CloseAdvert());
+  Advance(4);
+  EXPECT_EQ(LoadsOf(kInterstitial), 2);
+  EXPECT_EQ(AdsManager::iAdStatus, AdsStatus::NoInventory);
+  EXPECT_FALSE(AdsManager::Interstitial_HighEcpm);
+  int called = 0;
+  ads().Show_Ad_Inter(game::LoadingComplete([&] { ++called; }), false);
+  EXPECT_EQ(called, 1);
+}
+
 }  // namespace

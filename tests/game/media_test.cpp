@@ -196,8 +196,14 @@ TEST_F(MediaTest, TheAlbumListsOnlyThePngFilesOfItsOwnFolderAndSkipsWhatDoesNotL
   ASSERT_EQ(album.files.size(), 4u);  // the three pictures and the broken one, by name
   EXPECT_EQ(fs::path(album.files[0]).filename(), "Doll_2024-03-01.png");
   EXPECT_EQ(fs::path(album.files[3]).filename(), "Doll_broken.png");
+  Frames(5);  // one picture read a frame
   EXPECT_EQ(album.Parent->childCount(), 3u);
   EXPECT_TRUE(log.Contains("Couldn't load texture from " + (Album() / "Doll_broken.png").string()));
+  // Opened again, the pictures read before come back at once.
+  album.gameObject().SetActive(false);
+  album.gameObject().SetActive(true);
+  Frames(1);
+  EXPECT_EQ(album.Parent->childCount(), 3u);
 }
 
 TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitForOneSecond) {
