@@ -7,6 +7,7 @@ namespace scenes {
 
 void BuildConsent(engine::GameObject& root) {
   root.AddChild("GameManager").AddComponent<game::GameManager>();
+  AddSaveNotice(root);
   engine::GameObject& canvas = AddCanvas(root);
   AddBackground(canvas, "Background", {});
   AddTitle(canvas, "Dress-up", 200);

@@ -17,4 +17,8 @@ void BuildMainMenu(engine::GameObject& root);
 void BuildLoading(engine::GameObject& root);
 void BuildGamePlay(engine::GameObject& root);
 
+// The note that a save did not reach the disk, kept over every screen; the
+// first scene adds it.
+void AddSaveNotice(engine::GameObject& root);
+
 }  // namespace scenes

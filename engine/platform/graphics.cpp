@@ -519,9 +519,19 @@ bool Graphics::BlendIntoTarget(const SDL_FRect& box, Color color) {
   return true;
 }
 
-TextBlock Graphics::Text(const std::string& utf8, int pixelSize, bool bold, int wrapWidth,
+std::string ShortenedForDrawing(const std::string& utf8) {
+  size_t characters = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (++characters > kMaxDrawnCharacters) return utf8.substr(0, i) + "\u2026";
+  }
+  return utf8;
+}
+
+TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int wrapWidth,
                          TextAlign align) {
-  if (utf8.empty() || pixelSize <= 0) return {};
+  if (text.empty() || pixelSize <= 0) return {};
+  const std::string utf8 = ShortenedForDrawing(text);
   pixelSize = std::min(pixelSize, 512);
   std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b" : "r") +
                     std::to_string(wrapWidth) + "a" + std::to_string(static_cast<int>(align)) +

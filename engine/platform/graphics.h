@@ -45,6 +45,13 @@ struct TextBlock {
   std::string key;            // its raster in the cache
 };
 
+// The most characters a text block draws: far more than any label of the
+// game shows, and a bound on what a stored text (a 16 MB name) costs to draw.
+inline constexpr size_t kMaxDrawnCharacters = 1000;
+// `utf8` itself when it has at most kMaxDrawnCharacters characters, else its
+// first ones followed by an ellipsis.
+std::string ShortenedForDrawing(const std::string& utf8);
+
 // Draws on the 1080 x 1920 canvas through the SDL renderer (the GPU in a
 // window, SDL's software renderer into a memory surface headless). Pictures
 // and text are rasterised at the size they are drawn and cached.
@@ -81,7 +88,8 @@ class Graphics {
   void FillQuad(const Quad& quad, Color color);
 
   // Renders (or finds) a block of text; wrapWidth 0 breaks lines only at
-  // line feeds. Empty text gives an empty block.
+  // line feeds. Empty text gives an empty block. A text longer than
+  // kMaxDrawnCharacters is drawn shortened (see ShortenedForDrawing).
   TextBlock Text(const std::string& utf8, int pixelSize, bool bold, int wrapWidth, TextAlign align);
   void DrawText(const TextBlock& block, const Quad& quad, Color tint);
 

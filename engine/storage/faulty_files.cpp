@@ -39,16 +39,21 @@ void FaultyFiles::PowerCutAt(int call) {
 
 void FaultyFiles::Restart() {
   cut_ = false;
+  refuseChanges_ = 0;
   failAt_ = cutAt_ = 0;
   writers_.clear();
   written_.clear();
 }
 
-bool FaultyFiles::Pass(const char* what, const char* path) {
+bool FaultyFiles::Pass(const char* what, const char* path, bool changes) {
   calls_.push_back(std::string(what) + " " + NameOf(path));
   if (calls_.size() == cutAt_) Cut();
   if (cut_) {
     errno = EIO;
+    return false;
+  }
+  if (changes && refuseChanges_) {
+    errno = refuseChanges_;
     return false;
   }
   if (calls_.size() == failAt_) {
@@ -71,8 +76,8 @@ void FaultyFiles::Cut() {
 }
 
 int FaultyFiles::Open(const char* path, int flags, mode_t mode) {
-  if (!Pass("open", path)) return -1;
-  const bool writing = flags & (O_WRONLY | O_RDWR);
+  const bool writing = flags & (O_WRONLY | O_RDWR | O_CREAT);
+  if (!Pass("open", path, writing)) return -1;
   std::string before = writing ? ContentOf(path) : std::string();
   int fd = FileCalls::Open(path, flags, mode);
   if (fd < 0) return fd;
@@ -130,7 +135,7 @@ int FaultyFiles::Close(int fd) {
 }
 
 int FaultyFiles::Rename(const char* from, const char* to) {
-  if (!Pass("rename", from)) return -1;
+  if (!Pass("rename", from, true)) return -1;
   int result = FileCalls::Rename(from, to);
   if (result == 0) {
     for (auto it = written_.begin(); it != written_.end();)
@@ -142,7 +147,7 @@ int FaultyFiles::Rename(const char* from, const char* to) {
 }
 
 int FaultyFiles::Unlink(const char* path) {
-  if (!Pass("unlink", path)) return -1;
+  if (!Pass("unlink", path, true)) return -1;
   int result = FileCalls::Unlink(path);
   if (result == 0)
     for (auto it = written_.begin(); it != written_.end();)
@@ -156,7 +161,7 @@ int FaultyFiles::Lstat(const char* path, struct stat* info) {
 }
 
 int FaultyFiles::MakeFolder(const char* path, mode_t mode) {
-  if (!Pass("mkdir", path)) return -1;
+  if (!Pass("mkdir", path, true)) return -1;
   return FileCalls::MakeFolder(path, mode);
 }
 

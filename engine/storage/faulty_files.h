@@ -21,6 +21,10 @@ class FaultyFiles : public FileCalls {
   // fail with EIO (a close still frees its descriptor), and each file loses
   // what was written to it since its last sync.
   void PowerCutAt(int call);
+  // From now on every call that would change the disk (opening for writing,
+  // renaming, removing, making a folder) fails with `error`, as in a
+  // read-only (EROFS) or full folder; 0 ends it.
+  void RefuseChanges(int error) { refuseChanges_ = error; }
   // A power cut now, between calls (after the last call of a session).
   void PowerCutNow() { Cut(); }
   // The machine is back on: calls go through again and nothing is scripted.
@@ -54,7 +58,7 @@ class FaultyFiles : public FileCalls {
     bool dirty = false;
   };
   // Counts the call; false when it must fail (errno set).
-  bool Pass(const char* what, const char* path);
+  bool Pass(const char* what, const char* path, bool changes = false);
   bool Pass(const char* what, int fd);
   void Cut();
 
@@ -66,6 +70,7 @@ class FaultyFiles : public FileCalls {
   int failError_ = 0;
   size_t cutAt_ = 0;
   bool cut_ = false;
+  int refuseChanges_ = 0;
 };
 
 }  // namespace engine::storage

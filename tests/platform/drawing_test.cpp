@@ -185,6 +185,28 @@ TEST_F(DrawingTest, WrappedTextBreaksAtTheRectWidth) {
   EXPECT_LE(wrapped.maxX, 150);
 }
 
+// A 16 MB name draws its first thousand characters and an ellipsis, and the
+// label keeps the whole name.
+TEST_F(DrawingTest, AHugeTextIsDrawnShortenedAndKeptWhole) {
+  std::string name(16 << 20, 'x');
+  ui::AddBox(root(), "Paper", {0, 0}, {1080, 400}, {1, 1, 1, 1});
+  ui::Text& label = ui::AddText(root(), "Name", {0, 0}, {600, 100}, name, 50);
+  Draw();
+  EXPECT_EQ(label.text.size(), name.size());
+
+  const std::string shortened = engine::platform::ShortenedForDrawing(name);
+  EXPECT_EQ(shortened, std::string(engine::platform::kMaxDrawnCharacters, 'x') + "\u2026");
+  ui::Text& copy = ui::AddText(root(), "Shortened", {0, 0}, {600, 100}, shortened, 50);
+  const auto drawn = label.Place(platform().graphics()), expected = copy.Place(platform().graphics());
+  ASSERT_NE(drawn.block.texture, nullptr);
+  EXPECT_EQ(drawn.block.width, expected.block.width);
+  EXPECT_EQ(drawn.drawnSize, expected.drawnSize);
+  // Characters are counted whole, and short texts are drawn as they are.
+  EXPECT_EQ(engine::platform::ShortenedForDrawing(std::string(1000, 'a') + "\u00e9\u00e9"),
+            std::string(1000, 'a') + "\u2026");
+  EXPECT_EQ(engine::platform::ShortenedForDrawing("Zo\u00eb"), "Zo\u00eb");
+}
+
 // A text longer than its box is drawn smaller inside it: on one line, or
 // wrapped first and then smaller when the lines are too many.
 TEST_F(DrawingTest, ATextTooLongForItsBoxShrinksInsideIt) {

@@ -1,0 +1,22 @@
+#include "game/state/save_notice.h"
+
+#include "engine/ui/builders.h"
+#include "scenes/kit.h"
+#include "scenes/scenes.h"
+
+namespace scenes {
+
+void AddSaveNotice(engine::GameObject& root) {
+  engine::GameObject& holder = root.AddChild("SaveNotice");
+  engine::GameObject& note =
+      engine::ui::AddRectObject(holder, "SaveNoticePanel", {0, -850}, {940, 120});
+  engine::Color box = look::kInk;
+  box.a = 0.92f;
+  engine::ui::AddBox(note, "Box", {0, 0}, {940, 120}, box).acceptsTaps = false;
+  engine::ui::AddText(note, "SaveNoticeText", {0, 0}, {880, 100}, game::SaveNotice::kMessage, 46,
+                      {1, 1, 1, 1}, true);
+  note.SetActive(false);
+  holder.AddComponent<game::SaveNotice>().panel = &note;
+}
+
+}  // namespace scenes
