@@ -48,9 +48,11 @@ class App {
   // only the last. False once the script has ended.
   bool PlayScriptSlice();
   void NoteTimes();
+  int RunMonkey();
   void PrintTimes() const;
 
   Options options_;
+  uint32_t seed_ = 0;
   std::chrono::steady_clock::time_point started_;
   std::unique_ptr<engine::platform::Platform> platform_;
   std::unique_ptr<engine::Engine> engine_;
