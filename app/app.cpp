@@ -190,9 +190,14 @@ void App::PrintTimes() const {
   if (stepMs_.empty()) return;
   std::vector<double> sorted = stepMs_;
   std::sort(sorted.begin(), sorted.end());
-  std::printf("frames: %zu, step median %.3f ms, 95th %.3f ms, max %.3f ms; %d frames drawn\n",
-              sorted.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100],
-              sorted.back(), platform_->framesDrawn());
+  // The mean too: a web page's clock counts in tenths of a millisecond.
+  double total = 0;
+  for (double ms : sorted) total += ms;
+  std::printf(
+      "frames: %zu, step median %.3f ms, mean %.3f ms, 95th %.3f ms, max %.3f ms; %d frames "
+      "drawn\n",
+      sorted.size(), sorted[sorted.size() / 2], total / sorted.size(),
+      sorted[sorted.size() * 95 / 100], sorted.back(), platform_->framesDrawn());
   if (drawMs_.empty()) return;
   sorted = drawMs_;
   std::sort(sorted.begin(), sorted.end());

@@ -32,6 +32,7 @@ from pictures import check_picture  # noqa: E402
 
 CONTEST = HERE.parent / "tests" / "scripts" / "contest.txt"
 SERVICES = CONTEST.with_name("services.json")  # adverts do not fill
+MEASURE = HERE / "measure.txt"
 VIEWPORT = (540, 960)  # portrait, as a phone held upright
 LIMIT = 900  # seconds: only a hung page ever gets near this
 
@@ -223,23 +224,24 @@ def main():
             args.screenshot.write_bytes(base64.b64decode(
                 page.tools.call("Page.captureScreenshot", format="png")["data"]))
         if args.measure:
-            measure(args.page_folder, lines)
+            shutil.copy(MEASURE, site / "measure.txt")
+            measure(args.page_folder, lines, page.play("seed=3&time&script=measure.txt"))
     finally:
         page.close()
         shutil.rmtree(site, ignore_errors=True)
 
 
-def measure(folder, lines):
+def measure(folder, lines, gameplay):
     for name in ("dressup.wasm", "dressup.data", "dressup.js", "dressup.html"):
         data = (folder / name).read_bytes()
         print(f"{name}: {len(data) / 1e6:.2f} MB, {len(gzip.compress(data, 9)) / 1e6:.2f} MB gzipped")
     first = first_line(lines, r"^first drawn frame")
     menu = first_line(lines, r'^in "MainMenu"')
-    print(f"page opened to the first drawn frame: {first:.0f} ms; to the main menu (scripted steps): "
-          f"{menu:.0f} ms")
-    for _, text in lines:
-        if text.startswith("frames:") or text.startswith("start-up"):
-            print("browser " + text)
+    print(f"page opened to the first drawn frame: {first:.0f} ms; to the main menu: {menu:.0f} ms "
+          "(the script steps through the consent form and the 5.3 s loading screen at once)")
+    for _, text in gameplay:
+        if text.startswith("frames"):
+            print("browser, gameplay script: " + text)
 
 
 if __name__ == "__main__":
