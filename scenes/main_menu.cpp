@@ -92,6 +92,7 @@ void BuildMainMenu(GameObject& root) {
     }
     menu.*e.field = &popup;
   }
+  BuildProfile(root, canvas, menu);
 }
 
 }  // namespace scenes

@@ -12,6 +12,10 @@ engine::GameObject& BuildShopPanel(engine::GameObject& canvas, game::MainMenuMan
 engine::GameObject& BuildSpinPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 engine::GameObject& BuildSettingPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 
+// The player's profile: its badge on the menu's profile panel and its
+// editor over the whole menu, which opens by itself at the first start.
+void BuildProfile(engine::GameObject& root, engine::GameObject& canvas, game::MainMenuManager& menu);
+
 // The background music "BgSound": one copy plays across every scene.
 void AddBackgroundMusic(engine::GameObject& root);
 
