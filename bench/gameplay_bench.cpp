@@ -20,7 +20,10 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/dressup/dress_up.h"
+#include "game/contest/button_script.h"
 #include "game/media/take_screenshot.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
 #include "game/state/game_manager.h"
 #include "scenes/scenes.h"
 
@@ -204,11 +207,41 @@ void BM_AlbumOpenFrame(benchmark::State& state) {
   Report(state, ms);
 }
 
+// The first opening of the archive panel with 30 saved characters: every
+// entry reloads the save and draws its doll in that frame.
+void BM_ArchiveFirstOpenFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::SaveData& data = *game::SaveData::Instance;
+  data.isCharacterAvailable = true;
+  for (int i = 0; i < 30; ++i) {
+    auto look = std::make_shared<game::CharacterElements>();
+    look->hairTrue = look->shirtTrue = look->pantTrue = true;
+    look->hairIndex = i % 5;
+    data.Characters.push_back(look);
+  }
+  game::SaveGame();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    bench.eng().LoadSceneNow("GamePlay");
+    bench.eng().Step(1 / 60.f);
+    auto t0 = Clock::now();
+    game::ButtonScript::Instance->ArchivesPanel(0);
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
 }  // namespace
 
 BENCHMARK(BM_GamePlayCapturedFrame)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayCapturedFrameTinted)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveFirstOpenFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlbumOpenFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayScreenBuild)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameOnDisk)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef DRESSUP_HAVE_LIBPNG
+#include <png.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,7 @@ SDL_Surface* SurfaceOf(const Picture& picture) {
                                             picture.width * picture.channels, format);
 }
 
+#ifndef DRESSUP_HAVE_LIBPNG
 // An SDL stream that appends whatever is written to a string.
 size_t AppendToString(SDL_RWops* rw, const void* bytes, size_t size, size_t count) {
   auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
@@ -30,6 +34,7 @@ size_t AppendToString(SDL_RWops* rw, const void* bytes, size_t size, size_t coun
 Sint64 NoSeek(SDL_RWops*, Sint64, int) { return -1; }
 Sint64 NoSize(SDL_RWops*) { return -1; }
 int NoClose(SDL_RWops*) { return 0; }
+#endif
 
 uint32_t BigEndian(const unsigned char* p, int bytes) {
   uint32_t v = 0;
@@ -75,6 +80,25 @@ std::optional<std::string> EncodePng(const Picture& picture) {
     Log("Nothing to encode as PNG: the picture is empty");
     return std::nullopt;
   }
+#ifdef DRESSUP_HAVE_LIBPNG
+  // libpng's fast setting: a screenshot is encoded about four times faster
+  // than at the default level, for files about a quarter larger.
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
+  image.format = picture.channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+  png_alloc_size_t size = bytes.size();
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, picture.pixels.data(),
+                                 picture.width * picture.channels, nullptr)) {
+    Log(std::string("Cannot encode a picture as PNG: ") + image.message);
+    return std::nullopt;
+  }
+  bytes.resize(size);
+  return bytes;
+#else
   std::string bytes;
   SDL_Surface* s = SurfaceOf(picture);
   SDL_RWops* rw = SDL_AllocRW();
@@ -94,6 +118,7 @@ std::optional<std::string> EncodePng(const Picture& picture) {
   SDL_FreeSurface(s);
   if (!ok) return std::nullopt;
   return bytes;
+#endif
 }
 
 std::optional<std::pair<int, int>> ImageFileSize(const std::filesystem::path& file) {

@@ -194,6 +194,20 @@ TEST_F(ArchiveTest, NoLaterDressingChangesAStoredCharacterWhicheverWayThePanelIs
   }
 }
 
+TEST_F(ArchiveTest, APausedClockHoldsTheStoreUntilTimeRunsAgain) {
+  Open();
+  Wear(C::hair, 2);
+  ASSERT_TRUE(Tap("DoneButton"));
+  ASSERT_TRUE(Tap("SaveToArchiveButton"));
+  eng().clock().Pause();  // as an interstitial's pacing overlay does for its two seconds
+  Advance(2);
+  EXPECT_EQ(SaveFile()["Characters"].size(), 0u);
+  eng().clock().Resume();
+  Advance(0.4f);
+  ASSERT_EQ(SaveFile()["Characters"].size(), 1u);
+  EXPECT_EQ(Saved(0)["hairIndex"], 2);
+}
+
 // ---- the faults mended ----
 
 TEST_F(ArchiveTest, AnExitWithinTheStoreDelayStillStoresTheLookAsItWasAtTheTap) {

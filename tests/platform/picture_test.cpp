@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "tests/support/test_support.h"
 
 namespace {
@@ -35,6 +38,27 @@ TEST(PictureTest, SavedPngReadsBackScaledToItsLongerSideLimit) {
     EXPECT_EQ(px[1], 20);
     EXPECT_EQ(px[3], 255);
   }
+}
+
+TEST(PictureTest, EncodedPngBytesReadBackPixelForPixel) {
+  testing_support::TempDataDir dir;
+  for (int channels : {3, 4}) {
+    Picture p;
+    p.width = 37, p.height = 21, p.channels = channels;
+    for (int i = 0; i < p.width * p.height * channels; ++i) p.pixels.push_back(static_cast<uint8_t>(i * 7 % 251));
+    auto bytes = engine::platform::EncodePng(p);
+    ASSERT_TRUE(bytes) << channels;
+    auto file = dir.path() / ("encoded" + std::to_string(channels) + ".png");
+    std::ofstream(file, std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    auto back = LoadImageFile(file);
+    ASSERT_TRUE(back) << channels;
+    ASSERT_EQ(back->width, 37);
+    ASSERT_EQ(back->height, 21);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        for (int c = 0; c < channels; ++c) ASSERT_EQ(back->At(x, y)[c], p.At(x, y)[c]) << x << "," << y;
+  }
+  EXPECT_FALSE(engine::platform::EncodePng(Picture{}));
 }
 
 TEST(PictureTest, UnreadableFilesGiveNothing) {
