@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/monkey.h"
 #include "app/script_driver.h"
 #include "engine/core/log.h"
 #include "engine/platform/picture.h"
@@ -40,10 +41,10 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   po.headless = options_.headless;
   platform_ = std::make_unique<engine::platform::Platform>(po);
   engine_ = std::make_unique<engine::Engine>();
-  uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
-  engine_->random().Seed(seed);
+  seed_ = options_.seed ? *options_.seed : std::random_device{}();
+  engine_->random().Seed(seed_);
   engine::Log("Starting" + std::string(options_.headless ? " headless" : "") + ", seed " +
-              std::to_string(seed));
+              std::to_string(seed_));
   ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
   scenes::RegisterAll(*engine_);
   engine_->LoadSceneNow(0);
@@ -66,7 +67,7 @@ void App::Frame() {
   // Scripts and headless play step fixed sixtieths; a window follows the clock.
   float dt = kStep;
   auto now = std::chrono::steady_clock::now();
-  if (!platform_->headless() && options_.script.empty())
+  if (!platform_->headless() && options_.script.empty() && !options_.monkey)
     dt = std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f);
   lastFrame_ = now;
   auto t = std::chrono::steady_clock::now();
@@ -90,6 +91,8 @@ int App::Run() {
   int code = 0;
   if (!options_.script.empty()) {
     code = ScriptDriver(*this).Run(options_.script);
+  } else if (options_.monkey) {
+    code = RunMonkey();
   } else if (platform_->headless()) {
     code = RunHeadlessDemo();
   } else {
@@ -108,6 +111,19 @@ int App::RunHeadlessDemo() {
   std::printf("Played %.1f s headless, now in \"%s\"; the screen is in %s\n", frames * kStep,
               scene ? scene->name.c_str() : "", shot.c_str());
   return 0;
+}
+
+int App::RunMonkey() {
+  constexpr long kReportEvery = 250;
+  MonkeyReport r = Monkey(*this, seed_).Play(options_.monkey, kReportEvery);
+  std::string scenes;
+  for (const auto& s : r.scenes) scenes += (scenes.empty() ? "" : ", ") + s;
+  std::printf(
+      "monkey: seed %u, %ld actions (%ld taps, %ld drags, %ld typed, %ld waits) in %s; resident "
+      "memory %.1f MB at the start, %.1f MB at the end, %.1f MB at most\n",
+      seed_, r.actions, r.taps, r.drags, r.typed, r.waits, scenes.c_str(), r.residentStartKb / 1024.0,
+      r.residentEndKb / 1024.0, r.residentPeakKb / 1024.0);
+  return r.actions == options_.monkey ? 0 : 1;
 }
 
 void App::PrintTimes() const {

@@ -37,9 +37,11 @@ class App {
 
  private:
   int RunHeadlessDemo();
+  int RunMonkey();
   void PrintTimes() const;
 
   Options options_;
+  uint32_t seed_ = 0;
   std::chrono::steady_clock::time_point started_;
   std::unique_ptr<engine::platform::Platform> platform_;
   std::unique_ptr<engine::Engine> engine_;

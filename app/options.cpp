@@ -14,7 +14,7 @@ bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
 
 const char* Usage() {
   return "usage: dressup [--headless] [--data-dir DIR] [--seed N] [--frames N] [--script FILE] "
-         "[--time]\n"
+         "[--time] [--monkey N]\n"
          "  --headless       draw into memory: no display or sound card needed\n"
          "  --data-dir DIR   keep the save file, preferences and log in DIR\n"
          "  --seed N         seed the game's random numbers\n"
@@ -22,7 +22,9 @@ const char* Usage() {
          "  --script FILE    play the commands of FILE (wait, tap, drag, type, expect,\n"
          "                   expect-text, list, screenshot, quit), one a line; fails on the\n"
          "                   first that cannot be done (see docs/automation.md)\n"
-         "  --time           print start-up and frame times\n";
+         "  --time           print start-up and frame times\n"
+         "  --monkey N       a random player, seeded by --seed, plays N taps, drags and\n"
+         "                   waits, printing the resident memory as it goes\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -67,6 +69,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
         return std::nullopt;
       }
       o.frames = static_cast<int>(n);
+    } else if (a == "--monkey") {
+      const char* v = value("a number");
+      if (!v) return std::nullopt;
+      if (!ParseInt(v, 1, 1ll << 30, n)) {
+        error = std::string("--monkey needs a number of actions, not ") + v;
+        return std::nullopt;
+      }
+      o.monkey = static_cast<long>(n);
     } else {
       error = "unknown option " + std::string(a);
       return std::nullopt;

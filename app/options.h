@@ -11,6 +11,7 @@ struct Options {
   std::optional<uint32_t> seed;  // empty: a fresh seed each run
   int frames = -1;               // -1: until the window closes (headless: the demo length)
   std::string script;
+  long monkey = 0;    // > 0: a random player plays that many actions (see monkey.h)
   bool time = false;  // print start-up and frame times
   bool help = false;
 };

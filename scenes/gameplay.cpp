@@ -17,6 +17,7 @@
 #include "scenes/doll.h"
 #include "scenes/kit.h"
 #include "scenes/parts/contest_panels.h"
+#include "scenes/parts/dice_and_undo.h"
 #include "scenes/parts/flying_coins.h"
 #include "scenes/parts/item_bar.h"
 #include "scenes/parts/scene_parts.h"
@@ -207,6 +208,7 @@ void BuildGamePlay(GameObject& root) {
                                  side[i].action, look::kPurple);
     if (i == 3) screen.archivesBtn = &b.gameObject();
   }
+  BuildDiceAndUndo(buttons, controllers, dress);
   AddArtButton(buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "", [s] { if (s) s->SpinPanel(game::OpenPanel); },
                look::kPurple);
   AddArtButton(buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "", [s] { if (s) s->NextScene("MainMenu"); },

@@ -23,6 +23,7 @@ void BuildMainMenu(GameObject& root) {
   AddSaveComponents(root);
   AddSoundManager(root);
   BuildDailyRewardPicker(root);
+  AddBackgroundMusic(root);
   auto& menu = root.AddChild("MainMenuManager").AddComponent<MainMenuManager>();
   Ref<MainMenuManager> m(&menu);
 
@@ -65,7 +66,7 @@ void BuildMainMenu(GameObject& root) {
     GameObject& (*build)(GameObject& canvas, MainMenuManager& menu) = nullptr;  // its own panel file
   };
   const Entry entries[] = {
-      {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel, &MainMenuManager::settingPanel, "SettingPanel", "Settings", -440, 700},
+      {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel, &MainMenuManager::settingPanel, "SettingPanel", "Settings", -440, 700, BuildSettingPanel},
       {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel, &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
       {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel, &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440,
        520, BuildDailyRewardPanel},
@@ -91,6 +92,7 @@ void BuildMainMenu(GameObject& root) {
     }
     menu.*e.field = &popup;
   }
+  BuildProfile(root, canvas, menu);
 }
 
 }  // namespace scenes

@@ -10,6 +10,14 @@ namespace scenes {
 engine::GameObject& BuildDailyRewardPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 engine::GameObject& BuildShopPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 engine::GameObject& BuildSpinPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
+engine::GameObject& BuildSettingPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
+
+// The player's profile: its badge on the menu's profile panel and its
+// editor over the whole menu, which opens by itself at the first start.
+void BuildProfile(engine::GameObject& root, engine::GameObject& canvas, game::MainMenuManager& menu);
+
+// The background music "BgSound": one copy plays across every scene.
+void AddBackgroundMusic(engine::GameObject& root);
 
 // The menu's reward controller on the balance labels, with the coin counter
 // that shows coins landing; the shop and the spin machine pay through it.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/content/content.h"
+#include "game/menus/setting_popup.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -18,6 +19,7 @@ void AddSoundManager(engine::GameObject& root) {
   const game::Content& content = game::Content::Get();
   engine::GameObject& object = root.AddChild("SoundManager");
   auto& sounds = object.AddComponent<game::SoundManager>();
+  object.AddComponent<game::SoundSettingsAtStart>();
   sounds.effectSource = &object.AddChild("EffectSource").AddComponent<engine::audio::AudioSource>();
   sounds.loopSource = &object.AddChild("LoopSource").AddComponent<engine::audio::AudioSource>();
   sounds.buttonClick = content.Sound("buttonClick");

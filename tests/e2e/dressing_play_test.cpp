@@ -292,6 +292,7 @@ TEST_F(BannerPlayTest, TheBannerAdvertCoversNoDressingControl) {
 class DocumentedExampleTest : public DressingPlayTest {
  protected:
   DocumentedExampleTest() : DressingPlayTest(true) {
+    profileDone = false;
     std::filesystem::copy_file(
         std::filesystem::path(DRESSUP_SOURCE_DIR) / "tools/docs_services.json",
         data.path() / "services.json");

@@ -17,6 +17,7 @@ class ReadOnlyPlayTest : public testing_support::AppScriptTest {
   void SetUp() override {
     game::SaveNotice::StartNewRunForTests();
     disk.RefuseChanges(EROFS);  // root may write anywhere: the folder is made read-only here
+    profileDone = false;         // nothing is stored: a first start, with the profile editor
     AppScriptTest::SetUp();
   }
   void TearDown() override {
@@ -33,6 +34,15 @@ TEST_F(ReadOnlyPlayTest, TheNoteShowsOnceAndTheGamePlaysOnFromMemory) {
                  "expect-text SaveNoticeText Your progress can't be saved right now\n"
                  "wait 4.3\n"
                  "expect SaveNoticePanel hidden\n"
+                 // The profile editor of a first start: name, flag, picture.
+                 "expect ProfileEditor shown\n"
+                 "tap ProfileSaveButton\n"
+                 "tap ProfileSaveButton\n"
+                 "tap ProfileSaveButton\n"
+                 "expect ProfileEditor hidden\n"
+                 "wait 1.2\n"
+                 "tap PopupReward/ClaimButton\n"
+                 "tap DailyRewardPanel/CloseButton\n"
                  "expect ContestModeButton shown\n"
                  "tap ContestModeButton\n"
                  "wait 5.3\n"

@@ -22,6 +22,9 @@ class AppScriptTest : public ::testing::Test {
   explicit AppScriptTest(uint32_t seed = 7, bool services = false)
       : seed_(seed), services_(services) {}
   void SetUp() override {
+    // A player who has filled in the profile, so that the main menu opens
+    // without its editor (a first start opens it over the menu).
+    if (profileDone) std::ofstream(data.path() / "prefs.json") << R"({"IsInfoPanel_Set": 1})";
     if (!services_)
       std::ofstream(data.path() / "services.json")
           << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "nofill"}})";
@@ -39,6 +42,7 @@ class AppScriptTest : public ::testing::Test {
   }
   TempDataDir data;
   std::unique_ptr<app::App> game;
+  bool profileDone = true;  // set before SetUp
 
  private:
   uint32_t seed_;

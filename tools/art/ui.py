@@ -78,6 +78,12 @@ GLYPHS = {
     g_shape(poly([(58, 30), (90, 50), (58, 70)])),
     "reset": lambda: g_line([(74, 36), (56, 20), (30, 26), (18, 50), (30, 74), (56, 80), (76, 62)], 12) +
     g_shape(poly([(62, 18), (84, 44), (88, 14)])),
+    "dice": lambda: g_shape(rrect(14, 14, 72, 72, 16)) + [fill(circle(x, y, 7), INKY) for x, y in
+                                                        ((32, 32), (68, 32), (50, 50), (32, 68), (68, 68))],
+    "undo": lambda: g_line([(30, 40), (62, 40), (80, 56), (62, 76), (40, 76)], 12) +
+    g_shape(poly([(36, 20), (12, 40), (36, 60)])),
+    "redo": lambda: g_line([(70, 40), (38, 40), (20, 56), (38, 76), (60, 76)], 12) +
+    g_shape(poly([(64, 20), (88, 40), (64, 60)])),
     "archive": lambda: g_shape(rrect(14, 30, 72, 56, 10)) + g_shape(rrect(14, 18, 34, 18, 6)) +
     [solid(heart(50, 58, 13), PINK, 4, outline=INKY)],
     "camera": lambda: g_shape(rrect(10, 28, 80, 58, 14)) + g_shape(rrect(34, 16, 32, 18, 6)) +
@@ -627,7 +633,8 @@ ICON_COLOURS = {"close": "#ff5a6a", "back": BLUE, "done": GREEN, "flip": PURPLE,
                 "camera": BLUE, "settings": PURPLE, "shop": GREEN, "spin": ORANGE, "profile": BLUE, "sound_on": PINK,
                 "sound_off": "#b0a6c0", "music_on": PINK, "music_off": "#b0a6c0", "takeoff": ORANGE, "home": BLUE,
                 "play": GREEN, "daily": PINK, "exit": "#ff5a6a", "edit": BLUE, "delete": "#ff5a6a", "save": GREEN,
-                "tick": GREEN, "lock": "#b0a6c0", "plus": GREEN, "contest": PINK, "design": PURPLE, "tint": BLUE}
+                "tick": GREEN, "lock": "#b0a6c0", "plus": GREEN, "contest": PINK, "design": PURPLE, "tint": BLUE, "dice": PINK,
+                "undo": BLUE, "redo": BLUE}
 
 
 def pictures():
