@@ -19,6 +19,7 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/ui_system.h"
+#include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
 #include "game/contest/button_script.h"
 #include "game/media/take_screenshot.h"
@@ -135,6 +136,43 @@ void BM_EquipFrameInMemory(benchmark::State& state) {
   EquipFrames(state, "/dev/shm");
 }
 
+// Taps the dice: one frame puts a whole random look on by taps (each saves).
+void DiceFrames(benchmark::State& state, const fs::path& base) {
+  GamePlayBench bench(base);
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    bench.Tap("DiceButton");
+    auto t0 = Clock::now();
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
+void BM_DiceFrameOnDisk(benchmark::State& state) { DiceFrames(state, fs::temp_directory_path()); }
+void BM_DiceFrameInMemory(benchmark::State& state) {
+  if (!fs::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  DiceFrames(state, "/dev/shm");
+}
+
+// What the doll's history costs every frame when nothing changed: one look
+// taken and compared with the last.
+void BM_DollHistoryUnchangedFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::DollHistory& history = *game::DollHistory::Instance;
+  history.Notice();
+  for (auto _ : state) history.Notice();
+}
+
 // A full-resolution frame of the gameplay screen drawn by the software
 // renderer and read back, as a screenshot does: plain, and with a tint
 // chosen (a translucent colour over the whole room).
@@ -246,3 +284,6 @@ BENCHMARK(BM_AlbumOpenFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::k
 BENCHMARK(BM_GamePlayScreenBuild)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameOnDisk)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameInMemory)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameOnDisk)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameInMemory)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DollHistoryUnchangedFrame)->Unit(benchmark::kMicrosecond);
