@@ -132,4 +132,9 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object when it still exists (a panel, a popup, a badge).
+inline void Show(const Ref<GameObject>& object, bool on) {
+  if (GameObject* g = object.get()) g->SetActive(on);
+}
+
 }  // namespace engine

@@ -6,12 +6,6 @@
 
 namespace game {
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (engine::GameObject* g = object.get()) g->SetActive(on);
-}
-}  // namespace
-
 void InterAd_Calling::OpenFake_Loading() {
   if (!AdsManager::GetAdsStatus() || !AdsManager::Instance) {
     Notify();

@@ -10,7 +10,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/contest/contest_screen.h"
-#include "game/dressup/item_info.h"  // Show
 #include "game/menus/panel_action.h"
 
 namespace game {

@@ -68,7 +68,7 @@ void RewardScript::CheckVideoStatus() {
 engine::Routine RewardScript::Notice(GameObject* object, float seconds, bool show) {
   engine::Ref<GameObject> target(object);
   co_await engine::WaitRealtime(seconds);
-  if (GameObject* g = target.get()) g->SetActive(show);
+  Show(target, show);
 }
 
 void RewardScript::OnRewardedVideoComplete() {

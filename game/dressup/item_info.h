@@ -29,9 +29,4 @@ class ItemInfo : public engine::Component {
   bool dailyRewardLock = false;
 };
 
-// Shows or hides an object (a badge, a popup, a panel) when it exists.
-inline void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-  if (engine::GameObject* g = object.get()) g->SetActive(on);
-}
-
 }  // namespace game

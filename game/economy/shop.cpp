@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "game/contest/reward_script.h"
-#include "game/dressup/item_info.h"  // Show
 #include "game/economy/coins_adder.h"
 #include "game/state/saturating.h"
 #include "game/state/save_data.h"

@@ -22,7 +22,7 @@ std::string PictureFileName(const std::string& prefix, const std::tm& t) {
 
 engine::Routine ObjectActivation(float seconds, engine::Ref<engine::GameObject> object, bool show) {
   co_await engine::Wait(seconds);
-  if (engine::GameObject* g = object.get()) g->SetActive(show);
+  Show(object, show);
 }
 
 void TakeScreenshot::TakeAShot() {

@@ -12,12 +12,6 @@
 
 namespace game {
 
-namespace {
-void SetShown(const MainMenuManager::Object& object, bool on) {
-  if (engine::GameObject* g = object.get()) g->SetActive(on);
-}
-}  // namespace
-
 void MainMenuManager::Start() {
   ReloadGame();
   SaveData* data = SaveData::Instance.get();
@@ -53,8 +47,8 @@ void MainMenuManager::Panel(int index, std::initializer_list<Object*> showOnOpen
     ShowInterstitial();
     PlaySound(&SoundManager::crossBtnClick);
   }
-  for (Object* o : showOnOpen) SetShown(*o, open);
-  for (Object* o : hideOnOpen) SetShown(*o, !open);
+  for (Object* o : showOnOpen) Show(*o, open);
+  for (Object* o : hideOnOpen) Show(*o, !open);
 }
 
 void MainMenuManager::SettingPanel(int index) { Panel(index, {&settingPanel}, {}); }

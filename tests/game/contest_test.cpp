@@ -205,7 +205,7 @@ namespace {
 TEST_F(GamePlayTest, SweepingArrowSetsTheMultipliedAmountFromTheZonesItCrosses) {
   OpenGamePlay(game::ContestMode);
   reward().levelEndEarnScore = 10;
-  game::Show(screen().levelCompletePanel, true);
+  engine::Show(screen().levelCompletePanel, true);
   Advance(3);
   EXPECT_GE(reward().multipliedForTests(), 20);
   EXPECT_LE(reward().multipliedForTests(), 60);

@@ -8,7 +8,7 @@ namespace {
 TEST_F(GamePlayTest, TakingThePlainRewardDisablesTheVideoButtonSoThePanelPaysOnce) {
   OpenGamePlay(game::ContestMode);
   reward().levelEndEarnScore = 40;
-  game::Show(screen().levelCompletePanel, true);
+  engine::Show(screen().levelCompletePanel, true);
   Advance(1);
   ASSERT_TRUE(Tap("LevelCompletePanel/NoThanksButton"));
   ASSERT_TRUE(Tap("LevelCompletePanel/VideoButton"));  // a child's second tap
