@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/preferences.h"
 
 namespace {
 
@@ -67,6 +68,24 @@ void BM_BareWriteAndSync(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
+
+// Opening a preferences file of N keys: the load is linear in the keys (a
+// file of 100 000 keys once took 41 s).
+void BM_LoadPreferences(benchmark::State& state) {
+  BenchFolder folder;
+  const std::filesystem::path file = folder.path() / "prefs.json";
+  std::string text = "{";
+  for (int64_t i = 0; i < state.range(0); ++i)
+    text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": " + std::to_string(i);
+  text += "}";
+  if (!engine::storage::WriteFileAtomically(file, text)) state.SkipWithError("write failed");
+  for (auto _ : state) {
+    engine::storage::Preferences prefs(file);
+    benchmark::DoNotOptimize(prefs.GetInt("k1"));
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadPreferences)->RangeMultiplier(10)->Range(1000, 100000)->Complexity();
 
 // The time goes to waiting for the disk, so rates are taken over wall time.
 BENCHMARK(BM_WriteAtomically)->Arg(2 << 10)->Arg(20 << 10)->Arg(200 << 10)->UseRealTime();

@@ -19,6 +19,7 @@
 #include "scenes/parts/contest_panels.h"
 #include "scenes/parts/dice_and_undo.h"
 #include "scenes/parts/flying_coins.h"
+#include "scenes/parts/score_explained_panel.h"
 #include "scenes/parts/item_bar.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/show_with.h"
@@ -249,6 +250,7 @@ void BuildGamePlay(GameObject& root) {
   game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);
   BuildContestPanels(canvas, screen, dress, reward, versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
+  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel);
   BuildUnlockPopups(canvas, screen, dress, reward);
   BuildDesignPanels(canvas, controllers, screen);
   // The coins fly over every panel.

@@ -54,6 +54,11 @@ int32_t* ScoringAndComparing::OpponentFlag(int category) {
   return category >= 0 && category < 17 ? all[category] : nullptr;
 }
 
+std::span<const DressUpSelectedItem> ScoreGroupCategories(int group) {
+  if (group < 0 || group >= 3) return {};
+  return {kGroups[group].categories, static_cast<size_t>(kGroups[group].size)};
+}
+
 int32_t GroupPercentage(int32_t count, int32_t totalMarks, float* unrounded) {
   float p = static_cast<float>(count) / static_cast<float>(totalMarks) * 100.0f;
   if (unrounded) *unrounded = p;

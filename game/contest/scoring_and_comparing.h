@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/contest/contest_screen.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 
@@ -51,6 +53,10 @@ class ScoringAndComparing : public engine::Component {
   struct Side;
   void AddScore(const Side& side, int index);
 };
+
+// The categories a group (0 dressing, 1 make-up, 2 accessories) counts, in
+// order; empty for other values.
+std::span<const DressUpSelectedItem> ScoreGroupCategories(int group);
 
 // The rounded percentage of 17 that a group count gives (0, 6, 12, 18, ...).
 int32_t GroupPercentage(int32_t count, int32_t totalMarks, float* unrounded = nullptr);

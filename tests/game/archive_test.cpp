@@ -79,6 +79,19 @@ TEST_F(ArchiveTest, DeletingTheSecondOfThreeLeavesTheFirstAndThirdInTheirNewPlac
   EXPECT_TRUE(SaveFile()["isCharacterAvailable"]);
 }
 
+TEST_F(ArchiveTest, TheNoLooksNoticeShowsWhileTheArchiveIsEmpty) {
+  Open();
+  ASSERT_TRUE(Tap("ArchiveButton"));
+  EXPECT_TRUE(Shown("AvatarNoExistPopup"));
+  ASSERT_TRUE(Tap("ArchivePanel/CloseButton"));
+  SaveLook();
+  EXPECT_FALSE(Shown("AvatarNoExistPopup"));
+  ASSERT_TRUE(Tap("ArchiveEntry0"));
+  ASSERT_TRUE(Tap("DeleteButton"));
+  EXPECT_TRUE(Shown("AvatarNoExistPopup"));
+  EXPECT_TRUE(SaveFile()["isCharacterAvailable"]);  // once set, never cleared
+}
+
 TEST_F(ArchiveTest, AFirstStoreWithThePanelNeverOpenedIsListedOnceAfterTheSavedOnes) {
   Open();
   SaveLookWithHair(1);

@@ -3,6 +3,7 @@
 // restart, the file loads as the state before the session or the state after
 // it, never anything less, and nothing crashes.
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ namespace {
 // (run with the fault layer in place), and what a fresh start finds.
 struct Store {
   const char* name;
+  const char* start;   // what the file before the session is like
   std::string before;  // file content; damaged starts make the load keep a copy
   std::function<void()> session;
   std::function<std::string()> restartAndRead;  // "old", "new" or what else it found
@@ -69,8 +71,9 @@ class FaultPointsTest : public SaveTest {
       for (const FaultKind& fault : kFaults) {
         const bool after = n > points.size();
         if (after && fault.error) continue;
-        SCOPED_TRACE(std::string(store.name) + ": " + fault.name + " at call " + std::to_string(n) +
-                     " (" + (after ? "after the last" : points[n - 1]) + ")");
+        SCOPED_TRACE(std::string(store.name) + ", " + store.start + ": " + fault.name +
+                     " at call " + std::to_string(n) + " (" +
+                     (after ? "after the last" : points[n - 1]) + ")");
         Prepare(store);
         engine::LogCapture quiet;  // every failure logs; the lines are not the point here
         FaultyFiles disk;
@@ -88,13 +91,15 @@ class FaultPointsTest : public SaveTest {
         EXPECT_TRUE(found == "old" || found == "new") << found;
         ++runs;
       }
+    std::printf("%s, %s: %zu calls, %d faulted runs\n", store.name, store.start, points.size(),
+                runs);
     return runs;
   }
 
   // The save file: 1234 coins and one archived character before; the session
   // earns 5 coins and archives a second character.
-  Store SaveStore(const char* label, std::string before) {
-    return {label, std::move(before),
+  Store SaveStore(const char* start, std::string before) {
+    return {"SavedGame.json", start, std::move(before),
             [this] {
               Reload();
               saver().LoadProgress();
@@ -114,8 +119,8 @@ class FaultPointsTest : public SaveTest {
   }
 
   // The preferences: the session changes one value.
-  Store PrefsStore(const char* label, std::string before) {
-    return {label, std::move(before),
+  Store PrefsStore(const char* start, std::string before) {
+    return {"prefs.json", start, std::move(before),
             [this] {
               Preferences prefs(Prefs());
               prefs.SetInt("Coins", prefs.GetInt("Coins") + 5);
@@ -142,11 +147,11 @@ const char* const kDamagedPrefs = R"({"Coins": 1234, "Name": "Ana", "Flag": [1]}
 TEST_F(FaultPointsTest, EveryFaultAtEveryCallLeavesTheOldStateOrTheNew) {
   // Each store's folder is the save fixture's data folder.
   const std::vector<Store> stores = {
-      SaveStore("SavedGame.json", kSave), SaveStore("SavedGame.json", kDamagedSave),
-      PrefsStore("prefs.json", kPrefs), PrefsStore("prefs.json", kDamagedPrefs)};
+      SaveStore("sound", kSave), SaveStore("with bad values", kDamagedSave),
+      PrefsStore("sound", kPrefs), PrefsStore("with a bad value", kDamagedPrefs)};
   int runs = 0;
   for (const Store& store : stores) runs += Walk(store);
-  std::printf("fault points walked: %d runs\n", runs);
+  std::printf("fault-point table: %d faulted runs in all\n", runs);
 }
 
 }  // namespace

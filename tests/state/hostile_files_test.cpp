@@ -9,12 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/faulty_files.h"
 #include "engine/storage/json_text.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
@@ -22,7 +25,9 @@
 #include "tests/storage/files.h"
 
 namespace fs = std::filesystem;
+using engine::storage::FaultyFiles;
 using engine::storage::Preferences;
+using engine::storage::ScopedFileCalls;
 using storage_test::Names;
 using storage_test::ReadRaw;
 using storage_test::WriteRaw;
@@ -267,6 +272,79 @@ TEST(FileSizeLimitTest, ASavePastTheLimitFailsAndTheGameGoesOn) {
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_FALSE(fs::exists(folder.path() / "SavedGame.json"));
+}
+
+}  // namespace
+
+namespace {
+
+// A file that cannot be used and cannot be moved aside either (the rename
+// fails) is left exactly as it is: nothing writes over it until a later try
+// (the next load of the save, the next change of the preferences) has moved
+// it aside.
+TEST_F(HostileFilesTest, AnUnusableFileThatCannotBeMovedStaysUntouched) {
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "SavedGame.json" : "prefs.json");
+    const fs::path file = dataDir() / (save ? "SavedGame.json" : "prefs.json");
+    const std::string damaged = "{\"Coins\": 12";
+    auto session = [&] {
+      if (save) {
+        LoadSave();
+        data().Coins = 99;
+        saver().SaveProgress(false);
+      } else {
+        Preferences prefs(file);
+        prefs.SetInt("Coins", 99);
+      }
+    };
+    // Where the move aside comes among the calls of a session.
+    WriteRaw(file, damaged);
+    FaultyFiles counting;
+    {
+      ScopedFileCalls scope(counting);
+      session();
+    }
+    const auto& calls = counting.calls();
+    const auto move = std::find(calls.begin(), calls.end(), "rename " + file.filename().string());
+    ASSERT_NE(move, calls.end());
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+
+    WriteRaw(file, damaged);
+    FaultyFiles disk;
+    {
+      ScopedFileCalls scope(disk);
+      disk.FailCall(static_cast<int>(move - calls.begin()) + 1, EACCES);
+      session();
+    }
+    if (save) {  // the save retries at the next load
+      EXPECT_EQ(Names(dataDir()), std::vector<std::string>{file.filename().string()});
+      EXPECT_EQ(ReadRaw(file), damaged);
+      session();
+    }
+    // The preferences retried at the change, and could move the file then.
+    const std::vector<std::string> names = Names(dataDir());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(ReadRaw(dataDir() / names[1]), damaged);
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+  }
+}
+
+// Text typed or stored in memory that is not valid UTF-8 is written with the
+// bad bytes replaced: the save and the preferences never fail on it.
+TEST_F(HostileFilesTest, InvalidUtf8InMemoryIsWrittenReplaced) {
+  LoadSave();
+  data().ProfileName = "Mi\xc3";
+  saver().char_loaded->archiveName = "\xff\xfe";
+  saver().SaveProgress(true);
+  const auto j = ReadSaveJson();
+  EXPECT_EQ(j["ProfileName"], "Mi\uFFFD");
+  EXPECT_EQ(j["Characters"][0]["archiveName"], "\uFFFD\uFFFD");
+
+  Preferences prefs(dataDir() / "prefs.json");
+  prefs.SetString("Name\xff", "Zo\xe9");
+  EXPECT_EQ(Preferences(dataDir() / "prefs.json").GetString("Name\uFFFD"), "Zo\uFFFD");
 }
 
 }  // namespace

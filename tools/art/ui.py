@@ -84,6 +84,8 @@ GLYPHS = {
     g_shape(poly([(36, 20), (12, 40), (36, 60)])),
     "redo": lambda: g_line([(70, 40), (38, 40), (20, 56), (38, 76), (60, 76)], 12) +
     g_shape(poly([(64, 20), (88, 40), (64, 60)])),
+    "why": lambda: g_line([(32, 34), (38, 20), (50, 14), (64, 20), (68, 34), (60, 46), (50, 52), (50, 64)], 12) +
+    [solid(circle(50, 82, 8), WHITE, 5, outline=INKY)],
     "archive": lambda: g_shape(rrect(14, 30, 72, 56, 10)) + g_shape(rrect(14, 18, 34, 18, 6)) +
     [solid(heart(50, 58, 13), PINK, 4, outline=INKY)],
     "camera": lambda: g_shape(rrect(10, 28, 80, 58, 14)) + g_shape(rrect(34, 16, 32, 18, 6)) +
@@ -634,7 +636,7 @@ ICON_COLOURS = {"close": "#ff5a6a", "back": BLUE, "done": GREEN, "flip": PURPLE,
                 "sound_off": "#b0a6c0", "music_on": PINK, "music_off": "#b0a6c0", "takeoff": ORANGE, "home": BLUE,
                 "play": GREEN, "daily": PINK, "exit": "#ff5a6a", "edit": BLUE, "delete": "#ff5a6a", "save": GREEN,
                 "tick": GREEN, "lock": "#b0a6c0", "plus": GREEN, "contest": PINK, "design": PURPLE, "tint": BLUE, "dice": PINK,
-                "undo": BLUE, "redo": BLUE}
+                "undo": BLUE, "redo": BLUE, "why": PURPLE}
 
 
 def pictures():

@@ -1,0 +1,129 @@
+#include "scenes/parts/score_explained_panel.h"
+
+#include <array>
+#include <string>
+
+#include "engine/ui/builders.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/contest/score_explanation.h"
+#include "game/dressup/dress_up.h"
+#include "game/menus/sound_manager.h"
+#include "scenes/kit.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Ref;
+namespace ui = engine::ui;
+
+namespace {
+
+constexpr int kGroups = 3;
+constexpr int kCells = 6;  // the most categories a group lists
+constexpr float kRowY[kGroups] = {330, 0, -330};
+constexpr const char* kGroupArt[kGroups] = {"group_dressing", "group_makeup", "group_accessories"};
+constexpr float kEmptyAlpha = 0.35f;
+const engine::Color kGain{0.18f, 0.62f, 0.3f, 1};
+
+// What a child calls each category, for the tip.
+constexpr std::array<const char*, game::kCategoryCount> kSpokenNames = {
+    "a skin tone", "blush",      "eyes",         "a mouth", "hair",   "a dress",
+    "a shirt",     "trousers",   "a coat",       "socks",   "shoes",  "a bag",
+    "glasses",     "a hairband", "a cuddly toy", "wings",   "a tail", "a room"};
+
+struct Cell {
+  Ref<ui::Image> icon;
+  Ref<GameObject> tick;
+  Ref<ui::Text> gain;
+};
+
+class ScoreExplainedView : public engine::Component {
+ public:
+  std::array<Ref<ui::Text>, kGroups> playerPoints, opponentPoints;
+  std::array<std::array<Cell, kCells>, kGroups> cells;
+  Ref<ui::Text> tip;
+
+  void OnEnable() override { Fill(); }
+
+ private:
+  void Fill() {
+    game::ScoringAndComparing* sheet = game::ScoringAndComparing::Instance.get();
+    if (!sheet) return;
+    const auto explanation = game::ExplainScore(*sheet);
+    std::string opponent = "Them";
+    if (game::DressUp* dress = game::DressUp::Instance.get())
+      if (ui::Text* name = dress->oppoNameTxt.get(); name && !name->text.empty())
+        opponent = name->text;
+    for (int g = 0; g < kGroups; ++g) {
+      const game::GroupExplanation& e = explanation[g];
+      if (ui::Text* t = playerPoints[g].get()) t->text = "You: " + std::to_string(e.playerPoints);
+      if (ui::Text* t = opponentPoints[g].get())
+        t->text = opponent + ": " + std::to_string(e.opponentPoints);
+      for (int k = 0; k < kCells; ++k) {
+        Cell& cell = cells[g][k];
+        ui::Image* icon = cell.icon.get();
+        if (!icon) continue;
+        const bool used = k < static_cast<int>(e.categories.size());
+        icon->gameObject().SetActive(used);
+        if (!used) continue;
+        const game::CategoryScore& c = e.categories[k];
+        icon->sprite =
+            Art("category_" + std::string(game::kCategoryNames[static_cast<int>(c.category)]));
+        icon->color.a = c.scored ? 1.0f : kEmptyAlpha;
+        if (GameObject* tick = cell.tick.get()) tick->SetActive(c.scored);
+        if (ui::Text* gain = cell.gain.get()) {
+          gain->gameObject().SetActive(!c.scored);
+          gain->text = "+" + std::to_string(c.gain);
+        }
+      }
+    }
+    if (ui::Text* t = tip.get()) {
+      const game::CategoryScore* best = game::BestMissing(explanation);
+      t->text = best ? "Add " + std::string(kSpokenNames[static_cast<int>(best->category)]) +
+                           " for +" + std::to_string(best->gain) + "!"
+                     : "Everything scored. Wonderful!";
+    }
+  }
+};
+
+}  // namespace
+
+void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel) {
+  GameObject& popup = AddPopup(canvas, "ScoreExplainedPanel", "Why this score?", {960, 1300});
+  auto& view = popup.AddComponent<ScoreExplainedView>();
+  for (int g = 0; g < kGroups; ++g) {
+    GameObject& row =
+        ui::AddRectObject(popup, "Group" + std::to_string(g), {0, kRowY[g]}, {900, 320});
+    ui::AddImage(row, "Icon", {-370, 90}, {120, 120}, Art(kGroupArt[g])).acceptsTaps = false;
+    view.playerPoints[g] =
+        &AddLabel(row, "PlayerPoints", {-120, 90}, {330, 100}, "", 56, look::kPink);
+    view.opponentPoints[g] =
+        &AddLabel(row, "OpponentPoints", {250, 90}, {330, 100}, "", 56, look::kPurple);
+    for (int k = 0; k < kCells; ++k) {
+      ui::Image& icon = ui::AddImage(row, "Category" + std::to_string(k), {-350.0f + k * 140, -45},
+                                     {110, 110}, ui::Sprite());
+      icon.acceptsTaps = false;
+      ui::Image& tick =
+          ui::AddImage(icon.gameObject(), "Scored", {40, 40}, {52, 52}, Art("badge_selected"));
+      tick.acceptsTaps = false;
+      ui::Text& gain = AddLabel(icon.gameObject(), "Gain", {0, -88}, {120, 60}, "", 44, kGain);
+      view.cells[g][k] = {&icon, &tick.gameObject(), &gain};
+    }
+  }
+  view.tip = &AddLabel(popup, "Tip", {0, -555}, {820, 90}, "", 52, look::kInk);
+  Ref<GameObject> panel(&popup);
+  AddCloseButton(popup, [panel] {
+    game::PlaySound(&game::SoundManager::crossBtnClick);
+    if (panel) panel->SetActive(false);
+  });
+  AddArtButton(
+      levelCompletePanel, "WhyButton", {-395, 590}, {130, 130}, "icon_why", "",
+      [panel] {
+        game::PlaySound(&game::SoundManager::buttonClick);
+        if (panel) panel->SetActive(true);
+      },
+      look::kPurple);
+}
+
+}  // namespace scenes
