@@ -24,6 +24,7 @@
 #include "bench/saved_archive.h"
 #include "engine/storage/file_calls.h"
 #include "engine/ui/ui_system.h"
+#include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
 #include "game/contest/button_script.h"
 #include "game/media/take_screenshot.h"
@@ -146,6 +147,43 @@ void BM_EquipFrameInMemory(benchmark::State& state) {
 }
 void BM_EquipFrameSlowSync(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path(), 20); }
 
+// Taps the dice: one frame puts a whole random look on by taps (each saves).
+void DiceFrames(benchmark::State& state, const fs::path& base) {
+  GamePlayBench bench(base);
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    bench.Tap("DiceButton");
+    auto t0 = Clock::now();
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
+void BM_DiceFrameOnDisk(benchmark::State& state) { DiceFrames(state, fs::temp_directory_path()); }
+void BM_DiceFrameInMemory(benchmark::State& state) {
+  if (!fs::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  DiceFrames(state, "/dev/shm");
+}
+
+// What the doll's history costs every frame when nothing changed: one look
+// taken and compared with the last.
+void BM_DollHistoryUnchangedFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::DollHistory& history = *game::DollHistory::Instance;
+  history.Notice();
+  for (auto _ : state) history.Notice();
+}
+
 // A full-resolution frame of the gameplay screen drawn by the software
 // renderer and read back, as a screenshot does: plain, and with a tint
 // chosen (a translucent colour over the whole room).
@@ -259,3 +297,6 @@ BENCHMARK(BM_GamePlayScreenBuild)->Arg(10000)->UseManualTime()->Iterations(5)->U
 BENCHMARK(BM_EquipFrameOnDisk)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameInMemory)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameSlowSync)->Arg(1000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameOnDisk)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameInMemory)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DollHistoryUnchangedFrame)->Unit(benchmark::kMicrosecond);
