@@ -2,7 +2,9 @@
 // and the frame in which a tap equips an item (which saves the game). The
 // equip frame is measured twice: with the data folder on disk, and on a
 // memory file system (/dev/shm) where the file sync costs next to nothing,
-// which leaves the game's own work.
+// which leaves the game's own work. Both, and the frame that opens the screen,
+// also run with an archive of saved characters, and the equip frame once more
+// on a disk whose every fsync takes 20 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,10 @@
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/rect.h"
+#include "bench/saved_archive.h"
+#include "engine/storage/file_calls.h"
 #include "engine/ui/ui_system.h"
+#include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
 #include "game/contest/button_script.h"
 #include "game/media/take_screenshot.h"
@@ -32,9 +38,10 @@ namespace fs = std::filesystem;
 
 class GamePlayBench {
  public:
-  explicit GamePlayBench(const fs::path& base) {
+  explicit GamePlayBench(const fs::path& base, int savedCharacters = 0) {
     dir_ = base / ("dressup-gameplay-bench-" + std::to_string(getpid()));
     fs::create_directories(dir_);
+    if (savedCharacters > 0) bench::WriteSavedArchive(dir_, savedCharacters);
     setenv("DRESSUP_DATA_DIR", dir_.c_str(), 1);
     setenv("DRESSUP_PICTURES_DIR", (dir_ / "Pictures").c_str(), 1);
     engine::platform::PlatformOptions o;
@@ -90,8 +97,9 @@ double Ms(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// The argument is the number of saved characters in the archive.
 void BM_GamePlayScreenBuild(benchmark::State& state) {
-  GamePlayBench bench(fs::temp_directory_path());
+  GamePlayBench bench(fs::temp_directory_path(), static_cast<int>(state.range(0)));
   std::vector<double> ms;
   for (auto _ : state) {
     bench.eng().LoadScene("GamePlay");
@@ -105,8 +113,11 @@ void BM_GamePlayScreenBuild(benchmark::State& state) {
 }
 
 // Taps hair items 1 and 2 in turn: every tap equips (and saves).
-void EquipFrames(benchmark::State& state, const fs::path& base) {
-  GamePlayBench bench(base);
+void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0) {
+  GamePlayBench bench(base, static_cast<int>(state.range(0)));
+  bench::SlowSyncFiles slowDisk(fsyncMs);
+  std::optional<engine::storage::ScopedFileCalls> slowCalls;
+  if (fsyncMs > 0) slowCalls.emplace(slowDisk);
   bench.eng().LoadSceneNow("GamePlay");
   bench.eng().Step(1 / 60.f);
   game::DressUp& dress = *game::DressUp::Instance;
@@ -133,6 +144,44 @@ void BM_EquipFrameInMemory(benchmark::State& state) {
     return;
   }
   EquipFrames(state, "/dev/shm");
+}
+void BM_EquipFrameSlowSync(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path(), 20); }
+
+// Taps the dice: one frame puts a whole random look on by taps (each saves).
+void DiceFrames(benchmark::State& state, const fs::path& base) {
+  GamePlayBench bench(base);
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    bench.Tap("DiceButton");
+    auto t0 = Clock::now();
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
+void BM_DiceFrameOnDisk(benchmark::State& state) { DiceFrames(state, fs::temp_directory_path()); }
+void BM_DiceFrameInMemory(benchmark::State& state) {
+  if (!fs::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  DiceFrames(state, "/dev/shm");
+}
+
+// What the doll's history costs every frame when nothing changed: one look
+// taken and compared with the last.
+void BM_DollHistoryUnchangedFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::DollHistory& history = *game::DollHistory::Instance;
+  history.Notice();
+  for (auto _ : state) history.Notice();
 }
 
 // A full-resolution frame of the gameplay screen drawn by the software
@@ -243,6 +292,11 @@ BENCHMARK(BM_GamePlayCapturedFrameTinted)->UseManualTime()->Iterations(60)->Unit
 BENCHMARK(BM_ScreenshotFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveFirstOpenFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlbumOpenFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePlayScreenBuild)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipFrameOnDisk)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipFrameInMemory)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayScreenBuild)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayScreenBuild)->Arg(10000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameOnDisk)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameInMemory)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameSlowSync)->Arg(1000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameOnDisk)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameInMemory)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DollHistoryUnchangedFrame)->Unit(benchmark::kMicrosecond);

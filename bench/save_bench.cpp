@@ -1,5 +1,6 @@
 // Cost of one save of the game's progress, next to its parts and to the bare
-// write-and-sync of the same bytes in the same folder (the physical floor).
+// write-and-sync of the same bytes in the same folder (the physical floor);
+// and the cost of reading a save with an archive of saved characters.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +11,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <fstream>
 #include <vector>
+
+#include "bench/saved_archive.h"
+#include "engine/storage/atomic_file.h"
+#include "engine/storage/json_text.h"
 
 #include "engine/core/engine.h"
 #include "game/state/game_manager.h"
@@ -148,8 +154,55 @@ void BM_SaveOverBareWrite(benchmark::State& state) {
   state.counters["ratio"] = b > 0 ? s / b : 0;
 }
 
+// Parsing the file into a JSON tree and reading the fields from it, the
+// general path of the loader (every file went this way before the save's
+// own reader): the reference for the load below.
+void BM_ParseSaveAsTree(benchmark::State& state) {
+  SaveScene scene(0);
+  bench::WriteSavedArchive(scene.folder(), static_cast<int>(state.range(0)));
+  const std::string text = *engine::storage::ReadWholeFile(scene.folder() / "SavedGame.json");
+  for (auto _ : state) {
+    bool repaired = false;
+    std::string why;
+    auto json = engine::storage::ParseStoreText(text, repaired, why);
+    game::SaveDataFromJson(*json, scene.data());
+  }
+  state.counters["MB_per_s"] =
+      benchmark::Counter(static_cast<double>(text.size()) * static_cast<double>(state.iterations()) / 1e6,
+                         benchmark::Counter::kIsRate);
+}
+
+// The game's load of a file changed since it last read it (rewritten between
+// iterations, outside the timing): read, parse and fill SaveData.
+void BM_LoadChangedSave(benchmark::State& state) {
+  SaveScene scene(0);
+  const auto file = scene.folder() / "SavedGame.json";
+  bench::WriteSavedArchive(scene.folder(), static_cast<int>(state.range(0)));
+  const std::string text = *engine::storage::ReadWholeFile(file);
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    auto t0 = Clock::now();
+    scene.saver().LoadProgress();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+  }
+  if (scene.data().Characters.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("not loaded");
+}
+
+// A reload of the file as the game last read it.
+void BM_ReloadUnchangedSave(benchmark::State& state) {
+  SaveScene scene(0);
+  bench::WriteSavedArchive(scene.folder(), static_cast<int>(state.range(0)));
+  scene.saver().LoadProgress();
+  for (auto _ : state) scene.saver().LoadProgress();
+  if (scene.data().Characters.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("not loaded");
+}
+
 }  // namespace
 
+BENCHMARK(BM_ParseSaveAsTree)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadChangedSave)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadUnchangedSave)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOverBareWrite)->Arg(0)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -63,6 +63,15 @@ std::string RepairUtf8(std::string_view text, bool& replaced) {
   return out;
 }
 
+bool IsWellFormedUtf8(std::string_view text) {
+  while (!text.empty()) {
+    size_t n = SequenceLength(text);
+    if (n == 0) return false;
+    text.remove_prefix(n);
+  }
+  return true;
+}
+
 int JsonNestingDepth(std::string_view text) {
   int depth = 0, deepest = 0;
   bool inString = false, escaped = false;

@@ -12,6 +12,9 @@ using Json = nlohmann::json;
 // replaced by U+FFFD; `replaced` tells whether there was any.
 std::string RepairUtf8(std::string_view text, bool& replaced);
 
+// Whether `text` is well-formed UTF-8 throughout.
+bool IsWellFormedUtf8(std::string_view text);
+
 // The deepest nesting of arrays and objects in the JSON `text` (brackets
 // inside strings do not count), in one pass.
 int JsonNestingDepth(std::string_view text);

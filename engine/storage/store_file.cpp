@@ -21,9 +21,27 @@ int SaveProblemCount() {
   return g_saveProblems;
 }
 
-LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take) {
+std::optional<StoreFile::Identity> StoreFile::IdentityOf(const std::filesystem::path& file) {
+  struct stat info {};
+  if (Files().Lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return Identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+bool StoreFile::Unchanged() const {
+  if (guard_ != Guard::Writable || !identity_) return false;
+  const std::optional<Identity> now = IdentityOf(file_);
+  return now && now->device == identity_->device && now->inode == identity_->inode &&
+         now->size == identity_->size && now->modified.tv_sec == identity_->modified.tv_sec &&
+         now->modified.tv_nsec == identity_->modified.tv_nsec;
+}
+
+LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take,
+                            const std::function<bool(std::string_view)>& takeText) {
   const std::string name = file_.string();
+  identity_.reset();
   RemoveStaleTemporaries(file_);
+  // Taken before the read: a change while it reads then shows as a change.
+  const std::optional<Identity> identity = IdentityOf(file_);
   FileRead read = ReadBoundedFile(file_);
   if (read.outcome == ReadOutcome::Missing) {
     guard_ = Guard::Writable;
@@ -41,6 +59,11 @@ LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take) {
   std::optional<Json> parsed;
   bool clean = false;
   try {
+    if (why.empty() && takeText && takeText(read.bytes)) {
+      guard_ = Guard::Writable;
+      identity_ = identity;
+      return LoadOutcome::Loaded;
+    }
     if (why.empty()) parsed = ParseStoreText(read.bytes, repaired, why);
     if (parsed) clean = take(*parsed) && !repaired;
   } catch (const std::exception& e) {  // no failure of a library may end the game
@@ -64,6 +87,7 @@ LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take) {
     return LoadOutcome::Loaded;
   }
   guard_ = Guard::Writable;
+  identity_ = identity;
   return LoadOutcome::Loaded;
 }
 
@@ -85,6 +109,7 @@ bool StoreFile::Save(std::string_view text) {
     return false;
   }
   guard_ = Guard::Writable;
+  identity_ = IdentityOf(file_);
   return true;
 }
 

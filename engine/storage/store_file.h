@@ -1,6 +1,9 @@
 #pragma once
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +33,12 @@ class StoreFile {
 
   // Removes leftover temporary files, reads the file and hands its object to
   // `take`, which fills the store and returns false when it had to drop or
-  // default anything. Logs what went wrong, never throws.
-  LoadOutcome Load(const std::function<bool(const Json&)>& take);
+  // default anything. Logs what went wrong, never throws. `takeText`, when
+  // given, is offered the file's bytes first: a store's own reader of the
+  // layout it writes, which returns true when it took the whole file (then
+  // `take` is not called).
+  LoadOutcome Load(const std::function<bool(const Json&)>& take,
+                   const std::function<bool(std::string_view)>& takeText = {});
 
   // Writes `text` crash-safely, unless the file must be left alone (then
   // nothing is written and the result is false, as for a failed write). A
@@ -39,10 +46,23 @@ class StoreFile {
   // save that does not reach the disk is counted for the player's notice.
   bool Save(std::string_view text);
 
+  // Whether the file is still the one this store last read or wrote, by its
+  // identity (device, inode, size, modification time): false when it was
+  // changed, replaced or removed since, or when it is not writable.
+  bool Unchanged() const;
+
  private:
   enum class Guard { Unread, Writable, Protected };
+  struct Identity {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+  };
+  static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
   std::filesystem::path file_;
   Guard guard_ = Guard::Unread;
+  std::optional<Identity> identity_;  // of the file as last read or written
 };
 
 // Saves that did not reach the disk since the game started.

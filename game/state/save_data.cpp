@@ -24,6 +24,25 @@ void SaveData::SetData(std::shared_ptr<CharacterElements> character, bool val) {
   Characters[slot] = std::move(character);
 }
 
+void SaveData::TakeSavedState(const SaveData& other) {
+  playingMode = other.playingMode;
+  WinMatches = other.WinMatches;
+  PlayMatches = other.PlayMatches;
+  ProfileName = other.ProfileName;
+  OpponentName = other.OpponentName;
+  SelectedAvatar = other.SelectedAvatar;
+  Coins = other.Coins;
+  Gems = other.Gems;
+  isCharacterAvailable = other.isCharacterAvailable;
+  DressUpElements = other.DressUpElements;
+  std::vector<std::shared_ptr<CharacterElements>> copies;
+  copies.reserve(other.Characters.size());
+  for (const auto& c : other.Characters)
+    copies.push_back(c ? std::make_shared<CharacterElements>(*c) : nullptr);
+  Characters = std::move(copies);
+  hashOfSaveData = other.hashOfSaveData;
+}
+
 std::string ContestPlayerName(const std::string& profileName) {
   return profileName.empty() ? "You" : profileName;
 }

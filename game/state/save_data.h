@@ -43,6 +43,10 @@ class SaveData : public engine::Component {
 
   void Awake() override { Instance = this; }
 
+  // Takes every saved field of `other`, with copies of its characters: no
+  // record is shared between the two afterwards.
+  void TakeSavedState(const SaveData& other);
+
   // Stores a character in the archive when `val` is true: appended, or in
   // place of the archive slot being edited.
   void SetData(std::shared_ptr<CharacterElements> character, bool val);

@@ -12,6 +12,7 @@
 #include "engine/storage/store_file.h"
 #include "game/state/save_data.h"
 #include "game/state/save_file.h"
+#include "game/state/save_reader.h"
 
 namespace game {
 
@@ -26,12 +27,21 @@ std::string Tarvin_SaveLoad::HashGenerator(const std::string& saveContent) {
 namespace {
 
 // The save file's disk state outlives the per-scene components: a file that
-// could not be read stays protected from writes across scene loads.
-engine::storage::StoreFile& SaveStore() {
-  static std::unique_ptr<engine::storage::StoreFile> store;
-  if (!store || store->file() != Tarvin_SaveLoad::filePath)
-    store = std::make_unique<engine::storage::StoreFile>(Tarvin_SaveLoad::filePath);
-  return *store;
+// could not be read stays protected from writes across scene loads, and the
+// state last written or read in full is kept, so that a reload of a file the
+// game knows is unchanged copies it instead of parsing the file again.
+struct SaveDisk {
+  explicit SaveDisk(const std::string& path) : store(path) {}
+  engine::storage::StoreFile store;
+  SaveData state;     // as on disk, while `known`
+  bool known = false;
+};
+
+SaveDisk& Disk() {
+  static std::unique_ptr<SaveDisk> disk;
+  if (!disk || disk->store.file() != Tarvin_SaveLoad::filePath)
+    disk = std::make_unique<SaveDisk>(Tarvin_SaveLoad::filePath);
+  return *disk;
 }
 
 }  // namespace
@@ -43,9 +53,17 @@ void Tarvin_SaveLoad::LoadProgress() {
     return;
   }
   if (filePath.empty()) OnEnable();  // asked before any save component was enabled
+  SaveDisk& disk = Disk();
+  if (disk.known && disk.store.Unchanged()) {
+    data->TakeSavedState(disk.state);
+    return;
+  }
+  disk.known = false;
   using engine::storage::LoadOutcome;
-  LoadOutcome outcome =
-      SaveStore().Load([data](const nlohmann::json& json) { return SaveDataFromJson(json, *data); });
+  LoadOutcome outcome = disk.store.Load(
+      [data](const nlohmann::json& json) { return SaveDataFromJson(json, *data); },
+      [data, &disk](std::string_view text) { return disk.known = ReadSavedLayout(text, *data); });
+  if (disk.known) disk.state.TakeSavedState(*data);
   // A missing file is created from the live values, and so is a fresh file in
   // place of one moved aside.
   if (outcome == LoadOutcome::Missing || outcome == LoadOutcome::MovedAside) SaveProgress(false);
@@ -65,7 +83,11 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   const std::string sections = SharedSectionsText(*data);
   const SaveData digestRecord;
   data->hashOfSaveData = HashGenerator(SaveDataText(digestRecord, sections));
-  SaveStore().Save(SaveDataText(*data, sections));
+  SaveDisk& disk = Disk();
+  if (disk.store.Save(SaveDataText(*data, sections))) {
+    disk.state.TakeSavedState(*data);
+    disk.known = true;
+  }
 }
 
 void SaveGame() {
