@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/engine.h"
 #include "engine/platform/picture.h"
+#include "engine/ui/rect.h"
 #include "services/gallery.h"
 #include "tests/support/app_fixture.h"
 
@@ -110,6 +112,40 @@ TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
   EXPECT_NEAR(look["bgcolor"]["a"].get<double>(), 0.25, 1e-3);         // the slider at its middle
   EXPECT_TRUE(file["isCharacterAvailable"]);
   EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+}
+
+// A kept look shows in the archive as a small screen inside its frame's
+// window, with its name on the frame below: beside each corner of the small
+// screen the window's blue shows, and the name lies inside the entry.
+TEST_F(DesignPlayTest, AKeptLookSitsInsideItsFrameWithItsNameBelow) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap SaveToArchiveButton\n"
+                 "wait 1\n"
+                 "expect ArchiveEntry0 shown\n"),
+            "");
+  const engine::GameObject& entry = *game->engine().FindAll("ArchiveEntry0").front();
+  const engine::platform::Quad box = engine::ui::WorldQuad(entry);
+  const engine::platform::Quad name = engine::ui::WorldQuad(*entry.Find("Name"));
+  const engine::platform::Quad screenQuad = engine::ui::WorldQuad(*entry.Find("Backdrop"));
+  EXPECT_GE(name.p[0].y, box.p[0].y);
+  EXPECT_LE(name.p[2].y, screenQuad.p[0].y);
+  game->platform().NewFrame();
+  engine::platform::Picture shot = game->platform().Capture();
+  ASSERT_FALSE(shot.empty());
+  const engine::Vec2 middle = (box.p[0] + box.p[2]) * 0.5f;
+  for (const engine::Vec2 corner : screenQuad.p) {
+    const float x = corner.x + (corner.x < middle.x ? -5 : 5);
+    const float y = corner.y + (corner.y < middle.y ? 8 : -8);
+    const uint8_t* at =
+        shot.At(static_cast<int>(x + shot.width / 2.0f), static_cast<int>(shot.height / 2.0f - y));
+    const bool blue =
+        at[2] > 240 && at[2] > at[0] + 25;  // the pale blue, not the frame's paper or the room
+    EXPECT_TRUE(blue) << "beside the corner at (" << corner.x << ", " << corner.y
+                      << "): " << int(at[0]) << ", " << int(at[1]) << ", " << int(at[2]);
+  }
 }
 
 }  // namespace
