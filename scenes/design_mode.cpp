@@ -225,8 +225,9 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
     if (p) p->SetActive(false);
   });
 
-  GameObject& notice = ui::AddRectObject(panel, "EmptyAlbumText", {0, 250}, {800, 200});
-  AddLabel(notice, "Text", {0, 0}, {800, 200}, "No pictures yet. Take one!", 54);
+  // Between the previous and next arrows, on two lines.
+  GameObject& notice = ui::AddRectObject(panel, "EmptyAlbumText", {0, 250}, {640, 200});
+  AddLabel(notice, "Text", {0, 0}, {640, 200}, "No pictures yet. Take one!", 54).wrap = true;
   notice.SetActive(false);
 
   GameObject& big = ui::AddRectObject(panel, "AlbumView", {0, 230}, {560, 996});

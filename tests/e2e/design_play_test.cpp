@@ -4,6 +4,7 @@
 // pictures folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -146,6 +147,29 @@ TEST_F(DesignPlayTest, AKeptLookSitsInsideItsFrameWithItsNameBelow) {
     EXPECT_TRUE(blue) << "beside the corner at (" << corner.x << ", " << corner.y
                       << "): " << int(at[0]) << ", " << int(at[1]) << ", " << int(at[2]);
   }
+}
+
+// An empty album says so between its arrows, not under them.
+TEST_F(DesignPlayTest, AnEmptyAlbumSaysSoBetweenItsArrows) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap PicturePanel/AlbumButton\n"
+                 "wait 0.5\n"
+                 "expect EmptyAlbumText shown\n"),
+            "");
+  const engine::platform::Quad notice =
+      engine::ui::WorldQuad(*game->engine().FindAll("EmptyAlbumText").front());
+  const engine::platform::Quad previous =
+      engine::ui::WorldQuad(*game->engine().FindAll("AlbumPanel/PreviousButton").front());
+  const engine::platform::Quad next =
+      engine::ui::WorldQuad(*game->engine().FindAll("AlbumPanel/NextButton").front());
+  auto rightOf = [](const engine::platform::Quad& q) { return std::max(q.p[0].x, q.p[1].x); };
+  auto leftOf = [](const engine::platform::Quad& q) { return std::min(q.p[0].x, q.p[1].x); };
+  EXPECT_LE(rightOf(previous), leftOf(notice));
+  EXPECT_LE(rightOf(notice),
+            leftOf(next));  // the next arrow is mirrored: its corners come in turned order
 }
 
 }  // namespace
