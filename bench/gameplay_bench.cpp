@@ -112,8 +112,10 @@ void BM_GamePlayScreenBuild(benchmark::State& state) {
   Report(state, ms);
 }
 
-// Taps hair items 1 and 2 in turn: every tap equips (and saves).
-void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0) {
+// Taps the named objects in turn, one a frame, with the hair tab open and
+// every hair unlocked; times the frames the taps land in.
+void TapFrames(benchmark::State& state, const fs::path& base, const std::vector<std::string>& taps,
+               int fsyncMs = 0) {
   GamePlayBench bench(base, static_cast<int>(state.range(0)));
   bench::SlowSyncFiles slowDisk(fsyncMs);
   std::optional<engine::storage::ScopedFileCalls> slowCalls;
@@ -125,9 +127,9 @@ void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0)
   for (auto& item : *dress.ItemList(static_cast<int>(game::DressUpSelectedItem::hair))) item->isLocked = false;
   bench.eng().Step(1 / 60.f);
   std::vector<double> ms;
-  int n = 0;
+  size_t n = 0;
   for (auto _ : state) {
-    bench.Tap(++n % 2 ? "Item_hair_1" : "Item_hair_2");
+    bench.Tap(taps[n++ % taps.size()]);
     auto t0 = Clock::now();
     bench.eng().Step(1 / 60.f);
     auto t1 = Clock::now();
@@ -135,6 +137,11 @@ void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0)
     ms.push_back(Ms(t0, t1));
   }
   Report(state, ms);
+}
+
+// Taps hair items 1 and 2 in turn: every tap equips (and saves).
+void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0) {
+  TapFrames(state, base, {"Item_hair_1", "Item_hair_2"}, fsyncMs);
 }
 
 void BM_EquipFrameOnDisk(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path()); }
@@ -148,21 +155,7 @@ void BM_EquipFrameInMemory(benchmark::State& state) {
 void BM_EquipFrameSlowSync(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path(), 20); }
 
 // Taps the dice: one frame puts a whole random look on by taps (each saves).
-void DiceFrames(benchmark::State& state, const fs::path& base) {
-  GamePlayBench bench(base);
-  bench.eng().LoadSceneNow("GamePlay");
-  bench.eng().Step(1 / 60.f);
-  std::vector<double> ms;
-  for (auto _ : state) {
-    bench.Tap("DiceButton");
-    auto t0 = Clock::now();
-    bench.eng().Step(1 / 60.f);
-    auto t1 = Clock::now();
-    state.SetIterationTime(Ms(t0, t1) / 1000);
-    ms.push_back(Ms(t0, t1));
-  }
-  Report(state, ms);
-}
+void DiceFrames(benchmark::State& state, const fs::path& base) { TapFrames(state, base, {"DiceButton"}); }
 
 void BM_DiceFrameOnDisk(benchmark::State& state) { DiceFrames(state, fs::temp_directory_path()); }
 void BM_DiceFrameInMemory(benchmark::State& state) {
@@ -297,6 +290,6 @@ BENCHMARK(BM_GamePlayScreenBuild)->Arg(10000)->UseManualTime()->Iterations(5)->U
 BENCHMARK(BM_EquipFrameOnDisk)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameInMemory)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameSlowSync)->Arg(1000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DiceFrameOnDisk)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DiceFrameInMemory)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameOnDisk)->Arg(0)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameInMemory)->Arg(0)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DollHistoryUnchangedFrame)->Unit(benchmark::kMicrosecond);
