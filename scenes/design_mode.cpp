@@ -304,6 +304,16 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   flash.acceptsTaps = false;
   flash.gameObject().SetActive(false);
   camera.blink = &flash.gameObject();
+
+  GameObject& notSaved = AddPopup(canvas, "PictureNotSavedPopup", "Picture not saved", {820, 520});
+  AddLabel(notSaved, "Text", {0, -50}, {680, 200}, "Ask a grown-up to let the game keep pictures.",
+           44, look::kInk, false)
+      .wrap = true;
+  Ref<GameObject> n(&notSaved);
+  AddCloseButton(notSaved, [n] {
+    if (n) n->SetActive(false);
+  });
+  camera.notSavedNotice = &notSaved;
 }
 
 }  // namespace scenes

@@ -172,4 +172,32 @@ TEST_F(DesignPlayTest, AnEmptyAlbumSaysSoBetweenItsArrows) {
             leftOf(next));  // the next arrow is mirrored: its corners come in turned order
 }
 
+// A photograph the game may not keep says so after the flash, and the notice
+// goes by itself; nothing is written to the pictures folder.
+TEST_F(DesignPlayTest, APhotographThatCannotBeKeptSaysSo) {
+  setenv("DRESSUP_REFUSE_PERMISSIONS", "all", 1);
+  const std::string error = Play(
+      "wait 5.3\n"
+      "tap DesignModeButton\n"
+      "wait 5.3\n"
+      "tap DoneButton\n"
+      "expect PictureNotSavedPopup hidden\n"
+      "tap TakePictureButton\n"
+      "wait 0.5\n"
+      "expect PictureNotSavedPopup shown\n"
+      "expect-text PictureNotSavedPopup/Text Ask a grown-up to let the game keep pictures.\n"
+      "wait 2.5\n"
+      "expect PictureNotSavedPopup hidden\n"
+      "expect PicturePanel shown\n");
+  unsetenv("DRESSUP_REFUSE_PERMISSIONS");
+  ASSERT_EQ(error, "");
+  EXPECT_TRUE(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").empty());
+  // Once allowed, a photograph is kept and no notice comes.
+  ASSERT_EQ(Play("tap TakePictureButton\n"
+                 "wait 0.5\n"
+                 "expect PictureNotSavedPopup hidden\n"),
+            "");
+  EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+}
+
 }  // namespace
