@@ -12,23 +12,24 @@ mkdir -p "$cache/src" "$cache/work" "$prefix"
 jobs=${DRESSUP_JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}  # Debian's emscripten keeps its node modules there
 
-# package, then the CMake options of its build (empty for header-only ones).
+# The wave it is built in (a wave needs the ones before it; the libraries of a
+# wave build side by side), the package, then the CMake options of its build.
 recipes=(
-  "libsdl2|-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
-  "libsdl2-image|-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+  "1|libsdl2|-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
+  "2|libsdl2-image|-DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
 -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
 -DSDL2IMAGE_JPG=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF \
 -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
 -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF -DSDL2IMAGE_JPG_SAVE=OFF -DSDL2IMAGE_SAMPLES=OFF"
-  "freetype|-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+  "1|freetype|-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
 -DFT_DISABLE_BROTLI=ON"
-  "libsdl2-ttf|-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF"
-  "libsdl2-mixer|-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB \
+  "2|libsdl2-ttf|-DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF"
+  "2|libsdl2-mixer|-DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB \
 -DSDL2MIXER_WAVE=ON -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
 -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_SAMPLES=OFF"
-  "mbedtls|-DENABLE_PROGRAMS=OFF -DENABLE_TESTING=OFF -DUSE_SHARED_MBEDTLS_LIBRARY=OFF \
+  "1|mbedtls|-DENABLE_PROGRAMS=OFF -DENABLE_TESTING=OFF -DUSE_SHARED_MBEDTLS_LIBRARY=OFF \
 -DMBEDTLS_FATAL_WARNINGS=OFF"
-  "nlohmann-json3|-DJSON_BuildTests=OFF -DJSON_Install=ON"
+  "1|nlohmann-json3|-DJSON_BuildTests=OFF -DJSON_Install=ON"
 )
 # Header-only libraries taken as Debian installed them (no build to do).
 headers=(/usr/include/tweeny)
@@ -44,6 +45,7 @@ done
 
 pending=()
 for r in "${recipes[@]}"; do
+  r=${r#*|}
   [[ -e $(stamp_of "${r%%|*}" "${r#*|}") ]] || pending+=("$r")
 done
 if ((${#pending[@]} == 0)); then
@@ -77,7 +79,6 @@ apt-get "${apt_opts[@]}" update >&2
 
 for r in "${pending[@]}"; do
   package=${r%%|*}
-  options=${r#*|}
   src=$cache/src/$package
   if [[ ! -d $src ]] || ! ls -d "$src"/*/ >/dev/null 2>&1; then
     rm -rf "$src"
@@ -85,7 +86,11 @@ for r in "${pending[@]}"; do
     echo "Fetching the Debian source package $package" >&2
     (cd "$src" && apt-get "${apt_opts[@]}" source "$package" >&2)
   fi
-  tree=$(ls -d "$src"/*/ | head -1)
+done
+
+build_one() {  # package options
+  local package=$1 options=$2 tree build
+  tree=$(ls -d "$cache/src/$package"/*/ | head -1)
   build=$cache/work/$package
   rm -rf "$build"
   echo "Building $package for WebAssembly" >&2
@@ -93,10 +98,27 @@ for r in "${pending[@]}"; do
   emcmake cmake -S "$tree" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -Dfreetype_DIR="$prefix/lib/cmake/freetype" \
-    $options >"$build.log" 2>&1 || { tail -30 "$build.log" >&2; exit 1; }
-  cmake --build "$build" -j "$jobs" >>"$build.log" 2>&1 || { tail -30 "$build.log" >&2; exit 1; }
-  cmake --install "$build" >>"$build.log" 2>&1 || { tail -30 "$build.log" >&2; exit 1; }
+    $options >"$build.log" 2>&1 &&
+    cmake --build "$build" -j "$jobs" >>"$build.log" 2>&1 &&
+    cmake --install "$build" >>"$build.log" 2>&1 ||
+    { echo "Building $package failed:" >&2; tail -30 "$build.log" >&2; return 1; }
   rm -rf "$build"
   touch "$(stamp_of "$package" "$options")"
+}
+
+# SDL2's configuration step alone takes minutes on one core: the libraries
+# that do not need it build beside it.
+for wave in 1 2; do
+  pids=()
+  for r in "${recipes[@]}"; do
+    [[ ${r%%|*} == "$wave" ]] || continue
+    r=${r#*|}
+    [[ -e $(stamp_of "${r%%|*}" "${r#*|}") ]] && continue
+    build_one "${r%%|*}" "${r#*|}" &
+    pids+=($!)
+  done
+  failed=0
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  ((failed == 0)) || exit 1
 done
 echo "$prefix"
