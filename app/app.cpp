@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/picture.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/store_writer.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -40,6 +41,11 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   engine::platform::PlatformOptions po;
   po.headless = options_.headless;
   platform_ = std::make_unique<engine::platform::Platform>(po);
+  // Going to the background may be the last the game sees: every save asked
+  // for reaches the disk first.
+  platform_->AddAppStateListener([](engine::platform::AppState state) {
+    if (state == engine::platform::AppState::Background) engine::storage::WaitForStoreWrites();
+  });
   engine_ = std::make_unique<engine::Engine>();
   seed_ = options_.seed ? *options_.seed : std::random_device{}();
   engine_->random().Seed(seed_);
@@ -54,6 +60,7 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
 App::~App() {
   ui_.reset();
   engine_.reset();
+  engine::storage::WaitForStoreWrites();  // quitting: the last save reaches the disk
   platform_.reset();
   engine::CloseLogFile();
 }
@@ -72,6 +79,7 @@ void App::Frame() {
   lastFrame_ = now;
   auto t = std::chrono::steady_clock::now();
   engine_->Step(dt);
+  engine::storage::BackgroundWriter().RunPending();  // the saves of this frame, where there is no writer thread
   if (options_.time) stepMs_.push_back(MsSince(t));
   if (startupMs_ < 0) {
     if (platform_->headless() && options_.time) platform_->Capture();  // the first drawn frame

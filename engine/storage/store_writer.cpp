@@ -1,0 +1,96 @@
+#include "engine/storage/store_writer.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace engine::storage {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+}  // namespace
+
+StoreWriter::~StoreWriter() {
+  Wait();
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void StoreWriter::Run(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const std::exception& e) {  // no failure of a write may end the game
+    Log(std::string("A background save failed: ") + e.what());
+  }
+}
+
+void StoreWriter::Submit(std::function<void()> write) {
+  {
+    std::lock_guard lock(mutex_);
+    waiting_ = std::move(write);
+    if (kThreads && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+  }
+  wake_.notify_one();
+}
+
+bool StoreWriter::Busy() {
+  std::lock_guard lock(mutex_);
+  return running_ || waiting_;
+}
+
+void StoreWriter::Wait() {
+  if (!kThreads) {
+    RunPending();
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !running_ && !waiting_; });
+}
+
+void StoreWriter::RunPending() {
+  if (kThreads) return;
+  std::function<void()> write;
+  {
+    std::lock_guard lock(mutex_);
+    write = std::move(waiting_);
+    waiting_ = nullptr;
+  }
+  if (write) Run(write);
+}
+
+void StoreWriter::Loop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || waiting_; });
+    if (!waiting_) return;
+    std::function<void()> write = std::move(waiting_);
+    waiting_ = nullptr;
+    running_ = true;
+    lock.unlock();
+    Run(write);
+    lock.lock();
+    running_ = false;
+    if (!waiting_) idle_.notify_all();
+  }
+}
+
+StoreWriter& BackgroundWriter() {
+  static StoreWriter writer;
+  return writer;
+}
+
+void WaitForStoreWrites() {
+  BackgroundWriter().Wait();
+}
+
+}  // namespace engine::storage
