@@ -1,5 +1,7 @@
 #include "engine/storage/store_writer.h"
 
+#include <openssl/crypto.h>
+
 #include <exception>
 #include <string>
 
@@ -38,7 +40,13 @@ void StoreWriter::Submit(std::function<void()> write) {
   {
     std::lock_guard lock(mutex_);
     waiting_ = std::move(write);
-    if (kThreads && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    if (kThreads && !thread_.joinable()) {
+      // The digest library sets itself up once, on the thread that first
+      // uses it: here, so that what it keeps is the main thread's and freed
+      // with it.
+      OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+      thread_ = std::thread([this] { Loop(); });
+    }
   }
   wake_.notify_one();
 }
@@ -72,7 +80,10 @@ void StoreWriter::Loop() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || waiting_; });
-    if (!waiting_) return;
+    if (!waiting_) {
+      OPENSSL_thread_stop();  // frees the digest's per-thread state
+      return;
+    }
     std::function<void()> write = std::move(waiting_);
     waiting_ = nullptr;
     running_ = true;
