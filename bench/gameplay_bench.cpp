@@ -25,6 +25,7 @@
 #include "engine/storage/file_calls.h"
 #include "engine/storage/store_writer.h"
 #include "engine/ui/ui_system.h"
+#include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
 #include "game/contest/button_script.h"
 #include "game/media/take_screenshot.h"
@@ -113,8 +114,10 @@ void BM_GamePlayScreenBuild(benchmark::State& state) {
   Report(state, ms);
 }
 
-// Taps hair items 1 and 2 in turn: every tap equips (and saves).
-void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0) {
+// Taps the named objects in turn, one a frame, with the hair tab open and
+// every hair unlocked; times the frames the taps land in.
+void TapFrames(benchmark::State& state, const fs::path& base, const std::vector<std::string>& taps,
+               int fsyncMs = 0) {
   GamePlayBench bench(base, static_cast<int>(state.range(0)));
   bench::SlowSyncFiles slowDisk(fsyncMs);
   std::optional<engine::storage::ScopedFileCalls> slowCalls;
@@ -126,9 +129,9 @@ void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0)
   for (auto& item : *dress.ItemList(static_cast<int>(game::DressUpSelectedItem::hair))) item->isLocked = false;
   bench.eng().Step(1 / 60.f);
   std::vector<double> ms;
-  int n = 0;
+  size_t n = 0;
   for (auto _ : state) {
-    bench.Tap(++n % 2 ? "Item_hair_1" : "Item_hair_2");
+    bench.Tap(taps[n++ % taps.size()]);
     auto t0 = Clock::now();
     bench.eng().Step(1 / 60.f);
     auto t1 = Clock::now();
@@ -136,6 +139,11 @@ void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0)
     ms.push_back(Ms(t0, t1));
   }
   Report(state, ms);
+}
+
+// Taps hair items 1 and 2 in turn: every tap equips (and saves).
+void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0) {
+  TapFrames(state, base, {"Item_hair_1", "Item_hair_2"}, fsyncMs);
 }
 
 void BM_EquipFrameOnDisk(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path()); }
@@ -147,6 +155,29 @@ void BM_EquipFrameInMemory(benchmark::State& state) {
   EquipFrames(state, "/dev/shm");
 }
 void BM_EquipFrameSlowSync(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path(), 20); }
+
+// Taps the dice: one frame puts a whole random look on by taps (each saves).
+void DiceFrames(benchmark::State& state, const fs::path& base) { TapFrames(state, base, {"DiceButton"}); }
+
+void BM_DiceFrameOnDisk(benchmark::State& state) { DiceFrames(state, fs::temp_directory_path()); }
+void BM_DiceFrameInMemory(benchmark::State& state) {
+  if (!fs::is_directory("/dev/shm")) {
+    state.SkipWithError("no /dev/shm");
+    return;
+  }
+  DiceFrames(state, "/dev/shm");
+}
+
+// What the doll's history costs every frame when nothing changed: one look
+// taken and compared with the last.
+void BM_DollHistoryUnchangedFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path());
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::DollHistory& history = *game::DollHistory::Instance;
+  history.Notice();
+  for (auto _ : state) history.Notice();
+}
 
 // A full-resolution frame of the gameplay screen drawn by the software
 // renderer and read back, as a screenshot does: plain, and with a tint
@@ -261,3 +292,6 @@ BENCHMARK(BM_GamePlayScreenBuild)->Arg(10000)->UseManualTime()->Iterations(5)->U
 BENCHMARK(BM_EquipFrameOnDisk)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameInMemory)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameSlowSync)->Arg(1000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameOnDisk)->Arg(0)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameInMemory)->Arg(0)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DollHistoryUnchangedFrame)->Unit(benchmark::kMicrosecond);

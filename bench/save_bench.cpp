@@ -78,6 +78,16 @@ void BM_SaveProgress(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// Each screen loads the file before its first frame: read, checked (UTF-8,
+// nesting), parsed and taken field by field.
+void BM_LoadProgress(benchmark::State& state) {
+  SaveScene scene(static_cast<int>(state.range(0)));
+  scene.saver().SaveProgress(false);
+  for (auto _ : state) scene.saver().LoadProgress();
+  auto bytes = std::filesystem::file_size(scene.folder() / "SavedGame.json");
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 void BM_SerialiseTwiceAndHash(benchmark::State& state) {
   SaveScene scene(static_cast<int>(state.range(0)));
   auto& data = scene.data();
@@ -201,5 +211,6 @@ BENCHMARK(BM_LoadChangedSave)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManu
 BENCHMARK(BM_ReloadUnchangedSave)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOverBareWrite)->Arg(0)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SerialiseTwiceAndHash)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareWriteAndSync)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -28,6 +28,13 @@ namespace {
 constexpr const char* kAlbumName = "DressUp";
 constexpr const char* kPicturePrefix = "Doll_";
 constexpr Vec2 kEntrySize{264, 440};
+// The picture window of the entry's frame art (300 x 420, drawn at the entry's
+// size): 335 units tall, its centre 27 above the entry's. The saved doll's
+// screen fits inside it, and the name sits on the frame under it.
+constexpr float kEntryWindowHeight = 335;
+constexpr float kEntryWindowY = 27;
+constexpr float kEntryPreviewWidth = (kEntryWindowHeight - 8) * kCanvasSize.x / kCanvasSize.y;
+constexpr float kEntryNameY = (kEntryWindowY - kEntryWindowHeight / 2 - kEntrySize.y / 2) / 2;
 constexpr Vec2 kScreen = kCanvasSize;
 constexpr Vec2 kDollAt{0, 160};  // where the gameplay screen's doll stands, and its size
 constexpr float kDollScale = 0.55f;
@@ -101,9 +108,8 @@ GameObject& BuildEntryTemplate(GameObject& parent) {
   ui::Button& button = ui::AddButton(parent, "ArchiveEntryTemplate", {0, 0}, kEntrySize,
                                      look::kPanel, "", Art("archive_frame"));
   GameObject& entry = button.gameObject();
-  game::ArchivesDressing& drawing = AddSavedDoll(entry, 216, 8);
-  ui::Text& name =
-      AddLabel(entry, "Name", {0, -kEntrySize.y / 2 + 14}, {kEntrySize.x - 16, 40}, "Name", 30);
+  game::ArchivesDressing& drawing = AddSavedDoll(entry, kEntryPreviewWidth, kEntryWindowY);
+  ui::Text& name = AddLabel(entry, "Name", {0, kEntryNameY}, {kEntrySize.x - 16, 40}, "Name", 30);
   drawing.nameOfArchive = &name;
   auto& info = entry.AddComponent<game::ArchiveInfo>();
   info.itemBtn = &button;
@@ -219,8 +225,9 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
     if (p) p->SetActive(false);
   });
 
-  GameObject& notice = ui::AddRectObject(panel, "EmptyAlbumText", {0, 250}, {800, 200});
-  AddLabel(notice, "Text", {0, 0}, {800, 200}, "No pictures yet. Take one!", 54);
+  // Between the previous and next arrows, on two lines.
+  GameObject& notice = ui::AddRectObject(panel, "EmptyAlbumText", {0, 250}, {640, 200});
+  AddLabel(notice, "Text", {0, 0}, {640, 200}, "No pictures yet. Take one!", 54).wrap = true;
   notice.SetActive(false);
 
   GameObject& big = ui::AddRectObject(panel, "AlbumView", {0, 230}, {560, 996});
@@ -297,6 +304,16 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   flash.acceptsTaps = false;
   flash.gameObject().SetActive(false);
   camera.blink = &flash.gameObject();
+
+  GameObject& notSaved = AddPopup(canvas, "PictureNotSavedPopup", "Picture not saved", {820, 520});
+  AddLabel(notSaved, "Text", {0, -50}, {680, 200}, "Ask a grown-up to let the game keep pictures.",
+           44, look::kInk, false)
+      .wrap = true;
+  Ref<GameObject> n(&notSaved);
+  AddCloseButton(notSaved, [n] {
+    if (n) n->SetActive(false);
+  });
+  camera.notSavedNotice = &notSaved;
 }
 
 }  // namespace scenes

@@ -55,8 +55,16 @@ tap SubmitButton
 wait 17
 tap NoThanksButton
 wait 10'
+# A first start: the profile editor (kept as it is), then the day's reward.
+first_start='wait 5.3
+tap ProfileSaveButton
+tap ProfileSaveButton
+tap ProfileSaveButton
+wait 1.2
+tap PopupReward/ClaimButton
+tap DailyRewardPanel/CloseButton'
 {
-  echo "wait 5.3"
+  echo "$first_start"
   for ((i = 0; i < contests; ++i)); do echo "$contest"; done
   echo "expect ContestModeButton shown"
 } >"$out/contests.txt"

@@ -42,18 +42,24 @@ size_t SequenceLength(std::string_view s) {
 std::string RepairUtf8(std::string_view text, bool& replaced) {
   replaced = false;
   std::string out;
-  out.reserve(text.size());
-  while (!text.empty()) {
-    size_t n = SequenceLength(text);
-    if (n == 0) {
-      out += "\xEF\xBF\xBD";
-      replaced = true;
-      n = 1;
-    } else {
-      out.append(text.data(), n);
+  size_t kept = 0;  // text before this is in `out` already
+  for (size_t i = 0; i < text.size();) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
     }
-    text.remove_prefix(n);
+    if (size_t n = SequenceLength(text.substr(i))) {
+      i += n;
+      continue;
+    }
+    if (!replaced) out.reserve(text.size() + 16);
+    replaced = true;
+    out.append(text.substr(kept, i - kept));
+    out += "\xEF\xBF\xBD";
+    kept = ++i;
   }
+  if (!replaced) return std::string(text);
+  out.append(text.substr(kept));
   return out;
 }
 

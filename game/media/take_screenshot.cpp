@@ -42,14 +42,21 @@ engine::Routine TakeScreenshot::CaptureIt() {
   const std::string fileName = PictureFileName(ScreenShotName, local);
   Preferences& prefs = Preferences::Shared();
   prefs.SetString(PrefKeys::ImageName, ScreenShotName);
+  bool kept = false;
   if (!shot.empty())
-    if (auto saved = services::Gallery::SaveImageToGallery(shot, GameName, fileName))
+    if (auto saved = services::Gallery::SaveImageToGallery(shot, GameName, fileName)) {
       prefs.SetString(PrefKeys::OldPath, saved->string());
+      kept = true;
+    }
   co_await engine::EndOfFrame();  // the end of the next frame
   if (engine::GameObject* flash = blink.get()) flash->SetActive(true);
   co_await engine::EndOfFrame();
   if (engine::GameObject* flash = blink.get()) flash->SetActive(false);
   engine::Log(fileName);
+  if (!kept && notSavedNotice) {
+    notSavedNotice->SetActive(true);
+    StartCoroutine(ObjectActivation(kNoticeSeconds, notSavedNotice, false));
+  }
 }
 
 void TakeScreenshot::GetFromGaller() {

@@ -24,6 +24,10 @@ class TakeScreenshot : public engine::Component {
   std::string GameName;                   // the gallery album
   std::string ScreenShotName;             // the pictures' file name prefix
   engine::Ref<engine::ui::Image> ScreenImg;
+  // Shown for a few seconds after the flash when the picture could not be
+  // kept (the storage permission refused, the folder not writable).
+  engine::Ref<engine::GameObject> notSavedNotice;
+  static constexpr float kNoticeSeconds = 2.5f;
 
   void Awake() override { instance = this; }
 

@@ -37,26 +37,24 @@ bool Completed() {
 void Infopanel::Start() {
   ReloadGame();
   Ref<Infopanel> self(this);
-  for (size_t i = 0; i < Flags_Btn.size(); ++i)
-    if (engine::ui::Button* button = Flags_Btn[i].get()) {
+  // Each choice button shows its picture and selects it when tapped.
+  auto bindChoices = [&self](std::vector<Ref<engine::ui::Button>>& buttons,
+                             const std::vector<engine::ui::Sprite>& sprites,
+                             void (Infopanel::*select)(int, bool)) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      engine::ui::Button* button = buttons[i].get();
+      if (!button) continue;
       if (auto* image = button->gameObject().GetComponent<engine::ui::Image>();
-          image && i < Flags.size())
-        image->sprite = Flags[i];
+          image && i < sprites.size())
+        image->sprite = sprites[i];
       const int index = static_cast<int>(i);
-      button->AddListener([self, index] {
-        if (self) self->Select_Flag(index, false);
+      button->AddListener([self, index, select] {
+        if (Infopanel* p = self.get()) (p->*select)(index, false);
       });
     }
-  for (size_t i = 0; i < Pics_Btn.size(); ++i)
-    if (engine::ui::Button* button = Pics_Btn[i].get()) {
-      if (auto* image = button->gameObject().GetComponent<engine::ui::Image>();
-          image && i < Pics.size())
-        image->sprite = Pics[i];
-      const int index = static_cast<int>(i);
-      button->AddListener([self, index] {
-        if (self) self->Select_Pic(index, false);
-      });
-    }
+  };
+  bindChoices(Flags_Btn, Flags, &Infopanel::Select_Flag);
+  bindChoices(Pics_Btn, Pics, &Infopanel::Select_Pic);
   if (Save)
     Save->AddListener([self] {
       Infopanel* p = self.get();

@@ -66,7 +66,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   ui::Image& board = scoreArt.empty() ? ui::AddBox(scoring, "Board", {0, kSheetY}, kSheetSize, look::kPanel)
                                       : ui::AddImage(scoring, "Board", {0, kSheetY}, kSheetSize, scoreArt);
   board.acceptsTaps = false;
-  // The names on the sheet's first band, the totals over the two below.
+  // The names on the sheet's first band, each total in its box below.
   dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-110, 63}, {200, 52}, "You", 38);
   dress.oppoNameTxt = &AddLabel(board.gameObject(), "OpponentNameText", {110, 63}, {200, 52}, "", 38);
   dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-110, -51}, {190, 140}, "0", 100,

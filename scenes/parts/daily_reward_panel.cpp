@@ -5,9 +5,10 @@
 #include "game/content/content.h"
 #include "game/dressup/dress_up_daily_reward.h"
 #include "game/economy/daily_reward.h"
+#include "game/motion/small_motions.h"
+#include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
-#include "scenes/kit.h"
 
 namespace scenes {
 
@@ -81,9 +82,12 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, game::MainMenuManager& men
   auto& reward = panel.AddComponent<game::DailyReward>();
   reward.Status = &AddLabel(panel, "StatusText", {0, 360}, {520, 100}, "", 72, look::kPink);
   GameObject& indicate = ui::AddRectObject(panel, "Indicate", {0, 360}, {620, 100});
-  for (float x : {-290.0f, 290.0f})
-    ui::AddImage(indicate, x < 0 ? "SparkleLeft" : "SparkleRight", {x, 0}, {80, 80}, Art("sparkle"))
-        .acceptsTaps = false;
+  for (float x : {-290.0f, 290.0f}) {
+    ui::Image& sparkle = ui::AddImage(indicate, x < 0 ? "SparkleLeft" : "SparkleRight", {x, 0},
+                                      {80, 80}, Art("sparkle"));
+    sparkle.acceptsTaps = false;
+    sparkle.gameObject().AddComponent<game::ScalePingPong>();
+  }
   indicate.SetActive(false);
   reward.Indicate = &indicate;
   for (int day = 0; day < 7 && day < static_cast<int>(tables.tiles.size()); ++day)

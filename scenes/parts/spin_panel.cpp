@@ -3,6 +3,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/builders.h"
 #include "game/economy/spin_reward.h"
+#include "game/motion/small_motions.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
@@ -68,6 +69,10 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
         if (s) s->playSpinAnim();
       },
       engine::Color::White());
+  auto& breathe = spin.spinBtn->gameObject().AddComponent<game::ScalePingPong>();
+  breathe.MoveSpeed = 0.3f;
+  breathe.canWait = true;
+  breathe.waitTime = 1;
   ui::Text& notice = AddLabel(panel, "SpinNoVideoText", {0, -720}, {900, 100},
                               "No video right now. Try again in a moment!", 44);
   notice.gameObject().SetActive(false);
@@ -80,7 +85,9 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
       look::kPurple);
 
   GameObject& claim = AddPopup(panel, "ClaimPanel", "You won!", {760, 620}, "popup");
-  ui::AddImage(claim, "CoinIcon", {-120, 40}, {130, 130}, Art("coin")).acceptsTaps = false;
+  ui::Image& coin = ui::AddImage(claim, "CoinIcon", {-120, 40}, {130, 130}, Art("coin"));
+  coin.acceptsTaps = false;
+  coin.gameObject().AddComponent<game::Rotate>();
   spin.spinRewardTxt =
       &AddLabel(claim, "SpinRewardText", {70, 40}, {260, 120}, "0", 96, look::kPink);
   ui::Button& claimButton = AddArtButton(

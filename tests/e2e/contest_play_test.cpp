@@ -3,10 +3,14 @@
 // contest and its reward, and back to the main menu.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/engine.h"
+#include "engine/platform/picture.h"
+#include "engine/ui/rect.h"
 #include "game/contest/scoring_and_comparing.h"
 #include "tests/support/app_fixture.h"
 
@@ -90,3 +94,41 @@ TEST_F(ContestPlayTest, FromTheConsentSceneThroughAContestAndBack) {
 }
 
 }  // namespace
+
+// Each total counts up on one plain box of the score sheet: a column of the
+// screen beside its digits, from the top of the total's label to its foot,
+// meets no band's edge or the sheet's paper between two bands.
+TEST_F(ContestPlayTest, EachTotalStandsOnOneBoxOfTheScoreSheet) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap ContestModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap SubmitButton\n"
+                 "wait 3\n"
+                 "expect ScoringPanel shown\n"
+                 "expect-text PlayerScoreText 0\n"),
+            "");
+  game->platform().NewFrame();
+  engine::platform::Picture screen = game->platform().Capture();
+  ASSERT_FALSE(screen.empty());
+  // Beside the digits: 30 units in from the label's outer side.
+  const struct {
+    const char* name;
+    bool left;
+  } totals[] = {{"PlayerScoreText", true}, {"OpponentScoreText", false}};
+  for (const auto& total : totals) {
+    const engine::GameObject& label = *game->engine().FindAll(total.name).front();
+    engine::platform::Quad quad = engine::ui::WorldQuad(label);
+    const float x = total.left ? quad.p[0].x + 30 : quad.p[1].x - 30;
+    const float top = quad.p[2].y - 10, bottom = quad.p[0].y + 10;
+    const int column = static_cast<int>(x + screen.width / 2.0f);
+    const uint8_t* box = screen.At(column, static_cast<int>(screen.height / 2.0f - top));
+    int differing = 0;
+    for (float y = top; y >= bottom; y -= 4) {
+      const uint8_t* here = screen.At(column, static_cast<int>(screen.height / 2.0f - y));
+      differing += std::abs(here[0] - box[0]) > 6 || std::abs(here[1] - box[1]) > 6 ||
+                   std::abs(here[2] - box[2]) > 6;
+    }
+    EXPECT_EQ(differing, 0) << total.name;
+  }
+}

@@ -4,12 +4,15 @@
 // pictures folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/engine.h"
 #include "engine/platform/picture.h"
+#include "engine/ui/rect.h"
 #include "services/gallery.h"
 #include "tests/support/app_fixture.h"
 
@@ -109,6 +112,91 @@ TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
   EXPECT_NEAR(look["bgcolor"]["r"].get<double>(), 250 / 255.0, 1e-3);  // the second tint
   EXPECT_NEAR(look["bgcolor"]["a"].get<double>(), 0.25, 1e-3);         // the slider at its middle
   EXPECT_TRUE(file["isCharacterAvailable"]);
+  EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+}
+
+// A kept look shows in the archive as a small screen inside its frame's
+// window, with its name on the frame below: beside each corner of the small
+// screen the window's blue shows, and the name lies inside the entry.
+TEST_F(DesignPlayTest, AKeptLookSitsInsideItsFrameWithItsNameBelow) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap SaveToArchiveButton\n"
+                 "wait 1\n"
+                 "expect ArchiveEntry0 shown\n"),
+            "");
+  const engine::GameObject& entry = *game->engine().FindAll("ArchiveEntry0").front();
+  const engine::platform::Quad box = engine::ui::WorldQuad(entry);
+  const engine::platform::Quad name = engine::ui::WorldQuad(*entry.Find("Name"));
+  const engine::platform::Quad screenQuad = engine::ui::WorldQuad(*entry.Find("Backdrop"));
+  EXPECT_GE(name.p[0].y, box.p[0].y);
+  EXPECT_LE(name.p[2].y, screenQuad.p[0].y);
+  game->platform().NewFrame();
+  engine::platform::Picture shot = game->platform().Capture();
+  ASSERT_FALSE(shot.empty());
+  const engine::Vec2 middle = (box.p[0] + box.p[2]) * 0.5f;
+  for (const engine::Vec2 corner : screenQuad.p) {
+    const float x = corner.x + (corner.x < middle.x ? -5 : 5);
+    const float y = corner.y + (corner.y < middle.y ? 8 : -8);
+    const uint8_t* at =
+        shot.At(static_cast<int>(x + shot.width / 2.0f), static_cast<int>(shot.height / 2.0f - y));
+    const bool blue =
+        at[2] > 240 && at[2] > at[0] + 25;  // the pale blue, not the frame's paper or the room
+    EXPECT_TRUE(blue) << "beside the corner at (" << corner.x << ", " << corner.y
+                      << "): " << int(at[0]) << ", " << int(at[1]) << ", " << int(at[2]);
+  }
+}
+
+// An empty album says so between its arrows, not under them.
+TEST_F(DesignPlayTest, AnEmptyAlbumSaysSoBetweenItsArrows) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap PicturePanel/AlbumButton\n"
+                 "wait 0.5\n"
+                 "expect EmptyAlbumText shown\n"),
+            "");
+  const engine::platform::Quad notice =
+      engine::ui::WorldQuad(*game->engine().FindAll("EmptyAlbumText").front());
+  const engine::platform::Quad previous =
+      engine::ui::WorldQuad(*game->engine().FindAll("AlbumPanel/PreviousButton").front());
+  const engine::platform::Quad next =
+      engine::ui::WorldQuad(*game->engine().FindAll("AlbumPanel/NextButton").front());
+  auto rightOf = [](const engine::platform::Quad& q) { return std::max(q.p[0].x, q.p[1].x); };
+  auto leftOf = [](const engine::platform::Quad& q) { return std::min(q.p[0].x, q.p[1].x); };
+  EXPECT_LE(rightOf(previous), leftOf(notice));
+  EXPECT_LE(rightOf(notice),
+            leftOf(next));  // the next arrow is mirrored: its corners come in turned order
+}
+
+// A photograph the game may not keep says so after the flash, and the notice
+// goes by itself; nothing is written to the pictures folder.
+TEST_F(DesignPlayTest, APhotographThatCannotBeKeptSaysSo) {
+  setenv("DRESSUP_REFUSE_PERMISSIONS", "all", 1);
+  const std::string error = Play(
+      "wait 5.3\n"
+      "tap DesignModeButton\n"
+      "wait 5.3\n"
+      "tap DoneButton\n"
+      "expect PictureNotSavedPopup hidden\n"
+      "tap TakePictureButton\n"
+      "wait 0.5\n"
+      "expect PictureNotSavedPopup shown\n"
+      "expect-text PictureNotSavedPopup/Text Ask a grown-up to let the game keep pictures.\n"
+      "wait 2.5\n"
+      "expect PictureNotSavedPopup hidden\n"
+      "expect PicturePanel shown\n");
+  unsetenv("DRESSUP_REFUSE_PERMISSIONS");
+  ASSERT_EQ(error, "");
+  EXPECT_TRUE(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").empty());
+  // Once allowed, a photograph is kept and no notice comes.
+  ASSERT_EQ(Play("tap TakePictureButton\n"
+                 "wait 0.5\n"
+                 "expect PictureNotSavedPopup hidden\n"),
+            "");
   EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
 }
 

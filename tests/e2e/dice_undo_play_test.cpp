@@ -54,8 +54,9 @@ TEST_F(DiceUndoPlayTest, DiceThenUndoRedoThenAContest) {
 }
 
 TEST_F(DiceUndoPlayTest, DesignModeHasTheButtonsToo) {
-  ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\n"
-                 "tap DiceButton\nwait 0.5\ntap UndoButton\nwait 0.5\ntap RedoButton\nwait 0.5\n"),
+  ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\n"), "");
+  EXPECT_FALSE(game::DollHistory::Instance->CanUndo());  // opening the screen is no step
+  ASSERT_EQ(Play("tap DiceButton\nwait 0.5\ntap UndoButton\nwait 0.5\ntap RedoButton\nwait 0.5\n"),
             "");
   EXPECT_TRUE(game::DollHistory::Instance->CanUndo());
   EXPECT_FALSE(game::DollHistory::Instance->CanRedo());

@@ -100,6 +100,27 @@ TEST_F(DailyRewardTest, TheStreakOverTime) {
   }
 }
 
+TEST_F(DailyRewardTest, ATileArmedBeforeTheStreakRestartsGivesWayToDayOne) {
+  OpenPanel();
+  ClaimArmed(1);
+  game::UtcClock::FeedForTests(kStart + 47 * 3600);
+  Advance(1.1f);
+  ASSERT_TRUE(Armed(2));
+  game::UtcClock::FeedForTests(kStart + 49 * 3600);
+  Advance(1.1f);
+  EXPECT_FALSE(Armed(2));
+  EXPECT_TRUE(Armed(1));
+  if (Shown("PopupReward")) {
+    ASSERT_TRUE(Tap("PopupReward/ClaimButton"));
+  }
+  ASSERT_TRUE(Tap("Day2"));  // only says when it opens
+  EXPECT_TRUE(Shown("InfoPopup"));
+  EXPECT_EQ(prefs().GetInt(keys::CurrentStreak), 0);
+  ASSERT_TRUE(Tap("InfoPopup/OkButton"));
+  ASSERT_TRUE(Tap("Day1"));
+  EXPECT_EQ(prefs().GetInt(keys::CurrentStreak), 1);
+}
+
 TEST_F(DailyRewardTest, DaySevenWrapsToDayOne) {
   prefs().SetInt(keys::CurrentStreak, 6);
   OpenPanel();

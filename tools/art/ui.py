@@ -415,8 +415,10 @@ def versus_badge():
 def scoring_panel():
     w, h = 940, 560
     out = panel(w, h, "#fffaf0", ORANGE)
-    for k, y in enumerate((110, 250, 390)):
-        out += [solid(rrect(70, y, 800, 110, 40), ["#ffe0ec", "#e6d6ff", "#d6f0ff"][k], 5, outline=light(ORANGE, 0.2))]
+    # The names on one band, under it a box for each total, tall enough for its digits.
+    out += [solid(rrect(70, 110, 800, 110, 40), "#ffe0ec", 5, outline=light(ORANGE, 0.2))]
+    for x, colour in ((70, "#e6d6ff"), (480, "#d6f0ff")):
+        out += [solid(rrect(x, 250, 390, 250, 40), colour, 5, outline=light(ORANGE, 0.2))]
     return (w, h), out
 
 
