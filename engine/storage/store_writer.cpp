@@ -40,13 +40,7 @@ void StoreWriter::Submit(std::function<void()> write) {
   {
     std::lock_guard lock(mutex_);
     waiting_ = std::move(write);
-    if (kThreads && !thread_.joinable()) {
-      // The digest library sets itself up once, on the thread that first
-      // uses it: here, so that what it keeps is the main thread's and freed
-      // with it.
-      OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
-      thread_ = std::thread([this] { Loop(); });
-    }
+    if (kThreads && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
   }
   wake_.notify_one();
 }
@@ -96,7 +90,12 @@ void StoreWriter::Loop() {
 }
 
 StoreWriter& BackgroundWriter() {
+  // The digest library sets itself up on the main thread, before the writer
+  // exists: what it keeps is then the main thread's, and it is torn down at
+  // exit only after the writer has finished and stopped.
+  static const bool crypto = OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
   static StoreWriter writer;
+  (void)crypto;
   return writer;
 }
 
