@@ -10,7 +10,10 @@
 #include "app/monkey.h"
 #include "app/script_driver.h"
 #include "engine/core/log.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/host.h"
 #include "engine/platform/picture.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/store_writer.h"
 #include "scenes/scenes.h"
@@ -20,6 +23,10 @@ namespace {
 // Headless without a script or --frames: seven seconds, past the first
 // loading screen into the main menu.
 constexpr int kDemoFrames = 420;
+// In a web page a script plays fixed steps for this long a display frame
+// before it hands back to the browser, so it runs faster than real time but
+// the page stays alive.
+constexpr auto kScriptSlice = std::chrono::milliseconds(25);
 
 double MsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -30,14 +37,11 @@ void ApplyEnvironment(const Options& options) {
   if (!options.dataDir.empty()) setenv("DRESSUP_DATA_DIR", options.dataDir.c_str(), 1);
 }
 
-bool HasDisplay() {
-  const char* x = std::getenv("DISPLAY");
-  const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
-}
-
 App::App(const Options& options) : options_(options), started_(std::chrono::steady_clock::now()) {
   engine::OpenLogFile(engine::storage::DataFolder() / "dressup.log");
+  // A web page keeps the data folder in memory: every change is copied to the
+  // page's persistent storage.
+  engine::storage::SetFileChangeListener(engine::platform::PersistData);
   engine::platform::PlatformOptions po;
   po.headless = options_.headless;
   platform_ = std::make_unique<engine::platform::Platform>(po);
@@ -51,6 +55,7 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   engine_->random().Seed(seed_);
   engine::Log("Starting" + std::string(options_.headless ? " headless" : "") + ", seed " +
               std::to_string(seed_));
+  engine::Log("Assets in " + engine::platform::AssetsDir().string());
   ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
   scenes::RegisterAll(*engine_);
   engine_->LoadSceneNow(0);
@@ -58,6 +63,8 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
 }
 
 App::~App() {
+  script_.reset();
+  engine::storage::SetFileChangeListener(nullptr);
   ui_.reset();
   engine_.reset();
   engine::storage::WaitForStoreWrites();  // quitting: the last save reaches the disk
@@ -74,18 +81,40 @@ void App::Frame() {
   // Scripts and headless play step fixed sixtieths; a window follows the clock.
   float dt = kStep;
   auto now = std::chrono::steady_clock::now();
-  if (!platform_->headless() && options_.script.empty() && !options_.monkey)
+  if (!platform_->headless() && !script_ && options_.script.empty() && !options_.monkey)
     dt = std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f);
   lastFrame_ = now;
   auto t = std::chrono::steady_clock::now();
   engine_->Step(dt);
   engine::storage::BackgroundWriter().RunPending();  // the saves of this frame, where there is no writer thread
   if (options_.time) stepMs_.push_back(MsSince(t));
-  if (startupMs_ < 0) {
-    if (platform_->headless() && options_.time) platform_->Capture();  // the first drawn frame
-    startupMs_ = MsSince(started_);
-  }
+  if (options_.time) NoteTimes();
   platform_->WaitForNextFrame();
+}
+
+bool App::PlayScriptSlice() {
+  const auto sliceEnd = std::chrono::steady_clock::now() + kScriptSlice;
+  platform_->PauseDrawing(true);
+  bool going = true;
+  while (going && std::chrono::steady_clock::now() < sliceEnd) going = script_->Advance();
+  platform_->PauseDrawing(false);
+  auto t = std::chrono::steady_clock::now();
+  platform_->DrawFrame();
+  if (options_.time) drawMs_.push_back(MsSince(t));
+  return going;
+}
+
+void App::NoteTimes() {
+  if (startupMs_ < 0) {
+    if (platform_->headless()) platform_->Capture();  // the first drawn frame
+    startupMs_ = MsSince(started_);
+    std::printf("first drawn frame after %.1f ms\n", startupMs_);
+  }
+  const engine::Scene* scene = engine_->activeScene();
+  if (scene && scene->name != sceneShown_) {
+    sceneShown_ = scene->name;
+    std::printf("in \"%s\" after %.1f ms\n", sceneShown_.c_str(), MsSince(started_));
+  }
 }
 
 bool App::Screenshot(const std::filesystem::path& file) {
@@ -96,18 +125,45 @@ bool App::Screenshot(const std::filesystem::path& file) {
 }
 
 int App::Run() {
-  int code = 0;
   if (!options_.script.empty()) {
-    code = ScriptDriver(*this).Run(options_.script);
+    script_ = std::make_unique<ScriptDriver>(*this);
+    if (!script_->Start(options_.script)) {
+      engine::platform::ReportScriptEnd(script_->code());
+      return script_->code();
+    }
   } else if (options_.monkey) {
-    code = RunMonkey();
+    int code = RunMonkey();
+    if (options_.time) PrintTimes();
+    return code;
   } else if (platform_->headless()) {
-    code = RunHeadlessDemo();
-  } else {
-    for (int n = 0; !quitting() && (options_.frames < 0 || n < options_.frames); ++n) Frame();
+    int code = RunHeadlessDemo();
+    if (options_.time) PrintTimes();
+    return code;
   }
+  engine::platform::RunMainLoop([this] { return LoopTurn(); });
+  if (engine::platform::InBrowser()) return 0;  // the page calls LoopTurn from now on
   if (options_.time) PrintTimes();
-  return code;
+  return exitCode_;
+}
+
+bool App::LoopTurn() {
+  if (script_) {
+    if (!engine::platform::InBrowser()) {
+      if (script_->Advance()) return true;
+    } else if (PlayScriptSlice()) {
+      return true;
+    }
+    exitCode_ = script_->code();
+    script_.reset();
+    engine::platform::ReportScriptEnd(exitCode_);
+    if (!engine::platform::InBrowser()) return false;
+    if (options_.time) PrintTimes();
+    return !quitting();  // the page plays on after its script
+  }
+  if (quitting() || (options_.frames >= 0 && framesPlayed_ >= options_.frames)) return false;
+  Frame();
+  ++framesPlayed_;
+  return true;
 }
 
 int App::RunHeadlessDemo() {
@@ -142,9 +198,19 @@ void App::PrintTimes() const {
   if (stepMs_.empty()) return;
   std::vector<double> sorted = stepMs_;
   std::sort(sorted.begin(), sorted.end());
-  std::printf("frames: %zu, step median %.3f ms, 95th %.3f ms, max %.3f ms; %d frames drawn\n",
-              sorted.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100],
-              sorted.back(), platform_->framesDrawn());
+  // The mean too: a web page's clock counts in tenths of a millisecond.
+  double total = 0;
+  for (double ms : sorted) total += ms;
+  std::printf(
+      "frames: %zu, step median %.3f ms, mean %.3f ms, 95th %.3f ms, max %.3f ms; %d frames "
+      "drawn\n",
+      sorted.size(), sorted[sorted.size() / 2], total / sorted.size(),
+      sorted[sorted.size() * 95 / 100], sorted.back(), platform_->framesDrawn());
+  if (drawMs_.empty()) return;
+  sorted = drawMs_;
+  std::sort(sorted.begin(), sorted.end());
+  std::printf("frames drawn between script steps: %zu, median %.3f ms, 95th %.3f ms\n",
+              sorted.size(), sorted[sorted.size() / 2], sorted[sorted.size() * 95 / 100]);
 }
 
 }  // namespace app

@@ -12,6 +12,8 @@
 
 namespace app {
 
+class ScriptDriver;
+
 // The running game: the platform, the engine with every scene, and the
 // interface between them, started in the scene with build number 0.
 class App {
@@ -24,7 +26,9 @@ class App {
   ~App();
 
   // Plays until the window closes, the game quits or --frames run out; runs
-  // the script instead when one is given. Returns the process exit code.
+  // the script instead when one is given. Returns the process exit code. In a
+  // web page this hands the main loop to the page and returns at once: the
+  // App must then outlive main().
   int Run();
   // One frame: the device's events, one engine step, the frame pacing.
   void Frame();
@@ -37,6 +41,13 @@ class App {
 
  private:
   int RunHeadlessDemo();
+  // One turn of the main loop: a slice of the script, or one frame of play.
+  // False when the loop is to end.
+  bool LoopTurn();
+  // In a web page: as many script steps as fit in a display frame, drawing
+  // only the last. False once the script has ended.
+  bool PlayScriptSlice();
+  void NoteTimes();
   int RunMonkey();
   void PrintTimes() const;
 
@@ -46,14 +57,17 @@ class App {
   std::unique_ptr<engine::platform::Platform> platform_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::ui::UiSystem> ui_;
+  std::unique_ptr<ScriptDriver> script_;  // while a script plays
+  int exitCode_ = 0;
+  int framesPlayed_ = 0;
+  std::string sceneShown_;
   std::chrono::steady_clock::time_point lastFrame_;
   double startupMs_ = -1;
   std::vector<double> stepMs_;
+  std::vector<double> drawMs_;
 };
 
 // Sets what the options say for the whole process: the data folder.
 void ApplyEnvironment(const Options& options);
-// Whether a display can be opened ($DISPLAY or $WAYLAND_DISPLAY is set).
-bool HasDisplay();
 
 }  // namespace app

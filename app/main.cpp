@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/options.h"
+#include "engine/platform/host.h"
 #include "game/content/content.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage());
     return 0;
   }
-  if (!options->headless && !app::HasDisplay()) {
+  if (!options->headless && !engine::platform::HasDisplay()) {
     std::printf("No display found: playing headless instead.\n");
     options->headless = true;
   }
@@ -23,6 +24,12 @@ int main(int argc, char** argv) {
   if (auto problem = game::Content::Load()) {
     std::fprintf(stderr, "dressup: the game's content tables cannot be used: %s\n", problem->c_str());
     return game::Content::kBrokenTablesExitCode;
+  }
+  if (engine::platform::InBrowser()) {
+    // The page calls the game's frames after main() has returned: the game
+    // lives as long as the page.
+    static auto* game = new app::App(*options);
+    return game->Run();
   }
   app::App game(*options);
   return game.Run();

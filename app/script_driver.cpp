@@ -77,35 +77,78 @@ std::string Format(Vec2 v) {
 }  // namespace
 
 int ScriptDriver::Run(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    error_ = file.string() + ": cannot read the script";
-    std::fprintf(stderr, "%s\n", error_.c_str());
-    return 2;
-  }
-  return Run(in, file.string());
+  if (Start(file))
+    while (Advance()) {
+    }
+  return code_;
 }
 
 int ScriptDriver::Run(std::istream& in, const std::string& name) {
+  if (Start(in, name))
+    while (Advance()) {
+    }
+  return code_;
+}
+
+bool ScriptDriver::Start(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    End(2, file.string() + ": cannot read the script");
+    return false;
+  }
+  return Start(in, file.string());
+}
+
+bool ScriptDriver::Start(std::istream& in, const std::string& name) {
   std::stringstream text;
   text << in.rdbuf();
-  ParsedScript script = ParseScript(text.str());
-  if (script.errorLine) {
-    error_ = name + ":" + std::to_string(script.errorLine) + ": " + script.error;
-    std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", error_.c_str());
-    return 1;
+  name_ = name;
+  script_ = ParseScript(text.str());
+  next_ = 0;
+  waitFrames_ = 0;
+  quit_ = false;
+  ended_ = false;
+  code_ = 0;
+  error_.clear();
+  if (script_.errorLine) {
+    End(1, name + ":" + std::to_string(script_.errorLine) + ": " + script_.error);
+    return false;
   }
-  for (const auto& [line, command] : script.commands) {
-    if (auto error = Execute(command)) {
-      error_ = name + ":" + std::to_string(line) + ": " + *error;
-      std::fflush(stdout);  // what the script printed comes first
-      std::fprintf(stderr, "%s\n", error_.c_str());
-      return 1;
+  return true;
+}
+
+bool ScriptDriver::Advance() {
+  if (ended_) return false;
+  if (waitFrames_ > 0) {
+    if (app_.quitting()) {
+      waitFrames_ = 0;  // a game that has quit plays no more frames
+    } else {
+      --waitFrames_;
+      app_.Frame();
     }
-    if (quit_) break;
+    return true;
   }
-  return 0;
+  if (quit_ || next_ >= script_.commands.size()) {
+    End(0);
+    return false;
+  }
+  const auto& [line, command] = script_.commands[next_++];
+  std::optional<std::string> error;
+  if (command.kind == ScriptCommand::Kind::Wait && !app_.quitting())
+    waitFrames_ = std::lround(command.seconds / App::kStep);  // played by the next Advances
+  else
+    error = Execute(command);
+  if (error) End(1, name_ + ":" + std::to_string(line) + ": " + *error);
+  return !ended_;
+}
+
+void ScriptDriver::End(int code, const std::string& message) {
+  ended_ = true;
+  code_ = code;
+  error_ = message;
+  if (message.empty()) return;
+  std::fflush(stdout);  // what the script printed comes first
+  std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {

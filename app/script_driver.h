@@ -19,11 +19,22 @@ class App;
 class ScriptDriver {
  public:
   explicit ScriptDriver(App& app) : app_(app) {}
-  // Returns the exit code: 0 when every command was done. The failure is
-  // printed to standard error and kept in error().
+  // Plays the whole script. Returns the exit code: 0 when every command was
+  // done. The failure is printed to standard error and kept in error().
   int Run(const std::filesystem::path& file);
   int Run(std::istream& in, const std::string& name);
   const std::string& error() const { return error_; }
+
+  // The same a frame at a time, for a main loop that must hand control back
+  // between frames (a web page): Start reads the script (false when it cannot
+  // be read or parsed, code() telling how); each Advance does the next
+  // command or one frame of a wait, and returns false once the script has
+  // ended.
+  bool Start(const std::filesystem::path& file);
+  bool Start(std::istream& in, const std::string& name);
+  bool Advance();
+  int code() const { return code_; }
+
   // Runs one command; the reason when it cannot be done.
   std::optional<std::string> Execute(const ScriptCommand& command);
 
@@ -42,10 +53,18 @@ class ScriptDriver {
   // A pointer pressed at `from`, moved by `delta` over `seconds`, released.
   void PointerDrag(engine::Vec2 from, engine::Vec2 delta, double seconds);
   void Frames(long count);
+  // Ends the script with `code` and, for a failure, the message.
+  void End(int code, const std::string& message = {});
 
   App& app_;
   bool quit_ = false;
   std::string error_;
+  std::string name_;
+  ParsedScript script_;
+  size_t next_ = 0;      // the next command of script_
+  long waitFrames_ = 0;  // frames of a wait still to play
+  bool ended_ = true;
+  int code_ = 0;
 };
 
 }  // namespace app

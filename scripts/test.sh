@@ -1,31 +1,42 @@
 #!/usr/bin/env bash
-# Builds and runs every test: first a normal build, then an address and
+# Builds and runs every test: first a normal build, then the browser build
+# played in headless Chromium (skip it with --no-web), then an address and
 # undefined-behaviour sanitizer build (skip it with --no-sanitize).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sanitize=1
-case ${1:-} in
-  "") ;;
-  --no-sanitize) sanitize=0 ;;
-  --help | -h)
-    cat <<'USAGE'
-usage: scripts/test.sh [--no-sanitize]
+web=1
+for arg in "$@"; do
+  case $arg in
+    --no-sanitize) sanitize=0 ;;
+    --no-web) web=0 ;;
+    --help | -h)
+      cat <<'USAGE'
+usage: scripts/test.sh [--no-sanitize] [--no-web]
 Installs what is missing, builds build/ and runs every test with CTest, then
-builds build-asan/ with the address and undefined-behaviour sanitizers and
-runs every test again.
+builds the game for the browser and plays a contest in headless Chromium
+(scripts/web.sh --test), then builds build-asan/ with the address and
+undefined-behaviour sanitizers and runs every test again.
   --no-sanitize   skip the sanitizer pass
+  --no-web        skip the browser build and its play-through
 DRESSUP_JOBS sets the number of parallel build and test jobs (default: one per core).
 USAGE
-    exit 0
-    ;;
-  *)
-    echo "scripts/test.sh: unknown option $1 (see --help)" >&2
-    exit 2
-    ;;
-esac
+      exit 0
+      ;;
+    *)
+      echo "scripts/test.sh: unknown option $arg (see --help)" >&2
+      exit 2
+      ;;
+  esac
+done
 
-scripts/setup.sh build
+# Debian's checkers of the install and the package (tests/install).
+DRESSUP_EXTRA_PACKAGES="lintian desktop-file-utils appstream dpkg-dev" scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j "${DRESSUP_JOBS:-$(nproc)}"
+
+if ((web)); then
+  scripts/web.sh --test
+fi
 
 if ((sanitize)); then
   scripts/setup.sh build-asan -DDRESSUP_SANITIZE=ON -DDRESSUP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Scene;
+struct Scene;
 
 // A scene object: a name, shown or hidden, a place in the hierarchy, a local
 // transform, and components. Its parent (or its scene) owns it.

@@ -4,8 +4,9 @@
 
 namespace engine::platform {
 
-// The game's asset folder: $DRESSUP_ASSETS_DIR when set, else the folder the
-// build was configured with.
+// The game's asset folder: $DRESSUP_ASSETS_DIR when set, else the installed
+// one beside the program (../share/dressup/assets), else the folder the build
+// was configured with (the source tree's, or the page's packed files).
 std::filesystem::path AssetsDir();
 
 // An asset's file: absolute paths stay as they are, others are taken inside

@@ -12,7 +12,7 @@ namespace engine::platform {
 namespace {
 std::filesystem::path FontFile(bool bold) {
   const char* dir = std::getenv("DRESSUP_FONT_DIR");
-  std::filesystem::path folder = dir && *dir ? dir : "/usr/share/fonts/truetype/dejavu";
+  std::filesystem::path folder = dir && *dir ? dir : DRESSUP_FONT_DIR;
   return folder / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 }  // namespace

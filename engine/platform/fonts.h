@@ -7,7 +7,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine::platform {
 
 // DejaVu Sans (regular and bold) opened once per pixel size, from the
-// system's font folder or $DRESSUP_FONT_DIR.
+// font folder the build was configured with (the system's, or the page's
+// packed files) or $DRESSUP_FONT_DIR.
 class Fonts {
  public:
   Fonts();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/platform/host.h"
 
 namespace engine::platform {
 namespace {
@@ -240,6 +241,10 @@ void Platform::NotifyAppState(AppState state) {
 // ---- drawing ----
 
 void Platform::DrawFrame() {
+  if (drawingPaused_) {
+    frameDrawn_ = false;
+    return;
+  }
   graphics_->BeginFrame({0, 0, 0, 1});
   if (drawer_) drawer_(*graphics_);
   frameDrawn_ = true;
@@ -283,7 +288,7 @@ Picture Platform::Capture() {
 // ---- time and device ----
 
 void Platform::WaitForNextFrame() {
-  if (options_.headless) return;
+  if (options_.headless || InBrowser()) return;  // a web page is paced by the browser
   auto next = lastFrame_ + kFrameTime;
   auto now = std::chrono::steady_clock::now();
   if (now < next) std::this_thread::sleep_until(next);

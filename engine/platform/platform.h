@@ -73,11 +73,14 @@ class Platform {
   Picture Capture();
   // Marks the game as having changed since the last drawn frame.
   void NewFrame() { frameDrawn_ = false; }
+  // While paused, DrawFrame only marks the frame as changed: a script that
+  // plays many steps in one display frame draws just the one it shows.
+  void PauseDrawing(bool paused) { drawingPaused_ = paused; }
   int framesDrawn() const { return framesDrawn_; }
 
   // ---- time ----
-  // Window: sleeps until 1/60 s has passed since the last call. Headless:
-  // returns at once.
+  // Window: sleeps until 1/60 s has passed since the last call. Headless or
+  // in a web page: returns at once.
   void WaitForNextFrame();
 
   // ---- device ----
@@ -106,6 +109,7 @@ class Platform {
   int nextListener_ = 1;
   bool closeRequested_ = false;
   bool frameDrawn_ = false;
+  bool drawingPaused_ = false;
   bool keepScreenOn_ = false;
   bool mouseDown_ = false;
   int framesDrawn_ = 0;

@@ -9,12 +9,19 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/file_calls.h"
 
 namespace engine::storage {
 namespace {
+
+std::function<void()> g_changed;
+
+void NotifyChange() {
+  if (g_changed) g_changed();
+}
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -61,6 +68,8 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::stri
 
 }  // namespace
 
+void SetFileChangeListener(std::function<void()> listener) { g_changed = std::move(listener); }
+
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
   std::filesystem::path temp = target;
   temp += ".tmp-" + std::to_string(::getpid());
@@ -90,6 +99,7 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   // save may bring back the previous save, but never a damaged one, and a
   // folder sync on every tap of the game would double the cost of a save.
   if (Files().Rename(temp.c_str(), target.c_str()) != 0) return fail("renaming");
+  NotifyChange();
   return true;
 }
 
@@ -143,6 +153,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
     return {};
   }
   Log("Moved " + file.string() + " aside to " + aside.string());
+  NotifyChange();
   return aside;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 // look rather than overwritten. Logs the move; returns the new path, or an
 // empty path when the rename failed.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view tag);
+
+// Called after each file that WriteFileAtomically replaced or MoveAside
+// moved (the browser build copies the data folder to the page's storage
+// then); nullptr for none.
+void SetFileChangeListener(std::function<void()> listener);
 
 // Writes `bytes` (a file as it was read) crash-safely to a fresh name of the
 // same shape as MoveAside's, leaving `file` in place. Returns the copy's path,

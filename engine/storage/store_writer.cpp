@@ -1,11 +1,10 @@
 #include "engine/storage/store_writer.h"
 
-#include <openssl/crypto.h>
-
 #include <exception>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/storage/sha256.h"
 
 namespace engine::storage {
 namespace {
@@ -75,7 +74,7 @@ void StoreWriter::Loop() {
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || waiting_; });
     if (!waiting_) {
-      OPENSSL_thread_stop();  // frees the digest's per-thread state
+      EndSha256OnThisThread();  // the writer digests saves
       return;
     }
     std::function<void()> write = std::move(waiting_);
@@ -93,9 +92,9 @@ StoreWriter& BackgroundWriter() {
   // The digest library sets itself up on the main thread, before the writer
   // exists: what it keeps is then the main thread's, and it is torn down at
   // exit only after the writer has finished and stopped.
-  static const bool crypto = OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+  static const bool digests = (PrepareSha256(), true);
   static StoreWriter writer;
-  (void)crypto;
+  (void)digests;
   return writer;
 }
 

@@ -1,10 +1,12 @@
 #include "game/state/save_reader.h"
 
 #include <array>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -14,6 +16,22 @@
 
 namespace game {
 namespace {
+
+// The whole token as a double; false when it is out of range. The browser's
+// C++ library has no from_chars for floating point: strtod (the "C" locale,
+// which the game never changes) reads the same JSON numbers there.
+bool ParseDouble(std::string_view token, double& v) {
+#if defined(__cpp_lib_to_chars)
+  auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), v);
+  return error == std::errc() && end == token.data() + token.size();
+#else
+  const std::string text(token);
+  char* end = nullptr;
+  errno = 0;
+  v = std::strtod(text.c_str(), &end);
+  return errno != ERANGE && end == text.c_str() + text.size();
+#endif
+}
 
 // The names of a record's fields in the order the game writes them, with a
 // table for a member found out of that order.
@@ -177,9 +195,7 @@ class Cursor {
     std::string_view token;
     if (!Number(token)) return false;
     double v = 0;
-    auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), v);
-    if (error != std::errc() || end != token.data() + token.size() || !(std::fabs(v) <= FLT_MAX))
-      return false;
+    if (!ParseDouble(token, v) || !(std::fabs(v) <= FLT_MAX)) return false;
     out = static_cast<float>(v);
     return true;
   }

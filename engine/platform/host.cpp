@@ -1,0 +1,75 @@
+#include "engine/platform/host.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace engine::platform {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+std::function<bool()> g_frame;
+
+void BrowserFrame() {
+  if (!g_frame()) emscripten_cancel_main_loop();
+}
+
+// Calls a function of the page (web/page.js) when it is there.
+void CallPage(const std::string& function, const std::string& argument = {}) {
+  std::string call = "if (Module." + function + ") Module." + function + "(" + argument + ");";
+  emscripten_run_script(call.c_str());
+}
+}  // namespace
+
+bool HasDisplay() {
+  return true;
+}
+
+bool InBrowser() {
+  return true;
+}
+
+void RunMainLoop(std::function<bool()> frame) {
+  g_frame = std::move(frame);
+  // 0 frames a second: the browser's own display rate. The last 0 returns at
+  // once instead of unwinding the caller's stack.
+  emscripten_set_main_loop(BrowserFrame, 0, 0);
+}
+
+void PersistData() {
+  CallPage("dressupPersist");
+}
+
+void ReportScriptEnd(int code) {
+  CallPage("dressupScriptEnded", std::to_string(code));
+}
+
+#else
+
+bool HasDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+bool InBrowser() {
+  return false;
+}
+
+void RunMainLoop(std::function<bool()> frame) {
+  while (frame()) {
+  }
+}
+
+void PersistData() {}
+
+void ReportScriptEnd(int) {}
+
+#endif
+
+}  // namespace engine::platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+namespace engine::platform {
+
+// What the program runs in: a desktop session, a headless machine or a web
+// page. The browser build answers from the page; the rest asks the system.
+
+// Whether a window can be opened: a desktop session ($DISPLAY or
+// $WAYLAND_DISPLAY set) or a web page (always).
+bool HasDisplay();
+
+// Whether the program runs in a web page.
+bool InBrowser();
+
+// Calls `frame` once a display frame until it returns false. On the desktop
+// the loop runs here and this returns when it ends; in a web page the page's
+// own frame callback calls `frame`, so this returns at once and whatever
+// `frame` uses must outlive the call.
+void RunMainLoop(std::function<bool()> frame);
+
+// Copies the data folder to the page's persistent storage (IndexedDB) once
+// the frame is done; a call while a copy is running queues one more. Nothing
+// to do on the desktop, where every write already lands on disk.
+void PersistData();
+
+// Tells the page that the script given to the game has ended with `code`
+// (0: every command done); the page reports it once the data folder is
+// persisted. Nothing on the desktop.
+void ReportScriptEnd(int code);
+
+}  // namespace engine::platform

@@ -1,0 +1,46 @@
+# Installs the game where a Linux desktop expects it, and packs it as a Debian
+# package (cpack -G DEB in the build folder). The program finds its assets as
+# ../share/dressup/assets beside it, so the installed tree can move.
+include(GNUInstallDirs)
+set(DRESSUP_APP_ID org.dressup.DressUp)
+set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+
+install(TARGETS dressup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dressup/assets
+  PATTERN README.md EXCLUDE)
+install(FILES ${packaging}/${DRESSUP_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/${DRESSUP_APP_ID}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${packaging}/${DRESSUP_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# Debian keeps a package's copyright and its compressed change log and manual
+# page beside it; gzip -n leaves out the time so that the package is the same
+# from one build to the next.
+find_program(DRESSUP_GZIP gzip REQUIRED)
+foreach(doc changelog dressup.6)
+  add_custom_command(OUTPUT ${doc}.gz
+    COMMAND ${DRESSUP_GZIP} -9nc ${packaging}/${doc} > ${doc}.gz
+    DEPENDS ${packaging}/${doc})
+endforeach()
+add_custom_target(dressup_docs ALL DEPENDS changelog.gz dressup.6.gz)
+install(FILES ${packaging}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dressup.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+set(CPACK_PACKAGE_NAME dressup)
+set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_CONTACT "Dress-up developers <dressup@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dress-up game for children")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Not "games": Debian keeps those in /usr/games, and the program lives in bin/.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_PACKAGE_DESCRIPTION "Dress a doll in eighteen categories and enter the look in a
+ fashion contest against a randomly dressed opponent, or keep it in an
+ archive. Coins, gems and a daily streak unlock more items.")
+include(CPack)

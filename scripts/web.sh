@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the game for the browser and serves it on this machine:
+#   scripts/web.sh [--build-only | --test] [--port N]
+# It installs what is missing from Debian (emscripten and the header-only
+# libraries), builds SDL2 and its companions for WebAssembly from Debian's
+# source packages into $XDG_CACHE_HOME/dressup/web (once; later runs reuse
+# them), then the game into build-web/, and serves build-web/app.
+# --test plays a contest in headless Chromium instead (web/play_test.py),
+# checked against the desktop build in build/ when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+serve=1
+test=0
+port=8016
+while (($#)); do
+  case $1 in
+    --build-only) serve=0 ;;
+    --test) serve=0 test=1 ;;
+    --port) port=$2; shift ;;
+    -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+packages=(emscripten cmake ninja-build dpkg-dev python3 libtweeny-dev fonts-dejavu-core)
+((test)) && packages+=(chromium)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing missing packages: ${missing[*]}"
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -q
+  "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+export NODE_PATH=/usr/share/nodejs  # where Debian's emscripten keeps its node modules
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/dressup/web
+prefix=$(web/libraries.sh "$cache")
+
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRESSUP_WEB_PREFIX="$prefix" \
+  -DDRESSUP_WERROR=OFF >/dev/null
+cmake --build build-web --target dressup_page -j "${DRESSUP_JOBS:-$(nproc)}"
+
+if ((test)); then
+  native=()
+  [[ -x build/app/dressup ]] && native=(--native build/app/dressup)
+  python3 web/play_test.py build-web/app "${native[@]}"
+fi
+if ((serve)); then
+  echo "Open http://localhost:$port/dressup.html (Ctrl-C stops the server)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/app
+fi

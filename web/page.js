@@ -1,0 +1,125 @@
+// The page's side of the game, run before it starts: the data folder kept in
+// the browser's storage (IndexedDB), the options taken from the page's
+// address, and the end of a script told to whoever drives the page.
+//   dressup.html?seed=3&time&script=contest.txt&services=services.json
+// "script" and "services" name files of the same site: the script to play,
+// and the stand-in services' settings, copied into the data folder.
+(function () {
+  'use strict';
+  const dataFolder = '/data';
+  const params = new URLSearchParams(location.search);
+
+  Module.arguments = Module.arguments || [];
+  if (params.has('seed')) Module.arguments.push('--seed', params.get('seed'));
+  if (params.has('time')) Module.arguments.push('--time');
+
+  // What the game prints, with the page's clock, for measurements.
+  Module.dressupLines = [];
+  Module.print = function (text) {
+    Module.dressupLines.push([performance.now(), text]);
+    console.log(text);
+  };
+  Module.printErr = function (text) {
+    Module.dressupLines.push([performance.now(), text]);
+    console.warn(text);
+  };
+
+  // One copy to IndexedDB at a time; a request during a copy makes one more,
+  // so the last change is always kept. IDBFS writes a copy in one
+  // transaction: the storage holds the files before it or after it.
+  let copying = false;
+  let again = false;
+  let whenCopied = [];
+  Module.dressupPersist = function () {
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, function (error) {
+      if (error) console.error('The game could not be kept in the browser storage:', error);
+      copying = false;
+      if (again) {
+        again = false;
+        Module.dressupPersist();
+        return;
+      }
+      const waiting = whenCopied;
+      whenCopied = [];
+      waiting.forEach(function (resolve) { resolve(); });
+    });
+  };
+  function copied() {
+    return new Promise(function (resolve) {
+      if (copying) whenCopied.push(resolve);
+      else resolve();
+    });
+  }
+
+  // Resolves with the script's exit code (0: every command done) once its
+  // saves are in the browser storage.
+  let scriptEnded;
+  Module.dressupScript = new Promise(function (resolve) { scriptEnded = resolve; });
+  Module.dressupScriptEnded = function (code) {
+    copied().then(function () {
+      document.body.dataset.script = code === 0 ? 'passed' : 'failed';
+      scriptEnded(code);
+    });
+  };
+
+  let whenStored;  // the data folder read back from the browser storage
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    ENV.DRESSUP_DATA_DIR = dataFolder;
+    FS.mkdir(dataFolder);
+    FS.mount(IDBFS, {}, dataFolder);
+    addRunDependency('dressup-data');
+    whenStored = new Promise(function (resolve) {
+      FS.syncfs(true, function (error) {
+        if (error) console.error('The browser storage could not be read:', error);
+        resolve();
+      });
+    });
+    whenStored.then(function () { removeRunDependency('dressup-data'); });
+
+    // The settings go in once the stored data folder is back: they replace its copy.
+    fetchFile('services', function (text) {
+      return whenStored.then(function () { FS.writeFile(dataFolder + '/services.json', text); });
+    });
+    fetchFile('script', function (text) {
+      FS.writeFile('/script.txt', text);
+      Module.arguments.push('--script', '/script.txt');
+    });
+  });
+
+  // Fetches the same-site file the address names under `key`, holding the
+  // game's start until `use` (and the promise it may return) is done with it;
+  // a file that cannot be had fails the script.
+  function fetchFile(key, use) {
+    const name = params.get(key);
+    if (!name) return;
+    const url = new URL(name, location.href);
+    if (url.origin !== location.origin) {
+      console.error('The ' + key + ' file comes from this site only, not from ' + url.origin);
+      Module.dressupScriptEnded(2);
+      return;
+    }
+    addRunDependency('dressup-' + key);
+    fetch(url)
+      .then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.text();
+      })
+      .then(use)
+      .catch(function (error) {
+        console.error('Cannot read the ' + key + ' file ' + name + ': ' + error.message);
+        Module.dressupScriptEnded(2);
+      })
+      .finally(function () { removeRunDependency('dressup-' + key); });
+  }
+
+  // A page being closed or hidden keeps what is in memory.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.dressupPersist();
+  });
+})();
