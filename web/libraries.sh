@@ -37,8 +37,9 @@ stamp_of() {  # the stamp file of one recipe: its options are part of its name
   printf '%s/.built-%s-%s' "$prefix" "$1" "$(printf '%s' "$2" | sha256sum | cut -c1-12)"
 }
 
+mkdir -p "$prefix/include"
 for h in "${headers[@]}"; do
-  [[ -d $prefix/include/$(basename "$h") ]] || cp -r "$h" "$prefix/include/"
+  [[ -d $prefix/include/$(basename "$h") ]] || cp -r "$h" "$prefix/include/$(basename "$h")"
 done
 
 pending=()
