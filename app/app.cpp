@@ -15,6 +15,7 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/store_writer.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -44,6 +45,11 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   engine::platform::PlatformOptions po;
   po.headless = options_.headless;
   platform_ = std::make_unique<engine::platform::Platform>(po);
+  // Going to the background may be the last the game sees: every save asked
+  // for reaches the disk first.
+  platform_->AddAppStateListener([](engine::platform::AppState state) {
+    if (state == engine::platform::AppState::Background) engine::storage::WaitForStoreWrites();
+  });
   engine_ = std::make_unique<engine::Engine>();
   seed_ = options_.seed ? *options_.seed : std::random_device{}();
   engine_->random().Seed(seed_);
@@ -61,6 +67,7 @@ App::~App() {
   engine::storage::SetFileChangeListener(nullptr);
   ui_.reset();
   engine_.reset();
+  engine::storage::WaitForStoreWrites();  // quitting: the last save reaches the disk
   platform_.reset();
   engine::CloseLogFile();
 }
@@ -79,6 +86,7 @@ void App::Frame() {
   lastFrame_ = now;
   auto t = std::chrono::steady_clock::now();
   engine_->Step(dt);
+  engine::storage::BackgroundWriter().RunPending();  // the saves of this frame, where there is no writer thread
   if (options_.time) stepMs_.push_back(MsSince(t));
   if (options_.time) NoteTimes();
   platform_->WaitForNextFrame();

@@ -23,6 +23,7 @@
 #include "engine/ui/rect.h"
 #include "bench/saved_archive.h"
 #include "engine/storage/file_calls.h"
+#include "engine/storage/store_writer.h"
 #include "engine/ui/ui_system.h"
 #include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
@@ -59,6 +60,7 @@ class GamePlayBench {
   ~GamePlayBench() {
     ui_.reset();
     engine_.reset();
+    engine::storage::WaitForStoreWrites();
     platform_.reset();
     fs::remove_all(dir_);
   }

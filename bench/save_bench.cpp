@@ -17,6 +17,7 @@
 #include "bench/saved_archive.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/json_text.h"
+#include "engine/storage/store_writer.h"
 
 #include "engine/core/engine.h"
 #include "game/state/game_manager.h"
@@ -54,6 +55,7 @@ class SaveScene {
   }
   ~SaveScene() {
     engine_.reset();
+    engine::storage::WaitForStoreWrites();
     std::filesystem::remove_all(folder_);
   }
   game::SaveData& data() { return *game::SaveData::Instance; }
@@ -70,6 +72,7 @@ void BM_SaveProgress(benchmark::State& state) {
   for (auto _ : state) {
     scene.data().Coins += 1;
     scene.saver().SaveProgress(false);
+    engine::storage::WaitForStoreWrites();  // the whole save, written
   }
   auto bytes = std::filesystem::file_size(scene.folder() / "SavedGame.json");
   state.counters["bytes"] = static_cast<double>(bytes);
@@ -101,6 +104,7 @@ void BM_SerialiseTwiceAndHash(benchmark::State& state) {
 void BM_BareWriteAndSync(benchmark::State& state) {
   SaveScene scene(static_cast<int>(state.range(0)));
   scene.saver().SaveProgress(false);
+  engine::storage::WaitForStoreWrites();
   const std::string text = game::SaveDataText(scene.data());
   const std::string path = (scene.folder() / "bare.json").string();
   for (auto _ : state) {
@@ -121,6 +125,7 @@ void BM_BareWriteAndSync(benchmark::State& state) {
 void BM_SaveOverBareWrite(benchmark::State& state) {
   SaveScene scene(static_cast<int>(state.range(0)));
   scene.saver().SaveProgress(false);
+  engine::storage::WaitForStoreWrites();
   const std::string text = game::SaveDataText(scene.data());
   const std::string path = (scene.folder() / "bare.json").string();
   using Clock = std::chrono::steady_clock;
@@ -129,6 +134,7 @@ void BM_SaveOverBareWrite(benchmark::State& state) {
     auto t0 = Clock::now();
     scene.data().Coins += 1;
     scene.saver().SaveProgress(false);
+    engine::storage::WaitForStoreWrites();
     auto t1 = Clock::now();
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/storage/store_writer.h"
 #include "fuzz/fuzz_support.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -40,6 +41,7 @@ void LoadAndSave(engine::Engine& eng) {
   if (!eng.LoadSceneNow(0)) fuzz::Fail("the save scene cannot be built");
   game::ReloadGame();
   game::SaveGame();
+  engine::storage::WaitForStoreWrites();  // the save is on disk, as when the game quits
 }
 
 }  // namespace

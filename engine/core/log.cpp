@@ -1,14 +1,17 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 std::FILE* g_file = nullptr;
 LogCapture* g_capture = nullptr;
+std::mutex g_lines;  // the storage writer logs from its own thread
 }  // namespace
 
 void Log(std::string_view line) {
+  std::lock_guard lock(g_lines);
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   if (g_file) {
     std::fprintf(g_file, "%.*s\n", static_cast<int>(line.size()), line.data());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 namespace engine::storage {
 namespace {
@@ -29,15 +30,18 @@ std::string NameOf(const std::string& path) {
 }  // namespace
 
 void FaultyFiles::FailCall(int call, int error) {
+  std::lock_guard lock(mutex_);
   failAt_ = calls_.size() + static_cast<size_t>(call);
   failError_ = error;
 }
 
 void FaultyFiles::PowerCutAt(int call) {
+  std::lock_guard lock(mutex_);
   cutAt_ = calls_.size() + static_cast<size_t>(call);
 }
 
 void FaultyFiles::Restart() {
+  std::lock_guard lock(mutex_);
   cut_ = false;
   refuseChanges_ = 0;
   failAt_ = cutAt_ = 0;
@@ -76,6 +80,7 @@ void FaultyFiles::Cut() {
 }
 
 int FaultyFiles::Open(const char* path, int flags, mode_t mode) {
+  std::lock_guard lock(mutex_);
   const bool writing = flags & (O_WRONLY | O_RDWR | O_CREAT);
   if (!Pass("open", path, writing)) return -1;
   std::string before = writing ? ContentOf(path) : std::string();
@@ -93,11 +98,13 @@ int FaultyFiles::Open(const char* path, int flags, mode_t mode) {
 }
 
 ssize_t FaultyFiles::Read(int fd, void* buffer, size_t size) {
+  std::lock_guard lock(mutex_);
   if (!Pass("read", fd)) return -1;
   return FileCalls::Read(fd, buffer, size);
 }
 
 ssize_t FaultyFiles::Write(int fd, const void* bytes, size_t size) {
+  std::lock_guard lock(mutex_);
   if (!Pass("write", fd)) return -1;
   ssize_t n = FileCalls::Write(fd, bytes, size);
   if (n > 0)
@@ -106,6 +113,7 @@ ssize_t FaultyFiles::Write(int fd, const void* bytes, size_t size) {
 }
 
 int FaultyFiles::Fsync(int fd) {
+  std::lock_guard lock(mutex_);
   if (!Pass("fsync", fd)) return -1;
   int result = FileCalls::Fsync(fd);
   if (result == 0)
@@ -118,11 +126,13 @@ int FaultyFiles::Fsync(int fd) {
 }
 
 int FaultyFiles::Fstat(int fd, struct stat* info) {
+  std::lock_guard lock(mutex_);
   if (!Pass("fstat", fd)) return -1;
   return FileCalls::Fstat(fd, info);
 }
 
 int FaultyFiles::Close(int fd) {
+  std::lock_guard lock(mutex_);
   const bool pass = Pass("close", fd);
   fdPaths_.erase(fd);
   writers_.erase(fd);
@@ -135,6 +145,7 @@ int FaultyFiles::Close(int fd) {
 }
 
 int FaultyFiles::Rename(const char* from, const char* to) {
+  std::lock_guard lock(mutex_);
   if (!Pass("rename", from, true)) return -1;
   int result = FileCalls::Rename(from, to);
   if (result == 0) {
@@ -147,6 +158,7 @@ int FaultyFiles::Rename(const char* from, const char* to) {
 }
 
 int FaultyFiles::Unlink(const char* path) {
+  std::lock_guard lock(mutex_);
   if (!Pass("unlink", path, true)) return -1;
   int result = FileCalls::Unlink(path);
   if (result == 0)
@@ -156,26 +168,31 @@ int FaultyFiles::Unlink(const char* path) {
 }
 
 int FaultyFiles::Lstat(const char* path, struct stat* info) {
+  std::lock_guard lock(mutex_);
   if (!Pass("lstat", path)) return -1;
   return FileCalls::Lstat(path, info);
 }
 
 int FaultyFiles::MakeFolder(const char* path, mode_t mode) {
+  std::lock_guard lock(mutex_);
   if (!Pass("mkdir", path, true)) return -1;
   return FileCalls::MakeFolder(path, mode);
 }
 
 DIR* FaultyFiles::OpenFolder(const char* path) {
+  std::lock_guard lock(mutex_);
   if (!Pass("opendir", path)) return nullptr;
   return FileCalls::OpenFolder(path);
 }
 
 dirent* FaultyFiles::ReadFolder(DIR* folder) {
+  std::lock_guard lock(mutex_);
   if (!Pass("readdir", "folder")) return nullptr;
   return FileCalls::ReadFolder(folder);
 }
 
 int FaultyFiles::CloseFolder(DIR* folder) {
+  std::lock_guard lock(mutex_);
   const bool pass = Pass("closedir", "folder");
   int result = FileCalls::CloseFolder(folder);
   if (!pass) {

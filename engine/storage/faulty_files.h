@@ -2,6 +2,7 @@
 #include <sys/types.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +63,8 @@ class FaultyFiles : public FileCalls {
   bool Pass(const char* what, int fd);
   void Cut();
 
+  // The storage writer's thread calls in too.
+  std::recursive_mutex mutex_;
   std::vector<std::string> calls_;
   std::map<int, std::string> fdPaths_;
   std::map<int, FileId> writers_;

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <mutex>
 
+#include "engine/storage/store_writer.h"
+
 namespace engine::storage {
 namespace {
 
@@ -67,11 +69,15 @@ FileCalls& Files() {
   return *g_current;
 }
 
+// The storage writer's thread makes calls too: the layer changes only
+// between its writes.
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(g_current) {
+  WaitForStoreWrites();
   g_current = &calls;
 }
 
 ScopedFileCalls::~ScopedFileCalls() {
+  WaitForStoreWrites();
   g_current = previous_;
 }
 

@@ -4,6 +4,7 @@
 #include <mbedtls/sha256.h>
 #include <mbedtls/version.h>
 #else
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #endif
 
@@ -43,6 +44,18 @@ std::string Sha256Hex(std::string_view bytes) {
     hex += kHex[byte & 0x0f];
   }
   return hex;
+}
+
+void PrepareSha256() {
+#ifndef DRESSUP_SHA256_MBEDTLS
+  OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+#endif
+}
+
+void EndSha256OnThisThread() {
+#ifndef DRESSUP_SHA256_MBEDTLS
+  OPENSSL_thread_stop();
+#endif
 }
 
 }  // namespace engine::storage

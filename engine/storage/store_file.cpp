@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -13,7 +14,7 @@
 namespace engine::storage {
 namespace {
 
-int g_saveProblems = 0;
+std::atomic<int> g_saveProblems = 0;  // counted by the storage writer's thread
 
 }  // namespace
 

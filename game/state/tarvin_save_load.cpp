@@ -4,12 +4,14 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/file_calls.h"
 #include "engine/storage/sha256.h"
 #include "engine/storage/store_file.h"
+#include "engine/storage/store_writer.h"
 #include "game/state/save_data.h"
 #include "game/state/save_file.h"
 #include "game/state/save_reader.h"
@@ -28,20 +30,43 @@ namespace {
 
 // The save file's disk state outlives the per-scene components: a file that
 // could not be read stays protected from writes across scene loads, and the
-// state last written or read in full is kept, so that a reload of a file the
-// game knows is unchanged copies it instead of parsing the file again.
+// newest state written, asked to be written or read in full is kept, so that
+// a reload copies it instead of parsing the file again while the file is
+// unchanged since (or being written with it).
 struct SaveDisk {
   explicit SaveDisk(const std::string& path) : store(path) {}
+  // Used by the storage writer while it writes, by the frame only while the
+  // writer is idle (saves are asked for only by the frame).
   engine::storage::StoreFile store;
-  SaveData state;     // as on disk, while `known`
-  bool known = false;
+  std::mutex lock;  // guards the two below, and the digest of `state`
+  std::shared_ptr<SaveData> state;  // never changed once handed to the writer, but for its digest
+  bool known = false;               // `state` is what the file holds, or will once written
 };
 
 SaveDisk& Disk() {
   static std::unique_ptr<SaveDisk> disk;
-  if (!disk || disk->store.file() != Tarvin_SaveLoad::filePath)
+  if (!disk || disk->store.file() != Tarvin_SaveLoad::filePath) {
+    engine::storage::WaitForStoreWrites();  // the writer may still use the old one
     disk = std::make_unique<SaveDisk>(Tarvin_SaveLoad::filePath);
+  }
   return *disk;
+}
+
+// The writer's part of a save: lays the state out, digests it and writes it.
+// The digest covers the lock lists and the characters only: the digest
+// record has every other field at its initial value. Both texts share those
+// two sections, which are laid out once.
+void WriteState(SaveDisk& disk, const std::shared_ptr<SaveData>& state) {
+  const std::string sections = SharedSectionsText(*state);
+  const SaveData digestRecord;
+  std::string digest = Tarvin_SaveLoad::HashGenerator(SaveDataText(digestRecord, sections));
+  {
+    std::lock_guard lock(disk.lock);
+    state->hashOfSaveData = std::move(digest);
+  }
+  if (disk.store.Save(SaveDataText(*state, sections))) return;
+  std::lock_guard lock(disk.lock);
+  if (disk.state == state) disk.known = false;  // the file keeps what it had
 }
 
 }  // namespace
@@ -54,16 +79,27 @@ void Tarvin_SaveLoad::LoadProgress() {
   }
   if (filePath.empty()) OnEnable();  // asked before any save component was enabled
   SaveDisk& disk = Disk();
-  if (disk.known && disk.store.Unchanged()) {
-    data->TakeSavedState(disk.state);
-    return;
+  {
+    std::lock_guard lock(disk.lock);
+    if (disk.known && (engine::storage::BackgroundWriter().Busy() || disk.store.Unchanged())) {
+      data->TakeSavedState(*disk.state);
+      return;
+    }
+    disk.known = false;
   }
-  disk.known = false;
+  engine::storage::WaitForStoreWrites();  // a write that failed: read what the file holds
+  bool fast = false;
   using engine::storage::LoadOutcome;
   LoadOutcome outcome = disk.store.Load(
       [data](const nlohmann::json& json) { return SaveDataFromJson(json, *data); },
-      [data, &disk](std::string_view text) { return disk.known = ReadSavedLayout(text, *data); });
-  if (disk.known) disk.state.TakeSavedState(*data);
+      [data, &fast](std::string_view text) { return fast = ReadSavedLayout(text, *data); });
+  if (fast) {
+    auto state = std::make_shared<SaveData>();
+    state->TakeSavedState(*data);
+    std::lock_guard lock(disk.lock);
+    disk.state = std::move(state);
+    disk.known = true;
+  }
   // A missing file is created from the live values, and so is a fresh file in
   // place of one moved aside.
   if (outcome == LoadOutcome::Missing || outcome == LoadOutcome::MovedAside) SaveProgress(false);
@@ -77,17 +113,17 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   }
   if (filePath.empty()) OnEnable();
   data->SetData(char_loaded, savecharac);
-  // The digest covers the lock lists and the characters only: the digest
-  // record has every other field at its initial value. Both texts share
-  // those two sections, which are laid out once.
-  const std::string sections = SharedSectionsText(*data);
-  const SaveData digestRecord;
-  data->hashOfSaveData = HashGenerator(SaveDataText(digestRecord, sections));
+  // The frame only takes a copy; the storage writer writes it beside the
+  // frame, and a newer save asked before it starts takes its place.
+  auto state = std::make_shared<SaveData>();
+  state->TakeSavedState(*data);
   SaveDisk& disk = Disk();
-  if (disk.store.Save(SaveDataText(*data, sections))) {
-    disk.state.TakeSavedState(*data);
+  {
+    std::lock_guard lock(disk.lock);
+    disk.state = state;
     disk.known = true;
   }
+  engine::storage::BackgroundWriter().Submit([&disk, state] { WriteState(disk, state); });
 }
 
 void SaveGame() {
@@ -99,6 +135,7 @@ void ReloadGame() {
 }
 
 void Tarvin_SaveLoad::DeleteProgress() {
+  engine::storage::WaitForStoreWrites();
   if (engine::storage::Files().Unlink(filePath.c_str()) != 0 && errno != ENOENT)
     engine::Log("Could not delete " + filePath + ": " + std::strerror(errno));
 }

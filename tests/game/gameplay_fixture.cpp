@@ -1,5 +1,7 @@
 #include "tests/game/gameplay_fixture.h"
 
+#include "engine/storage/store_writer.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +28,7 @@ void GamePlayTest::OpenGamePlay(int mode) {
 }
 
 nlohmann::json GamePlayTest::SaveFile() const {
+  engine::storage::WaitForStoreWrites();
   std::ifstream in(dataDir() / "SavedGame.json");
   std::stringstream ss;
   ss << in.rdbuf();

@@ -1,5 +1,7 @@
 #include "tests/menus/menu_fixture.h"
 
+#include "engine/storage/store_writer.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -62,6 +64,7 @@ void MainMenuTest::Pass(double seconds) {
 }
 
 nlohmann::json MainMenuTest::SaveFile() const {
+  engine::storage::WaitForStoreWrites();
   std::ifstream in(dataDir() / "SavedGame.json");
   std::stringstream ss;
   ss << in.rdbuf();

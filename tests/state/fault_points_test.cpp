@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/store_writer.h"
 #include "tests/state/save_fixture.h"
 #include "tests/storage/files.h"
 
@@ -106,6 +107,7 @@ class FaultPointsTest : public SaveTest {
               data().Coins += 5;
               saver().char_loaded->archiveName = "Bo";
               saver().SaveProgress(true);
+              engine::storage::WaitForStoreWrites();  // as quitting does
             },
             [this]() -> std::string {
               Reload();

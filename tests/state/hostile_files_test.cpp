@@ -21,6 +21,7 @@
 #include "engine/storage/json_text.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/store_writer.h"
 #include "tests/state/save_fixture.h"
 #include "tests/storage/files.h"
 
@@ -149,6 +150,7 @@ class HostileFilesTest : public SaveTest {
   std::string LoadSave() {
     Reload();
     saver().LoadProgress();
+    engine::storage::WaitForStoreWrites();  // the fresh file a load may write
     const game::SaveData& d = data();
     std::string hair;
     for (bool locked : d.DressUpElements.hair) hair += locked ? '1' : '0';
@@ -292,6 +294,7 @@ TEST_F(HostileFilesTest, AnUnusableFileThatCannotBeMovedStaysUntouched) {
         LoadSave();
         data().Coins = 99;
         saver().SaveProgress(false);
+        engine::storage::WaitForStoreWrites();
       } else {
         Preferences prefs(file);
         prefs.SetInt("Coins", 99);

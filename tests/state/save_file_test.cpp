@@ -7,6 +7,7 @@
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/sha256.h"
+#include "engine/storage/store_writer.h"
 #include "tests/state/save_fixture.h"
 
 using nlohmann::ordered_json;
@@ -47,6 +48,7 @@ std::string ExpectedDigest(ordered_json j) {
 TEST_F(SaveTest, FirstStartWritesTheDefaultsWithADigest) {
   ASSERT_FALSE(std::filesystem::exists(saveFile()));
   saver().LoadProgress();
+  engine::storage::WaitForStoreWrites();
   ASSERT_TRUE(std::filesystem::exists(saveFile()));
   ordered_json j = ReadSaveJson();
   EXPECT_EQ(Keys(j), kTopKeys);

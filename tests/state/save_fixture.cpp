@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/store_writer.h"
+
 void SaveTest::SetUp() {
   EngineTest::SetUp();
   eng().RegisterScene("Saves", 0, [](engine::GameObject& root) {
@@ -17,6 +19,7 @@ void SaveTest::SetUp() {
 void SaveTest::Reload() { ASSERT_TRUE(eng().LoadSceneNow(0)); }
 
 nlohmann::ordered_json SaveTest::ReadSaveJson() const {
+  engine::storage::WaitForStoreWrites();
   std::ifstream in(saveFile());
   std::stringstream ss;
   ss << in.rdbuf();

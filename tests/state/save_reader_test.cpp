@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/storage/faulty_files.h"
+#include "engine/storage/store_writer.h"
 #include "game/state/save_file.h"
 #include "tests/state/save_fixture.h"
 #include "tests/storage/files.h"
@@ -103,6 +104,7 @@ TEST_F(SaveTest, AReloadOfTheFileAsLastWrittenIsACopyWithoutReadingIt) {
   data().Coins = 77;
   saver().char_loaded->archiveName = "Ana";
   saver().SaveProgress(true);
+  engine::storage::WaitForStoreWrites();
   const std::string written = storage_test::ReadRaw(saveFile());
   FaultyFiles disk;
   {
@@ -129,6 +131,7 @@ TEST_F(SaveTest, AFileChangedOutsideTheGameIsReadAgain) {
   saver().LoadProgress();
   data().Coins = 77;
   saver().SaveProgress(false);
+  engine::storage::WaitForStoreWrites();
   const std::string written = storage_test::ReadRaw(saveFile());
   auto withCoins = [&](const std::string& coins) {
     std::string t = written;
@@ -150,6 +153,7 @@ TEST_F(SaveTest, AFileChangedOutsideTheGameIsReadAgain) {
   Reload();
   saver().LoadProgress();
   EXPECT_EQ(data().Coins, 300);  // no file: the defaults, saved anew
+  engine::storage::WaitForStoreWrites();
   EXPECT_TRUE(fs::exists(saveFile()));
 }
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/storage/store_writer.h"
+
 namespace testing_support {
 
 TempDataDir::TempDataDir() {
@@ -44,6 +46,7 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
   engine_.reset();
+  engine::storage::WaitForStoreWrites();  // before the data folder goes
   data_.reset();
 }
 
@@ -53,7 +56,10 @@ void EngineTest::Advance(float seconds) {
 }
 
 void EngineTest::Frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->Step(kFrame);
+  for (int i = 0; i < n; ++i) {
+    engine_->Step(kFrame);
+    engine::storage::WaitForStoreWrites();  // what a frame saved is on disk before the next
+  }
 }
 
 }  // namespace testing_support

@@ -1,0 +1,105 @@
+#include "engine/storage/store_writer.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/storage/sha256.h"
+
+namespace engine::storage {
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
+}  // namespace
+
+StoreWriter::~StoreWriter() {
+  Wait();
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void StoreWriter::Run(const std::function<void()>& write) {
+  try {
+    write();
+  } catch (const std::exception& e) {  // no failure of a write may end the game
+    Log(std::string("A background save failed: ") + e.what());
+  }
+}
+
+void StoreWriter::Submit(std::function<void()> write) {
+  {
+    std::lock_guard lock(mutex_);
+    waiting_ = std::move(write);
+    if (kThreads && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+  }
+  wake_.notify_one();
+}
+
+bool StoreWriter::Busy() {
+  std::lock_guard lock(mutex_);
+  return running_ || waiting_;
+}
+
+void StoreWriter::Wait() {
+  if (!kThreads) {
+    RunPending();
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !running_ && !waiting_; });
+}
+
+void StoreWriter::RunPending() {
+  if (kThreads) return;
+  std::function<void()> write;
+  {
+    std::lock_guard lock(mutex_);
+    write = std::move(waiting_);
+    waiting_ = nullptr;
+  }
+  if (write) Run(write);
+}
+
+void StoreWriter::Loop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || waiting_; });
+    if (!waiting_) {
+      EndSha256OnThisThread();  // the writer digests saves
+      return;
+    }
+    std::function<void()> write = std::move(waiting_);
+    waiting_ = nullptr;
+    running_ = true;
+    lock.unlock();
+    Run(write);
+    lock.lock();
+    running_ = false;
+    if (!waiting_) idle_.notify_all();
+  }
+}
+
+StoreWriter& BackgroundWriter() {
+  // The digest library sets itself up on the main thread, before the writer
+  // exists: what it keeps is then the main thread's, and it is torn down at
+  // exit only after the writer has finished and stopped.
+  static const bool digests = (PrepareSha256(), true);
+  static StoreWriter writer;
+  (void)digests;
+  return writer;
+}
+
+void WaitForStoreWrites() {
+  BackgroundWriter().Wait();
+}
+
+}  // namespace engine::storage
