@@ -86,7 +86,8 @@ void App::Frame() {
   lastFrame_ = now;
   auto t = std::chrono::steady_clock::now();
   engine_->Step(dt);
-  engine::storage::BackgroundWriter().RunPending();  // the saves of this frame, where there is no writer thread
+  engine::storage::BackgroundWriter()
+      .RunPending();  // the saves of this frame, where there is no writer thread
   if (options_.time) stepMs_.push_back(MsSince(t));
   if (options_.time) NoteTimes();
   platform_->WaitForNextFrame();
@@ -185,8 +186,8 @@ int App::RunMonkey() {
   std::printf(
       "monkey: seed %u, %ld actions (%ld taps, %ld drags, %ld typed, %ld waits) in %s; resident "
       "memory %.1f MB at the start, %.1f MB at the end, %.1f MB at most\n",
-      seed_, r.actions, r.taps, r.drags, r.typed, r.waits, scenes.c_str(), r.residentStartKb / 1024.0,
-      r.residentEndKb / 1024.0, r.residentPeakKb / 1024.0);
+      seed_, r.actions, r.taps, r.drags, r.typed, r.waits, scenes.c_str(),
+      r.residentStartKb / 1024.0, r.residentEndKb / 1024.0, r.residentPeakKb / 1024.0);
   return r.actions == options_.monkey ? 0 : 1;
 }
 

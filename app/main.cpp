@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   }
   app::ApplyEnvironment(*options);
   if (auto problem = game::Content::Load()) {
-    std::fprintf(stderr, "dressup: the game's content tables cannot be used: %s\n", problem->c_str());
+    std::fprintf(stderr, "dressup: the game's content tables cannot be used: %s\n",
+                 problem->c_str());
     return game::Content::kBrokenTablesExitCode;
   }
   if (engine::platform::InBrowser()) {

@@ -17,21 +17,21 @@
 #include <string>
 #include <vector>
 
+#include "bench/saved_archive.h"
 #include "engine/core/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
-#include "engine/ui/rect.h"
-#include "bench/saved_archive.h"
 #include "engine/storage/file_calls.h"
 #include "engine/storage/store_writer.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/ui_system.h"
+#include "game/contest/button_script.h"
 #include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
-#include "game/contest/button_script.h"
 #include "game/media/take_screenshot.h"
+#include "game/state/game_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
-#include "game/state/game_manager.h"
 #include "scenes/scenes.h"
 
 namespace {
@@ -126,7 +126,8 @@ void TapFrames(benchmark::State& state, const fs::path& base, const std::vector<
   bench.eng().Step(1 / 60.f);
   game::DressUp& dress = *game::DressUp::Instance;
   dress.SelectedCatagory(static_cast<int>(game::DressUpSelectedItem::hair));
-  for (auto& item : *dress.ItemList(static_cast<int>(game::DressUpSelectedItem::hair))) item->isLocked = false;
+  for (auto& item : *dress.ItemList(static_cast<int>(game::DressUpSelectedItem::hair)))
+    item->isLocked = false;
   bench.eng().Step(1 / 60.f);
   std::vector<double> ms;
   size_t n = 0;
@@ -146,7 +147,9 @@ void EquipFrames(benchmark::State& state, const fs::path& base, int fsyncMs = 0)
   TapFrames(state, base, {"Item_hair_1", "Item_hair_2"}, fsyncMs);
 }
 
-void BM_EquipFrameOnDisk(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path()); }
+void BM_EquipFrameOnDisk(benchmark::State& state) {
+  EquipFrames(state, fs::temp_directory_path());
+}
 void BM_EquipFrameInMemory(benchmark::State& state) {
   if (!fs::is_directory("/dev/shm")) {
     state.SkipWithError("no /dev/shm");
@@ -154,12 +157,18 @@ void BM_EquipFrameInMemory(benchmark::State& state) {
   }
   EquipFrames(state, "/dev/shm");
 }
-void BM_EquipFrameSlowSync(benchmark::State& state) { EquipFrames(state, fs::temp_directory_path(), 20); }
+void BM_EquipFrameSlowSync(benchmark::State& state) {
+  EquipFrames(state, fs::temp_directory_path(), 20);
+}
 
 // Taps the dice: one frame puts a whole random look on by taps (each saves).
-void DiceFrames(benchmark::State& state, const fs::path& base) { TapFrames(state, base, {"DiceButton"}); }
+void DiceFrames(benchmark::State& state, const fs::path& base) {
+  TapFrames(state, base, {"DiceButton"});
+}
 
-void BM_DiceFrameOnDisk(benchmark::State& state) { DiceFrames(state, fs::temp_directory_path()); }
+void BM_DiceFrameOnDisk(benchmark::State& state) {
+  DiceFrames(state, fs::temp_directory_path());
+}
 void BM_DiceFrameInMemory(benchmark::State& state) {
   if (!fs::is_directory("/dev/shm")) {
     state.SkipWithError("no /dev/shm");
@@ -202,8 +211,12 @@ void CapturedFrames(benchmark::State& state, bool tinted) {
   }
   Report(state, ms);
 }
-void BM_GamePlayCapturedFrame(benchmark::State& state) { CapturedFrames(state, false); }
-void BM_GamePlayCapturedFrameTinted(benchmark::State& state) { CapturedFrames(state, true); }
+void BM_GamePlayCapturedFrame(benchmark::State& state) {
+  CapturedFrames(state, false);
+}
+void BM_GamePlayCapturedFrameTinted(benchmark::State& state) {
+  CapturedFrames(state, true);
+}
 
 // A screenshot: the frame at whose end the screen is captured, encoded as
 // PNG and written into the album (crash-safely), on disk.
@@ -283,15 +296,51 @@ void BM_ArchiveFirstOpenFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GamePlayCapturedFrame)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePlayCapturedFrameTinted)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayCapturedFrameTinted)
+    ->UseManualTime()
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArchiveFirstOpenFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlbumOpenFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePlayScreenBuild)->Arg(0)->Arg(10)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePlayScreenBuild)->Arg(10000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipFrameOnDisk)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipFrameInMemory)->Arg(0)->Arg(1000)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipFrameSlowSync)->Arg(1000)->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DiceFrameOnDisk)->Arg(0)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DiceFrameInMemory)->Arg(0)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayScreenBuild)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GamePlayScreenBuild)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameOnDisk)
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameInMemory)
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EquipFrameSlowSync)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameOnDisk)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiceFrameInMemory)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DollHistoryUnchangedFrame)->Unit(benchmark::kMicrosecond);

@@ -73,7 +73,9 @@ class BusyScene {
 
  private:
   void Build(engine::GameObject& root) {
-    ui::AddBox(root, "Background", {0, 0}, {engine::platform::kCanvasWidth, engine::platform::kCanvasHeight}, {0.98f, 0.9f, 0.95f, 1});
+    ui::AddBox(root, "Background", {0, 0},
+               {engine::platform::kCanvasWidth, engine::platform::kCanvasHeight},
+               {0.98f, 0.9f, 0.95f, 1});
     for (int i = 0; i < 299; ++i) {
       float x = -450 + (i % 10) * 100, y = -850 + (i / 10) * 58;
       ui::AddImage(root, "Sprite" + std::to_string(i), {x, y}, {140, 140},

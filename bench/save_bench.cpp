@@ -9,17 +9,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
-#include <fstream>
 #include <vector>
 
 #include "bench/saved_archive.h"
+#include "engine/core/engine.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/json_text.h"
 #include "engine/storage/store_writer.h"
-
-#include "engine/core/engine.h"
 #include "game/state/game_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/save_file.h"
@@ -32,7 +31,8 @@ namespace {
 class SaveScene {
  public:
   explicit SaveScene(int characters) {
-    folder_ = std::filesystem::temp_directory_path() / ("dressup-bench-" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("dressup-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
     setenv("DRESSUP_DATA_DIR", folder_.c_str(), 1);
     engine_ = std::make_unique<engine::Engine>();
@@ -137,7 +137,8 @@ void BM_SaveOverBareWrite(benchmark::State& state) {
     engine::storage::WaitForStoreWrites();
     auto t1 = Clock::now();
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+    bool ok = fd >= 0 &&
+              ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
               ::fsync(fd) == 0;
     if (fd >= 0) ::close(fd);
     auto t2 = Clock::now();
@@ -173,9 +174,9 @@ void BM_ParseSaveAsTree(benchmark::State& state) {
     auto json = engine::storage::ParseStoreText(text, repaired, why);
     game::SaveDataFromJson(*json, scene.data());
   }
-  state.counters["MB_per_s"] =
-      benchmark::Counter(static_cast<double>(text.size()) * static_cast<double>(state.iterations()) / 1e6,
-                         benchmark::Counter::kIsRate);
+  state.counters["MB_per_s"] = benchmark::Counter(
+      static_cast<double>(text.size()) * static_cast<double>(state.iterations()) / 1e6,
+      benchmark::Counter::kIsRate);
 }
 
 // The game's load of a file changed since it last read it (rewritten between
@@ -192,7 +193,8 @@ void BM_LoadChangedSave(benchmark::State& state) {
     scene.saver().LoadProgress();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
   }
-  if (scene.data().Characters.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("not loaded");
+  if (scene.data().Characters.size() != static_cast<size_t>(state.range(0)))
+    state.SkipWithError("not loaded");
 }
 
 // A reload of the file as the game last read it.
@@ -201,15 +203,37 @@ void BM_ReloadUnchangedSave(benchmark::State& state) {
   bench::WriteSavedArchive(scene.folder(), static_cast<int>(state.range(0)));
   scene.saver().LoadProgress();
   for (auto _ : state) scene.saver().LoadProgress();
-  if (scene.data().Characters.size() != static_cast<size_t>(state.range(0))) state.SkipWithError("not loaded");
+  if (scene.data().Characters.size() != static_cast<size_t>(state.range(0)))
+    state.SkipWithError("not loaded");
 }
 
 }  // namespace
 
-BENCHMARK(BM_ParseSaveAsTree)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadChangedSave)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReloadUnchangedSave)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveOverBareWrite)->Arg(0)->Arg(10)->Arg(100)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseSaveAsTree)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadChangedSave)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReloadUnchangedSave)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOverBareWrite)
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SerialiseTwiceAndHash)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

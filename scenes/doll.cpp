@@ -24,9 +24,11 @@ namespace {
 // The slots in the order they are drawn when the catalogue names no order.
 const std::vector<std::string>& DefaultLayers() {
   static const std::vector<std::string> layers = {
-      "wings", "tail", "bodyParts", "socks", "shoes", "pant", "shirt", "shirtSleeve0", "shirtSleeve1",
-      "shirtSleeve2", "shirtSleeve3", "frock", "frockSleeve0", "frockSleeve1", "frockSleeve2",
-      "frockSleeve3", "coat", "blushon", "eyes", "mouth", "glasses", "hair", "hairband", "bag", "puppet"};
+      "wings",        "tail",  "bodyParts",    "socks",        "shoes",
+      "pant",         "shirt", "shirtSleeve0", "shirtSleeve1", "shirtSleeve2",
+      "shirtSleeve3", "frock", "frockSleeve0", "frockSleeve1", "frockSleeve2",
+      "frockSleeve3", "coat",  "blushon",      "eyes",         "mouth",
+      "glasses",      "hair",  "hairband",     "bag",          "puppet"};
   return layers;
 }
 
@@ -52,7 +54,8 @@ void AddSparkle(GameObject& slot, const std::string& name, Vec2 at) {
 // A slot object covering the doll frame, with the sparkle children its rule asks for.
 GameObject& AddSlot(GameObject& doll, const game::CategoryRule& rule, Vec2 frame, Vec2 sparkle) {
   GameObject& slot = ui::AddRectObject(doll, std::string(rule.slot), {0, 0}, frame);
-  for (int k = 0; k < rule.sparkles; ++k) AddSparkle(slot, k == 0 ? "Sparkle" : "Sparkle" + std::to_string(k + 1), sparkle);
+  for (int k = 0; k < rule.sparkles; ++k)
+    AddSparkle(slot, k == 0 ? "Sparkle" : "Sparkle" + std::to_string(k + 1), sparkle);
   return slot;
 }
 
@@ -67,22 +70,27 @@ Image& AddFramePicture(GameObject& parent, const std::string& name, Vec2 frame) 
 void AddCategorySlot(GameObject& doll, const game::CategoryRule& rule, Vec2 frame, Vec2 sparkle) {
   GameObject& slot = AddSlot(doll, rule, frame, sparkle);
   switch (rule.kind) {
-    case game::SlotKind::image: slot.AddComponent<Image>().acceptsTaps = false; break;
-    case game::SlotKind::worldSprite: slot.AddComponent<WorldSprite>(); break;
+    case game::SlotKind::image:
+      slot.AddComponent<Image>().acceptsTaps = false;
+      break;
+    case game::SlotKind::worldSprite:
+      slot.AddComponent<WorldSprite>();
+      break;
     case game::SlotKind::trousersGroup:
       // the legs draw over the trousers picture, inside the group that hides them together
       AddFramePicture(slot, std::string(game::kTrousersPictureName), frame);
       for (std::string_view leg : game::kLegNames) AddFramePicture(slot, std::string(leg), frame);
       break;
     case game::SlotKind::body:
-    case game::SlotKind::screenBackground: break;
+    case game::SlotKind::screenBackground:
+      break;
   }
 }
 
 }  // namespace
 
-BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Catalogue& c, Vec2 position,
-                    float scale, bool dressed) {
+BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Catalogue& c,
+                    Vec2 position, float scale, bool dressed) {
   const Vec2 frame = c.dollSize;
   BuiltDoll doll;
   GameObject& root = ui::AddRectObject(parent, name, position, frame);

@@ -30,8 +30,9 @@ struct BuiltDoll {
 
 // The doll starts in game::DressStartingLook (`dressed`: with frock 0; the
 // opponent's doll is not). The background is not part of a doll.
-BuiltDoll BuildDoll(engine::GameObject& parent, const std::string& name, const game::Catalogue& catalogue,
-                    engine::Vec2 position, float scale, bool dressed);
+BuiltDoll BuildDoll(engine::GameObject& parent, const std::string& name,
+                    const game::Catalogue& catalogue, engine::Vec2 position, float scale,
+                    bool dressed);
 
 // Every item's pictures and the skin tones, by category and index.
 void FillItemSprites(const game::Catalogue& catalogue, game::ItemSprites& sprites);

@@ -19,9 +19,9 @@
 #include "scenes/parts/contest_panels.h"
 #include "scenes/parts/dice_and_undo.h"
 #include "scenes/parts/flying_coins.h"
-#include "scenes/parts/score_explained_panel.h"
 #include "scenes/parts/item_bar.h"
 #include "scenes/parts/scene_parts.h"
+#include "scenes/parts/score_explained_panel.h"
 #include "scenes/parts/show_with.h"
 #include "scenes/parts/start_action.h"
 #include "scenes/scenes.h"
@@ -39,7 +39,8 @@ namespace ui = engine::ui;
 namespace {
 
 // The popups that unlock an item: price, buy and video buttons.
-void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress, RewardScript& reward) {
+void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
+                       RewardScript& reward) {
   Ref<ButtonScript> s(&screen);
   Ref<DressUp> d(&dress);
   Ref<RewardScript> r(&reward);
@@ -61,10 +62,10 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     Ref<ui::Text> ButtonScript::*price;
   };
   const Buy buys[] = {
-      {"ItemUnlockWithCoinOrVideoPopup", "Unlock with coins", "coin", DressUp::WithCoins, &ButtonScript::coinUnlockPopUp,
-       &ButtonScript::coinUnlockPanelTxt},
-      {"ItemUnlockWithGemsOrVideoPopup", "Unlock with gems", "gem", DressUp::WithGems, &ButtonScript::gemsUnlockPopUp,
-       &ButtonScript::gemsUnlockPanelTxt}};
+      {"ItemUnlockWithCoinOrVideoPopup", "Unlock with coins", "coin", DressUp::WithCoins,
+       &ButtonScript::coinUnlockPopUp, &ButtonScript::coinUnlockPanelTxt},
+      {"ItemUnlockWithGemsOrVideoPopup", "Unlock with gems", "gem", DressUp::WithGems,
+       &ButtonScript::gemsUnlockPopUp, &ButtonScript::gemsUnlockPanelTxt}};
   for (const Buy& b : buys) {
     GameObject& popup = AddPopup(canvas, b.name, b.title, {860, 760});
     GameObject& panel = popup;
@@ -74,31 +75,38 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide", "Buy", [d, kind] {
       if (d) d->ItemsUnlockWithCoins(kind);
     });
-    AddArtButton(panel, "VideoButton", {190, -190}, {340, 150}, "button_wide_blue", "Video", video, look::kPurple);
+    AddArtButton(panel, "VideoButton", {190, -190}, {340, 150}, "button_wide_blue", "Video", video,
+                 look::kPurple);
     AddCloseButton(popup, closer(popup));
     screen.*b.field = &popup;
   }
   {
-    GameObject& popup = AddPopup(canvas, "ItemUnlockWithVideoPopup", "Watch a video to unlock", {860, 640});
+    GameObject& popup =
+        AddPopup(canvas, "ItemUnlockWithVideoPopup", "Watch a video to unlock", {860, 640});
     AddArtButton(popup, "VideoButton", {0, -120}, {420, 160}, "button_wide_blue", "Video", video,
                  look::kPurple);
     AddCloseButton(popup, closer(popup));
     screen.videoUnlockPopUp = &popup;
   }
   {
-    GameObject& popup = AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", "A daily reward gift!", {860, 640});
-    AddLabel(popup, "Text", {0, -40}, {700, 200}, "Come back each day to win it.", 44, look::kInk, false)
+    GameObject& popup =
+        AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", "A daily reward gift!", {860, 640});
+    AddLabel(popup, "Text", {0, -40}, {700, 200}, "Come back each day to win it.", 44, look::kInk,
+             false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
     screen.itemUnlockDailyRewardPopUp = &popup;
   }
   const std::pair<const char*, Ref<GameObject> ButtonScript::*> notEnough[] = {
-      {"CoinNotEnoughPopup", &ButtonScript::enoughCoinPopUp}, {"GemsNotEnoughPopup", &ButtonScript::enoughGemsPopUp}};
+      {"CoinNotEnoughPopup", &ButtonScript::enoughCoinPopUp},
+      {"GemsNotEnoughPopup", &ButtonScript::enoughGemsPopUp}};
   for (const auto& [name, field] : notEnough) {
     bool coins = std::string(name) == "CoinNotEnoughPopup";
-    GameObject& popup = AddPopup(canvas, name, coins ? "Not enough coins" : "Not enough gems", {820, 600});
+    GameObject& popup =
+        AddPopup(canvas, name, coins ? "Not enough coins" : "Not enough gems", {820, 600});
     AddLabel(popup, "Text", {0, -40}, {680, 200},
-             coins ? "Enter a contest to earn more coins!" : "Get gems in the shop!", 44, look::kInk, false)
+             coins ? "Enter a contest to earn more coins!" : "Get gems in the shop!", 44,
+             look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
     screen.*field = &popup;
@@ -112,7 +120,8 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     screen.itemsResetPopUp = &popup;
   }
   {
-    GameObject& popup = AddPopup(canvas, "VideoNotAvailablePopup", "No video right now", {820, 420});
+    GameObject& popup =
+        AddPopup(canvas, "VideoNotAvailablePopup", "No video right now", {820, 420});
     AddLabel(popup, "Text", {0, -60}, {680, 120}, "Please try again later.", 44, look::kInk, false);
     screen.videoAdNotAvailablePopUp = &popup;
   }
@@ -143,29 +152,34 @@ void BuildGamePlay(GameObject& root) {
   scenes::FillItemSprites(c, dress);
 
   // Background, tint and the two dolls.
-  ui::Image& bg = AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
-                                {0.93f, 0.88f, 1, 1});
+  ui::Image& bg =
+      AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
+                    {0.93f, 0.88f, 1, 1});
   ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, {1, 1, 1, 0});
   tint.acceptsTaps = false;
   screen.colorImage = &tint;
 
   GameObject& stage = AddScoringStage(canvas);
 
-  BuiltDoll opponent = BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, kGamePlayDollScale, false);
+  BuiltDoll opponent =
+      BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, kGamePlayDollScale, false);
   static_cast<game::DollSlots&>(dress.opponentElement) = opponent.slots;
   dress.oppo_bodyParts = opponent.bodyParts;
   screen.oppo_Character = opponent.root;
-  BuiltDoll player = BuildDoll(canvas, "Character", c, kPlayerDollPosition, kGamePlayDollScale, true);
+  BuiltDoll player =
+      BuildDoll(canvas, "Character", c, kPlayerDollPosition, kGamePlayDollScale, true);
   static_cast<game::DollSlots&>(dress) = player.slots;
   dress.bg = &bg;  // the screen background is the player's bg slot
   dress.bodyParts = player.bodyParts;
   screen.character = player.root;
-  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", kPlayerDollPosition, 14).GetComponent<ui::ParticleEffect>();
+  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", kPlayerDollPosition, 14)
+                                 .GetComponent<ui::ParticleEffect>();
 
   // Wallet bars; the coin counter pays earned coins into the wallet.
   ui::Text* coinsText = nullptr;
   ui::Text* gemsText = nullptr;
-  GameObject& coinsBar = AddWalletBar(canvas, "CoinsBar", {-340, 880}, "coin", "CoinsText", &coinsText);
+  GameObject& coinsBar =
+      AddWalletBar(canvas, "CoinsBar", {-340, 880}, "coin", "CoinsText", &coinsText);
   GameObject& gemsBar = AddWalletBar(canvas, "GemsBar", {340, 880}, "gem", "GemsText", &gemsText);
   screen.coinsBar = &coinsBar;
   screen.gemsBar = &gemsBar;
@@ -193,33 +207,61 @@ void BuildGamePlay(GameObject& root) {
   // The button bar.
   GameObject& buttons = AddLayer(canvas, "Buttons");
   screen.buttons = &buttons;
-  AddArtButton(buttons, "DoneButton", {430, -330}, {190, 190}, "icon_done", "", [s] { if (s) s->preview(); });
+  AddArtButton(buttons, "DoneButton", {430, -330}, {190, 190}, "icon_done", "", [s] {
+    if (s) s->preview();
+  });
   const struct {
     const char* name;
     const char* art;
     std::function<void()> action;
   } side[] = {
-      {"TakeOffButton", "icon_takeoff", [d] { if (d) d->UnEquip(); }},
-      {"ResetButton", "icon_reset", [s] { if (s) s->OnResetPopUp(); }},
-      {"FlipButton", "icon_flip", [s] { if (s) s->FlipCharacter(); }},
-      {"ArchiveButton", "icon_archive", [s] { if (s) s->ArchivesPanel(0); }},
+      {"TakeOffButton", "icon_takeoff",
+       [d] {
+         if (d) d->UnEquip();
+       }},
+      {"ResetButton", "icon_reset",
+       [s] {
+         if (s) s->OnResetPopUp();
+       }},
+      {"FlipButton", "icon_flip",
+       [s] {
+         if (s) s->FlipCharacter();
+       }},
+      {"ArchiveButton", "icon_archive",
+       [s] {
+         if (s) s->ArchivesPanel(0);
+       }},
   };
   for (int i = 0; i < 4; ++i) {
-    ui::Button& b = AddArtButton(buttons, side[i].name, {-450, 600 - i * 165.0f}, {150, 150}, side[i].art, "",
-                                 side[i].action, look::kPurple);
+    ui::Button& b = AddArtButton(buttons, side[i].name, {-450, 600 - i * 165.0f}, {150, 150},
+                                 side[i].art, "", side[i].action, look::kPurple);
     if (i == 3) screen.archivesBtn = &b.gameObject();
   }
   BuildDiceAndUndo(buttons, controllers, dress);
-  AddArtButton(buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "", [s] { if (s) s->SpinPanel(game::OpenPanel); },
-               look::kPurple);
-  AddArtButton(buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "", [s] { if (s) s->NextScene("MainMenu"); },
-               look::kPurple);
-  const engine::Color presets[4] = {{0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1},
-                                    {0.66f, 0.43f, 1, 1}};
+  AddArtButton(
+      buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "",
+      [s] {
+        if (s) s->SpinPanel(game::OpenPanel);
+      },
+      look::kPurple);
+  AddArtButton(
+      buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "",
+      [s] {
+        if (s) s->NextScene("MainMenu");
+      },
+      look::kPurple);
+  const engine::Color presets[4] = {
+      {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
   for (int i = 0; i < 4; ++i) {
-    ui::Button& swatch = AddArtButton(buttons, "TintButton" + std::to_string(i), {-450, -25 - i * 104.0f},
-                                      {92, 92}, "tint_swatch", "", [s, i] { if (s) s->ColorChange(i); }, presets[i]);
-    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {70, 70}, Art("tint_swatch"), presets[i]).acceptsTaps = false;
+    ui::Button& swatch = AddArtButton(
+        buttons, "TintButton" + std::to_string(i), {-450, -25 - i * 104.0f}, {92, 92},
+        "tint_swatch", "",
+        [s, i] {
+          if (s) s->ColorChange(i);
+        },
+        presets[i]);
+    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {70, 70}, Art("tint_swatch"), presets[i])
+        .acceptsTaps = false;
   }
   ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -395}, {520, 28}, {1, 1, 1, 0.85f});
   GameObject& sliderObject = track.gameObject();
@@ -234,7 +276,9 @@ void BuildGamePlay(GameObject& root) {
   // The spin panel of SpinPanelButton: a frame with its close button only;
   // the spin machine itself is on the main menu's SpinPanel.
   GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
-  AddCloseButton(spin, [s] { if (s) s->SpinPanel(game::ClosePanel); });
+  AddCloseButton(spin, [s] {
+    if (s) s->SpinPanel(game::ClosePanel);
+  });
   screen.spinPanel = &spin;
 
   // Submitting a look.
@@ -242,9 +286,12 @@ void BuildGamePlay(GameObject& root) {
   AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", "Go!", [s] {
     if (s) s->startBattle();
   });
-  AddArtButton(submit, "BackButton", {-180, -150}, {340, 150}, "button_wide", "Back", [s] {
-    if (s) s->Retry(ButtonScript::BackToDressing);
-  }, look::kPurple);
+  AddArtButton(
+      submit, "BackButton", {-180, -150}, {340, 150}, "button_wide", "Back",
+      [s] {
+        if (s) s->Retry(ButtonScript::BackToDressing);
+      },
+      look::kPurple);
   screen.submitPopUp = &submit;
 
   game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);

@@ -42,12 +42,13 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
                          std::function<void()> action, Color fallback) {
   ui::Sprite sprite = Art(art);
   // The art keeps its own colours; the fallback colours only a plain box.
-  ui::Button& button = ui::AddButton(parent, name, at, size, sprite.empty() ? fallback : Color::White(), "", sprite);
+  ui::Button& button =
+      ui::AddButton(parent, name, at, size, sprite.empty() ? fallback : Color::White(), "", sprite);
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
     // The label keeps clear of the button's rounded ends.
-    ui::Text& t = ui::AddText(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f}, label,
-                              std::min(size.y * 0.38f, 54.0f), Color::White(), true);
+    ui::Text& t = ui::AddText(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f},
+                              label, std::min(size.y * 0.38f, 54.0f), Color::White(), true);
     t.acceptsTaps = false;
   }
   if (action) button.AddListener(std::move(action));

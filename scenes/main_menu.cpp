@@ -29,7 +29,8 @@ void BuildMainMenu(GameObject& root) {
 
   GameObject& canvas = AddCanvas(root);
   const auto& backgrounds = content.catalogue().Items(game::DressUpSelectedItem::bg);
-  AddBackground(canvas, "Background", backgrounds.size() > 1 ? backgrounds[1].picture : ui::Sprite());
+  AddBackground(canvas, "Background",
+                backgrounds.size() > 1 ? backgrounds[1].picture : ui::Sprite());
   ui::Sprite logo = Art("logo");
   if (logo.empty())
     AddLabel(canvas, "Title", {0, 700}, {900, 160}, "Dress-up Star", 96);
@@ -51,10 +52,15 @@ void BuildMainMenu(GameObject& root) {
   menu.buttons = &buttons;
   // The mode buttons stay above the strip at the canvas's foot where the
   // small banner advert shows.
-  AddArtButton(buttons, "ContestModeButton", {0, -520}, {620, 170}, "button_wide", "Contest",
-               [m] { if (m) m->NextScene(game::ContestMode); });
-  AddArtButton(buttons, "DesignModeButton", {0, -710}, {620, 170}, "button_wide_blue", "Design",
-               [m] { if (m) m->NextScene(game::DesignMode); }, look::kPurple);
+  AddArtButton(buttons, "ContestModeButton", {0, -520}, {620, 170}, "button_wide", "Contest", [m] {
+    if (m) m->NextScene(game::ContestMode);
+  });
+  AddArtButton(
+      buttons, "DesignModeButton", {0, -710}, {620, 170}, "button_wide_blue", "Design",
+      [m] {
+        if (m) m->NextScene(game::DesignMode);
+      },
+      look::kPurple);
   struct Entry {
     const char* button;
     const char* art;
@@ -63,31 +69,46 @@ void BuildMainMenu(GameObject& root) {
     const char* panelName;
     const char* title;
     float x, y;
-    GameObject& (*build)(GameObject& canvas, MainMenuManager& menu) = nullptr;  // its own panel file
+    GameObject& (*build)(GameObject& canvas,
+                         MainMenuManager& menu) = nullptr;  // its own panel file
   };
   const Entry entries[] = {
-      {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel, &MainMenuManager::settingPanel, "SettingPanel", "Settings", -440, 700, BuildSettingPanel},
-      {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel, &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
-      {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel, &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440,
-       520, BuildDailyRewardPanel},
-      {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel, "SpinPanel", "Spin and win", 440, 340, BuildSpinPanel},
-      {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel, "ShopPanel", "Shop", 440, 700, BuildShopPanel},
-      {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel, "ExitPanel", "Leave the game?", -440, 340},
+      {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel,
+       &MainMenuManager::settingPanel, "SettingPanel", "Settings", -440, 700, BuildSettingPanel},
+      {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel,
+       &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
+      {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel,
+       &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440, 520,
+       BuildDailyRewardPanel},
+      {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel,
+       "SpinPanel", "Spin and win", 440, 340, BuildSpinPanel},
+      {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel,
+       "ShopPanel", "Shop", 440, 700, BuildShopPanel},
+      {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel,
+       "ExitPanel", "Leave the game?", -440, 340},
   };
   for (const Entry& e : entries) {
     auto panel = e.panel;
-    AddArtButton(buttons, e.button, {e.x, e.y}, {150, 150}, e.art, "", [m, panel] { if (m) (m.get()->*panel)(game::OpenPanel); },
-                 look::kPurple);
+    AddArtButton(
+        buttons, e.button, {e.x, e.y}, {150, 150}, e.art, "",
+        [m, panel] {
+          if (m) (m.get()->*panel)(game::OpenPanel);
+        },
+        look::kPurple);
     if (e.build) {
       menu.*e.field = &e.build(canvas, menu);
       continue;
     }
     bool exit = std::string(e.panelName) == "ExitPanel";
-    GameObject& popup = AddPopup(canvas, e.panelName, e.title, exit ? engine::Vec2{820, 560} : engine::Vec2{900, 1200});
-    AddCloseButton(popup, [m, panel] { if (m) (m.get()->*panel)(game::ClosePanel); });
+    GameObject& popup = AddPopup(canvas, e.panelName, e.title,
+                                 exit ? engine::Vec2{820, 560} : engine::Vec2{900, 1200});
+    AddCloseButton(popup, [m, panel] {
+      if (m) (m.get()->*panel)(game::ClosePanel);
+    });
     if (exit) {
-      AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes",
-                   [m] { if (m) m->ExitApplication(); });
+      AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes", [m] {
+        if (m) m->ExitApplication();
+      });
       popup.AddComponent<game::HandelBigBanner>();  // the medium banner above it while it is up
     }
     menu.*e.field = &popup;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game builds on (only those missing), then
-# configures and builds one build folder: scripts/setup.sh BUILD_DIR [cmake args...]
+# configures and builds one build folder: scripts/setup.sh [BUILD_DIR [cmake args...]]
+# (without a folder it only installs).
 # DRESSUP_JOBS sets the number of parallel jobs (default: one per core);
 # DRESSUP_EXTRA_PACKAGES adds Debian packages to install.
 set -euo pipefail
@@ -9,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libssl-dev libtweeny-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev ${DRESSUP_EXTRA_PACKAGES:-})
+  libgtest-dev libbenchmark-dev clang-format ${DRESSUP_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -23,6 +24,7 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
 fi
 
+(($#)) || exit 0
 build_dir=$1
 shift
 cmake -S . -B "$build_dir" -G Ninja -DDRESSUP_WERROR=ON "$@" >/dev/null

@@ -13,7 +13,9 @@ for arg in "$@"; do
     --help | -h)
       cat <<'USAGE'
 usage: scripts/test.sh [--no-sanitize] [--no-web]
-Installs what is missing, builds build/ and runs every test with CTest, then
+Installs what is missing, checks that every C++ file is formatted as
+.clang-format says (scripts/format.sh formats them), builds build/ and runs
+every test with CTest, then
 builds the game for the browser and plays a contest in headless Chromium
 (scripts/web.sh --test), then builds build-asan/ with the address and
 undefined-behaviour sanitizers and runs every test again.
@@ -31,7 +33,10 @@ USAGE
 done
 
 # Debian's checkers of the install and the package (tests/install).
-DRESSUP_EXTRA_PACKAGES="lintian desktop-file-utils appstream dpkg-dev" scripts/setup.sh build
+export DRESSUP_EXTRA_PACKAGES="lintian desktop-file-utils appstream dpkg-dev"
+scripts/setup.sh
+scripts/check_format.sh  # a quick check, before anything is built
+scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j "${DRESSUP_JOBS:-$(nproc)}"
 
 if ((web)); then

@@ -30,16 +30,24 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return Engine::Current().scheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Engine::Current().scheduler().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+  Engine::Current().scheduler().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Engine::Current().scheduler().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+  Engine::Current().scheduler().StopAllOf(this);
+}
 
 void Component::Invoke(std::function<void()> fn, float delay) {
   Engine::Current().scheduler().Invoke(*this, std::move(fn), delay);
 }
 
-void Component::CancelInvoke() { Engine::Current().scheduler().CancelInvokesOf(this); }
+void Component::CancelInvoke() {
+  Engine::Current().scheduler().CancelInvokesOf(this);
+}
 
-bool Component::IsInvoking() const { return Engine::Current().scheduler().IsInvoking(this); }
+bool Component::IsInvoking() const {
+  return Engine::Current().scheduler().IsInvoking(this);
+}
 
 }  // namespace engine

@@ -44,7 +44,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+  return g_current != nullptr;
+}
 
 // ---- scenes ----
 
@@ -212,10 +214,11 @@ std::vector<GameObject*> Engine::FindAll(const std::string& nameOrPath, bool inc
   std::string tail = "/" + nameOrPath;
   auto visit = [&](auto& self, GameObject& g) -> void {
     if (g.destroyPending_ || (!includeHidden && !g.activeSelf())) return;
-    bool match = isPath ? (g.Path() == nameOrPath ||
-                           (g.Path().size() > tail.size() &&
-                            g.Path().compare(g.Path().size() - tail.size(), tail.size(), tail) == 0))
-                        : g.name() == nameOrPath;
+    bool match = isPath
+                     ? (g.Path() == nameOrPath ||
+                        (g.Path().size() > tail.size() &&
+                         g.Path().compare(g.Path().size() - tail.size(), tail.size(), tail) == 0))
+                     : g.name() == nameOrPath;
     if (match) out.push_back(&g);
     for (size_t i = 0; i < g.childCount(); ++i) self(self, *g.child(i));
   };

@@ -31,8 +31,12 @@ void CloseLogFile() {
   g_file = nullptr;
 }
 
-LogCapture::LogCapture() : previous_(g_capture) { g_capture = this; }
-LogCapture::~LogCapture() { g_capture = previous_; }
+LogCapture::LogCapture() : previous_(g_capture) {
+  g_capture = this;
+}
+LogCapture::~LogCapture() {
+  g_capture = previous_;
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
   for (const auto& l : lines_)

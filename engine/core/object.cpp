@@ -5,9 +5,15 @@ namespace {
 thread_local CloneContext* g_clone = nullptr;
 }
 
-CloneContext::CloneContext() : previous_(g_clone) { g_clone = this; }
-CloneContext::~CloneContext() { g_clone = previous_; }
-CloneContext* CloneContext::Current() { return g_clone; }
+CloneContext::CloneContext() : previous_(g_clone) {
+  g_clone = this;
+}
+CloneContext::~CloneContext() {
+  g_clone = previous_;
+}
+CloneContext* CloneContext::Current() {
+  return g_clone;
+}
 
 void CloneContext::Remap() {
   for (RefBase* ref : refs_) {

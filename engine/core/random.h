@@ -25,7 +25,9 @@ class Random {
   static Color HSVToRGB(float h, float s, float v);
 
   // The next integer draws return these values, in order, as given.
-  void FeedInts(const std::vector<int>& values) { ints_.insert(ints_.end(), values.begin(), values.end()); }
+  void FeedInts(const std::vector<int>& values) {
+    ints_.insert(ints_.end(), values.begin(), values.end());
+  }
   void FeedFloats(const std::vector<float>& values) {
     floats_.insert(floats_.end(), values.begin(), values.end());
   }

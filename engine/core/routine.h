@@ -18,7 +18,7 @@ class Routine {
  public:
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double wakeAt = 0;  // seconds of the clock named by `wait`
+    double wakeAt = 0;                    // seconds of the clock named by `wait`
     std::shared_ptr<RoutineState> child;  // the nested routine awaited
     Routine get_return_object() {
       return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
@@ -65,13 +65,21 @@ struct WaitAwaiter {
 };
 
 // Waits that many seconds of scaled time (stands still at time scale 0).
-inline WaitAwaiter Wait(float seconds) { return {WaitKind::Scaled, seconds}; }
+inline WaitAwaiter Wait(float seconds) {
+  return {WaitKind::Scaled, seconds};
+}
 // Waits that many seconds of real time, whatever the time scale.
-inline WaitAwaiter WaitRealtime(float seconds) { return {WaitKind::Realtime, seconds}; }
+inline WaitAwaiter WaitRealtime(float seconds) {
+  return {WaitKind::Realtime, seconds};
+}
 // Resumes in the next frame's routine step.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0}; }
+inline WaitAwaiter NextFrame() {
+  return {WaitKind::NextFrame, 0};
+}
 // Resumes at the end of this frame, after drawing.
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
+inline WaitAwaiter EndOfFrame() {
+  return {WaitKind::EndOfFrame, 0};
+}
 
 // Identifies a started routine so that it can be stopped.
 struct RoutineHandle {

@@ -36,7 +36,9 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
 
 // ---- Scheduler ----
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+  Clear();
+}
 
 void Scheduler::Clear() {
   for (auto& s : routines_)
@@ -79,10 +81,18 @@ void Scheduler::SetWait(Routine::promise_type& p, WaitKind kind, float seconds) 
   p.wait = kind;
   p.child.reset();
   switch (kind) {
-    case WaitKind::Scaled: p.wakeAt = clock_.time + seconds; break;
-    case WaitKind::Realtime: p.wakeAt = clock_.unscaledTime + seconds; break;
-    case WaitKind::NextFrame: p.wakeAt = static_cast<double>(clock_.frameCount + 1); break;
-    default: p.wakeAt = 0; break;
+    case WaitKind::Scaled:
+      p.wakeAt = clock_.time + seconds;
+      break;
+    case WaitKind::Realtime:
+      p.wakeAt = clock_.unscaledTime + seconds;
+      break;
+    case WaitKind::NextFrame:
+      p.wakeAt = static_cast<double>(clock_.frameCount + 1);
+      break;
+    default:
+      p.wakeAt = 0;
+      break;
   }
 }
 
@@ -108,13 +118,18 @@ bool Scheduler::IsDue(const RoutineState& s, bool endOfFrame) const {
   const auto& p = s.handle.promise();
   constexpr double kSlack = 1e-9;  // float frame steps summed in double
   switch (p.wait) {
-    case WaitKind::EndOfFrame: return endOfFrame;
-    case WaitKind::None: return !endOfFrame;
-    case WaitKind::Scaled: return !endOfFrame && clock_.time + kSlack >= p.wakeAt;
-    case WaitKind::Realtime: return !endOfFrame && clock_.unscaledTime + kSlack >= p.wakeAt;
+    case WaitKind::EndOfFrame:
+      return endOfFrame;
+    case WaitKind::None:
+      return !endOfFrame;
+    case WaitKind::Scaled:
+      return !endOfFrame && clock_.time + kSlack >= p.wakeAt;
+    case WaitKind::Realtime:
+      return !endOfFrame && clock_.unscaledTime + kSlack >= p.wakeAt;
     case WaitKind::NextFrame:
       return !endOfFrame && static_cast<double>(clock_.frameCount) >= p.wakeAt;
-    case WaitKind::Routine: return !endOfFrame && (!p.child || p.child->done || p.child->killed);
+    case WaitKind::Routine:
+      return !endOfFrame && (!p.child || p.child->done || p.child->killed);
   }
   return false;
 }
@@ -174,9 +189,9 @@ void Scheduler::Sweep() {
       s->handle = {};
     }
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const auto& s) { return !s->handle; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->handle; }),
+      routines_.end());
 }
 
 uint64_t Scheduler::Invoke(Component& host, std::function<void()> fn, float delay) {

@@ -12,13 +12,20 @@ namespace engine {
 float Evaluate(Ease ease, float t) {
   using namespace tweeny;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::OutBack: return easing::backOut.run(t, 0.f, 1.f);
-    case Ease::InBack: return easing::backIn.run(t, 0.f, 1.f);
-    case Ease::InOutQuad: return easing::quadraticInOut.run(t, 0.f, 1.f);
-    case Ease::OutQuad: return easing::quadraticOut.run(t, 0.f, 1.f);
-    case Ease::InQuad: return easing::quadraticIn.run(t, 0.f, 1.f);
-    case Ease::InOutSine: return easing::sinusoidalInOut.run(t, 0.f, 1.f);
+    case Ease::Linear:
+      return t;
+    case Ease::OutBack:
+      return easing::backOut.run(t, 0.f, 1.f);
+    case Ease::InBack:
+      return easing::backIn.run(t, 0.f, 1.f);
+    case Ease::InOutQuad:
+      return easing::quadraticInOut.run(t, 0.f, 1.f);
+    case Ease::OutQuad:
+      return easing::quadraticOut.run(t, 0.f, 1.f);
+    case Ease::InQuad:
+      return easing::quadraticIn.run(t, 0.f, 1.f);
+    case Ease::InOutSine:
+      return easing::sinusoidalInOut.run(t, 0.f, 1.f);
   }
   return t;
 }

@@ -25,17 +25,29 @@ float Evaluate(Ease ease, float t);
 // tween step (after its delay) from the target's value at that moment.
 class Tween {
  public:
-  Tween& SetEase(Ease e) { ease_ = e; return *this; }
-  Tween& SetDelay(float seconds) { delay_ = seconds; return *this; }
+  Tween& SetEase(Ease e) {
+    ease_ = e;
+    return *this;
+  }
+  Tween& SetDelay(float seconds) {
+    delay_ = seconds;
+    return *this;
+  }
   // loops: how many times it plays (-1 forever).
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
     loops_ = loops;
     loopType_ = type;
     return *this;
   }
-  Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
+  Tween& OnComplete(std::function<void()> fn) {
+    onComplete_ = std::move(fn);
+    return *this;
+  }
   // Runs in real time, through a time scale of 0.
-  Tween& SetIgnoreTimeScale(bool on = true) { ignoreTimeScale_ = on; return *this; }
+  Tween& SetIgnoreTimeScale(bool on = true) {
+    ignoreTimeScale_ = on;
+    return *this;
+  }
   void Kill(bool complete = false);
   bool active() const { return !finished_; }
 

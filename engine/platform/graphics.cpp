@@ -301,8 +301,8 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     bool exact = false;
     if (exactWidth > 0 && exactHeight > 0 && exactWidth <= kMaxRasterSide &&
         exactHeight <= kMaxRasterSide) {
-      key = "svg:" + std::to_string(exactWidth) + "x" + std::to_string(exactHeight) + ":" +
-            assetPath;
+      key =
+          "svg:" + std::to_string(exactWidth) + "x" + std::to_string(exactHeight) + ":" + assetPath;
       exact = SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
     }
     if (exact) {
@@ -371,11 +371,11 @@ void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
     const Picture* p = picture.get();  // kept alive by the entry
     TextureCache::Entry entry = MakeEntry(renderer_, [p] {
       Uint32 format = p->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
-          const_cast<uint8_t*>(p->pixels.data()), p->width, p->height, p->channels * 8,
-          p->width * p->channels, format);
-      SDL_Surface* copy = view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0)
-                               : nullptr;
+      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p->pixels.data()),
+                                                             p->width, p->height, p->channels * 8,
+                                                             p->width * p->channels, format);
+      SDL_Surface* copy =
+          view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
       SDL_FreeSurface(view);
       return copy;
     });
@@ -427,8 +427,8 @@ void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Col
 // pixel for pixel: the source alpha s (times the alpha modulation), the
 // source colour premultiplied by it, and each destination channel d becomes
 // src + d * (255 - s) / 255, the divisions rounded down.
-bool Graphics::BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip,
-                              UvRect uv, Uint8 alpha) {
+bool Graphics::BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip, UvRect uv,
+                              Uint8 alpha) {
   if (flip || !target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
   SDL_Rect src = SourceRect(uv, pixels.w, pixels.h);
   SDL_FRect dst = SnappedBounds(box);
@@ -448,7 +448,8 @@ bool Graphics::BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, i
   if (SDL_LockSurface(target_) != 0) return false;
   const Uint32 mod = alpha;
   for (int y = cy0; y < cy1; ++y) {
-    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+    auto* out =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
     auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
                                                (src.y + y - y0) * pixels.pitch) +
                (src.x - x0);
@@ -507,7 +508,8 @@ bool Graphics::BlendIntoTarget(const SDL_FRect& box, Color color) {
   const Uint32 addAG = (a << 16) | (c.g * a / 255);
   if (SDL_LockSurface(target_) != 0) return false;
   for (int y = y0; y < y1; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+    auto* row =
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
     for (int x = x0; x < x1; ++x) {
       Uint32 v = row[x];
       Uint32 rb = DivideBy255InLanes((v & kLanes) * keep);
@@ -542,12 +544,13 @@ TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int 
     int wrapped = align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                   : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                : TTF_WRAPPED_ALIGN_RIGHT;
-    e = &cache_->Insert(key, MakeEntry(renderer_, [font, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
-      if (!font) return nullptr;
-      TTF_SetFontWrappedAlign(font, wrapped);
-      return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                            static_cast<Uint32>(std::max(wrapWidth, 0)));
-    }));
+    e = &cache_->Insert(
+        key, MakeEntry(renderer_, [font, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
+          if (!font) return nullptr;
+          TTF_SetFontWrappedAlign(font, wrapped);
+          return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                static_cast<Uint32>(std::max(wrapWidth, 0)));
+        }));
   }
   return e->texture ? TextBlock{e->texture, e->width, e->height, key} : TextBlock{};
 }

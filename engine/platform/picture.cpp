@@ -31,9 +31,15 @@ size_t AppendToString(SDL_RWops* rw, const void* bytes, size_t size, size_t coun
   out->append(static_cast<const char*>(bytes), size * count);
   return count;
 }
-Sint64 NoSeek(SDL_RWops*, Sint64, int) { return -1; }
-Sint64 NoSize(SDL_RWops*) { return -1; }
-int NoClose(SDL_RWops*) { return 0; }
+Sint64 NoSeek(SDL_RWops*, Sint64, int) {
+  return -1;
+}
+Sint64 NoSize(SDL_RWops*) {
+  return -1;
+}
+int NoClose(SDL_RWops*) {
+  return 0;
+}
 #endif
 
 uint32_t BigEndian(const unsigned char* p, int bytes) {
@@ -49,11 +55,13 @@ std::optional<std::pair<int, int>> JpegSize(std::ifstream& in) {
     if (marker[0] != 0xFF) return std::nullopt;
     const int kind = marker[1];
     const uint32_t length = BigEndian(marker + 2, 2);
-    const bool startOfFrame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+    const bool startOfFrame =
+        kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
     if (startOfFrame) {
       unsigned char frame[5];
       if (!in.read(reinterpret_cast<char*>(frame), 5)) return std::nullopt;
-      return std::pair<int, int>(static_cast<int>(BigEndian(frame + 3, 2)), static_cast<int>(BigEndian(frame + 1, 2)));
+      return std::pair<int, int>(static_cast<int>(BigEndian(frame + 3, 2)),
+                                 static_cast<int>(BigEndian(frame + 1, 2)));
     }
     if (length < 2) return std::nullopt;
     in.seekg(length - 2, std::ios::cur);
@@ -141,8 +149,8 @@ std::optional<Picture> LoadImageFile(const std::filesystem::path& file, int maxS
     auto [w, h] = *size;
     if (w <= 0 || h <= 0 || w > kMaxDecodedSide || h > kMaxDecodedSide ||
         static_cast<int64_t>(w) * h > kMaxDecodedPixels) {
-      Log("Not reading the image " + file.string() + ": its header claims " + std::to_string(w) + " x " +
-          std::to_string(h) + " pixels");
+      Log("Not reading the image " + file.string() + ": its header claims " + std::to_string(w) +
+          " x " + std::to_string(h) + " pixels");
       return std::nullopt;
     }
   }

@@ -23,7 +23,9 @@ void NotifyChange() {
   if (g_changed) g_changed();
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+  return std::strerror(errno);
+}
 
 // Writes all of `bytes`, going on after short writes and interrupted calls.
 bool WriteAll(int fd, std::string_view bytes) {
@@ -68,7 +70,9 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::stri
 
 }  // namespace
 
-void SetFileChangeListener(std::function<void()> listener) { g_changed = std::move(listener); }
+void SetFileChangeListener(std::function<void()> listener) {
+  g_changed = std::move(listener);
+}
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
   std::filesystem::path temp = target;
@@ -125,7 +129,8 @@ FileRead ReadBoundedFile(const std::filesystem::path& file, size_t maxBytes) {
   if (Files().Fstat(fd, &info) != 0) return finish(ReadOutcome::Failed, ErrnoText());
   if (!S_ISREG(info.st_mode)) return finish(ReadOutcome::NotRegular, "it is not a regular file");
   const std::string tooLarge = "it is larger than " + std::to_string(maxBytes) + " bytes";
-  if (static_cast<uint64_t>(info.st_size) > maxBytes) return finish(ReadOutcome::TooLarge, tooLarge);
+  if (static_cast<uint64_t>(info.st_size) > maxBytes)
+    return finish(ReadOutcome::TooLarge, tooLarge);
   result.bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {

@@ -15,7 +15,9 @@ std::unique_ptr<Preferences>& SharedSlot() {
   return shared;
 }
 
-const char* TypeName(const Json& value) { return value.type_name(); }
+const char* TypeName(const Json& value) {
+  return value.type_name();
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ void Preferences::Save() {
         " was not updated");
 }
 
-bool Preferences::HasKey(const std::string& key) const { return entries_.contains(key); }
+bool Preferences::HasKey(const std::string& key) const {
+  return entries_.contains(key);
+}
 
 int32_t Preferences::GetInt(const std::string& key, int32_t def) const {
   auto it = entries_.find(key);
@@ -95,6 +99,8 @@ Preferences& Preferences::Shared() {
   return *shared;
 }
 
-void Preferences::ResetSharedForTests() { SharedSlot().reset(); }
+void Preferences::ResetSharedForTests() {
+  SharedSlot().reset();
+}
 
 }  // namespace engine::storage

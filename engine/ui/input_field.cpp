@@ -32,15 +32,24 @@ std::string ValidUtf8(const std::string& s) {
     // Length of the sequence and the allowed range of its second byte.
     size_t n = 0;
     unsigned char lo = 0x80, hi = 0xBF;
-    if (b < 0x80) n = 1;
-    else if (b >= 0xC2 && b <= 0xDF) n = 2;
-    else if (b == 0xE0) n = 3, lo = 0xA0;
-    else if (b >= 0xE1 && b <= 0xEC) n = 3;
-    else if (b == 0xED) n = 3, hi = 0x9F;  // no surrogates
-    else if (b >= 0xEE && b <= 0xEF) n = 3;
-    else if (b == 0xF0) n = 4, lo = 0x90;
-    else if (b >= 0xF1 && b <= 0xF3) n = 4;
-    else if (b == 0xF4) n = 4, hi = 0x8F;
+    if (b < 0x80)
+      n = 1;
+    else if (b >= 0xC2 && b <= 0xDF)
+      n = 2;
+    else if (b == 0xE0)
+      n = 3, lo = 0xA0;
+    else if (b >= 0xE1 && b <= 0xEC)
+      n = 3;
+    else if (b == 0xED)
+      n = 3, hi = 0x9F;  // no surrogates
+    else if (b >= 0xEE && b <= 0xEF)
+      n = 3;
+    else if (b == 0xF0)
+      n = 4, lo = 0x90;
+    else if (b >= 0xF1 && b <= 0xF3)
+      n = 4;
+    else if (b == 0xF4)
+      n = 4, hi = 0x8F;
     bool ok = n > 0 && i + n <= s.size();
     for (size_t k = 1; ok && k < n; ++k) {
       const auto c = static_cast<unsigned char>(s[i + k]);

@@ -46,7 +46,9 @@ void ArchivesClone::Start() {
   RebuildList();
 }
 
-void ArchivesClone::ShowInterstitial() { RequestInterstitial(); }
+void ArchivesClone::ShowInterstitial() {
+  RequestInterstitial();
+}
 
 GameObject* ArchivesClone::AddEntry() {
   ButtonScript* screen = ButtonScript::Instance.get();

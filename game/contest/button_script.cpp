@@ -1,14 +1,14 @@
-#include "game/ads/ads_manager.h"
 #include "game/contest/button_script.h"
 
 #include "engine/core/engine.h"
+#include "game/ads/ads_manager.h"
 #include "game/contest/scoring_and_comparing.h"
 #include "game/contest/vs_anim_play.h"
 #include "game/dressup/dress_up.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/loading.h"
-#include "game/state/save_data.h"
 #include "game/state/saturating.h"
+#include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace game {
@@ -16,7 +16,9 @@ namespace game {
 using engine::GameObject;
 
 namespace {
-engine::Tweens& Tweens() { return engine::Engine::Current().tweens(); }
+engine::Tweens& Tweens() {
+  return engine::Engine::Current().tweens();
+}
 int CurrentPlayingMode() {
   SaveData* data = SaveData::Instance.get();
   return data ? data->playingMode : -1;
@@ -36,7 +38,9 @@ void ButtonScript::Update() {
   if (tint && slider) tint->color.a = slider->value() * 0.5f;
 }
 
-void ButtonScript::ShowInterstitial() { RequestInterstitial(); }
+void ButtonScript::ShowInterstitial() {
+  RequestInterstitial();
+}
 
 void ButtonScript::preview() {
   int mode = CurrentPlayingMode();
@@ -61,7 +65,8 @@ void ButtonScript::startBattle() {
 
 engine::Routine ButtonScript::Battle() {
   using engine::Wait;
-  if (SaveData* data = SaveData::Instance.get()) data->PlayMatches = SaturatingAdd(data->PlayMatches, 1);
+  if (SaveData* data = SaveData::Instance.get())
+    data->PlayMatches = SaturatingAdd(data->PlayMatches, 1);
   Show(submitPopUp, false);
   co_await Wait(0.1f);
   Show(vsPanel, true);
@@ -74,7 +79,8 @@ engine::Routine ButtonScript::Battle() {
   DressUp* dress = DressUp::Instance.get();
   SaveData* data = SaveData::Instance.get();
   if (dress && dress->oppoNameTxt && data) dress->oppoNameTxt->text = data->OpponentName;
-  if (ScoringAndComparing* sheet = ScoringAndComparing::Instance.get()) StartCoroutine(sheet->Comparing());
+  if (ScoringAndComparing* sheet = ScoringAndComparing::Instance.get())
+    StartCoroutine(sheet->Comparing());
   SaveGame();
 }
 
@@ -88,7 +94,9 @@ void ButtonScript::FlipCharacter() {
 
 void ButtonScript::Face(bool mirrored) {
   constexpr float kDollScale = 0.55f;
-  if (character) Tweens().Scale(*character, {mirrored ? -kDollScale : kDollScale, kDollScale, kDollScale}, 0.01f);
+  if (character)
+    Tweens().Scale(*character, {mirrored ? -kDollScale : kDollScale, kDollScale, kDollScale},
+                   0.01f);
   flipIndex = mirrored ? 1 : 0;
   if (auto* saver = Tarvin_SaveLoad::Instance.get()) saver->char_loaded->isCharacterFlip = mirrored;
 }
@@ -110,7 +118,9 @@ void ButtonScript::disablePopup(GameObject& popup) {
     }
 }
 
-void ButtonScript::OnResetPopUp() { Show(itemsResetPopUp, true); }
+void ButtonScript::OnResetPopUp() {
+  Show(itemsResetPopUp, true);
+}
 
 void ButtonScript::Retry(int index) {
   PlayCheer(0);
@@ -154,7 +164,8 @@ void ButtonScript::SpinPanel(int index) {
 }
 
 void ButtonScript::ColorChange(int index) {
-  static const int presets[4][4] = {{68, 255, 108, 0}, {250, 118, 255, 0}, {74, 193, 255, 0}, {168, 110, 255, 0}};
+  static const int presets[4][4] = {
+      {68, 255, 108, 0}, {250, 118, 255, 0}, {74, 193, 255, 0}, {168, 110, 255, 0}};
   if (index < 0 || index > 3 || !colorImage) return;
   const int* p = presets[index];
   colorImage->color = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};

@@ -1,4 +1,3 @@
-#include "game/ads/ads_manager.h"
 #include "game/contest/reward_script.h"
 
 #include <charconv>
@@ -7,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "game/ads/ads_manager.h"
 #include "game/contest/button_script.h"
 #include "game/dressup/dress_up.h"
 #include "game/state/loading.h"
@@ -34,10 +34,13 @@ void RewardScript::RefreshWallet() {
   if (gemsTxt) gemsTxt->text = std::to_string(data->Gems);
 }
 
-void RewardScript::ShowInterstitial() { RequestInterstitial(); }
+void RewardScript::ShowInterstitial() {
+  RequestInterstitial();
+}
 
 void RewardScript::GetVideoReward(int index) {
-  if (index >= static_cast<int>(RewardType::coins) && index <= static_cast<int>(RewardType::selectionItem)) {
+  if (index >= static_cast<int>(RewardType::coins) &&
+      index <= static_cast<int>(RewardType::selectionItem)) {
     rewardType = static_cast<RewardType>(index);
   } else if (index == static_cast<int>(RewardType::multipul)) {
     SetButtonEnabled(VideoBtn, false);
@@ -80,7 +83,9 @@ void RewardScript::OnRewardedVideoComplete() {
     case RewardType::coins:
     case RewardType::gems:
     case RewardType::multipul: {
-      int32_t amount = paid == RewardType::coins ? 100 : paid == RewardType::gems ? 10 : levelEndEarnScoreMultipul;
+      int32_t amount = paid == RewardType::coins  ? 100
+                       : paid == RewardType::gems ? 10
+                                                  : levelEndEarnScoreMultipul;
       StartCoroutine(addCoinAnim(amount));
       if (data && paid == RewardType::gems && gemsTxt) gemsTxt->text = std::to_string(data->Gems);
       if (data && paid != RewardType::gems && coinTxt) coinTxt->text = std::to_string(data->Coins);
@@ -131,7 +136,8 @@ engine::Routine RewardScript::SingleReward() {
 }
 
 engine::Routine RewardScript::AfterReward() {
-  if (auto* saver = Tarvin_SaveLoad::Instance.get()) saver->char_loaded = std::make_shared<CharacterElements>();
+  if (auto* saver = Tarvin_SaveLoad::Instance.get())
+    saver->char_loaded = std::make_shared<CharacterElements>();
   co_await engine::Wait(4);
   SetButtonEnabled(VideoBtn, true);
   SetButtonEnabled(noThankBtn, true);

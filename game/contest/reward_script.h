@@ -16,7 +16,13 @@ class CoinsAdder;
 // screen's place for rewarded videos, wallet labels and paying coins.
 class RewardScript : public engine::Component {
  public:
-  enum class RewardType : int32_t { none = 0, coins = 1, gems = 2, selectionItem = 3, multipul = 4 };
+  enum class RewardType : int32_t {
+    none = 0,
+    coins = 1,
+    gems = 2,
+    selectionItem = 3,
+    multipul = 4
+  };
   static inline engine::Ref<RewardScript> Instance;
 
   RewardType rewardType = RewardType::none;
@@ -24,7 +30,8 @@ class RewardScript : public engine::Component {
   engine::Ref<CoinsAdder> coinsAdder;
   // How addCoinAnim raises the coin counter; the wallet (game/economy, which
   // builds on the contest) binds it when a counter is created.
-  static inline void (*raiseCoinCounter)(const engine::Ref<CoinsAdder>& counter, int32_t coins) = nullptr;
+  static inline void (*raiseCoinCounter)(const engine::Ref<CoinsAdder>& counter,
+                                         int32_t coins) = nullptr;
   engine::Ref<engine::GameObject> noThankBtn, VideoBtn;
   int32_t levelEndEarnScore = 0;
 

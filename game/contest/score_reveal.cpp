@@ -4,7 +4,9 @@
 
 namespace game {
 
-void ScoreReveal::OnEnable() { StartCoroutine(Reveal()); }
+void ScoreReveal::OnEnable() {
+  StartCoroutine(Reveal());
+}
 
 engine::Routine ScoreReveal::Reveal() {
   co_await engine::Wait(playerStart);

@@ -8,8 +8,8 @@
 #include "game/contest/reward_script.h"
 #include "game/dressup/dress_up.h"
 #include "game/menus/sound_manager.h"
-#include "game/state/save_data.h"
 #include "game/state/saturating.h"
+#include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace game {
@@ -38,19 +38,19 @@ struct ScoringAndComparing::Side {
 };
 
 int32_t* ScoringAndComparing::PlayerFlag(int category) {
-  int32_t* all[17] = {&skinScore,  &blushonScore, &eyesScore,    &mouthScore,   &hairScore,
-                      &frockScore, &shirtScore,   &pantScore,    &coatScore,    &socksScore,
+  int32_t* all[17] = {&skinScore,  &blushonScore, &eyesScore,    &mouthScore,    &hairScore,
+                      &frockScore, &shirtScore,   &pantScore,    &coatScore,     &socksScore,
                       &shoesScore, &bagScore,     &glassesScore, &hairbandScore, &puppetScore,
                       &wingsScore, &tailScore};
   return category >= 0 && category < 17 ? all[category] : nullptr;
 }
 
 int32_t* ScoringAndComparing::OpponentFlag(int category) {
-  int32_t* all[17] = {&oppo_skinScore,    &oppo_blushonScore, &oppo_eyesScore,  &oppo_mouthScore,
-                      &oppo_hairScore,    &oppo_frockScore,   &oppo_shirtScore, &oppo_pantScore,
-                      &oppo_coatScore,    &oppo_socksScore,   &oppo_shoesScore, &oppo_bagScore,
-                      &oppo_glassesScore, &oppo_hairbandScore, &oppo_puppetScore,
-                      &oppo_wingsScore,   &oppo_tailScore};
+  int32_t* all[17] = {&oppo_skinScore,    &oppo_blushonScore,  &oppo_eyesScore,   &oppo_mouthScore,
+                      &oppo_hairScore,    &oppo_frockScore,    &oppo_shirtScore,  &oppo_pantScore,
+                      &oppo_coatScore,    &oppo_socksScore,    &oppo_shoesScore,  &oppo_bagScore,
+                      &oppo_glassesScore, &oppo_hairbandScore, &oppo_puppetScore, &oppo_wingsScore,
+                      &oppo_tailScore};
   return category >= 0 && category < 17 ? all[category] : nullptr;
 }
 
@@ -82,13 +82,14 @@ void ScoringAndComparing::AddScore(const Side& side, int index) {
 }
 
 void ScoringAndComparing::AddPlayerScore(int index) {
-  static const Side player{&ScoringAndComparing::PlayerFlag,
-                           {&ScoringAndComparing::getDressingScore, &ScoringAndComparing::getMakeUpScore,
-                            &ScoringAndComparing::getAccessoriesScore},
-                           {&ScoringAndComparing::playerDressingScore, &ScoringAndComparing::playerMakeUpScore,
-                            &ScoringAndComparing::playerAccessoriesScore},
-                           &ScoringAndComparing::playerTotalScore,
-                           &DressUp::playerScoreTxt};
+  static const Side player{
+      &ScoringAndComparing::PlayerFlag,
+      {&ScoringAndComparing::getDressingScore, &ScoringAndComparing::getMakeUpScore,
+       &ScoringAndComparing::getAccessoriesScore},
+      {&ScoringAndComparing::playerDressingScore, &ScoringAndComparing::playerMakeUpScore,
+       &ScoringAndComparing::playerAccessoriesScore},
+      &ScoringAndComparing::playerTotalScore,
+      &DressUp::playerScoreTxt};
   AddScore(player, index);
 }
 
@@ -116,7 +117,8 @@ engine::Routine ScoringAndComparing::Comparing() {
   ButtonScript* screen = ButtonScript::Instance.get();
   if (screen) {
     Show(screen->scoringPanel, false);
-    if (screen->character) engine::Engine::Current().tweens().LocalMove(*screen->character, {0, 100, 0}, 0.5f);
+    if (screen->character)
+      engine::Engine::Current().tweens().LocalMove(*screen->character, {0, 100, 0}, 0.5f);
     Show(screen->levelCompletePanel, true);
   }
   // The amount is handed over a second after the panel opens; a tap before
@@ -131,7 +133,8 @@ engine::Routine ScoringAndComparing::Comparing() {
 
   DressUp* dress = DressUp::Instance.get();
   if (won) {
-    if (SaveData* data = SaveData::Instance.get()) data->WinMatches = SaturatingAdd(data->WinMatches, 1);
+    if (SaveData* data = SaveData::Instance.get())
+      data->WinMatches = SaturatingAdd(data->WinMatches, 1);
     if (dress) Show(dress->congratulationsImage, true);
     SaveGame();
   } else if (dress && dress->tryAgainTxt) {

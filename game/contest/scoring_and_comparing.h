@@ -23,8 +23,8 @@ class ScoringAndComparing : public engine::Component {
   int32_t oppo_skinScore = 0, oppo_blushonScore = 0, oppo_eyesScore = 0, oppo_mouthScore = 0,
           oppo_hairScore = 0, oppo_frockScore = 0, oppo_shirtScore = 0, oppo_pantScore = 0,
           oppo_coatScore = 0, oppo_socksScore = 0, oppo_shoesScore = 0, oppo_bagScore = 0,
-          oppo_glassesScore = 0, oppo_hairbandScore = 0, oppo_puppetScore = 0,
-          oppo_wingsScore = 0, oppo_tailScore = 0;
+          oppo_glassesScore = 0, oppo_hairbandScore = 0, oppo_puppetScore = 0, oppo_wingsScore = 0,
+          oppo_tailScore = 0;
   int32_t getDressingScore = 0, getMakeUpScore = 0, getAccessoriesScore = 0;
   int32_t oppo_getDressingScore = 0, oppo_getMakeUpScore = 0, oppo_getAccessoriesScore = 0;
   int32_t playerDressingScore = 0, playerMakeUpScore = 0, playerAccessoriesScore = 0;

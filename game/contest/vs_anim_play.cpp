@@ -10,8 +10,8 @@ namespace game {
 
 std::string_view VsAnimPlay::NameText(Name name) {
   static constexpr std::string_view kNames[kNameCount] = {
-      "Sita",  "Aashvi", "Mirza", "Saia",    "Surya",  "Zoya",    "Alani",   "Divya",
-      "Jaya",  "Khushi", "Nirvi", "Sana",    "Uma",    "Ziya",    "Zunaira", "Sonia",
+      "Sita",    "Aashvi", "Mirza",  "Saia",    "Surya", "Zoya",    "Alani",   "Divya",
+      "Jaya",    "Khushi", "Nirvi",  "Sana",    "Uma",   "Ziya",    "Zunaira", "Sonia",
       "Shivani", "Prisha", "Kiyana", "Jasmine", "Misha", "Lakshmi", "Kareena"};
   int i = static_cast<int>(name);
   return i >= 0 && i < kNameCount ? kNames[i] : std::string_view();

@@ -18,8 +18,29 @@ namespace game {
 class VsAnimPlay : public engine::Component {
  public:
   enum class Name : int32_t {
-    Sita, Aashvi, Mirza, Saia, Surya, Zoya, Alani, Divya, Jaya, Khushi, Nirvi, Sana,
-    Uma, Ziya, Zunaira, Sonia, Shivani, Prisha, Kiyana, Jasmine, Misha, Lakshmi, Kareena
+    Sita,
+    Aashvi,
+    Mirza,
+    Saia,
+    Surya,
+    Zoya,
+    Alani,
+    Divya,
+    Jaya,
+    Khushi,
+    Nirvi,
+    Sana,
+    Uma,
+    Ziya,
+    Zunaira,
+    Sonia,
+    Shivani,
+    Prisha,
+    Kiyana,
+    Jasmine,
+    Misha,
+    Lakshmi,
+    Kareena
   };
   static constexpr int kNameCount = 23;
   static std::string_view NameText(Name name);

@@ -1,10 +1,10 @@
-#include "game/ads/ads_manager.h"
 #include "game/dressup/dress_up.h"
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/ads/ads_manager.h"
 #include "game/dressup/dress_up_screen.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
@@ -28,7 +28,8 @@ void DressUp::Start() {
   selectedItem = C::skin;
   GetItemsInfo(true);
   if (auto* label = playerNameTxt.get())
-    if (SaveData* data = SaveData::Instance.get()) label->text = ContestPlayerName(data->ProfileName);
+    if (SaveData* data = SaveData::Instance.get())
+      label->text = ContestPlayerName(data->ProfileName);
 }
 
 void DressUp::SetInitialValues() {

@@ -10,9 +10,9 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/text.h"
 #include "game/dressup/doll.h"
-#include "game/state/dress_up_selected_item.h"
 #include "game/dressup/item_info.h"
 #include "game/dressup/opponent_elements.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 

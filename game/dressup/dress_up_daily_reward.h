@@ -6,8 +6,8 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "game/state/dress_up_selected_item.h"
 #include "game/dressup/item_info.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 

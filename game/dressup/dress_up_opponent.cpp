@@ -7,7 +7,9 @@ namespace game {
 using C = DressUpSelectedItem;
 
 namespace {
-int Draw(int itemCount) { return engine::Engine::Current().random().Range(0, itemCount); }
+int Draw(int itemCount) {
+  return engine::Engine::Current().random().Range(0, itemCount);
+}
 
 void SetOpponentFlag(int category, int32_t value) {
   if (const DressUpScreen* screen = DressUpScreen::Current())
@@ -33,7 +35,9 @@ void DressUp::DressOpponentItem(DressUpSelectedItem category, int i) {
 void DressUp::OpponentDressing() {
   const int tier = Draw(15);
   const int top = Draw(2);
-  auto dress = [this](C c) { DressOpponentItem(c, Draw(static_cast<int>(lists_[static_cast<int>(c)].size()))); };
+  auto dress = [this](C c) {
+    DressOpponentItem(c, Draw(static_cast<int>(lists_[static_cast<int>(c)].size())));
+  };
   for (C c : {C::eyes, C::mouth, C::hair, top == 1 ? C::shirt : C::frock, C::pant}) dress(c);
   if (tier >= 5)
     for (C c : {C::shoes, C::blushon, C::skin, C::coat}) dress(c);

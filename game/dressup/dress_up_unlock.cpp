@@ -23,7 +23,8 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
     int32_t& balance = gems ? data->Gems : data->Coins;
     const int32_t price = gems ? item->requiredGems : item->requiredCoins;
     if (balance >= price) {
-      if (screen) screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
+      if (screen)
+        screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
       item->isLocked = false;
       balance -= price;
       UnlockSingleItem();
@@ -43,7 +44,8 @@ void DressUp::UnlockSingleItem() {
   int cat = static_cast<int>(selectedItem);
   if (data && IsCategory(cat)) {
     std::vector<bool>& locks = *data->DressUpElements.List(cat);
-    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(locks.size())) locks[selectedIndex] = false;
+    if (selectedIndex >= 0 && selectedIndex < static_cast<int>(locks.size()))
+      locks[selectedIndex] = false;
   }
   SaveGame();
 }

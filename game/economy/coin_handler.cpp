@@ -36,7 +36,9 @@ void CoinHandler::PrepareCoins() {
   }
 }
 
-int32_t CoinHandler::Check_Coins() { return Preferences::Shared().GetInt(PrefKeys::CoinCounter); }
+int32_t CoinHandler::Check_Coins() {
+  return Preferences::Shared().GetInt(PrefKeys::CoinCounter);
+}
 
 void CoinHandler::Coins_Update(bool With_Coin, float Delay, engine::Vec2 Start_Pos) {
   engine::Log("Def  (" + std::to_string(Start_Pos.x) + ", " + std::to_string(Start_Pos.y) + ")");
@@ -67,7 +69,8 @@ void CoinHandler::Animate_Coins(int32_t target, engine::Vec2 start, float delay)
     float a = eng.random().Range(-Spread, Spread);
     float b = eng.random().Range(-Spread, Spread);
     coin.SetPosition({start.x + a, start.y + b, 0});
-    engine::Log("Coin at (" + std::to_string(start.x + a) + ", " + std::to_string(start.y + b) + ")");
+    engine::Log("Coin at (" + std::to_string(start.x + a) + ", " + std::to_string(start.y + b) +
+                ")");
     float flight = eng.random().Range(0.5f, Duration);
     engine::Ref<GameObject> coinRef(&coin);
     eng.tweens()
@@ -80,19 +83,24 @@ void CoinHandler::Animate_Coins(int32_t target, engine::Vec2 start, float delay)
           if (!c) return;
           engine::Vec3 to = destination ? destination->position() : c->position();
           auto& tweens = engine::Engine::Current().tweens();
-          tweens.Move(*c, to, flight).SetEase(engine::Ease::InOutQuad).OnComplete([self, coinRef, target, paid] {
-            GameObject* c2 = coinRef.get();
-            if (!c2) return;
-            engine::Engine::Current().tweens().Scale(*c2, {1, 1, 0}, 0.3f).SetEase(engine::Ease::Linear).OnComplete(
-                [self, coinRef, target, paid] {
-                  CoinHandler* handler = self.get();
-                  GameObject* c3 = coinRef.get();
-                  if (handler && !*paid) handler->SetCoins(target);
-                  *paid = true;
-                  if (c3) c3->SetActive(false);
-                  if (handler && c3) handler->coins_Queue.push_back(coinRef);
-                });
-          });
+          tweens.Move(*c, to, flight)
+              .SetEase(engine::Ease::InOutQuad)
+              .OnComplete([self, coinRef, target, paid] {
+                GameObject* c2 = coinRef.get();
+                if (!c2) return;
+                engine::Engine::Current()
+                    .tweens()
+                    .Scale(*c2, {1, 1, 0}, 0.3f)
+                    .SetEase(engine::Ease::Linear)
+                    .OnComplete([self, coinRef, target, paid] {
+                      CoinHandler* handler = self.get();
+                      GameObject* c3 = coinRef.get();
+                      if (handler && !*paid) handler->SetCoins(target);
+                      *paid = true;
+                      if (c3) c3->SetActive(false);
+                      if (handler && c3) handler->coins_Queue.push_back(coinRef);
+                    });
+              });
         });
   }
 }
@@ -121,13 +129,15 @@ engine::Routine CoinHandler::CountText(int32_t target) {
   // it is held at the target.
   if (previous < target) {
     while (previous < target) {
-      previous = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(previous) + step, target));
+      previous =
+          static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(previous) + step, target));
       RaiseUpdateCoin(previous);
       co_await engine::Wait(1.0f / 30.0f);
     }
   } else {
     while (previous > target) {
-      previous = static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(previous) + step, target));
+      previous =
+          static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(previous) + step, target));
       RaiseUpdateCoin(previous);
       co_await engine::Wait(1.0f / 30.0f);
     }
@@ -156,13 +166,17 @@ void CoinBar::OnEnable() {
 
 void CoinBar::AddCoin_withAnimation(GameObject& pos) {
   engine::Vec3 p = pos.position();
-  if (CoinHandler* handler = CoinHandler::Instance.get()) handler->Coins_Update(true, 0.2f, {p.x, p.y});
+  if (CoinHandler* handler = CoinHandler::Instance.get())
+    handler->Coins_Update(true, 0.2f, {p.x, p.y});
 }
 
 void CoinBar::AddCoin() {
-  if (CoinHandler* handler = CoinHandler::Instance.get()) handler->Coins_Update(false, 0.2f, {0, 0});
+  if (CoinHandler* handler = CoinHandler::Instance.get())
+    handler->Coins_Update(false, 0.2f, {0, 0});
 }
 
-void CoinBar::SubtractCoin() { AddCoin(); }
+void CoinBar::SubtractCoin() {
+  AddCoin();
+}
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/contest/reward_script.h"
-#include "game/state/save_data.h"
 #include "game/state/saturating.h"
+#include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace game {
@@ -52,7 +52,9 @@ void CoinsAdder::Awake() {
   };
 }
 
-int32_t& CoinsAdder::Balance() { return SaveData::Instance->Coins; }
+int32_t& CoinsAdder::Balance() {
+  return SaveData::Instance->Coins;
+}
 
 engine::Routine CoinsAdder::Addition() {
   Add(addCoins);
@@ -72,7 +74,9 @@ GemSteps SplitGems(int32_t addGems, int32_t iterations) {
   return s;
 }
 
-int32_t& GemsAdder::Balance() { return SaveData::Instance->Gems; }
+int32_t& GemsAdder::Balance() {
+  return SaveData::Instance->Gems;
+}
 
 engine::Routine GemsAdder::Addition() {
   const GemSteps s = SplitGems(addGems, doItrations);

@@ -1,10 +1,10 @@
-#include "game/ads/ads_manager.h"
 #include "game/menus/main_menu_manager.h"
 
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/ads/ads_manager.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/loading.h"
 #include "game/state/save_data.h"
@@ -20,7 +20,9 @@ void MainMenuManager::Start() {
   if (gemsTxt) gemsTxt->text = std::to_string(data->Gems);
 }
 
-void MainMenuManager::ShowInterstitial() { RequestInterstitial(); }
+void MainMenuManager::ShowInterstitial() {
+  RequestInterstitial();
+}
 
 void MainMenuManager::NextScene(int index) {
   SaveData* data = SaveData::Instance.get();
@@ -51,11 +53,23 @@ void MainMenuManager::Panel(int index, std::initializer_list<Object*> showOnOpen
   for (Object* o : hideOnOpen) Show(*o, !open);
 }
 
-void MainMenuManager::SettingPanel(int index) { Panel(index, {&settingPanel}, {}); }
-void MainMenuManager::SpinPanel(int index) { Panel(index, {&spinPanel}, {&character, &buttons}); }
-void MainMenuManager::ShopPanel(int index) { Panel(index, {&shopPanel}, {&buttons}); }
-void MainMenuManager::ExitPanel(int index) { Panel(index, {&exitPanel}, {}); }
-void MainMenuManager::DailyRewardPanel(int index) { Panel(index, {&dailyRewardPanel}, {}); }
-void MainMenuManager::ProfilePanel(int index) { Panel(index, {&profilePanel}, {}); }
+void MainMenuManager::SettingPanel(int index) {
+  Panel(index, {&settingPanel}, {});
+}
+void MainMenuManager::SpinPanel(int index) {
+  Panel(index, {&spinPanel}, {&character, &buttons});
+}
+void MainMenuManager::ShopPanel(int index) {
+  Panel(index, {&shopPanel}, {&buttons});
+}
+void MainMenuManager::ExitPanel(int index) {
+  Panel(index, {&exitPanel}, {});
+}
+void MainMenuManager::DailyRewardPanel(int index) {
+  Panel(index, {&dailyRewardPanel}, {});
+}
+void MainMenuManager::ProfilePanel(int index) {
+  Panel(index, {&profilePanel}, {});
+}
 
 }  // namespace game

@@ -9,9 +9,13 @@ void Sweep::OnEnable() {
   auto& tweens = engine::Engine::Current().tweens();
   tweens.Kill(gameObject());
   gameObject().localPosition = from;
-  tweens.LocalMove(gameObject(), to, duration).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+  tweens.LocalMove(gameObject(), to, duration)
+      .SetEase(engine::Ease::InOutQuad)
+      .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
-void Sweep::OnDisable() { engine::Engine::Current().tweens().Kill(gameObject()); }
+void Sweep::OnDisable() {
+  engine::Engine::Current().tweens().Kill(gameObject());
+}
 
 }  // namespace game

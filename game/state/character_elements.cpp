@@ -5,19 +5,18 @@
 namespace game {
 
 int32_t* CharacterElements::Index(int category) {
-  int32_t* all[kCategoryCount] = {&skinIndex,   &blushonIndex,  &eyesIndex,   &mouthIndex,
-                                  &hairIndex,   &frockIndex,    &shirtIndex,  &pantIndex,
-                                  &coatIndex,   &socksIndex,    &shoesIndex,  &bagIndex,
-                                  &glassesIndex, &hairbandIndex, &puppetIndex, &wingsIndex,
-                                  &tailIndex,   &bgIndex};
+  int32_t* all[kCategoryCount] = {
+      &skinIndex,    &blushonIndex,  &eyesIndex,   &mouthIndex, &hairIndex,  &frockIndex,
+      &shirtIndex,   &pantIndex,     &coatIndex,   &socksIndex, &shoesIndex, &bagIndex,
+      &glassesIndex, &hairbandIndex, &puppetIndex, &wingsIndex, &tailIndex,  &bgIndex};
   return IsCategory(category) ? all[category] : nullptr;
 }
 
 bool* CharacterElements::Worn(int category) {
-  bool* all[kCategoryCount] = {&skinTrue,   &blushonTrue,  &eyesTrue,   &mouthTrue, &hairTrue,
-                               &frockTrue,  &shirtTrue,    &pantTrue,   &coatTrue,  &socksTrue,
-                               &shoesTrue,  &bagTrue,      &glassesTrue, &hairbandTrue,
-                               &puppetTrue, &wingsTrue,    &tailTrue,   &bgTrue};
+  bool* all[kCategoryCount] = {&skinTrue,  &blushonTrue, &eyesTrue,    &mouthTrue,    &hairTrue,
+                               &frockTrue, &shirtTrue,   &pantTrue,    &coatTrue,     &socksTrue,
+                               &shoesTrue, &bagTrue,     &glassesTrue, &hairbandTrue, &puppetTrue,
+                               &wingsTrue, &tailTrue,    &bgTrue};
   return IsCategory(category) ? all[category] : nullptr;
 }
 

@@ -13,11 +13,10 @@ struct CharacterElements {
           frockIndex = 0, shirtIndex = 0, pantIndex = 0, coatIndex = 0, socksIndex = 0,
           shoesIndex = 0, bagIndex = 0, glassesIndex = 0, hairbandIndex = 0, puppetIndex = 0,
           wingsIndex = 0, tailIndex = 0, bgIndex = 0;
-  bool skinTrue = false, blushonTrue = false, eyesTrue = false, mouthTrue = false,
-       hairTrue = false, frockTrue = false, shirtTrue = false, pantTrue = false,
-       coatTrue = false, socksTrue = false, shoesTrue = false, bagTrue = false,
-       glassesTrue = false, hairbandTrue = false, puppetTrue = false, wingsTrue = false,
-       tailTrue = false, bgTrue = false;
+  bool skinTrue = false, blushonTrue = false, eyesTrue = false, mouthTrue = false, hairTrue = false,
+       frockTrue = false, shirtTrue = false, pantTrue = false, coatTrue = false, socksTrue = false,
+       shoesTrue = false, bagTrue = false, glassesTrue = false, hairbandTrue = false,
+       puppetTrue = false, wingsTrue = false, tailTrue = false, bgTrue = false;
   bool bgColorTrue = false;
   bool nameAvailableTrue = false;
   bool isCharacterFlip = false;

@@ -3,10 +3,9 @@
 namespace game {
 
 std::vector<bool>* DressUpMode::List(int category) {
-  std::vector<bool>* all[kCategoryCount] = {&skin,  &blushon, &eyes,    &mouth,    &hair,
-                                            &frock, &shirt,   &pant,    &coat,     &socks,
-                                            &shoes, &bag,     &glasses, &hairband, &puppet,
-                                            &wings, &tail,    &bg};
+  std::vector<bool>* all[kCategoryCount] = {&skin,    &blushon,  &eyes,   &mouth, &hair,  &frock,
+                                            &shirt,   &pant,     &coat,   &socks, &shoes, &bag,
+                                            &glasses, &hairband, &puppet, &wings, &tail,  &bg};
   return IsCategory(category) ? all[category] : nullptr;
 }
 

@@ -31,9 +31,11 @@ enum class DressUpSelectedItem : int32_t {
 inline constexpr int kCategoryCount = 18;
 
 inline constexpr std::array<std::string_view, kCategoryCount> kCategoryNames = {
-    "skin", "blushon", "eyes",     "mouth",  "hair",  "frock", "shirt", "pant", "coat",
-    "socks", "shoes",  "bag",      "glasses", "hairband", "puppet", "wings", "tail", "bg"};
+    "skin",  "blushon", "eyes", "mouth",   "hair",     "frock",  "shirt", "pant", "coat",
+    "socks", "shoes",   "bag",  "glasses", "hairband", "puppet", "wings", "tail", "bg"};
 
-inline bool IsCategory(int value) { return value >= 0 && value < kCategoryCount; }
+inline bool IsCategory(int value) {
+  return value >= 0 && value < kCategoryCount;
+}
 
 }  // namespace game

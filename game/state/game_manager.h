@@ -12,9 +12,9 @@ class GameManager : public engine::Component {
  public:
   static inline engine::Ref<GameManager> Instance;
 
-  int32_t character = 0;     // archive slot overwritten when isNewFile is false
-  bool isNewFile = true;     // true: stored characters are appended
-  int32_t deleteIndex = 0;   // archive entry last tapped in the archive list
+  int32_t character = 0;    // archive slot overwritten when isNewFile is false
+  bool isNewFile = true;    // true: stored characters are appended
+  int32_t deleteIndex = 0;  // archive entry last tapped in the archive list
   bool isCharacterEdit = false;
 
   void Awake() override;

@@ -29,6 +29,8 @@ void Loading::LoadNextScene() {
   engine::Engine::Current().LoadScene(SceneToLoad);
 }
 
-void LoadScene::Load() { engine::Engine::Current().LoadScene(sceneName); }
+void LoadScene::Load() {
+  engine::Engine::Current().LoadScene(sceneName);
+}
 
 }  // namespace game

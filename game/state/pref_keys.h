@@ -6,22 +6,22 @@
 // the music switch).
 namespace game::PrefKeys {
 
-inline constexpr const char* IsFirstTime = "IsFirstTime";  // int, presence tested
-inline constexpr const char* Character = "character";      // int, archive slot at start
-inline constexpr const char* Music = "Music";              // int, sound effects 1 on / 0 off
-inline constexpr const char* Volume = "Volume";            // int, music 1 on / 0 off
-inline constexpr const char* Vibration = "Vibration";      // int, set once, never read
-inline constexpr const char* Coins = "Coins";              // int, flying-coin display value
-inline constexpr const char* CoinCounter = "CoinCounter";  // int, flying-coin display target
-inline constexpr const char* CurrentStreak = "currentStreak";  // int 0..6, next streak day
-inline constexpr const char* LastClaimTime = "lastClaimTime";  // string, UTC of last claim
+inline constexpr const char* IsFirstTime = "IsFirstTime";         // int, presence tested
+inline constexpr const char* Character = "character";             // int, archive slot at start
+inline constexpr const char* Music = "Music";                     // int, sound effects 1 on / 0 off
+inline constexpr const char* Volume = "Volume";                   // int, music 1 on / 0 off
+inline constexpr const char* Vibration = "Vibration";             // int, set once, never read
+inline constexpr const char* Coins = "Coins";                     // int, flying-coin display value
+inline constexpr const char* CoinCounter = "CoinCounter";         // int, flying-coin display target
+inline constexpr const char* CurrentStreak = "currentStreak";     // int 0..6, next streak day
+inline constexpr const char* LastClaimTime = "lastClaimTime";     // string, UTC of last claim
 inline constexpr const char* IsInfoPanelSet = "IsInfoPanel_Set";  // int, profile completed
-inline constexpr const char* Name = "Name";                // string, player's name
-inline constexpr const char* Age = "Age";                  // string, player's age as typed
-inline constexpr const char* Flag = "Flag";                // int, flag index, -1 none
-inline constexpr const char* Pic = "Pic";                  // int, picture index, -1 none
-inline constexpr const char* ImageName = "ImageName";      // string, last screenshot name
-inline constexpr const char* OldPath = "OldPath";          // string, last gallery picture
-inline constexpr const char* RemoveAds = "RemoveAds";      // string, "true" removes adverts
+inline constexpr const char* Name = "Name";                       // string, player's name
+inline constexpr const char* Age = "Age";                         // string, player's age as typed
+inline constexpr const char* Flag = "Flag";                       // int, flag index, -1 none
+inline constexpr const char* Pic = "Pic";                         // int, picture index, -1 none
+inline constexpr const char* ImageName = "ImageName";             // string, last screenshot name
+inline constexpr const char* OldPath = "OldPath";                 // string, last gallery picture
+inline constexpr const char* RemoveAds = "RemoveAds";             // string, "true" removes adverts
 
 }  // namespace game::PrefKeys

@@ -18,7 +18,8 @@ void SaveData::SetData(std::shared_ptr<CharacterElements> character, bool val) {
   }
   int slot = manager->character;
   if (slot < 0 || slot >= static_cast<int>(Characters.size())) {
-    engine::Log("SetData: archive slot " + std::to_string(slot) + " does not exist; nothing stored");
+    engine::Log("SetData: archive slot " + std::to_string(slot) +
+                " does not exist; nothing stored");
     return;
   }
   Characters[slot] = std::move(character);

@@ -72,7 +72,9 @@ bool ReadCharacter(const json& j, CharacterElements& c, const std::string& where
 
 }  // namespace
 
-bool CharacterFromJson(const json& j, CharacterElements& c) { return ReadCharacter(j, c, ""); }
+bool CharacterFromJson(const json& j, CharacterElements& c) {
+  return ReadCharacter(j, c, "");
+}
 
 bool SaveDataFromJson(const json& j, SaveData& d) {
   bool clean = true;
@@ -93,7 +95,8 @@ bool SaveDataFromJson(const json& j, SaveData& d) {
     if (locks->is_object()) {
       DressUpMode fresh;
       Fields lists(*locks, "DressUpElements.", clean);
-      for (int i = 0; i < kCategoryCount; ++i) lists.Read(std::string(kCategoryNames[i]).c_str(), *fresh.List(i));
+      for (int i = 0; i < kCategoryCount; ++i)
+        lists.Read(std::string(kCategoryNames[i]).c_str(), *fresh.List(i));
       d.DressUpElements = std::move(fresh);
     } else {
       f.Bad("DressUpElements");
@@ -273,6 +276,8 @@ std::string SaveDataText(const SaveData& d, const std::string& sharedSections) {
   return out;
 }
 
-std::string SaveDataText(const SaveData& data) { return SaveDataText(data, SharedSectionsText(data)); }
+std::string SaveDataText(const SaveData& data) {
+  return SaveDataText(data, SharedSectionsText(data));
+}
 
 }  // namespace game

@@ -38,7 +38,7 @@ struct SaveDisk {
   // Used by the storage writer while it writes, by the frame only while the
   // writer is idle (saves are asked for only by the frame).
   engine::storage::StoreFile store;
-  std::mutex lock;  // guards the two below, and the digest of `state`
+  std::mutex lock;                  // guards the two below, and the digest of `state`
   std::shared_ptr<SaveData> state;  // never changed once handed to the writer, but for its digest
   bool known = false;               // `state` is what the file holds, or will once written
 };

@@ -34,7 +34,8 @@ GameObject& AddScoringStage(GameObject& canvas) {
   const engine::Color wood{0.91f, 0.74f, 0.56f, 1}, edge{0.78f, 0.56f, 0.38f, 1};
   const float top = kPlayerFeetY + 30, bottom = -kCanvasSize.y / 2;
   GameObject& stage = AddLayer(canvas, "Stage");
-  ui::AddBox(stage, "Floor", {0, (top + bottom) / 2}, {kCanvasSize.x, top - bottom}, wood).acceptsTaps = false;
+  ui::AddBox(stage, "Floor", {0, (top + bottom) / 2}, {kCanvasSize.x, top - bottom}, wood)
+      .acceptsTaps = false;
   for (int k = 1; k <= 4; ++k)  // the planks
     ui::AddBox(stage, "Plank", {0, top - k * 150.0f}, {kCanvasSize.x, 6}, edge).acceptsTaps = false;
   ui::AddBox(stage, "Edge", {0, top}, {kCanvasSize.x, 14}, edge).acceptsTaps = false;
@@ -42,11 +43,14 @@ GameObject& AddScoringStage(GameObject& canvas) {
   return stage;
 }
 
-void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress, RewardScript& reward,
-                        game::VsAnimPlay& versus, game::CoinBar& coinBar) {
+void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress,
+                        RewardScript& reward, game::VsAnimPlay& versus, game::CoinBar& coinBar) {
   const game::Content& content = game::Content::Get();
-  const engine::Color zoneColours[5] = {{0.27f, 1, 0.42f, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1},
-                                        {1, 0.6f, 0.25f, 1}, {0.98f, 0.3f, 0.4f, 1}};
+  const engine::Color zoneColours[5] = {{0.27f, 1, 0.42f, 1},
+                                        {0.29f, 0.76f, 1, 1},
+                                        {0.66f, 0.43f, 1, 1},
+                                        {1, 0.6f, 0.25f, 1},
+                                        {0.98f, 0.3f, 0.4f, 1}};
   // The versus panel.
   // The panel has its art's size, so the avatars sit in the middle of its
   // circles (centred 250 in from the sides and 70 above the middle).
@@ -63,16 +67,19 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   // The scoring panel: both totals count up while the comparison runs.
   GameObject& scoring = AddLayer(canvas, "ScoringPanel");
   ui::Sprite scoreArt = Art("scoring_panel");
-  ui::Image& board = scoreArt.empty() ? ui::AddBox(scoring, "Board", {0, kSheetY}, kSheetSize, look::kPanel)
-                                      : ui::AddImage(scoring, "Board", {0, kSheetY}, kSheetSize, scoreArt);
+  ui::Image& board = scoreArt.empty()
+                         ? ui::AddBox(scoring, "Board", {0, kSheetY}, kSheetSize, look::kPanel)
+                         : ui::AddImage(scoring, "Board", {0, kSheetY}, kSheetSize, scoreArt);
   board.acceptsTaps = false;
   // The names on the sheet's first band, each total in its box below.
-  dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-110, 63}, {200, 52}, "You", 38);
-  dress.oppoNameTxt = &AddLabel(board.gameObject(), "OpponentNameText", {110, 63}, {200, 52}, "", 38);
-  dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-110, -51}, {190, 140}, "0", 100,
-                                   look::kPink);
-  dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {110, -51}, {190, 140}, "0", 100,
-                                  look::kPurple);
+  dress.playerNameTxt =
+      &AddLabel(board.gameObject(), "PlayerNameText", {-110, 63}, {200, 52}, "You", 38);
+  dress.oppoNameTxt =
+      &AddLabel(board.gameObject(), "OpponentNameText", {110, 63}, {200, 52}, "", 38);
+  dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-110, -51}, {190, 140},
+                                   "0", 100, look::kPink);
+  dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {110, -51}, {190, 140},
+                                  "0", 100, look::kPurple);
   dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
   dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);
   scoring.AddComponent<game::ScoreReveal>();
@@ -84,19 +91,22 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
       AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -420});
   done.Find("Shade")->GetComponent<ui::Image>()->color.a = 0.25f;
   GameObject& donePanel = done;
-  ui::Image& trophy = ui::AddImage(donePanel, "Congratulations", {0, 362}, {320, 260}, Art("congratulations"));
+  ui::Image& trophy =
+      ui::AddImage(donePanel, "Congratulations", {0, 362}, {320, 260}, Art("congratulations"));
   trophy.acceptsTaps = false;
-  AddLabel(trophy.gameObject(), "RibbonText", {0, -85}, {230, 44}, "You won!", 34, engine::Color::White());
+  AddLabel(trophy.gameObject(), "RibbonText", {0, -85}, {230, 44}, "You won!", 34,
+           engine::Color::White());
   dress.congratulationsImage = &trophy.gameObject();
   dress.congratulationsImage->SetActive(false);
-  ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 330}, {800, 160}, "So close! Try again", 72,
-                                look::kPurple);
+  ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 330}, {800, 160},
+                                "So close! Try again", 72, look::kPurple);
   tryAgain.gameObject().SetActive(false);
   dress.tryAgainTxt = &tryAgain;
   GameObject& zones = ui::AddRectObject(donePanel, "Zones", {0, 45}, {900, 110});
   for (int z = 0; z < 5; ++z) {
     std::string name = "x" + std::to_string(z + 2);
-    ui::Image& zone = ui::AddImage(zones, name, {-360.0f + z * 180, 0}, {170, 100}, Art("zone_" + name));
+    ui::Image& zone =
+        ui::AddImage(zones, name, {-360.0f + z * 180, 0}, {170, 100}, Art("zone_" + name));
     zone.acceptsTaps = false;
     if (zone.sprite.empty()) {
       zone.colorBox = true;
@@ -113,7 +123,8 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   auto& sweep = arrow.AddComponent<game::Sweep>();
   sweep.from = {-360, 165, 0};
   sweep.to = {360, 165, 0};
-  ui::Text& amount = AddLabel(donePanel, "MultipliedText", {0, -170}, {600, 110}, "0", 80, look::kPink);
+  ui::Text& amount =
+      AddLabel(donePanel, "MultipliedText", {0, -170}, {600, 110}, "0", 80, look::kPink);
   reward.multipulCoinsTxt = &amount;
   Ref<RewardScript> r(&reward);
   Ref<game::Sweep> arrowSweep(&sweep);
@@ -121,26 +132,27 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   Ref<game::CoinBar> bar(&coinBar);
   // Once a reward is chosen the arrow stops where it is, so the amount no
   // longer changes as if another were still to come.
-  reward.noThankBtn = &AddArtButton(donePanel, "NoThanksButton", {-200, -330}, {340, 150}, "button_wide",
-                                    "No thanks",
-                                    [r, arrowSweep, amountText, bar] {
-                                      if (arrowSweep) arrowSweep->SetEnabled(false);
-                                      if (!r) return;
-                                      r->PlayerReward();
-                                      if (amountText) {
-                                        amountText->text = std::to_string(r->levelEndEarnScore);  // what is paid
-                                        if (bar) bar->AddCoin_withAnimation(amountText->gameObject());
-                                      }
-                                    },
-                                    look::kPurple)
-                           .gameObject();
-  reward.VideoBtn = &AddArtButton(donePanel, "VideoButton", {200, -330}, {340, 150}, "button_wide_blue",
-                                  "Video",
-                                  [r, arrowSweep] {
-                                    if (arrowSweep) arrowSweep->SetEnabled(false);
-                                    if (r) r->GetVideoReward(RewardScript::RewardType::multipul);
-                                  })
-                         .gameObject();
+  reward.noThankBtn =
+      &AddArtButton(
+           donePanel, "NoThanksButton", {-200, -330}, {340, 150}, "button_wide", "No thanks",
+           [r, arrowSweep, amountText, bar] {
+             if (arrowSweep) arrowSweep->SetEnabled(false);
+             if (!r) return;
+             r->PlayerReward();
+             if (amountText) {
+               amountText->text = std::to_string(r->levelEndEarnScore);  // what is paid
+               if (bar) bar->AddCoin_withAnimation(amountText->gameObject());
+             }
+           },
+           look::kPurple)
+           .gameObject();
+  reward.VideoBtn =
+      &AddArtButton(donePanel, "VideoButton", {200, -330}, {340, 150}, "button_wide_blue", "Video",
+                    [r, arrowSweep] {
+                      if (arrowSweep) arrowSweep->SetEnabled(false);
+                      if (r) r->GetVideoReward(RewardScript::RewardType::multipul);
+                    })
+           .gameObject();
   dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
   screen.levelCompletePanel = &done;
   dress.emojiParticle = &AddBurst(canvas, "EmojiParticle", {0, 500}, 18);

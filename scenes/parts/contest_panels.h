@@ -11,8 +11,9 @@ namespace scenes {
 // The contest's panels on the gameplay screen, wired to its controllers: the
 // versus panel, the scoring panel and the level-complete panel with its
 // multiplier arrow. Coins paid by the reward fly to `coinBar`.
-void BuildContestPanels(engine::GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress,
-                        game::RewardScript& reward, game::VsAnimPlay& versus, game::CoinBar& coinBar);
+void BuildContestPanels(engine::GameObject& canvas, game::ButtonScript& screen,
+                        game::DressUp& dress, game::RewardScript& reward, game::VsAnimPlay& versus,
+                        game::CoinBar& coinBar);
 
 // The raised floor both dolls stand on while they are scored ("Stage",
 // hidden): the player's doll is moved up to the back of it and the

@@ -25,14 +25,15 @@ constexpr float kCategoryRowY = -760;
 constexpr float kItemRowY = -550;
 
 // A horizontal scroll view with a content row of `count` cells.
-GameObject& AddRow(GameObject& parent, const std::string& name, float y, float height, int count, float cell,
-                   float gap) {
+GameObject& AddRow(GameObject& parent, const std::string& name, float y, float height, int count,
+                   float cell, float gap) {
   ui::Image& view = ui::AddBox(parent, name, {0, y}, {kCanvasSize.x, height}, {1, 1, 1, 0.55f});
   ui::ScrollView& scroll = view.gameObject().AddComponent<ui::ScrollView>();
   scroll.horizontal = true;
   scroll.vertical = false;
   float width = std::max(kCanvasSize.x, count * (cell + gap) + gap);
-  GameObject& content = ui::AddRectObject(view.gameObject(), "Content", {(width - kCanvasSize.x) / 2, 0}, {width, height});
+  GameObject& content = ui::AddRectObject(view.gameObject(), "Content",
+                                          {(width - kCanvasSize.x) / 2, 0}, {width, height});
   scroll.content = &content;
   return content;
 }
@@ -42,8 +43,8 @@ float CellX(GameObject& content, int i, float cell, float gap) {
   return -width / 2 + gap + cell / 2 + i * (cell + gap);
 }
 
-GameObject& AddBadge(GameObject& item, const std::string& name, const std::string& art, Vec2 at, float size,
-                     engine::Color fallback) {
+GameObject& AddBadge(GameObject& item, const std::string& name, const std::string& art, Vec2 at,
+                     float size, engine::Color fallback) {
   ui::Sprite sprite = Art(art);
   ui::Image& badge = sprite.empty() ? ui::AddBox(item, name, at, {size, size}, fallback)
                                     : ui::AddImage(item, name, at, {size, size}, sprite);
@@ -53,10 +54,12 @@ GameObject& AddBadge(GameObject& item, const std::string& name, const std::strin
   return badge.gameObject();
 }
 
-void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueItem& entry, DressUp& dressUp) {
-  const std::string name = "Item_" + std::string(game::kCategoryNames[cat]) + "_" + std::to_string(i);
-  ui::Image& bg = ui::AddImage(content, name, {CellX(content, i, kItemSize, kItemGap), 0}, {kItemSize, kItemSize},
-                               dressUp.defaulBtnSprite);
+void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueItem& entry,
+                   DressUp& dressUp) {
+  const std::string name =
+      "Item_" + std::string(game::kCategoryNames[cat]) + "_" + std::to_string(i);
+  ui::Image& bg = ui::AddImage(content, name, {CellX(content, i, kItemSize, kItemGap), 0},
+                               {kItemSize, kItemSize}, dressUp.defaulBtnSprite);
   if (dressUp.defaulBtnSprite.empty()) bg.colorBox = true;
   GameObject& g = bg.gameObject();
   ui::Button& button = g.AddComponent<ui::Button>();
@@ -71,11 +74,14 @@ void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueIte
   info.itemBtn = &button;
   info.btnBG = &bg;
   info.itemIcon = &icon;
-  info.currentSelectedIcon = &AddBadge(g, "Selected", "badge_selected", {62, 62}, 56, {0.3f, 0.8f, 0.4f, 1});
-  info.videoLockIcon = &AddBadge(g, "VideoBadge", "badge_video", {58, -58}, 70, {0.9f, 0.3f, 0.3f, 1});
+  info.currentSelectedIcon =
+      &AddBadge(g, "Selected", "badge_selected", {62, 62}, 56, {0.3f, 0.8f, 0.4f, 1});
+  info.videoLockIcon =
+      &AddBadge(g, "VideoBadge", "badge_video", {58, -58}, 70, {0.9f, 0.3f, 0.3f, 1});
   info.coinLockIcon = &AddBadge(g, "CoinBadge", "badge_coins", {58, -58}, 70, {1, 0.8f, 0.2f, 1});
   info.gemsLockIcon = &AddBadge(g, "GemBadge", "badge_gems", {58, -58}, 70, {0.4f, 0.7f, 1, 1});
-  info.dailyRewardLockIcon = &AddBadge(g, "DailyBadge", "badge_daily", {58, -58}, 70, {0.8f, 0.5f, 1, 1});
+  info.dailyRewardLockIcon =
+      &AddBadge(g, "DailyBadge", "badge_daily", {58, -58}, 70, {0.8f, 0.5f, 1, 1});
   if (entry.coins) {
     GameObject& badge = *info.coinLockIcon;
     AddLabel(badge, "Price", {0, -34}, {120, 40}, std::to_string(entry.coinPrice), 30);
@@ -98,17 +104,20 @@ void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueIte
 void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& dressUp) {
   dressUp.defaulBtnSprite = Art("item_button");
   dressUp.selectedBtnSprite = Art("item_button_selected");
-  GameObject& categories = AddRow(allScrollers, "CategoryBar", kCategoryRowY, 160, game::kCategoryCount, kCategorySize, 14);
+  GameObject& categories = AddRow(allScrollers, "CategoryBar", kCategoryRowY, 160,
+                                  game::kCategoryCount, kCategorySize, 14);
   Ref<DressUp> target(&dressUp);
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const std::string name(game::kCategoryNames[cat]);
     dressUp.categoryDefaultSprites.push_back(Art("category_" + name));
     dressUp.categorySelectedSprites.push_back(Art("category_" + name + "_selected"));
-    ui::Button& b = AddArtButton(categories, "Category_" + name, {CellX(categories, cat, kCategorySize, 14), 0},
-                                 {kCategorySize, kCategorySize}, "category_" + name, "",
-                                 [target, cat] {
-                                   if (DressUp* d = target.get()) d->SelectedCatagory(cat);
-                                 }, look::kPurple);
+    ui::Button& b = AddArtButton(
+        categories, "Category_" + name, {CellX(categories, cat, kCategorySize, 14), 0},
+        {kCategorySize, kCategorySize}, "category_" + name, "",
+        [target, cat] {
+          if (DressUp* d = target.get()) d->SelectedCatagory(cat);
+        },
+        look::kPurple);
     dressUp.categoryBtn.emplace_back(b.gameObject().GetComponent<ui::Image>());
   }
   if (!dressUp.categorySelectedSprites.empty() && dressUp.categoryBtn[0])
@@ -116,10 +125,12 @@ void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& d
 
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const auto& items = c.categories[cat];
-    GameObject& content = AddRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY, 230,
-                                 static_cast<int>(items.size()), kItemSize, kItemGap);
+    GameObject& content =
+        AddRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY, 230,
+               static_cast<int>(items.size()), kItemSize, kItemGap);
     GameObject& scroller = *content.parent();
-    for (size_t i = 0; i < items.size(); ++i) AddItemButton(content, cat, static_cast<int>(i), items[i], dressUp);
+    for (size_t i = 0; i < items.size(); ++i)
+      AddItemButton(content, cat, static_cast<int>(i), items[i], dressUp);
     dressUp.scrollers[cat] = &scroller;
     dressUp.scrollersArray.emplace_back(&scroller);
   }

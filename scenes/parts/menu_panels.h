@@ -14,7 +14,8 @@ engine::GameObject& BuildSettingPanel(engine::GameObject& canvas, game::MainMenu
 
 // The player's profile: its badge on the menu's profile panel and its
 // editor over the whole menu, which opens by itself at the first start.
-void BuildProfile(engine::GameObject& root, engine::GameObject& canvas, game::MainMenuManager& menu);
+void BuildProfile(engine::GameObject& root, engine::GameObject& canvas,
+                  game::MainMenuManager& menu);
 
 // The background music "BgSound": one copy plays across every scene.
 void AddBackgroundMusic(engine::GameObject& root);

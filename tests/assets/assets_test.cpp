@@ -24,14 +24,15 @@ namespace {
 
 const fs::path kAssets = DRESSUP_ASSETS_DIR;
 
-const std::vector<std::string> kCategories = {"skin",  "blushon", "eyes",  "mouth", "hair",    "frock",
-                                              "shirt", "pant",    "coat",  "socks", "shoes",   "bag",
-                                              "glasses", "hairband", "puppet", "wings", "tail", "bg"};
+const std::vector<std::string> kCategories = {
+    "skin",  "blushon", "eyes", "mouth",   "hair",     "frock",  "shirt", "pant", "coat",
+    "socks", "shoes",   "bag",  "glasses", "hairband", "puppet", "wings", "tail", "bg"};
 const std::map<std::string, size_t> kMinimumCounts = {
-    {"skin", 6}, {"blushon", 5}, {"eyes", 8},  {"mouth", 6},    {"hair", 10},  {"frock", 10},
-    {"shirt", 8}, {"pant", 8},   {"coat", 6},  {"socks", 6},    {"shoes", 8},  {"bag", 6},
-    {"glasses", 6}, {"hairband", 6}, {"puppet", 6}, {"wings", 6}, {"tail", 6}, {"bg", 8}};
-const std::set<std::string> kDailyCategories = {"eyes", "mouth", "hair", "frock", "glasses", "hairband", "wings"};
+    {"skin", 6},    {"blushon", 5},  {"eyes", 8},   {"mouth", 6}, {"hair", 10}, {"frock", 10},
+    {"shirt", 8},   {"pant", 8},     {"coat", 6},   {"socks", 6}, {"shoes", 8}, {"bag", 6},
+    {"glasses", 6}, {"hairband", 6}, {"puppet", 6}, {"wings", 6}, {"tail", 6},  {"bg", 8}};
+const std::set<std::string> kDailyCategories = {"eyes",    "mouth",    "hair", "frock",
+                                                "glasses", "hairband", "wings"};
 
 json ReadJson(const std::string& name) {
   std::ifstream in(kAssets / "tables" / name);
@@ -47,7 +48,8 @@ std::string ReadText(const fs::path& p) {
 }
 
 bool HasElement(const std::string& text, const std::string& name) {
-  for (size_t at = text.find("<" + name); at != std::string::npos; at = text.find("<" + name, at + 1)) {
+  for (size_t at = text.find("<" + name); at != std::string::npos;
+       at = text.find("<" + name, at + 1)) {
     char next = at + name.size() + 1 < text.size() ? text[at + name.size() + 1] : '>';
     if (next == ' ' || next == '>' || next == '/' || next == '\n') return true;
   }
@@ -55,8 +57,9 @@ bool HasElement(const std::string& text, const std::string& name) {
 }
 
 bool IsColour(const std::string& s) {
-  return s.size() == 7 && s[0] == '#' &&
-         std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+  return s.size() == 7 && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
+           return std::isxdigit(static_cast<unsigned char>(c));
+         });
 }
 
 // Problems with one SVG file, as text ("" when it is fine): it must exist, use
@@ -65,13 +68,15 @@ std::string SvgProblem(const std::string& rel, int* width = nullptr, int* height
   fs::path p = kAssets / rel;
   if (!fs::is_regular_file(p)) return rel + ": missing";
   std::string text = ReadText(p);
-  for (const char* banned : {"linearGradient", "radialGradient", "filter", "mask", "clipPath", "use", "text", "style",
-                             "image"})
-    if (HasElement(text, banned)) return rel + ": uses <" + banned + ">, which the rasteriser does not draw";
+  for (const char* banned : {"linearGradient", "radialGradient", "filter", "mask", "clipPath",
+                             "use", "text", "style", "image"})
+    if (HasElement(text, banned))
+      return rel + ": uses <" + banned + ">, which the rasteriser does not draw";
   size_t open = text.find("<svg"), close = text.find('>', open);
   std::string root = open == std::string::npos ? "" : text.substr(open, close - open);
   for (const char* attribute : {" width=\"", " height=\"", " viewBox=\""})
-    if (root.find(attribute) == std::string::npos) return rel + ": the svg element lacks" + attribute;
+    if (root.find(attribute) == std::string::npos)
+      return rel + ": the svg element lacks" + attribute;
   SDL_Surface* s = IMG_Load(p.string().c_str());
   if (!s) return rel + ": does not load: " + IMG_GetError();
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -97,8 +102,10 @@ std::string PictureProblem(const json& pic, bool inFrame = true) {
   if (!problem.empty()) return problem;
   const json& r = pic["rect"];
   if (r[2].get<int>() != w || r[3].get<int>() != h)
-    return file + ": rect size " + r.dump() + " differs from the picture's " + std::to_string(w) + "x" + std::to_string(h);
-  if (inFrame && (r[0].get<int>() < 0 || r[1].get<int>() < 0 || r[0].get<int>() + w > 800 || r[1].get<int>() + h > 2000))
+    return file + ": rect size " + r.dump() + " differs from the picture's " + std::to_string(w) +
+           "x" + std::to_string(h);
+  if (inFrame && (r[0].get<int>() < 0 || r[1].get<int>() < 0 || r[0].get<int>() + w > 800 ||
+                  r[1].get<int>() + h > 2000))
     return file + ": leaves the 800 x 2000 doll frame " + r.dump();
   return "";
 }
@@ -219,7 +226,8 @@ TEST_F(AssetsTest, LocksAndPricesFollowTheEconomy) {
       SCOPED_TRACE(category + " " + std::to_string(i));
       const json& lock = item["lock"];
       int kinds = 0;
-      for (const char* k : {"video", "coins", "gems", "daily"}) kinds += lock[k].get<bool>() ? 1 : 0;
+      for (const char* k : {"video", "coins", "gems", "daily"})
+        kinds += lock[k].get<bool>() ? 1 : 0;
       if (i < 2) {
         EXPECT_FALSE(item["locked"].get<bool>()) << "the first items are free";
       }
@@ -248,7 +256,8 @@ TEST_F(AssetsTest, DailyTilesNameReservedItems) {
   ASSERT_TRUE(daily.is_object());
   const json& tiles = daily["tiles"];
   ASSERT_EQ(tiles.size(), 7u);
-  const std::vector<std::string> order = {"eyes", "mouth", "hair", "frock", "glasses", "hairband", "wings"};
+  const std::vector<std::string> order = {"eyes",    "mouth",    "hair", "frock",
+                                          "glasses", "hairband", "wings"};
   for (const auto& t : tiles) {
     std::string category = t["category"].get<std::string>();
     SCOPED_TRACE(category);
@@ -274,15 +283,17 @@ TEST_F(AssetsTest, DollTemplateAndLayersAreComplete) {
     EXPECT_EQ(PictureProblem(p["picture"]), "") << p["name"];
     EXPECT_TRUE(p["tinted"].is_boolean());
   }
-  for (const char* name : {"head", "neck", "torso", "rightUpperArm", "leftUpperArm", "rightLowerArm", "leftLowerArm",
-                           "rightHand", "leftHand", "rightLeg", "leftLeg", "rightFoot", "leftFoot"})
+  for (const char* name :
+       {"head", "neck", "torso", "rightUpperArm", "leftUpperArm", "rightLowerArm", "leftLowerArm",
+        "rightHand", "leftHand", "rightLeg", "leftLeg", "rightFoot", "leftFoot"})
     EXPECT_TRUE(parts.count(name)) << name;
   std::vector<std::string> layers = doll["layers"].get<std::vector<std::string>>();
   std::set<std::string> unique(layers.begin(), layers.end());
   EXPECT_EQ(unique.size(), layers.size()) << "each slot is drawn once";
-  std::vector<std::string> slots = {"bg", "wings", "tail", "bodyParts", "pant", "pantRightLeg", "pantLeftLeg", "shirt",
-                                    "frock", "blushon", "eyes", "mouth", "hair", "coat", "socks", "shoes", "bag",
-                                    "glasses", "hairband", "puppet"};
+  std::vector<std::string> slots = {
+      "bg",    "wings", "tail",    "bodyParts", "pant",     "pantRightLeg", "pantLeftLeg",
+      "shirt", "frock", "blushon", "eyes",      "mouth",    "hair",         "coat",
+      "socks", "shoes", "bag",     "glasses",   "hairband", "puppet"};
   for (int k = 0; k < 4; ++k) {
     slots.push_back("frockSleeve" + std::to_string(k));
     slots.push_back("shirtSleeve" + std::to_string(k));
@@ -312,7 +323,8 @@ TEST_F(AssetsTest, ShopSpinAvatarsAndFlagsPointAtArt) {
     EXPECT_EQ(spin["balls"][i]["coins"].get<size_t>(), 10 * (i + 1));
     EXPECT_EQ(SvgProblem(spin["balls"][i]["file"].get<std::string>()), "");
   }
-  for (const char* key : {"machine", "wheel", "handle"}) EXPECT_EQ(SvgProblem(spin[key].get<std::string>()), "");
+  for (const char* key : {"machine", "wheel", "handle"})
+    EXPECT_EQ(SvgProblem(spin[key].get<std::string>()), "");
   EXPECT_GE(avatars["avatars"].size(), 8u);
   for (const auto& a : avatars["avatars"]) EXPECT_EQ(SvgProblem(a["file"].get<std::string>()), "");
   EXPECT_GE(flags["flags"].size(), 12u);
@@ -322,14 +334,39 @@ TEST_F(AssetsTest, ShopSpinAvatarsAndFlagsPointAtArt) {
 TEST_F(AssetsTest, InterfacePicturesAreAllThere) {
   json ui = ReadJson("ui.json");
   ASSERT_TRUE(ui.is_object());
-  for (const auto& [name, file] : ui.items()) EXPECT_EQ(SvgProblem(file.get<std::string>()), "") << name;
-  std::vector<std::string> needed = {
-      "panel", "popup", "button_round", "button_round_pressed", "button_wide", "button_wide_pressed", "item_button",
-      "item_button_selected", "badge_video", "badge_coins", "badge_gems", "badge_daily", "badge_selected", "coin", "gem",
-      "coin_flying", "sparkle", "versus_panel", "scoring_panel", "level_complete_panel", "congratulations",
-      "multiplier_arrow", "spin_machine", "spin_wheel", "spin_handle", "loading_bar_back", "loading_bar_fill", "logo"};
-  for (const char* icon : {"close", "back", "done", "flip", "reset", "archive", "camera", "settings", "shop", "spin",
-                           "profile", "sound_on", "sound_off", "music_on", "music_off"})
+  for (const auto& [name, file] : ui.items())
+    EXPECT_EQ(SvgProblem(file.get<std::string>()), "") << name;
+  std::vector<std::string> needed = {"panel",
+                                     "popup",
+                                     "button_round",
+                                     "button_round_pressed",
+                                     "button_wide",
+                                     "button_wide_pressed",
+                                     "item_button",
+                                     "item_button_selected",
+                                     "badge_video",
+                                     "badge_coins",
+                                     "badge_gems",
+                                     "badge_daily",
+                                     "badge_selected",
+                                     "coin",
+                                     "gem",
+                                     "coin_flying",
+                                     "sparkle",
+                                     "versus_panel",
+                                     "scoring_panel",
+                                     "level_complete_panel",
+                                     "congratulations",
+                                     "multiplier_arrow",
+                                     "spin_machine",
+                                     "spin_wheel",
+                                     "spin_handle",
+                                     "loading_bar_back",
+                                     "loading_bar_fill",
+                                     "logo"};
+  for (const char* icon :
+       {"close", "back", "done", "flip", "reset", "archive", "camera", "settings", "shop", "spin",
+        "profile", "sound_on", "sound_off", "music_on", "music_off"})
     needed.push_back(std::string("icon_") + icon);
   for (int k = 2; k <= 6; ++k) needed.push_back("zone_x" + std::to_string(k));
   for (const auto& c : kCategories) {
@@ -349,17 +386,20 @@ TEST_F(AssetsTest, SoundClipsOpenAndTheMusicLoopIsLongEnough) {
   auto seconds = [&](const std::string& rel) {
     Mix_Chunk* chunk = Mix_LoadWAV((kAssets / rel).string().c_str());
     if (!chunk) return -1.0;
-    double s = static_cast<double>(chunk->alen) / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+    double s =
+        static_cast<double>(chunk->alen) / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
     Mix_FreeChunk(chunk);
     return s;
   };
-  for (const char* name : {"buttonClick", "crossBtnClick", "SelectClick", "categoryClick", "itemUnlockClick", "LetsPlay"}) {
+  for (const char* name : {"buttonClick", "crossBtnClick", "SelectClick", "categoryClick",
+                           "itemUnlockClick", "LetsPlay"}) {
     double s = seconds(sounds["clips"][name].get<std::string>());
     EXPECT_GT(s, 0.02) << name;
     EXPECT_LT(s, 3.0) << name << " is short";
   }
   ASSERT_GE(sounds["arrayOfCheerUps"].size(), 10u);
-  for (const auto& rel : sounds["arrayOfCheerUps"]) EXPECT_GT(seconds(rel.get<std::string>()), 0.02) << rel;
+  for (const auto& rel : sounds["arrayOfCheerUps"])
+    EXPECT_GT(seconds(rel.get<std::string>()), 0.02) << rel;
   EXPECT_GE(seconds(sounds["music"].get<std::string>()), 30.0);
   Mix_CloseAudio();
 }

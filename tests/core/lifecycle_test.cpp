@@ -68,9 +68,8 @@ TEST_F(LifecycleTest, SceneBuildAndLoadRunStepsInOrder) {
     hidden.AddComponent<Recorder>("a2");
     hidden.SetActive(false);
   });
-  eng().RegisterScene("B", 1, [](GameObject& root) {
-    root.AddChild("b1").AddComponent<Recorder>("b1");
-  });
+  eng().RegisterScene("B", 1,
+                      [](GameObject& root) { root.AddChild("b1").AddComponent<Recorder>("b1"); });
   ASSERT_TRUE(eng().LoadSceneNow(0));
   // Creation for every component (hidden too), then enabling the active ones.
   EXPECT_EQ(events, (std::vector<std::string>{"a1.Awake", "a2.Awake", "a1.OnEnable"}));
@@ -120,9 +119,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
 }
 
 TEST_F(LifecycleTest, RefsAndInstanceFieldsReadEmptyAfterDestruction) {
-  eng().RegisterScene("A", 0, [](GameObject& root) {
-    root.AddChild("ctrl").AddComponent<Controller>();
-  });
+  eng().RegisterScene("A", 0,
+                      [](GameObject& root) { root.AddChild("ctrl").AddComponent<Controller>(); });
   eng().RegisterScene("B", 1, [](GameObject&) {});
   eng().LoadSceneNow(0);
   GameObject* obj = eng().sceneRoot()->Find("ctrl");
@@ -191,8 +189,8 @@ TEST_F(LifecycleTest, ObjectsMovedToThePersistentAreaInAwakeAreEnabledOnce) {
   eng().LoadScene(1);
   Frames(1);
   // Both live on in the persistent area, updated and never enabled twice.
-  EXPECT_EQ(events, (std::vector<std::string>{"self.Start", "other.Start", "self.Update",
-                                              "other.Update"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"self.Start", "other.Start", "self.Update", "other.Update"}));
   events.clear();
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"self.Update", "other.Update"}));

@@ -14,7 +14,8 @@ class TimingTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    eng().RegisterScene("A", 0, [](GameObject& root) { root.AddChild("host").AddComponent<Host>(); });
+    eng().RegisterScene("A", 0,
+                        [](GameObject& root) { root.AddChild("host").AddComponent<Host>(); });
     eng().LoadSceneNow(0);
     hostObject = eng().sceneRoot()->Find("host");
     host = hostObject->GetComponent<Host>();
@@ -34,7 +35,8 @@ TEST_F(TimingTest, ScaledWaitsAndDelayedCallsStandStillAtTimeScaleZero) {
   host->StartCoroutine(Waiter(log, Wait(0.5f), "scaled"));
   host->StartCoroutine(Waiter(log, WaitRealtime(0.5f), "real"));
   host->Invoke([this] { log.push_back("call"); }, 0.5f);
-  EXPECT_EQ(log, (std::vector<std::string>{"scaled.begin", "real.begin"}));  // runs to its first wait
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"scaled.begin", "real.begin"}));  // runs to its first wait
 
   eng().clock().timeScale = 0;
   Advance(1.0f);
@@ -44,8 +46,8 @@ TEST_F(TimingTest, ScaledWaitsAndDelayedCallsStandStillAtTimeScaleZero) {
   Advance(0.49f);
   EXPECT_EQ(log.size(), 3u);
   Advance(0.02f);
-  EXPECT_EQ(log, (std::vector<std::string>{"scaled.begin", "real.begin", "real.end",
-                                           "scaled.end", "call"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"scaled.begin", "real.begin", "real.end", "scaled.end",
+                                           "call"}));
 }
 
 TEST_F(TimingTest, OverlappingPausesShareOneCount) {
@@ -92,7 +94,8 @@ TEST_F(TimingTest, NestedRoutineRunsBeforeTheOuterGoesOn) {
   };
   host->StartCoroutine(outer(log));
   Advance(0.5f);
-  EXPECT_EQ(log, (std::vector<std::string>{"outer.begin", "inner.begin", "inner.end", "outer.end"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"outer.begin", "inner.begin", "inner.end", "outer.end"}));
 }
 
 TEST_F(TimingTest, RoutineDiesWhenItsHostIsHiddenOrDestroyed) {

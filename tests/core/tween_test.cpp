@@ -33,8 +33,12 @@ TEST_F(TweenTest, EachKindReachesItsEndValue) {
 
 TEST_F(TweenTest, DelayHoldsTheStartAndCompletionRunsOnce) {
   int completions = 0;
-  eng().tweens().LocalMove(*obj, {0, 100, 0}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).OnComplete(
-      [&] { ++completions; });
+  eng()
+      .tweens()
+      .LocalMove(*obj, {0, 100, 0}, 1.0f)
+      .SetEase(Ease::Linear)
+      .SetDelay(0.5f)
+      .OnComplete([&] { ++completions; });
   Advance(0.5f);
   EXPECT_NEAR(obj->localPosition.y, 0, 1e-3);
   Advance(0.5f);
@@ -59,7 +63,9 @@ TEST_F(TweenTest, RotationTakesTheShortestWayOrGoesBeyond360) {
 }
 
 TEST_F(TweenTest, IncrementalLoopsGoOnFromTheLastEnd) {
-  eng().tweens().Rotate(*obj, {0, 0, 90}, 0.25f, RotateMode::FastBeyond360)
+  eng()
+      .tweens()
+      .Rotate(*obj, {0, 0, 90}, 0.25f, RotateMode::FastBeyond360)
       .SetEase(Ease::Linear)
       .SetLoops(-1, LoopType::Incremental);
   Advance(1.0f + 1.0f / 120);
@@ -70,7 +76,9 @@ TEST_F(TweenTest, IncrementalLoopsGoOnFromTheLastEnd) {
 
 TEST_F(TweenTest, YoyoLoopsEndWhereTheyStartedAfterAnEvenCount) {
   int done = 0;
-  eng().tweens().LocalMove(*obj, {0, 10, 0}, 0.5f).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++done; });
+  eng().tweens().LocalMove(*obj, {0, 10, 0}, 0.5f).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
+    ++done;
+  });
   Advance(1.1f);
   EXPECT_FLOAT_EQ(obj->localPosition.y, 0);
   EXPECT_EQ(done, 1);

@@ -28,48 +28,49 @@ class ContestPlayTest : public testing_support::AppScriptTest {
 };
 
 TEST_F(ContestPlayTest, FromTheConsentSceneThroughAContestAndBack) {
-  ASSERT_EQ(Play("wait 5.3\n"
-                 "expect ContestModeButton shown\n"
-                 "expect-text CoinsText 300\n"
-                 "tap ContestModeButton\n"
-                 "wait 5.3\n"
-                 "expect Character shown\n"
-                 "expect ArchiveButton hidden\n"
-                 // Dress in several categories; a skin tone counts in contest mode.
-                 "tap Category_skin\n"
-                 "tap Item_skin_1\n"
-                 "tap Category_hair\n"
-                 "tap Item_hair_2\n"
-                 "tap Category_eyes\n"
-                 "tap Item_eyes_1\n"
-                 "tap Category_mouth\n"
-                 "tap Item_mouth_1\n"
-                 "tap Category_shirt\n"
-                 "tap Item_shirt_1\n"
-                 // Blush 2 costs 50 coins: buy it, then wear it.
-                 "tap Category_blushon\n"
-                 "tap Item_blushon_2\n"
-                 "expect ItemUnlockWithCoinOrVideoPopup shown\n"
-                 "expect-text ItemUnlockWithCoinOrVideoPopup/PriceText 50\n"
-                 "tap ItemUnlockWithCoinOrVideoPopup/BuyButton\n"
-                 "expect ItemUnlockWithCoinOrVideoPopup hidden\n"
-                 "expect-text CoinsText 250\n"
-                 "expect Item_blushon_2/CoinBadge hidden\n"
-                 "tap Item_blushon_2\n"
-                 "expect blushon shown\n"
-                 // The contest.
-                 "tap DoneButton\n"
-                 "expect SubmitPopup shown\n"
-                 "tap SubmitButton\n"
-                 "wait 0.5\n"
-                 "expect VsPanel shown\n"
-                 "wait 2.5\n"
-                 "expect ScoringPanel shown\n"
-                 "wait 13.5\n"
-                 "expect LevelCompletePanel shown\n"
-                 // hair, eyes, mouth, blush and skin: 5 of make-up (29); the shirt: 1 of dressing (6).
-                 "expect-text PlayerScoreText 35\n"),
-            "");
+  ASSERT_EQ(
+      Play("wait 5.3\n"
+           "expect ContestModeButton shown\n"
+           "expect-text CoinsText 300\n"
+           "tap ContestModeButton\n"
+           "wait 5.3\n"
+           "expect Character shown\n"
+           "expect ArchiveButton hidden\n"
+           // Dress in several categories; a skin tone counts in contest mode.
+           "tap Category_skin\n"
+           "tap Item_skin_1\n"
+           "tap Category_hair\n"
+           "tap Item_hair_2\n"
+           "tap Category_eyes\n"
+           "tap Item_eyes_1\n"
+           "tap Category_mouth\n"
+           "tap Item_mouth_1\n"
+           "tap Category_shirt\n"
+           "tap Item_shirt_1\n"
+           // Blush 2 costs 50 coins: buy it, then wear it.
+           "tap Category_blushon\n"
+           "tap Item_blushon_2\n"
+           "expect ItemUnlockWithCoinOrVideoPopup shown\n"
+           "expect-text ItemUnlockWithCoinOrVideoPopup/PriceText 50\n"
+           "tap ItemUnlockWithCoinOrVideoPopup/BuyButton\n"
+           "expect ItemUnlockWithCoinOrVideoPopup hidden\n"
+           "expect-text CoinsText 250\n"
+           "expect Item_blushon_2/CoinBadge hidden\n"
+           "tap Item_blushon_2\n"
+           "expect blushon shown\n"
+           // The contest.
+           "tap DoneButton\n"
+           "expect SubmitPopup shown\n"
+           "tap SubmitButton\n"
+           "wait 0.5\n"
+           "expect VsPanel shown\n"
+           "wait 2.5\n"
+           "expect ScoringPanel shown\n"
+           "wait 13.5\n"
+           "expect LevelCompletePanel shown\n"
+           // hair, eyes, mouth, blush and skin: 5 of make-up (29); the shirt: 1 of dressing (6).
+           "expect-text PlayerScoreText 35\n"),
+      "");
   const auto& sheet = *game::ScoringAndComparing::Instance;
   const bool won = sheet.playerTotalScore >= sheet.oppo_TotalScore;
   ASSERT_EQ(Play(std::string("expect Congratulations ") + (won ? "shown" : "hidden") + "\n" +

@@ -280,11 +280,10 @@ TEST_F(BannerPlayTest, TheBannerAdvertCoversNoDressingControl) {
   std::string script;
   for (int cat = 0; cat < kCategoryCount; ++cat)
     script += "tap Category_" + Category(cat) + "\ntap Item_" + Category(cat) + "_0\n";
-  EXPECT_EQ(
-      Play(script +
-           "drag TintSlider 50 0\ntap TintButton3\ntap DoneButton\nexpect SubmitPopup shown\n"
-           "tap BackButton\ntap HomeButton\nwait 0.2\nexpect Loading/Canvas/Bar shown\n"),
-      "");
+  EXPECT_EQ(Play(script +
+                 "drag TintSlider 50 0\ntap TintButton3\ntap DoneButton\nexpect SubmitPopup shown\n"
+                 "tap BackButton\ntap HomeButton\nwait 0.2\nexpect Loading/Canvas/Bar shown\n"),
+            "");
 }
 
 // The worked example of docs/automation.md plays as written, in a data folder

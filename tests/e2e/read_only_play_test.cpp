@@ -17,7 +17,7 @@ class ReadOnlyPlayTest : public testing_support::AppScriptTest {
   void SetUp() override {
     game::SaveNotice::StartNewRunForTests();
     disk.RefuseChanges(EROFS);  // root may write anywhere: the folder is made read-only here
-    profileDone = false;         // nothing is stored: a first start, with the profile editor
+    profileDone = false;        // nothing is stored: a first start, with the profile editor
     AppScriptTest::SetUp();
   }
   void TearDown() override {

@@ -85,7 +85,9 @@ TEST_F(ScriptPlayTest, CommandsThatCannotBeDoneStopTheScript) {
        "expected MainMenu/Sign to read \"Goodbye\", it reads \"Welcome\""},
       {"type hello", "no input field has the focus: tap one first"},
       {"wait soon", "wait needs a number of seconds, not \"soon\""},
-      {"jump", "unknown command \"jump\" (wait, tap, drag, type, expect, expect-text, list, screenshot, quit)"},
+      {"jump",
+       "unknown command \"jump\" (wait, tap, drag, type, expect, expect-text, list, screenshot, "
+       "quit)"},
       {"drag Note 10", "drag needs an object, DX and DY, and may take SECONDS"},
       {"drag Sign 10 20 -1", "drag needs a number of seconds, not \"-1\""},
   };
@@ -168,12 +170,16 @@ TEST_F(ScriptPlayTest, TapScrollsToObjectsOutOfViewAndDragMovesTheSlider) {
   std::string said = testing::internal::GetCapturedStdout();
   ASSERT_EQ(error, "");
   EXPECT_NE(said.find("Category_hair\n"), std::string::npos) << said;
-  EXPECT_NE(said.find("Category_tail  (outside its scroll view: a tap scrolls to it)"), std::string::npos) << said;
-  EXPECT_NE(said.find("tap GamePlay/Canvas/AllScrollers/CategoryBar/Content/Category_tail: scrolled"),
+  EXPECT_NE(said.find("Category_tail  (outside its scroll view: a tap scrolls to it)"),
             std::string::npos)
       << said;
-  EXPECT_NE(said.find("tap GamePlay/Canvas/AllScrollers/tailScroller/Content/Item_tail_5: scrolled"),
-            std::string::npos)
+  EXPECT_NE(
+      said.find("tap GamePlay/Canvas/AllScrollers/CategoryBar/Content/Category_tail: scrolled"),
+      std::string::npos)
+      << said;
+  EXPECT_NE(
+      said.find("tap GamePlay/Canvas/AllScrollers/tailScroller/Content/Item_tail_5: scrolled"),
+      std::string::npos)
       << said;
   auto& dress = *game::DressUp::Instance;
   EXPECT_EQ(dress.selectedItem, game::DressUpSelectedItem::tail);

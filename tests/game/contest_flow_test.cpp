@@ -10,7 +10,7 @@ namespace {
 TEST_F(GamePlayTest, ContestCountsOneMatchPaysTheTotalAndReturnsToTheMenu) {
   OpenGamePlay(game::ContestMode);
   TapItem(static_cast<int>(game::DressUpSelectedItem::skin), 1);  // something to score
-  EXPECT_FALSE(Shown("ArchiveButton"));  // contest mode
+  EXPECT_FALSE(Shown("ArchiveButton"));                           // contest mode
   ASSERT_TRUE(Tap("DoneButton"));
   EXPECT_TRUE(Shown("SubmitPopup"));
   EXPECT_FALSE(Shown("AllScrollers"));

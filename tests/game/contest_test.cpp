@@ -1,14 +1,16 @@
 #include <string>
 #include <vector>
 
-#include "game/contest/vs_anim_play.h"
 #include "engine/storage/preferences.h"
+#include "game/contest/vs_anim_play.h"
 #include "game/economy/coin_handler.h"
 #include "game/economy/coins_adder.h"
 #include "tests/game/gameplay_fixture.h"
 
 using C = game::DressUpSelectedItem;
-constexpr int Cat(C c) { return static_cast<int>(c); }
+constexpr int Cat(C c) {
+  return static_cast<int>(c);
+}
 
 namespace {
 
@@ -37,7 +39,8 @@ TEST_F(GamePlayTest, PurchaseSucceedsAtExactlyThePriceAndNotOneBelow) {
     int32_t& balance = k.gems ? data().Gems : data().Coins;
     balance = price + k.balanceOverPrice;
     const int otherBefore = k.gems ? data().Coins : data().Gems;
-    ASSERT_TRUE(Tap(k.gems ? "ItemUnlockWithGemsOrVideoPopup/BuyButton" : "ItemUnlockWithCoinOrVideoPopup/BuyButton"));
+    ASSERT_TRUE(Tap(k.gems ? "ItemUnlockWithGemsOrVideoPopup/BuyButton"
+                           : "ItemUnlockWithCoinOrVideoPopup/BuyButton"));
     nlohmann::json file = SaveFile();
     bool lockedInFile = file["DressUpElements"][std::string(game::kCategoryNames[cat])][index];
     if (k.bought) {
@@ -45,9 +48,10 @@ TEST_F(GamePlayTest, PurchaseSucceedsAtExactlyThePriceAndNotOneBelow) {
       EXPECT_FALSE(item.isLocked);
       EXPECT_FALSE(lockedInFile);
       EXPECT_EQ(file[k.gems ? "Gems" : "Coins"], 0);
-      EXPECT_FALSE(Shown(k.gems ? "ItemUnlockWithGemsOrVideoPopup" : "ItemUnlockWithCoinOrVideoPopup"));
-      EXPECT_FALSE(Shown("Item_" + std::string(game::kCategoryNames[cat]) + "_" + std::to_string(index) +
-                         (k.gems ? "/GemBadge" : "/CoinBadge")));
+      EXPECT_FALSE(
+          Shown(k.gems ? "ItemUnlockWithGemsOrVideoPopup" : "ItemUnlockWithCoinOrVideoPopup"));
+      EXPECT_FALSE(Shown("Item_" + std::string(game::kCategoryNames[cat]) + "_" +
+                         std::to_string(index) + (k.gems ? "/GemBadge" : "/CoinBadge")));
       EXPECT_EQ((k.gems ? reward().gemsTxt : reward().coinTxt)->text, "0");
     } else {
       EXPECT_EQ(balance, price - 1);
@@ -70,8 +74,8 @@ TEST_F(GamePlayTest, OpponentTierDecidesWhatItWearsAndItsTotal) {
   struct Case {
     int tier, total, categories;
   };
-  const Case cases[] = {{0, 30, 5}, {4, 30, 5}, {5, 53, 9}, {7, 53, 9}, {8, 70, 12}, {10, 70, 12}, {11, 93, 16},
-                        {14, 93, 16}};
+  const Case cases[] = {{0, 30, 5},  {4, 30, 5},   {5, 53, 9},   {7, 53, 9},
+                        {8, 70, 12}, {10, 70, 12}, {11, 93, 16}, {14, 93, 16}};
   for (const Case& k : cases) {
     for (int top : {0, 1}) {
       SCOPED_TRACE("tier " + std::to_string(k.tier) + " top " + std::to_string(top));
@@ -86,14 +90,16 @@ TEST_F(GamePlayTest, OpponentTierDecidesWhatItWearsAndItsTotal) {
       EXPECT_EQ(dress().oppo_ScoreTxt->text, std::to_string(k.total));
       EXPECT_EQ(dress().opponentElement.shirt->gameObject().activeSelf(), top == 1);
       EXPECT_EQ(dress().opponentElement.frock->gameObject().activeSelf(), top == 0);
-      EXPECT_TRUE(dress().opponentElement.pant->activeSelf());  // trousers always, under a frock too
+      EXPECT_TRUE(
+          dress().opponentElement.pant->activeSelf());  // trousers always, under a frock too
     }
   }
 }
 
 TEST(Scoring, GroupCountsBecomeRoundedPercentagesOf17) {
   const int expected[7] = {0, 6, 12, 18, 24, 29, 35};
-  for (int count = 0; count <= 6; ++count) EXPECT_EQ(game::GroupPercentage(count, 17), expected[count]) << count;
+  for (int count = 0; count <= 6; ++count)
+    EXPECT_EQ(game::GroupPercentage(count, 17), expected[count]) << count;
 }
 
 TEST_F(GamePlayTest, FullyDressedDollsTotal93Or99AndGroupsAddUp) {
@@ -171,7 +177,8 @@ TEST(Wallet, GemAdditionsAreCutIntoVisibleSteps) {
   struct Case {
     int add, iterations, perStep, remainder, steps;
   };
-  const Case cases[] = {{25, 10, 2, 5, 10}, {7, 10, 1, 0, 7}, {3, 10, 1, 0, 3}, {0, 10, 1, 0, 0}, {40, 10, 4, 0, 10}};
+  const Case cases[] = {
+      {25, 10, 2, 5, 10}, {7, 10, 1, 0, 7}, {3, 10, 1, 0, 3}, {0, 10, 1, 0, 0}, {40, 10, 4, 0, 10}};
   for (const Case& k : cases) {
     game::GemSteps s = game::SplitGems(k.add, k.iterations);
     EXPECT_EQ(s.perStep, k.perStep) << k.add;

@@ -5,7 +5,9 @@
 #include "tests/game/gameplay_fixture.h"
 
 using C = game::DressUpSelectedItem;
-constexpr int Cat(C c) { return static_cast<int>(c); }
+constexpr int Cat(C c) {
+  return static_cast<int>(c);
+}
 
 namespace {
 
@@ -36,7 +38,9 @@ TEST_F(GamePlayTest, LockListsArePaddedFromTheAuthoredStateAndThenKept) {
   auto authoredEyes = Authored(c, C::eyes);
   ASSERT_EQ(eyes.size(), authoredEyes.size());
   for (size_t i = 0; i < eyes.size(); ++i)
-    EXPECT_EQ(eyes[i], i <= static_cast<size_t>(locked) ? false : static_cast<bool>(authoredEyes[i])) << i;
+    EXPECT_EQ(eyes[i],
+              i <= static_cast<size_t>(locked) ? false : static_cast<bool>(authoredEyes[i]))
+        << i;
   EXPECT_FALSE(Item(Cat(C::eyes), locked).isLocked);
   EXPECT_EQ(SaveFile()["DressUpElements"]["hair"].size(), 40u);  // extra entries stay
   EXPECT_TRUE(Item(Cat(C::hair), 0).isLocked);
@@ -49,13 +53,14 @@ TEST_F(GamePlayTest, BadgeFollowsTheFirstLockKindInRankOrder) {
     const char* badge;  // nullptr: no badge
   };
   const Case cases[] = {
-      {true, true, true, true, "VideoBadge"},  {false, true, true, true, "CoinBadge"},
-      {false, false, true, true, "GemBadge"},  {false, false, false, true, "DailyBadge"},
+      {true, true, true, true, "VideoBadge"}, {false, true, true, true, "CoinBadge"},
+      {false, false, true, true, "GemBadge"}, {false, false, false, true, "DailyBadge"},
       {false, false, false, false, nullptr},
   };
   for (const Case& k : cases) {
     game::ItemInfo& item = Item(Cat(C::skin), 1);
-    for (auto* badge : {&item.videoLockIcon, &item.coinLockIcon, &item.gemsLockIcon, &item.dailyRewardLockIcon})
+    for (auto* badge :
+         {&item.videoLockIcon, &item.coinLockIcon, &item.gemsLockIcon, &item.dailyRewardLockIcon})
       (*badge)->SetActive(false);
     item.isLocked = true;
     item.videoLock = k.video;
@@ -64,7 +69,8 @@ TEST_F(GamePlayTest, BadgeFollowsTheFirstLockKindInRankOrder) {
     item.dailyRewardLock = k.daily;
     dress().GetItemsInfo(true);
     for (const char* badge : {"VideoBadge", "CoinBadge", "GemBadge", "DailyBadge"})
-      EXPECT_EQ(Shown("Item_skin_1/" + std::string(badge)), k.badge && std::string(k.badge) == badge)
+      EXPECT_EQ(Shown("Item_skin_1/" + std::string(badge)),
+                k.badge && std::string(k.badge) == badge)
           << badge << " for case " << (k.badge ? k.badge : "none");
   }
   // Unlocked: no badge and no lock kind kept.
@@ -86,11 +92,13 @@ TEST_F(GamePlayTest, FrockShirtAndTrousersReplaceEachOther) {
     bool frock, shirt, trousers;
   };
   const Case cases[] = {
-      {C::shirt, 0, false, true, true}, {C::frock, 1, true, false, false}, {C::frock, 2, true, false, true},
-      {C::frock, 3, true, false, true}, {C::frock, 4, true, false, false}, {C::shirt, 1, false, true, true},
+      {C::shirt, 0, false, true, true},  {C::frock, 1, true, false, false},
+      {C::frock, 2, true, false, true},  {C::frock, 3, true, false, true},
+      {C::frock, 4, true, false, false}, {C::shirt, 1, false, true, true},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(std::string(game::kCategoryNames[Cat(k.category)]) + " " + std::to_string(k.index));
+    SCOPED_TRACE(std::string(game::kCategoryNames[Cat(k.category)]) + " " +
+                 std::to_string(k.index));
     dress().SelectedCatagory(Cat(k.category));
     dress().SelectItem(k.index);
     EXPECT_EQ(dress().frock->gameObject().activeSelf(), k.frock);
@@ -117,7 +125,8 @@ TEST_F(GamePlayTest, SleevesAndLegsFollowTheItemsPictures) {
     const auto& sleeves = c.Items(C::frock)[i].sleeves;
     dress().SelectItem(static_cast<int>(i));
     bool lower = !sleeves[2].empty() && !sleeves[3].empty();
-    bool upperOnly = sleeves[2].empty() && sleeves[3].empty() && !sleeves[0].empty() && !sleeves[1].empty();
+    bool upperOnly =
+        sleeves[2].empty() && sleeves[3].empty() && !sleeves[0].empty() && !sleeves[1].empty();
     for (int k = 0; k < 4; ++k)
       EXPECT_EQ(dress().frockSleeves[k]->gameObject().activeSelf(), lower || (upperOnly && k < 2))
           << "frock " << i << " sleeve " << k;
@@ -127,8 +136,10 @@ TEST_F(GamePlayTest, SleevesAndLegsFollowTheItemsPictures) {
     const auto& legs = c.Items(C::pant)[i].legs;
     dress().SelectItem(static_cast<int>(i));
     if (legs[0].empty() == legs[1].empty()) {
-      EXPECT_EQ(dress().pantRightLeg->gameObject().activeSelf(), !legs[0].empty()) << "trousers " << i;
-      EXPECT_EQ(dress().pantLeftLeg->gameObject().activeSelf(), !legs[1].empty()) << "trousers " << i;
+      EXPECT_EQ(dress().pantRightLeg->gameObject().activeSelf(), !legs[0].empty())
+          << "trousers " << i;
+      EXPECT_EQ(dress().pantLeftLeg->gameObject().activeSelf(), !legs[1].empty())
+          << "trousers " << i;
     }
     EXPECT_EQ(dress().PantPicture()->sprite, c.Items(C::pant)[i].picture);
   }
@@ -185,7 +196,8 @@ TEST_F(GamePlayTest, TakingOffRestoresDefaultsOrHidesButKeepsTheScore) {
 TEST_F(GamePlayTest, LockedItemOpensThePopupOfItsKindWithItsPrice) {
   OpenGamePlay(game::ContestMode);
   const int cat = Cat(C::hair);
-  int coinItem = FindItem(cat, [](auto& i, int) { return i.isLocked && i.coinLock && !i.videoLock; });
+  int coinItem =
+      FindItem(cat, [](auto& i, int) { return i.isLocked && i.coinLock && !i.videoLock; });
   ASSERT_GE(coinItem, 0) << "the catalogue has a coin-priced hair";
   dress().SelectedCatagory(cat);
   auto worn = dress().hair->sprite;

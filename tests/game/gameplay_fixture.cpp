@@ -1,10 +1,9 @@
 #include "tests/game/gameplay_fixture.h"
 
-#include "engine/storage/store_writer.h"
-
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/store_writer.h"
 #include "engine/ui/scroll_view.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/scenes.h"
@@ -40,7 +39,8 @@ game::ItemInfo& GamePlayTest::Item(int category, int index) {
 }
 
 void GamePlayTest::TapItem(int category, int index) {
-  std::string name = "Item_" + std::string(game::kCategoryNames[category]) + "_" + std::to_string(index);
+  std::string name =
+      "Item_" + std::string(game::kCategoryNames[category]) + "_" + std::to_string(index);
   auto& content = *eng().FindAll(name).at(0)->parent();
   // Bring the button into the scroller's view first, as a player would scroll.
   auto* view = content.parent()->GetComponent<engine::ui::ScrollView>();

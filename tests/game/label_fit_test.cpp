@@ -27,11 +27,19 @@ class LabelFitTest : public GamePlayTest {
       if (n.size() > name.size()) name = n;
     }
     const std::string most = std::to_string(INT32_MAX);
-    return {{"CoinsText", most},          {"GemsText", most},       {"PriceText", most},
-            {"MultipliedText", most},     {"Price", "99999"},       {"PlayerScoreText", "100"},
-            {"OpponentScoreText", "100"}, {"PlayerNameText", name}, {"OpponentNameText", name},
+    return {{"CoinsText", most},
+            {"GemsText", most},
+            {"PriceText", most},
+            {"MultipliedText", most},
+            {"Price", "99999"},
+            {"PlayerScoreText", "100"},
+            {"OpponentScoreText", "100"},
+            {"PlayerNameText", name},
+            {"OpponentNameText", name},
             // The score explained: a group is worth 35 at most, a category 6.
-            {"PlayerPoints", "You: 35"},  {"OpponentPoints", name + ": 35"}, {"Gain", "+6"},
+            {"PlayerPoints", "You: 35"},
+            {"OpponentPoints", name + ": 35"},
+            {"Gain", "+6"},
             {"Tip", "Everything scored. Wonderful!"}};
   }
 

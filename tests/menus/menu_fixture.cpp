@@ -1,10 +1,9 @@
 #include "tests/menus/menu_fixture.h"
 
-#include "engine/storage/store_writer.h"
-
 #include <fstream>
 #include <sstream>
 
+#include "engine/storage/store_writer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/economy/utc_clock.h"

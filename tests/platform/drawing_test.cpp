@@ -197,7 +197,8 @@ TEST_F(DrawingTest, AHugeTextIsDrawnShortenedAndKeptWhole) {
   const std::string shortened = engine::platform::ShortenedForDrawing(name);
   EXPECT_EQ(shortened, std::string(engine::platform::kMaxDrawnCharacters, 'x') + "\u2026");
   ui::Text& copy = ui::AddText(root(), "Shortened", {0, 0}, {600, 100}, shortened, 50);
-  const auto drawn = label.Place(platform().graphics()), expected = copy.Place(platform().graphics());
+  const auto drawn = label.Place(platform().graphics()),
+             expected = copy.Place(platform().graphics());
   ASSERT_NE(drawn.block.texture, nullptr);
   EXPECT_EQ(drawn.block.width, expected.block.width);
   EXPECT_EQ(drawn.drawnSize, expected.drawnSize);

@@ -16,7 +16,8 @@ Picture Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   Picture p;
   p.width = w, p.height = h, p.channels = 3;
   p.pixels.resize(static_cast<size_t>(w) * h * 3);
-  for (size_t i = 0; i < p.pixels.size(); i += 3) p.pixels[i] = r, p.pixels[i + 1] = g, p.pixels[i + 2] = b;
+  for (size_t i = 0; i < p.pixels.size(); i += 3)
+    p.pixels[i] = r, p.pixels[i + 1] = g, p.pixels[i + 2] = b;
   return p;
 }
 
@@ -45,18 +46,21 @@ TEST(PictureTest, EncodedPngBytesReadBackPixelForPixel) {
   for (int channels : {3, 4}) {
     Picture p;
     p.width = 37, p.height = 21, p.channels = channels;
-    for (int i = 0; i < p.width * p.height * channels; ++i) p.pixels.push_back(static_cast<uint8_t>(i * 7 % 251));
+    for (int i = 0; i < p.width * p.height * channels; ++i)
+      p.pixels.push_back(static_cast<uint8_t>(i * 7 % 251));
     auto bytes = engine::platform::EncodePng(p);
     ASSERT_TRUE(bytes) << channels;
     auto file = dir.path() / ("encoded" + std::to_string(channels) + ".png");
-    std::ofstream(file, std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
     auto back = LoadImageFile(file);
     ASSERT_TRUE(back) << channels;
     ASSERT_EQ(back->width, 37);
     ASSERT_EQ(back->height, 21);
     for (int y = 0; y < p.height; ++y)
       for (int x = 0; x < p.width; ++x)
-        for (int c = 0; c < channels; ++c) ASSERT_EQ(back->At(x, y)[c], p.At(x, y)[c]) << x << "," << y;
+        for (int c = 0; c < channels; ++c)
+          ASSERT_EQ(back->At(x, y)[c], p.At(x, y)[c]) << x << "," << y;
   }
   EXPECT_FALSE(engine::platform::EncodePng(Picture{}));
 }

@@ -1,5 +1,5 @@
-#include <functional>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,9 +15,9 @@ using nlohmann::ordered_json;
 namespace {
 
 const std::vector<std::string> kTopKeys = {
-    "playingMode", "WinMatches", "PlayMatches", "ProfileName", "OpponentName", "SelectedAvatar",
-    "Coins",       "Gems",       "isCharacterAvailable", "DressUpElements", "Characters",
-    "hashOfSaveData"};
+    "playingMode",          "WinMatches",      "PlayMatches", "ProfileName",
+    "OpponentName",         "SelectedAvatar",  "Coins",       "Gems",
+    "isCharacterAvailable", "DressUpElements", "Characters",  "hashOfSaveData"};
 const std::vector<std::string> kCategories = {
     "skin",  "blushon", "eyes", "mouth",   "hair",     "frock",  "shirt", "pant", "coat",
     "socks", "shoes",   "bag",  "glasses", "hairband", "puppet", "wings", "tail", "bg"};
@@ -75,7 +75,8 @@ TEST_F(SaveTest, CharacterRecordsKeepTheirFieldOrder) {
   std::vector<std::string> expected;
   for (const auto& cat : kCategories) expected.push_back(cat + "Index");
   for (const auto& cat : kCategories) expected.push_back(cat + "True");
-  for (const char* k : {"bgColorTrue", "nameAvailableTrue", "isCharacterFlip", "bgcolor", "archiveName"})
+  for (const char* k :
+       {"bgColorTrue", "nameAvailableTrue", "isCharacterFlip", "bgcolor", "archiveName"})
     expected.push_back(k);
   EXPECT_EQ(Keys(c), expected);
   EXPECT_EQ(c["hairIndex"], 4);
@@ -94,13 +95,27 @@ TEST_F(SaveTest, DigestFollowsOnlyLockListsAndCharacters) {
   const std::vector<Case> cases = {
       {"coins", [](auto& d) { d.Coins = 12; }, false},
       {"gems", [](auto& d) { d.Gems = 7; }, false},
-      {"statistics", [](auto& d) { d.WinMatches = 3; d.PlayMatches = 9; }, false},
-      {"names", [](auto& d) { d.ProfileName = "Mia"; d.OpponentName = "Zoé"; }, false},
-      {"avatar and mode", [](auto& d) { d.SelectedAvatar = 2; d.playingMode = 0; }, false},
+      {"statistics",
+       [](auto& d) {
+         d.WinMatches = 3;
+         d.PlayMatches = 9;
+       },
+       false},
+      {"names",
+       [](auto& d) {
+         d.ProfileName = "Mia";
+         d.OpponentName = "Zoé";
+       },
+       false},
+      {"avatar and mode",
+       [](auto& d) {
+         d.SelectedAvatar = 2;
+         d.playingMode = 0;
+       },
+       false},
       {"lock list", [](auto& d) { d.DressUpElements.hair.push_back(true); }, true},
-      {"character", [](auto& d) {
-         d.Characters.push_back(std::make_shared<game::CharacterElements>());
-       }, true},
+      {"character",
+       [](auto& d) { d.Characters.push_back(std::make_shared<game::CharacterElements>()); }, true},
   };
   for (const auto& c : cases) {
     std::filesystem::remove(saveFile());
@@ -134,13 +149,27 @@ TEST_F(SaveTest, KeysMissingOrOfTheWrongTypeLeaveTheirFieldAlone) {
     std::function<void(game::SaveData&)> check;
   };
   const std::vector<Case> cases = {
-      {R"({"Gems": 5})", [](auto& d) { EXPECT_EQ(d.Coins, 42); EXPECT_EQ(d.Gems, 5); }},
+      {R"({"Gems": 5})",
+       [](auto& d) {
+         EXPECT_EQ(d.Coins, 42);
+         EXPECT_EQ(d.Gems, 5);
+       }},
       {R"({"Coins": "lots", "Gems": 2.5, "WinMatches": 4294967296})",
-       [](auto& d) { EXPECT_EQ(d.Coins, 42); EXPECT_EQ(d.Gems, 1); EXPECT_EQ(d.WinMatches, 0); }},
+       [](auto& d) {
+         EXPECT_EQ(d.Coins, 42);
+         EXPECT_EQ(d.Gems, 1);
+         EXPECT_EQ(d.WinMatches, 0);
+       }},
       {R"({"isCharacterAvailable": 1, "ProfileName": 7, "Unknown": true})",
-       [](auto& d) { EXPECT_FALSE(d.isCharacterAvailable); EXPECT_EQ(d.ProfileName, "Ann"); }},
+       [](auto& d) {
+         EXPECT_FALSE(d.isCharacterAvailable);
+         EXPECT_EQ(d.ProfileName, "Ann");
+       }},
       {R"({"DressUpElements": [true], "Characters": {"a": 1}})",
-       [](auto& d) { EXPECT_EQ(d.DressUpElements.eyes.size(), 2u); EXPECT_EQ(d.Characters.size(), 1u); }},
+       [](auto& d) {
+         EXPECT_EQ(d.DressUpElements.eyes.size(), 2u);
+         EXPECT_EQ(d.Characters.size(), 1u);
+       }},
       {R"({"DressUpElements": {"eyes": [false]}, "Characters": [{"hairIndex": 3}]})",
        [](auto& d) {
          EXPECT_EQ(d.DressUpElements.eyes, std::vector<bool>{false});
@@ -223,10 +252,11 @@ TEST_F(SaveTest, UnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     EXPECT_TRUE(log.Contains("aside to"));
     std::vector<std::filesystem::path> aside;
     for (auto& e : std::filesystem::directory_iterator(dataDir()))
-      if (e.path().filename().string().rfind("SavedGame.json.corrupt-", 0) == 0) aside.push_back(e.path());
+      if (e.path().filename().string().rfind("SavedGame.json.corrupt-", 0) == 0)
+        aside.push_back(e.path());
     ASSERT_EQ(aside.size(), 1u) << bad;
     EXPECT_EQ(*engine::storage::ReadWholeFile(aside[0]), bad);  // kept as it was
-    EXPECT_EQ(ReadSaveJson()["Coins"], 300);  // and a fresh file in its place
+    EXPECT_EQ(ReadSaveJson()["Coins"], 300);                    // and a fresh file in its place
   }
 }
 

@@ -16,7 +16,9 @@ void SaveTest::SetUp() {
   ASSERT_TRUE(eng().LoadSceneNow(0));
 }
 
-void SaveTest::Reload() { ASSERT_TRUE(eng().LoadSceneNow(0)); }
+void SaveTest::Reload() {
+  ASSERT_TRUE(eng().LoadSceneNow(0));
+}
 
 nlohmann::ordered_json SaveTest::ReadSaveJson() const {
   engine::storage::WaitForStoreWrites();

@@ -35,7 +35,9 @@ class StartupTest : public testing_support::EngineTest {
     EngineTest::TearDown();
     engine::storage::Preferences::ResetSharedForTests();
   }
-  float Fill() { return eng().sceneRoot()->Find("Bar")->GetComponent<engine::ui::Image>()->fillAmount; }
+  float Fill() {
+    return eng().sceneRoot()->Find("Bar")->GetComponent<engine::ui::Image>()->fillAmount;
+  }
   std::string SceneName() { return eng().activeScene()->name; }
   float initialFill = 0;
 };

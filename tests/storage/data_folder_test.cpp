@@ -77,7 +77,8 @@ TEST(DataFolderTest, PicturesFolderPrecedence) {
   storage_test::WriteRaw(root.path() / "home/.config/user-dirs.dirs",
                          "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                          "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-  storage_test::WriteRaw(root.path() / "conf/user-dirs.dirs", "XDG_PICTURES_DIR=\"" + r + "/abs\"\n");
+  storage_test::WriteRaw(root.path() / "conf/user-dirs.dirs",
+                         "XDG_PICTURES_DIR=\"" + r + "/abs\"\n");
   struct Case {
     const char* what;
     std::optional<std::string> own, xdg, config, home;
@@ -87,8 +88,10 @@ TEST(DataFolderTest, PicturesFolderPrecedence) {
       {"own variable wins", r + "/own", r + "/xdg", std::nullopt, r + "/home", "own"},
       {"XDG variable", std::nullopt, r + "/xdg", std::nullopt, r + "/home", "xdg"},
       {"relative XDG variable is ignored", "", "rel", std::nullopt, r + "/home", "home/Bilder"},
-      {"user-dirs.dirs under $HOME", std::nullopt, std::nullopt, std::nullopt, r + "/home", "home/Bilder"},
-      {"user-dirs.dirs under XDG_CONFIG_HOME", std::nullopt, std::nullopt, r + "/conf", r + "/home", "abs"},
+      {"user-dirs.dirs under $HOME", std::nullopt, std::nullopt, std::nullopt, r + "/home",
+       "home/Bilder"},
+      {"user-dirs.dirs under XDG_CONFIG_HOME", std::nullopt, std::nullopt, r + "/conf", r + "/home",
+       "abs"},
       {"no user-dirs.dirs", std::nullopt, std::nullopt, r + "/none", r + "/home", "home/Pictures"},
   };
   for (const Case& c : cases) {

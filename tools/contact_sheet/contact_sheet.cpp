@@ -18,9 +18,9 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <string>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -35,7 +35,7 @@ using nlohmann::json;
 
 namespace {
 
-constexpr float kDollScale = 0.25f;   // doll frame units to sheet pixels
+constexpr float kDollScale = 0.25f;  // doll frame units to sheet pixels
 constexpr int kCellW = 220;
 constexpr int kCellH = 660;
 constexpr int kIcon = 110;
@@ -70,7 +70,8 @@ class Sheet {
 
   // Draws an SVG rasterised at w x h pixels with its top-left at (x, y),
   // multiplied by the colour. Returns false when the file does not load.
-  bool Draw(const std::string& file, float x, float y, float w, float h, SDL_Color mod = {255, 255, 255, 255}) {
+  bool Draw(const std::string& file, float x, float y, float w, float h,
+            SDL_Color mod = {255, 255, 255, 255}) {
     int iw = std::max(1, static_cast<int>(std::lround(w)));
     int ih = std::max(1, static_cast<int>(std::lround(h)));
     SDL_Texture* t = Texture(file, iw, ih);
@@ -125,26 +126,31 @@ class Sheet {
 };
 
 SDL_Color ToSdl(const engine::Color& c) {
-  auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  auto byte = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+  };
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
 // Draws a picture placed in the doll frame whose top-left corner is at (x, y),
 // frame units times s; a picture without a place covers the frame.
-void DrawPlaced(Sheet& sheet, const engine::ui::Sprite& sprite, engine::Vec2 frame, float x, float y, float s,
-                SDL_Color mod = {255, 255, 255, 255}) {
-  engine::ui::Placement p = sprite.placement.value_or(engine::ui::Placement{0, 0, frame.x, frame.y});
+void DrawPlaced(Sheet& sheet, const engine::ui::Sprite& sprite, engine::Vec2 frame, float x,
+                float y, float s, SDL_Color mod = {255, 255, 255, 255}) {
+  engine::ui::Placement p =
+      sprite.placement.value_or(engine::ui::Placement{0, 0, frame.x, frame.y});
   sheet.Draw(sprite.path, x + p.x * s, y + p.y * s, p.w * s, p.h * s, mod);
 }
 
 // Draws what the doll draws in the game, with its top-left frame corner at (x, y).
-void DrawDoll(Sheet& sheet, const game::Catalogue& cat, const scenes::BuiltDoll& doll, float x, float y, float s) {
+void DrawDoll(Sheet& sheet, const game::Catalogue& cat, const scenes::BuiltDoll& doll, float x,
+              float y, float s) {
   for (const game::DrawnPicture& picture : game::DollDrawing(*doll.root))
     DrawPlaced(sheet, picture.sprite, cat.dollSize, x, y, s, ToSdl(picture.colour));
 }
 
-int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObject& root, const game::Catalogue& cat,
-                  const game::ItemSprites& sprites, game::DressUpSelectedItem category) {
+int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObject& root,
+                  const game::Catalogue& cat, const game::ItemSprites& sprites,
+                  game::DressUpSelectedItem category) {
   const auto& items = cat.Items(category);
   int n = static_cast<int>(items.size());
   if (n == 0) return 0;
@@ -171,8 +177,8 @@ int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObjec
     } else {
       DrawDoll(sheet, cat, doll, cx + (kCellW - frame.x * kDollScale) / 2, cy + 8, kDollScale);
     }
-    sheet.Draw(items[static_cast<size_t>(i)].icon.path, cx + (kCellW - kIcon) / 2.f, cy + kCellH - kIcon - 14.f,
-               kIcon, kIcon);
+    sheet.Draw(items[static_cast<size_t>(i)].icon.path, cx + (kCellW - kIcon) / 2.f,
+               cy + kCellH - kIcon - 14.f, kIcon, kIcon);
   }
   std::string name(game::kCategoryNames[static_cast<int>(category)]);
   if (!sheet.Save(out / ("sheet_" + name + ".png"))) return 1;
@@ -231,7 +237,8 @@ int main(int argc, char** argv) {
     engine.RegisterScene("Sheets", 0, [](engine::GameObject&) {});
     engine.LoadSceneNow("Sheets");
     for (int c = 0; c < game::kCategoryCount; ++c)
-      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, static_cast<game::DressUpSelectedItem>(c));
+      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites,
+                                static_cast<game::DressUpSelectedItem>(c));
     failures += UiSheet(assets, out, ReadJson(assets / "tables" / "ui.json"));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bad table: %s\n", e.what());
