@@ -25,18 +25,8 @@ done
 
 packages=(emscripten cmake ninja-build dpkg-dev python3 libtweeny-dev fonts-dejavu-core)
 ((test)) && packages+=(chromium)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing missing packages: ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
-fi
+source scripts/packages.sh
+install_missing "${packages[@]}"
 
 export NODE_PATH=/usr/share/nodejs  # where Debian's emscripten keeps its node modules
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/dressup/web
