@@ -74,6 +74,8 @@ TEST(StringsTable, EveryKeyTheCodeSaysIsInEveryLanguage) {
     EXPECT_EQ(calls, literal) << file << ": a key that is not a literal in Say(\"...\")";
   }
   ASSERT_GT(used.size(), 100u);
+  for (const auto& [key, text] : Table().Texts("en"))
+    EXPECT_TRUE(used.count(key)) << "\"" << key << "\" is in the table but no code says it";
   for (const std::string& language : Table().languages()) {
     const auto& texts = Table().Texts(language);
     for (const std::string& key : used)
