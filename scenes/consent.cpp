@@ -11,7 +11,8 @@ void BuildConsent(engine::GameObject& root) {
   engine::GameObject& canvas = AddCanvas(root);
   AddBackground(canvas, "Background", Art("splash_back"));
   AddLogo(canvas, 600);
-  AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, "Getting ready…", 64, look::kInk, false);
+  AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, Say("game.waiting"), 64, look::kInk,
+           false);
   canvas.AddComponent<game::ConsentManagementSystem>();
 }
 
