@@ -20,6 +20,7 @@
 #include "scenes/parts/dice_and_undo.h"
 #include "scenes/parts/flying_coins.h"
 #include "scenes/parts/item_bar.h"
+#include "scenes/parts/menu_panels.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/score_explained_panel.h"
 #include "scenes/parts/show_with.h"
@@ -263,7 +264,9 @@ void BuildGamePlay(GameObject& root) {
     ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {70, 70}, Art("tint_swatch"), presets[i])
         .acceptsTaps = false;
   }
-  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -395}, {520, 28}, {1, 1, 1, 0.85f});
+  // The tint's strength, across the wall above the doll's head: the floor
+  // under her feet stays clear in every room.
+  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, 760}, {520, 28}, {1, 1, 1, 0.85f});
   GameObject& sliderObject = track.gameObject();
   auto& slider = sliderObject.AddComponent<ui::Slider>();
   ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 28}, look::kPink);
@@ -273,13 +276,11 @@ void BuildGamePlay(GameObject& root) {
   slider.SetValueWithoutNotify(0.5f);
   screen.colorSlider = &slider;
 
-  // The spin panel of SpinPanelButton: a frame with its close button only;
-  // the spin machine itself is on the main menu's SpinPanel.
-  GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
-  AddCloseButton(spin, [s] {
+  // The spin machine of SpinPanelButton, the main menu's own; it pays
+  // through this screen's reward controller.
+  screen.spinPanel = &BuildSpinMachine(canvas, [s] {
     if (s) s->SpinPanel(game::ClosePanel);
   });
-  screen.spinPanel = &spin;
 
   // Submitting a look.
   GameObject& submit = AddPopup(canvas, "SubmitPopup", "Ready for the contest?", {860, 640});

@@ -87,8 +87,9 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   screen.scoringPanel = &scoring;
 
   // The level-complete panel with its multiplier arrow.
+  // Its foot stays above the small banners in the canvas's bottom corners.
   GameObject& done =
-      AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -420});
+      AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -390});
   done.Find("Shade")->GetComponent<ui::Image>()->color.a = 0.25f;
   GameObject& donePanel = done;
   ui::Image& trophy =

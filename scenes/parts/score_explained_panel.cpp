@@ -117,8 +117,10 @@ void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel
     game::PlaySound(&game::SoundManager::crossBtnClick);
     if (panel) panel->SetActive(false);
   });
+  // On the panel's top edge, where a notice over the middle of the screen
+  // ("No video right now") hides all of it or none.
   AddArtButton(
-      levelCompletePanel, "WhyButton", {-395, 590}, {130, 130}, "icon_why", "",
+      levelCompletePanel, "WhyButton", {-300, 530}, {130, 130}, "icon_why", "",
       [panel] {
         game::PlaySound(&game::SoundManager::buttonClick);
         if (panel) panel->SetActive(true);

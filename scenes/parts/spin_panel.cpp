@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "engine/ui/animator.h"
@@ -34,8 +35,14 @@ ui::AnimationState BallDrop() {
 }  // namespace
 
 GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
-  const MenuTables& tables = MenuTables::Get();
   Ref<game::MainMenuManager> m(&menu);
+  return BuildSpinMachine(canvas, [m] {
+    if (m) m->SpinPanel(game::ClosePanel);
+  });
+}
+
+GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
+  const MenuTables& tables = MenuTables::Get();
   GameObject& panel = AddLayer(canvas, "SpinPanel");
   ui::AddBox(panel, "Shade", {0, 0}, kCanvasSize, {1, 0.93f, 0.97f, 0.94f}).acceptsTaps = true;
   AddLabel(panel, "Title", {0, 690}, {760, 120}, "Spin and win!", 80, look::kPink);
@@ -77,12 +84,8 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
                               "No video right now. Try again in a moment!", 44);
   notice.gameObject().SetActive(false);
   spin.noVideoNotice = &notice.gameObject();
-  spin.backBtn = &AddArtButton(
-      panel, "CloseButton", {-440, 690}, {140, 140}, "icon_back", "",
-      [m] {
-        if (m) m->SpinPanel(1);
-      },
-      look::kPurple);
+  spin.backBtn = &AddArtButton(panel, "CloseButton", {-440, 690}, {140, 140}, "icon_back", "",
+                               std::move(close), look::kPurple);
 
   GameObject& claim = AddPopup(panel, "ClaimPanel", "You won!", {760, 620}, "popup");
   ui::Image& coin = ui::AddImage(claim, "CoinIcon", {-120, 40}, {130, 130}, Art("coin"));
