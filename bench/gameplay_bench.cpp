@@ -27,6 +27,7 @@
 #include "engine/storage/file_calls.h"
 #include "engine/storage/store_writer.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 #include "game/contest/button_script.h"
 #include "game/dressup/doll_history.h"
@@ -313,27 +314,41 @@ void BM_AlbumOpenFrame(benchmark::State& state) {
   Report(state, ms);
 }
 
-// The first opening of the archive panel with 30 saved characters: every
-// entry reloads the save and draws its doll in that frame.
-void BM_ArchiveFirstOpenFrame(benchmark::State& state) {
-  GamePlayBench bench(fs::temp_directory_path());
-  bench.eng().LoadSceneNow("GamePlay");
-  bench.eng().Step(1 / 60.f);
-  game::SaveData& data = *game::SaveData::Instance;
-  data.isCharacterAvailable = true;
-  for (int i = 0; i < 30; ++i) {
-    auto look = std::make_shared<game::CharacterElements>();
-    look->hairTrue = look->shirtTrue = look->pantTrue = true;
-    look->hairIndex = i % 5;
-    data.Characters.push_back(look);
-  }
-  game::SaveGame();
+// The frame that opens the archive panel, with the argument's number of
+// saved characters: the entries in view are built and drawn in it.
+void BM_ArchiveOpenFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path(), static_cast<int>(state.range(0)));
   std::vector<double> ms;
   for (auto _ : state) {
     bench.eng().LoadSceneNow("GamePlay");
     bench.eng().Step(1 / 60.f);
     auto t0 = Clock::now();
     game::ButtonScript::Instance->ArchivesPanel(0);
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
+// Frames of the open archive scrolled by a finger's 60 units a frame, down
+// and back up: a row of entries comes into view every few frames.
+void BM_ArchiveScrollFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path(), static_cast<int>(state.range(0)));
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::ButtonScript::Instance->ArchivesPanel(0);
+  bench.eng().Step(1 / 60.f);
+  auto& scroll =
+      *bench.eng().FindAll("ArchiveScroller").at(0)->GetComponent<engine::ui::ScrollView>();
+  constexpr float kStep = 60;
+  constexpr int kFramesEachWay = 120;
+  std::vector<double> ms;
+  int n = 0;
+  for (auto _ : state) {
+    scroll.ScrollBy({0, (n++ / kFramesEachWay) % 2 == 0 ? kStep : -kStep});
+    auto t0 = Clock::now();
     bench.eng().Step(1 / 60.f);
     auto t1 = Clock::now();
     state.SetIterationTime(Ms(t0, t1) / 1000);
@@ -350,20 +365,29 @@ BENCHMARK(BM_GamePlayCapturedFrameTinted)
     ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArchiveFirstOpenFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveOpenFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveScrollFrame)
+    ->Arg(100)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlbumOpenFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayScreenBuild)
     ->Arg(0)
     ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
-    ->UseManualTime()
-    ->Iterations(30)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePlayScreenBuild)
     ->Arg(10000)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameOnDisk)
     ->Arg(0)
