@@ -29,16 +29,16 @@ void AddAdvertFacade(engine::GameObject& root) {
   // The pause before an interstitial: a soft shade that takes every tap.
   ui::Image& shade =
       ui::AddBox(pacing, "AdvertPause", {0, 0}, {1080, 1920}, {0.98f, 0.86f, 0.93f, 0.94f});
-  ui::AddText(shade.gameObject(), "LoadingText", {0, 120}, {900, 160}, "Just a moment…", 84,
-              look::kInk, true);
-  ui::AddText(shade.gameObject(), "AdvertNotice", {0, -60}, {900, 120}, "An advert is coming", 56,
-              look::kInk);
+  AddLabel(shade.gameObject(), "LoadingText", {0, 120}, {900, 160}, Say("advert.wait"), 84,
+           look::kInk, true);
+  AddLabel(shade.gameObject(), "AdvertNotice", {0, -60}, {900, 120}, Say("advert.coming"), 56,
+           look::kInk, false);
   shade.gameObject().SetActive(false);
   calling.Loading = &shade.gameObject();
 
   ui::Image& fake = ui::AddBox(pacing, "FakeLoading", {0, 0}, {1080, 1920}, look::kBackground);
-  ui::AddText(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, "Loading…", 72, look::kInk,
-              true);
+  AddLabel(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, Say("game.loading"), 72,
+           look::kInk, true);
   calling.LoadingBar = &AddProgressBar(fake.gameObject(), 420);
   fake.gameObject().SetActive(false);
   calling.FakeLoading = &fake.gameObject();

@@ -10,8 +10,9 @@ void BuildConsent(engine::GameObject& root) {
   AddSaveNotice(root);
   engine::GameObject& canvas = AddCanvas(root);
   AddBackground(canvas, "Background", {});
-  AddTitle(canvas, "Dress-up", 200);
-  AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, "Getting ready…", 64, look::kInk, false);
+  AddTitle(canvas, Say("game.title"), 200);
+  AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, Say("game.waiting"), 64, look::kInk,
+           false);
   canvas.AddComponent<game::ConsentManagementSystem>();
 }
 

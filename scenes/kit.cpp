@@ -6,6 +6,7 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/rect.h"
 #include "game/content/content.h"
+#include "game/content/language.h"
 
 namespace scenes {
 
@@ -38,7 +39,7 @@ ui::Image& AddBackground(GameObject& canvas, const std::string& name, const ui::
 }
 
 ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                         const std::string& art, const std::string& label,
+                         const std::string& art, const game::Words& label,
                          std::function<void()> action, Color fallback) {
   ui::Sprite sprite = Art(art);
   // The art keeps its own colours; the fallback colours only a plain box.
@@ -47,15 +48,14 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
     // The label keeps clear of the button's rounded ends.
-    ui::Text& t = ui::AddText(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f},
-                              label, std::min(size.y * 0.38f, 54.0f), Color::White(), true);
-    t.acceptsTaps = false;
+    AddLabel(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f}, label,
+             std::min(size.y * 0.38f, 54.0f), Color::White(), true);
   }
   if (action) button.AddListener(std::move(action));
   return button;
 }
 
-GameObject& AddPopup(GameObject& parent, const std::string& name, const std::string& title,
+GameObject& AddPopup(GameObject& parent, const std::string& name, const game::Words& title,
                      Vec2 panelSize, const std::string& panelArt, Vec2 offset) {
   GameObject& popup = ui::AddRectObject(parent, name, offset, panelSize);
   ui::AddBox(popup, "Shade", {-offset.x, -offset.y}, kCanvasSize, look::kShade);  // takes the taps
@@ -76,13 +76,14 @@ ui::Button& AddCloseButton(GameObject& popup, std::function<void()> action) {
 }
 
 ui::Text& AddLabel(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                   const std::string& text, float fontSize, Color colour, bool bold) {
-  ui::Text& t = ui::AddText(parent, name, at, size, text, fontSize, colour, bold);
+                   const game::Words& text, float fontSize, Color colour, bool bold) {
+  ui::Text& t = ui::AddText(parent, name, at, size, "", fontSize, colour, bold);
   t.acceptsTaps = false;
+  game::ShowWords(t, text);
   return t;
 }
 
-void AddTitle(GameObject& canvas, const std::string& text, float y) {
+void AddTitle(GameObject& canvas, const game::Words& text, float y) {
   AddLabel(canvas, "Title", {0, y}, {1000, 160}, text, 96);
 }
 

@@ -9,7 +9,7 @@ namespace scenes {
 void BuildSplash(engine::GameObject& root) {
   engine::GameObject& canvas = AddCanvas(root);
   AddBackground(canvas, "Background", {});
-  AddTitle(canvas, "Dress-up", 420);
+  AddTitle(canvas, Say("game.title"), 420);
   canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -720);
   AddAdvertFacade(root);
 }
