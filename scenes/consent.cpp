@@ -10,8 +10,8 @@ void BuildConsent(engine::GameObject& root) {
   root.AddChild("GameManager").AddComponent<game::GameManager>();
   AddSaveNotice(root);
   engine::GameObject& canvas = AddCanvas(root);
-  AddBackground(canvas, "Background", {});
-  AddTitle(canvas, Say("game.title"), 200);
+  AddBackground(canvas, "Background", Art("splash_back"));
+  AddLogo(canvas, 600);
   AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, Say("game.waiting"), 64, look::kInk,
            false);
   // The service's form speaks the language the game shows.

@@ -297,6 +297,10 @@ void BuildGamePlay(GameObject& root) {
   screen.submitPopUp = &submit;
 
   game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);
+  Ref<game::CoinBar> bar(&coinBar);
+  dress.onCoinsSpent = [bar](GameObject& item) {
+    if (bar) bar->SpendCoin_withAnimation(item);
+  };
   BuildContestPanels(canvas, screen, dress, reward, versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
   BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel);

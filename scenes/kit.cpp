@@ -7,6 +7,7 @@
 #include "engine/ui/rect.h"
 #include "game/content/content.h"
 #include "game/content/language.h"
+#include "game/motion/small_motions.h"
 
 namespace scenes {
 
@@ -87,9 +88,29 @@ void AddTitle(GameObject& canvas, const game::Words& text, float y) {
   AddLabel(canvas, "Title", {0, y}, {1000, 160}, text, 96);
 }
 
+void AddLogo(GameObject& canvas, float y) {
+  ui::Sprite logo = Art("logo");
+  if (logo.empty()) {
+    AddTitle(canvas, Say("game.title"), y);
+    return;
+  }
+  ui::Image& picture = ui::AddImage(canvas, "Logo", {0, y}, {860, 412}, logo);
+  picture.acceptsTaps = false;
+  auto& breathe = picture.gameObject().AddComponent<game::ScalePingPong>();
+  breathe.MoveSpeed = 0.12f;
+  breathe.canWait = true;
+  breathe.waitTime = 0.6f;
+}
+
 ui::Image& AddProgressBar(GameObject& canvas, float y) {
-  ui::AddBox(canvas, "BarTrack", {0, y}, {760, 56}, look::kBarTrack).acceptsTaps = false;
-  ui::Image& bar = ui::AddBox(canvas, "Bar", {0, y}, {740, 36}, look::kBarFill);
+  // The bar's art (a candy track and its dotted filling), or plain boxes.
+  ui::Sprite track = Art("loading_bar_back"), filling = Art("loading_bar_fill");
+  ui::Image& back = track.empty()
+                        ? ui::AddBox(canvas, "BarTrack", {0, y}, {760, 56}, look::kBarTrack)
+                        : ui::AddImage(canvas, "BarTrack", {0, y}, {820, 80}, track);
+  back.acceptsTaps = false;
+  ui::Image& bar = filling.empty() ? ui::AddBox(canvas, "Bar", {0, y}, {740, 36}, look::kBarFill)
+                                   : ui::AddImage(canvas, "Bar", {0, y}, {800, 60}, filling);
   bar.acceptsTaps = false;
   bar.fillAmount = 0;
   return bar;

@@ -72,7 +72,10 @@ engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, 
                            engine::Color colour = look::kInk, bool bold = true);
 // A screen title ("Title") across the canvas.
 void AddTitle(engine::GameObject& canvas, const game::Words& text, float y);
-// A progress bar: a dark track and the bar image ("Bar") authored empty.
+// The game's logo picture, breathing gently, at height y (the game's title
+// when the art has none).
+void AddLogo(engine::GameObject& canvas, float y);
+// A progress bar: its track and the bar image ("Bar") authored empty.
 engine::ui::Image& AddProgressBar(engine::GameObject& canvas, float y);
 
 // A wallet bar: icon, balance label named `labelName`; returns the bar object.

@@ -113,7 +113,8 @@ TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
   for (const std::string& language : game::Content::Get().strings().languages()) {
     game::ChooseLanguage(language);
     ASSERT_EQ(game::CurrentLanguage(), language);
-    for (const char* scene : {"Consent", "Splash", "MainMenu", "Loading"}) {
+    // The first loading screen ("Splash") has no text: its title is the logo.
+    for (const char* scene : {"Consent", "MainMenu", "Loading"}) {
       eng().LoadSceneNow(scene);
       Frames(1);
       CheckLabels(scene);
