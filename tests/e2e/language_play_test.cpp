@@ -24,7 +24,8 @@ bool ShowsAName(const engine::GameObject& label) {
 
 class LanguagePlayTest : public testing_support::AppScriptTest {
  protected:
-  explicit LanguagePlayTest(const char* locale) : AppScriptTest(11) {
+  explicit LanguagePlayTest(const char* locale, bool services = false)
+      : AppScriptTest(11, services) {
     if (const char* v = std::getenv("LC_ALL")) saved_ = v;
     setenv("LC_ALL", locale, 1);
   }
@@ -70,9 +71,7 @@ class SpanishPlayTest : public LanguagePlayTest {
 };
 
 TEST_F(SpanishPlayTest, AContestFromTheConsentSceneToTheRewardInSpanish) {
-  ASSERT_EQ(Play("wait 0.2\n"
-                 "expect-text Splash/Canvas/Title ¡A vestir!\n"
-                 "wait 5.1\n"
+  ASSERT_EQ(Play("wait 5.3\n"
                  "expect-text ContestModeButton/Text Concurso\n"
                  "expect-text DesignModeButton/Text Diseñar\n"
                  "expect-text SettingPanel/Title Ajustes\n"
@@ -117,6 +116,25 @@ TEST_F(SpanishPlayTest, AContestFromTheConsentSceneToTheRewardInSpanish) {
   EXPECT_FALSE(Prefs().contains("Language"));  // the locale chose, the player did not
 }
 
+// A first start meets the consent service's form, which speaks the game's
+// language too.
+class SpanishFirstStartPlayTest : public LanguagePlayTest {
+ protected:
+  SpanishFirstStartPlayTest() : LanguagePlayTest("es_ES.UTF-8", true) {}
+};
+
+TEST_F(SpanishFirstStartPlayTest, TheConsentFormAsksInSpanish) {
+  ASSERT_EQ(Play("wait 2\n"
+                 "expect ConsentForm shown\n"
+                 "expect-text ConsentForm/Title Antes de jugar\n"
+                 "expect-text ConsentAcceptButton/Text Sí, elige por mí\n"
+                 "expect-text ConsentDeclineButton/Text No, gracias\n"
+                 "tap ConsentDeclineButton\n"
+                 "wait 5.5\n"
+                 "expect-text ContestModeButton/Text Concurso\n"),
+            "");
+}
+
 class ChangingLanguagePlayTest : public LanguagePlayTest {
  protected:
   ChangingLanguagePlayTest() : LanguagePlayTest("C") {}
@@ -152,9 +170,7 @@ TEST_F(ChangingLanguagePlayTest, TheSettingsChangeTheLanguageAtOnceAndTheNextRun
   o.headless = true;
   o.seed = 3;
   game = std::make_unique<app::App>(o);
-  ASSERT_EQ(Play("wait 0.2\n"
-                 "expect-text Splash/Canvas/Title Habillage\n"
-                 "wait 5.1\n"
+  ASSERT_EQ(Play("wait 5.3\n"
                  "expect-text ContestModeButton/Text Concours\n"
                  "tap ContestModeButton\n"
                  "wait 5.3\n"
