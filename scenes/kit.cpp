@@ -16,6 +16,11 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
+namespace {
+// The shape of the wide button art ("button_wide", 480 x 150).
+constexpr float kWideButtonAspect = 480.0f / 150.0f;
+}  // namespace
+
 ui::Sprite Art(const std::string& name) {
   return game::Content::Get().Ui(name);
 }
@@ -48,8 +53,12 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
       ui::AddButton(parent, name, at, size, sprite.empty() ? fallback : Color::White(), "", sprite);
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
-    // The label keeps clear of the button's rounded ends.
-    AddLabel(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f}, label,
+    // The label keeps clear of the button's rounded ends, measured on the
+    // art as it is drawn: a wide button's art keeps its shape, so a box
+    // wider than that shape leaves empty sides.
+    const bool wide = !sprite.empty() && art.rfind("button_wide", 0) == 0;
+    const float drawnWidth = wide ? std::min(size.x, size.y * kWideButtonAspect) : size.x;
+    AddLabel(button.gameObject(), "Text", {0, 0}, {drawnWidth * 0.72f, size.y * 0.8f}, label,
              std::min(size.y * 0.38f, 54.0f), Color::White(), true);
   }
   if (action) button.AddListener(std::move(action));

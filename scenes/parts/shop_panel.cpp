@@ -154,7 +154,7 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   free.wrap = true;
   auto gateRef = std::make_shared<Ref<game::ParentalGate>>();
   AddArtButton(
-      gemPopup, "ConfirmButton", {0, -240}, {560, 130}, "button_wide_green", Say("shop.ask"),
+      gemPopup, "ConfirmButton", {0, -245}, {620, 170}, "button_wide_green", Say("shop.ask"),
       [s, gateRef] {
         if (s && *gateRef)
           (*gateRef)->Open([s] {

@@ -45,7 +45,7 @@ GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
   const MenuTables& tables = MenuTables::Get();
   GameObject& panel = AddLayer(canvas, "SpinPanel");
   ui::AddBox(panel, "Shade", {0, 0}, kCanvasSize, {1, 0.93f, 0.97f, 0.94f}).acceptsTaps = true;
-  AddLabel(panel, "Title", {0, 690}, {700, 120}, Say("spin.title"), 80, look::kPink);
+  AddLabel(panel, "Title", {0, 690}, {600, 120}, Say("spin.title"), 80, look::kPink);
   auto& spin = panel.AddChild("SpinReward").AddComponent<game::SpinReward>();
   Ref<game::SpinReward> s(&spin);
 

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/content/content.h"
+#include "game/content/language.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -107,6 +110,21 @@ TEST_F(LayoutPlayTest, TheTintSliderLiesClearOfTheFloorUnderTheDoll) {
     Box floor{frame.left, CanvasBox(Shown("skinScroller")).top, frame.right, soles + 60};
     EXPECT_FALSE(Overlap(CanvasBox(Shown("TintSlider")), floor)) << mode;
     ASSERT_EQ(Play("tap HomeButton\n"), "");
+  }
+}
+
+// The spin machine's title keeps clear of its back button in every language.
+TEST_F(LayoutPlayTest, TheSpinTitleKeepsClearOfTheBackButton) {
+  ASSERT_EQ(Play("wait 5.3\ntap SpinButton\nexpect SpinPanel/Title shown\n"), "");
+  engine::GameObject& title = Shown("SpinPanel/Title");
+  const Box back = CanvasBox(Shown("SpinPanel/CloseButton"));
+  for (const std::string& language : game::Content::Get().strings().languages()) {
+    game::ChooseLanguage(language);
+    engine::ui::Text::Placement p =
+        title.GetComponent<engine::ui::Text>()->Place(game->platform().graphics());
+    const engine::Vec3 at = title.position();
+    const Box words{at.x + p.left, at.y + p.bottom, at.x + p.right, at.y + p.top};
+    EXPECT_FALSE(Overlap(words, back)) << language << ": the title runs into the back button";
   }
 }
 
