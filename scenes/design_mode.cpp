@@ -4,6 +4,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/recycled_grid.h"
 #include "engine/ui/scroll_view.h"
 #include "game/archives/archives_clone.h"
 #include "game/archives/archives_dressing.h"
@@ -184,7 +185,8 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& 
   ui::Image& view = ui::AddBox(panel, "ArchiveScroller", {0, 20}, {900, 1280}, {1, 1, 1, 0.5f});
   auto& scroll = view.gameObject().AddComponent<ui::ScrollView>();
   GameObject& entries = ui::AddRectObject(view.gameObject(), "Entries", {0, 0}, {900, 1280});
-  auto& grid = entries.AddComponent<ui::GridLayout>();
+  // Only the entries in view are built (the archive list fills them).
+  auto& grid = entries.AddComponent<ui::RecycledGrid>();
   grid.cellSize = kEntrySize;
   grid.spacing = 24;
   grid.columns = 3;
