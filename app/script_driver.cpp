@@ -13,6 +13,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/recycled_grid.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -193,6 +194,9 @@ void ScriptDriver::Frames(long count) {
 
 GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why) {
   auto shown = app_.engine().FindAll(target, false);
+  // An entry of a long list is built only once it is scrolled to.
+  if (shown.empty() && engine::ui::RevealByName(app_.engine(), target))
+    shown = app_.engine().FindAll(target, false);
   if (shown.size() == 1) return shown.front();
   if (shown.size() > 1) {
     why = "\"" + target + "\" is ambiguous: " + Paths(shown);
@@ -296,6 +300,8 @@ std::optional<std::string> ScriptDriver::Expect(const ScriptCommand& c) {
 
 std::optional<std::string> ScriptDriver::ExpectText(const ScriptCommand& c) {
   auto found = app_.engine().FindAll(c.target, true);
+  if (found.empty() && engine::ui::RevealByName(app_.engine(), c.target))
+    found = app_.engine().FindAll(c.target, true);
   if (found.empty()) return "no object is named \"" + c.target + "\"";
   if (found.size() > 1) return "\"" + c.target + "\" is ambiguous: " + Paths(found);
   auto shownText = ShownText(*found.front());

@@ -6,6 +6,8 @@
 // also run with an archive of saved characters, and the equip frame once more
 // on a disk whose every fsync takes 20 ms.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/saved_archive.h"
@@ -24,6 +27,7 @@
 #include "engine/storage/file_calls.h"
 #include "engine/storage/store_writer.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_system.h"
 #include "game/contest/button_script.h"
 #include "game/dressup/doll_history.h"
@@ -114,8 +118,48 @@ void BM_GamePlayScreenBuild(benchmark::State& state) {
   Report(state, ms);
 }
 
+// What the main thread did in one frame besides running: the CPU time it got,
+// how often it gave the processor up to wait (a lock, the disk) and how often
+// it was put aside for another thread, and the page faults it took.
+struct ThreadUse {
+  double cpuMs = 0;
+  long waits = 0, preempted = 0, faults = 0;
+
+  static ThreadUse Now() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    rusage use{};
+    getrusage(RUSAGE_THREAD, &use);
+    return {static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6,
+            use.ru_nvcsw, use.ru_nivcsw, use.ru_minflt + use.ru_majflt};
+  }
+  ThreadUse operator-(const ThreadUse& o) const {
+    return {cpuMs - o.cpuMs, waits - o.waits, preempted - o.preempted, faults - o.faults};
+  }
+};
+
+// The slowest warm frame and what its thread did in it, and how many warm
+// frames took longer than the bound of a frame that waits on nothing.
+void ReportWorst(benchmark::State& state, const std::vector<double>& ms,
+                 const std::vector<ThreadUse>& use, double boundMs) {
+  if (ms.size() < 2) return;
+  size_t worst = 1;
+  int over = 0;
+  for (size_t i = 1; i < ms.size(); ++i) {
+    if (ms[i] > ms[worst]) worst = i;
+    over += ms[i] > boundMs;
+  }
+  state.counters["worst_cpu_ms"] = use[worst].cpuMs;
+  state.counters["worst_waits"] = static_cast<double>(use[worst].waits);
+  state.counters["worst_preempted"] = static_cast<double>(use[worst].preempted);
+  state.counters["worst_faults"] = static_cast<double>(use[worst].faults);
+  state.counters["frames_over_bound"] = over;
+}
+
 // Taps the named objects in turn, one a frame, with the hair tab open and
-// every hair unlocked; times the frames the taps land in.
+// every hair unlocked; times the frames the taps land in. On a slow disk the
+// frames keep a 60 Hz pace, as the game's do, so that the writer's saves run
+// beside many frames as they would in play.
 void TapFrames(benchmark::State& state, const fs::path& base, const std::vector<std::string>& taps,
                int fsyncMs = 0) {
   GamePlayBench bench(base, static_cast<int>(state.range(0)));
@@ -130,16 +174,22 @@ void TapFrames(benchmark::State& state, const fs::path& base, const std::vector<
     item->isLocked = false;
   bench.eng().Step(1 / 60.f);
   std::vector<double> ms;
+  std::vector<ThreadUse> use;
   size_t n = 0;
   for (auto _ : state) {
     bench.Tap(taps[n++ % taps.size()]);
+    const ThreadUse before = ThreadUse::Now();
     auto t0 = Clock::now();
     bench.eng().Step(1 / 60.f);
     auto t1 = Clock::now();
+    use.push_back(ThreadUse::Now() - before);
     state.SetIterationTime(Ms(t0, t1) / 1000);
     ms.push_back(Ms(t0, t1));
+    if (fsyncMs > 0) std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
   }
   Report(state, ms);
+  constexpr double kFrameBoundMs = 4;
+  ReportWorst(state, ms, use, kFrameBoundMs);
 }
 
 // Taps hair items 1 and 2 in turn: every tap equips (and saves).
@@ -264,27 +314,41 @@ void BM_AlbumOpenFrame(benchmark::State& state) {
   Report(state, ms);
 }
 
-// The first opening of the archive panel with 30 saved characters: every
-// entry reloads the save and draws its doll in that frame.
-void BM_ArchiveFirstOpenFrame(benchmark::State& state) {
-  GamePlayBench bench(fs::temp_directory_path());
-  bench.eng().LoadSceneNow("GamePlay");
-  bench.eng().Step(1 / 60.f);
-  game::SaveData& data = *game::SaveData::Instance;
-  data.isCharacterAvailable = true;
-  for (int i = 0; i < 30; ++i) {
-    auto look = std::make_shared<game::CharacterElements>();
-    look->hairTrue = look->shirtTrue = look->pantTrue = true;
-    look->hairIndex = i % 5;
-    data.Characters.push_back(look);
-  }
-  game::SaveGame();
+// The frame that opens the archive panel, with the argument's number of
+// saved characters: the entries in view are built and drawn in it.
+void BM_ArchiveOpenFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path(), static_cast<int>(state.range(0)));
   std::vector<double> ms;
   for (auto _ : state) {
     bench.eng().LoadSceneNow("GamePlay");
     bench.eng().Step(1 / 60.f);
     auto t0 = Clock::now();
     game::ButtonScript::Instance->ArchivesPanel(0);
+    bench.eng().Step(1 / 60.f);
+    auto t1 = Clock::now();
+    state.SetIterationTime(Ms(t0, t1) / 1000);
+    ms.push_back(Ms(t0, t1));
+  }
+  Report(state, ms);
+}
+
+// Frames of the open archive scrolled by a finger's 60 units a frame, down
+// and back up: a row of entries comes into view every few frames.
+void BM_ArchiveScrollFrame(benchmark::State& state) {
+  GamePlayBench bench(fs::temp_directory_path(), static_cast<int>(state.range(0)));
+  bench.eng().LoadSceneNow("GamePlay");
+  bench.eng().Step(1 / 60.f);
+  game::ButtonScript::Instance->ArchivesPanel(0);
+  bench.eng().Step(1 / 60.f);
+  auto& scroll =
+      *bench.eng().FindAll("ArchiveScroller").at(0)->GetComponent<engine::ui::ScrollView>();
+  constexpr float kStep = 60;
+  constexpr int kFramesEachWay = 120;
+  std::vector<double> ms;
+  int n = 0;
+  for (auto _ : state) {
+    scroll.ScrollBy({0, (n++ / kFramesEachWay) % 2 == 0 ? kStep : -kStep});
+    auto t0 = Clock::now();
     bench.eng().Step(1 / 60.f);
     auto t1 = Clock::now();
     state.SetIterationTime(Ms(t0, t1) / 1000);
@@ -301,20 +365,29 @@ BENCHMARK(BM_GamePlayCapturedFrameTinted)
     ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArchiveFirstOpenFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveOpenFrame)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArchiveScrollFrame)
+    ->Arg(100)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlbumOpenFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GamePlayScreenBuild)
     ->Arg(0)
     ->Arg(10)
     ->Arg(100)
     ->Arg(1000)
-    ->UseManualTime()
-    ->Iterations(30)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GamePlayScreenBuild)
     ->Arg(10000)
     ->UseManualTime()
-    ->Iterations(5)
+    ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EquipFrameOnDisk)
     ->Arg(0)
@@ -331,7 +404,7 @@ BENCHMARK(BM_EquipFrameInMemory)
 BENCHMARK(BM_EquipFrameSlowSync)
     ->Arg(1000)
     ->UseManualTime()
-    ->Iterations(60)
+    ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DiceFrameOnDisk)
     ->Arg(0)

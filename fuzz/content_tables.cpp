@@ -19,6 +19,7 @@ constexpr Stub kTables[] = {
     {"ui.json", "{}"},
     {"sounds.json", "{}"},
     {"avatars.json", R"({"avatars": []})"},
+    {"strings.json", R"({"en": {}})"},
 };
 constexpr size_t kTableCount = sizeof(kTables) / sizeof(kTables[0]);
 

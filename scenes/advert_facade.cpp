@@ -16,10 +16,10 @@ void AddAdvertFacade(engine::GameObject& root) {
   // The stand-in network serves the published test units.
   facade.Test_Ads = true;
   // The screens have buttons at the top and the bottom; the bottom edge
-  // covers the least (the buttons' centres stay clear), and both small
-  // banners share it.
-  facade.banner1 = game::AdPosition::Bottom;
-  facade.banner2 = game::AdPosition::Bottom;
+  // covers the least. The two small banners (the left and the right one)
+  // sit side by side in its corners, so that neither hides the other.
+  facade.banner1 = game::AdPosition::BottomLeft;
+  facade.banner2 = game::AdPosition::BottomRight;
   object.AddComponent<game::Firebase_Events>();
 
   engine::GameObject& pacing = object.AddChild("InterAd_Calling");
@@ -29,16 +29,16 @@ void AddAdvertFacade(engine::GameObject& root) {
   // The pause before an interstitial: a soft shade that takes every tap.
   ui::Image& shade =
       ui::AddBox(pacing, "AdvertPause", {0, 0}, {1080, 1920}, {0.98f, 0.86f, 0.93f, 0.94f});
-  ui::AddText(shade.gameObject(), "LoadingText", {0, 120}, {900, 160}, "Just a moment…", 84,
-              look::kInk, true);
-  ui::AddText(shade.gameObject(), "AdvertNotice", {0, -60}, {900, 120}, "An advert is coming", 56,
-              look::kInk);
+  AddLabel(shade.gameObject(), "LoadingText", {0, 120}, {900, 160}, Say("advert.wait"), 84,
+           look::kInk, true);
+  AddLabel(shade.gameObject(), "AdvertNotice", {0, -60}, {900, 120}, Say("advert.coming"), 56,
+           look::kInk, false);
   shade.gameObject().SetActive(false);
   calling.Loading = &shade.gameObject();
 
   ui::Image& fake = ui::AddBox(pacing, "FakeLoading", {0, 0}, {1080, 1920}, look::kBackground);
-  ui::AddText(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, "Loading…", 72, look::kInk,
-              true);
+  AddLabel(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, Say("game.loading"), 72,
+           look::kInk, true);
   calling.LoadingBar = &AddProgressBar(fake.gameObject(), 420);
   fake.gameObject().SetActive(false);
   calling.FakeLoading = &fake.gameObject();

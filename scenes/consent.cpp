@@ -9,9 +9,10 @@ void BuildConsent(engine::GameObject& root) {
   root.AddChild("GameManager").AddComponent<game::GameManager>();
   AddSaveNotice(root);
   engine::GameObject& canvas = AddCanvas(root);
-  AddBackground(canvas, "Background", {});
-  AddTitle(canvas, "Dress-up", 200);
-  AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, "Getting ready…", 64, look::kInk, false);
+  AddBackground(canvas, "Background", Art("splash_back"));
+  AddLogo(canvas, 600);
+  AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, Say("game.waiting"), 64, look::kInk,
+           false);
   canvas.AddComponent<game::ConsentManagementSystem>();
 }
 

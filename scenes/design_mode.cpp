@@ -4,6 +4,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/recycled_grid.h"
 #include "engine/ui/scroll_view.h"
 #include "game/archives/archives_clone.h"
 #include "game/archives/archives_dressing.h"
@@ -70,15 +71,16 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClo
                        Ref<GameObject> album) {
   Ref<ButtonScript> s(&screen);
   GameObject& panel =
-      AddPopup(canvas, "PicturePanel", "Keep this look", {980, 440}, "panel", {0, -700});
+      AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 440}, "panel", {0, -700});
   panel.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
   panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
   Ref<GameObject> p(&panel);
-  AddArtButton(panel, "SaveToArchiveButton", {-310, -50}, {290, 150}, "button_wide", "Save", [s] {
-    if (s) s->SaveArchives();
-  });
+  AddArtButton(panel, "SaveToArchiveButton", {-310, -50}, {290, 150}, "button_wide",
+               Say("design.save"), [s] {
+                 if (s) s->SaveArchives();
+               });
   AddArtButton(
-      panel, "TakePictureButton", {0, -50}, {290, 150}, "button_wide", "Photo",
+      panel, "TakePictureButton", {0, -50}, {290, 150}, "button_wide", Say("common.photo"),
       [s, p, list] {
         // The panel steps out of the picture and comes back after the flash.
         if (!s || !p || !list) return;
@@ -92,7 +94,7 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClo
       },
       look::kPurple);
   AddArtButton(
-      panel, "AlbumButton", {310, -50}, {290, 150}, "button_wide_blue", "Album",
+      panel, "AlbumButton", {310, -50}, {290, 150}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },
@@ -109,7 +111,8 @@ GameObject& BuildEntryTemplate(GameObject& parent) {
                                      look::kPanel, "", Art("archive_frame"));
   GameObject& entry = button.gameObject();
   game::ArchivesDressing& drawing = AddSavedDoll(entry, kEntryPreviewWidth, kEntryWindowY);
-  ui::Text& name = AddLabel(entry, "Name", {0, kEntryNameY}, {kEntrySize.x - 16, 40}, "Name", 30);
+  ui::Text& name =
+      AddLabel(entry, "Name", {0, kEntryNameY}, {kEntrySize.x - 16, 40}, Say("design.name"), 30);
   drawing.nameOfArchive = &name;
   auto& info = entry.AddComponent<game::ArchiveInfo>();
   info.itemBtn = &button;
@@ -128,8 +131,8 @@ ui::InputField& AddNameField(GameObject& parent, Vec2 at) {
   ui::Text& text =
       AddLabel(back.gameObject(), "Text", {0, 0}, {620, 100}, "", 50, look::kInk, false);
   field.textComponent = &text;
-  field.placeholder = &AddLabel(back.gameObject(), "Placeholder", {0, 0}, {620, 100}, "Type a name",
-                                46, {0.6f, 0.5f, 0.6f, 1}, false)
+  field.placeholder = &AddLabel(back.gameObject(), "Placeholder", {0, 0}, {620, 100},
+                                Say("design.type_name"), 46, {0.6f, 0.5f, 0.6f, 1}, false)
                            .gameObject();
   return field;
 }
@@ -147,20 +150,22 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& li
   ui::InputField& field = AddNameField(popup, {0, -290});
   list.nameInputfield = &field;
   list.editNameTxt = field.textComponent;
-  AddArtButton(popup, "RenameButton", {-195, -440}, {360, 130}, "button_wide", "Rename", [l] {
-    if (l) l->nameEdit();
-  });
-  AddArtButton(popup, "EditButton", {195, -440}, {360, 130}, "button_wide", "Dress", [s] {
-    if (s) s->ArchivesPanel(1);
-  });
+  AddArtButton(popup, "RenameButton", {-195, -440}, {360, 130}, "button_wide", Say("design.rename"),
+               [l] {
+                 if (l) l->nameEdit();
+               });
+  AddArtButton(popup, "EditButton", {195, -440}, {360, 130}, "button_wide", Say("design.dress"),
+               [s] {
+                 if (s) s->ArchivesPanel(1);
+               });
   AddArtButton(
-      popup, "DeleteButton", {-195, -590}, {360, 130}, "button_wide_blue", "Delete",
+      popup, "DeleteButton", {-195, -590}, {360, 130}, "button_wide_blue", Say("design.delete"),
       [l] {
         if (l) l->archiveDelete();
       },
       look::kPurple);
   AddArtButton(
-      popup, "PhotoButton", {195, -590}, {360, 130}, "button_wide_blue", "Photo",
+      popup, "PhotoButton", {195, -590}, {360, 130}, "button_wide_blue", Say("common.photo"),
       [l] {
         if (l) l->lastScene();
       },
@@ -175,12 +180,13 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& li
 void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& list,
                        Ref<GameObject> album) {
   Ref<ButtonScript> s(&screen);
-  GameObject& panel = AddPopup(canvas, "ArchivePanel", "My looks", {980, 1640});
+  GameObject& panel = AddPopup(canvas, "ArchivePanel", Say("archive.title"), {980, 1640});
   screen.archivesPanel = &panel;
   ui::Image& view = ui::AddBox(panel, "ArchiveScroller", {0, 20}, {900, 1280}, {1, 1, 1, 0.5f});
   auto& scroll = view.gameObject().AddComponent<ui::ScrollView>();
   GameObject& entries = ui::AddRectObject(view.gameObject(), "Entries", {0, 0}, {900, 1280});
-  auto& grid = entries.AddComponent<ui::GridLayout>();
+  // Only the entries in view are built (the archive list fills them).
+  auto& grid = entries.AddComponent<ui::RecycledGrid>();
   grid.cellSize = kEntrySize;
   grid.spacing = 24;
   grid.columns = 3;
@@ -191,22 +197,22 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& 
   screen.cloneBtn = &BuildEntryTemplate(panel);
 
   GameObject& none = ui::AddRectObject(panel, "AvatarNoExistPopup", {0, 80}, {760, 300});
-  AddLabel(none, "Text", {0, 40}, {760, 120}, "No saved looks yet", 60);
-  AddLabel(none, "Hint", {0, -60}, {760, 100}, "Tap Save under a look to keep it here", 38,
-           look::kInk, false);
+  AddLabel(none, "Text", {0, 40}, {760, 120}, Say("archive.none"), 60);
+  AddLabel(none, "Hint", {0, -60}, {760, 100}, Say("archive.hint"), 38, look::kInk, false);
   screen.avatarNoExistPopup = &none;
 
-  AddArtButton(panel, "NewLookButton", {-300, -720}, {300, 130}, "button_wide", "New look", [s] {
-    if (s) s->ArchivePanelOff("GamePlay");
-  });
+  AddArtButton(panel, "NewLookButton", {-300, -720}, {300, 130}, "button_wide", Say("archive.new"),
+               [s] {
+                 if (s) s->ArchivePanelOff("GamePlay");
+               });
   AddArtButton(
-      panel, "AlbumButton", {0, -720}, {260, 130}, "button_wide_blue", "Album",
+      panel, "AlbumButton", {0, -720}, {260, 130}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },
       look::kPurple);
   AddArtButton(
-      panel, "MenuButton", {300, -720}, {260, 130}, "button_wide_blue", "Menu",
+      panel, "MenuButton", {300, -720}, {260, 130}, "button_wide_blue", Say("archive.menu"),
       [s] {
         if (s) s->ArchivePanelOff("MainMenu");
       },
@@ -219,7 +225,7 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& 
 // The album: one picture at a time with next and previous, a strip of
 // thumbnails, and picking a picture from the gallery.
 GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
-  GameObject& panel = AddPopup(canvas, "AlbumPanel", "My pictures", {1000, 1800});
+  GameObject& panel = AddPopup(canvas, "AlbumPanel", Say("album.title"), {1000, 1800});
   Ref<GameObject> p(&panel);
   AddCloseButton(panel, [p] {
     if (p) p->SetActive(false);
@@ -227,7 +233,7 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
 
   // Between the previous and next arrows, on two lines.
   GameObject& notice = ui::AddRectObject(panel, "EmptyAlbumText", {0, 250}, {640, 200});
-  AddLabel(notice, "Text", {0, 0}, {640, 200}, "No pictures yet. Take one!", 54).wrap = true;
+  AddLabel(notice, "Text", {0, 0}, {640, 200}, Say("album.empty"), 54).wrap = true;
   notice.SetActive(false);
 
   GameObject& big = ui::AddRectObject(panel, "AlbumView", {0, 230}, {560, 996});
@@ -275,7 +281,7 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   all.oneByOneView = &oneByOne;
 
   Ref<game::TakeScreenshot> c(&camera);
-  AddArtButton(panel, "PickPictureButton", {0, -760}, {460, 140}, "button_wide", "Pick a picture",
+  AddArtButton(panel, "PickPictureButton", {0, -760}, {460, 140}, "button_wide", Say("album.pick"),
                [c] {
                  if (c) c->GetFromGaller();
                });
@@ -305,10 +311,10 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   flash.gameObject().SetActive(false);
   camera.blink = &flash.gameObject();
 
-  GameObject& notSaved = AddPopup(canvas, "PictureNotSavedPopup", "Picture not saved", {820, 520});
-  AddLabel(notSaved, "Text", {0, -50}, {680, 200}, "Ask a grown-up to let the game keep pictures.",
-           44, look::kInk, false)
-      .wrap = true;
+  GameObject& notSaved =
+      AddPopup(canvas, "PictureNotSavedPopup", Say("picture.not_saved"), {820, 520});
+  AddLabel(notSaved, "Text", {0, -50}, {680, 200}, Say("picture.ask"), 44, look::kInk, false).wrap =
+      true;
   Ref<GameObject> n(&notSaved);
   AddCloseButton(notSaved, [n] {
     if (n) n->SetActive(false);

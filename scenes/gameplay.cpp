@@ -20,6 +20,7 @@
 #include "scenes/parts/dice_and_undo.h"
 #include "scenes/parts/flying_coins.h"
 #include "scenes/parts/item_bar.h"
+#include "scenes/parts/menu_panels.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/score_explained_panel.h"
 #include "scenes/parts/show_with.h"
@@ -55,16 +56,16 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   };
   struct Buy {
     const char* name;
-    const char* title;
+    game::Words title;
     const char* icon;
     DressUp::UnlockWith kind;
     Ref<GameObject> ButtonScript::*field;
     Ref<ui::Text> ButtonScript::*price;
   };
   const Buy buys[] = {
-      {"ItemUnlockWithCoinOrVideoPopup", "Unlock with coins", "coin", DressUp::WithCoins,
+      {"ItemUnlockWithCoinOrVideoPopup", Say("unlock.coins"), "coin", DressUp::WithCoins,
        &ButtonScript::coinUnlockPopUp, &ButtonScript::coinUnlockPanelTxt},
-      {"ItemUnlockWithGemsOrVideoPopup", "Unlock with gems", "gem", DressUp::WithGems,
+      {"ItemUnlockWithGemsOrVideoPopup", Say("unlock.gems"), "gem", DressUp::WithGems,
        &ButtonScript::gemsUnlockPopUp, &ButtonScript::gemsUnlockPanelTxt}};
   for (const Buy& b : buys) {
     GameObject& popup = AddPopup(canvas, b.name, b.title, {860, 760});
@@ -72,27 +73,27 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     ui::AddImage(panel, "Icon", {-90, 90}, {120, 120}, Art(b.icon)).acceptsTaps = false;
     screen.*b.price = &AddLabel(panel, "PriceText", {60, 90}, {240, 110}, "0", 80);
     DressUp::UnlockWith kind = b.kind;
-    AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide", "Buy", [d, kind] {
-      if (d) d->ItemsUnlockWithCoins(kind);
-    });
-    AddArtButton(panel, "VideoButton", {190, -190}, {340, 150}, "button_wide_blue", "Video", video,
-                 look::kPurple);
+    AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide", Say("common.buy"),
+                 [d, kind] {
+                   if (d) d->ItemsUnlockWithCoins(kind);
+                 });
+    AddArtButton(panel, "VideoButton", {190, -190}, {340, 150}, "button_wide_blue",
+                 Say("common.video"), video, look::kPurple);
     AddCloseButton(popup, closer(popup));
     screen.*b.field = &popup;
   }
   {
     GameObject& popup =
-        AddPopup(canvas, "ItemUnlockWithVideoPopup", "Watch a video to unlock", {860, 640});
-    AddArtButton(popup, "VideoButton", {0, -120}, {420, 160}, "button_wide_blue", "Video", video,
-                 look::kPurple);
+        AddPopup(canvas, "ItemUnlockWithVideoPopup", Say("unlock.video"), {860, 640});
+    AddArtButton(popup, "VideoButton", {0, -120}, {420, 160}, "button_wide_blue",
+                 Say("common.video"), video, look::kPurple);
     AddCloseButton(popup, closer(popup));
     screen.videoUnlockPopUp = &popup;
   }
   {
     GameObject& popup =
-        AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", "A daily reward gift!", {860, 640});
-    AddLabel(popup, "Text", {0, -40}, {700, 200}, "Come back each day to win it.", 44, look::kInk,
-             false)
+        AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", Say("unlock.daily"), {860, 640});
+    AddLabel(popup, "Text", {0, -40}, {700, 200}, Say("unlock.daily_text"), 44, look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
     screen.itemUnlockDailyRewardPopUp = &popup;
@@ -103,26 +104,27 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   for (const auto& [name, field] : notEnough) {
     bool coins = std::string(name) == "CoinNotEnoughPopup";
     GameObject& popup =
-        AddPopup(canvas, name, coins ? "Not enough coins" : "Not enough gems", {820, 600});
+        AddPopup(canvas, name, coins ? Say("play.not_enough_coins") : Say("common.not_enough_gems"),
+                 {820, 600});
     AddLabel(popup, "Text", {0, -40}, {680, 200},
-             coins ? "Enter a contest to earn more coins!" : "Get gems in the shop!", 44,
-             look::kInk, false)
+             coins ? Say("play.earn_coins") : Say("play.get_gems"), 44, look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
     screen.*field = &popup;
   }
   {
-    GameObject& popup = AddPopup(canvas, "ResetItemsPopup", "Start again?", {820, 600});
-    AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes", [s] {
-      if (s) s->Retry(ButtonScript::ResetLook);
-    });
+    GameObject& popup = AddPopup(canvas, "ResetItemsPopup", Say("play.reset"), {820, 600});
+    AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", Say("common.yes"),
+                 [s] {
+                   if (s) s->Retry(ButtonScript::ResetLook);
+                 });
     AddCloseButton(popup, closer(popup));
     screen.itemsResetPopUp = &popup;
   }
   {
     GameObject& popup =
-        AddPopup(canvas, "VideoNotAvailablePopup", "No video right now", {820, 420});
-    AddLabel(popup, "Text", {0, -60}, {680, 120}, "Please try again later.", 44, look::kInk, false);
+        AddPopup(canvas, "VideoNotAvailablePopup", Say("common.no_video"), {820, 420});
+    AddLabel(popup, "Text", {0, -60}, {680, 120}, Say("play.try_later"), 44, look::kInk, false);
     screen.videoAdNotAvailablePopUp = &popup;
   }
 }
@@ -263,7 +265,9 @@ void BuildGamePlay(GameObject& root) {
     ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {70, 70}, Art("tint_swatch"), presets[i])
         .acceptsTaps = false;
   }
-  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, -395}, {520, 28}, {1, 1, 1, 0.85f});
+  // The tint's strength, across the wall above the doll's head: the floor
+  // under her feet stays clear in every room.
+  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, 760}, {520, 28}, {1, 1, 1, 0.85f});
   GameObject& sliderObject = track.gameObject();
   auto& slider = sliderObject.AddComponent<ui::Slider>();
   ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 28}, look::kPink);
@@ -273,21 +277,19 @@ void BuildGamePlay(GameObject& root) {
   slider.SetValueWithoutNotify(0.5f);
   screen.colorSlider = &slider;
 
-  // The spin panel of SpinPanelButton: a frame with its close button only;
-  // the spin machine itself is on the main menu's SpinPanel.
-  GameObject& spin = AddPopup(canvas, "SpinPanel", "Spin and win", {940, 1300});
-  AddCloseButton(spin, [s] {
+  // The spin machine of SpinPanelButton, the main menu's own; it pays
+  // through this screen's reward controller.
+  screen.spinPanel = &BuildSpinMachine(canvas, [s] {
     if (s) s->SpinPanel(game::ClosePanel);
   });
-  screen.spinPanel = &spin;
 
   // Submitting a look.
-  GameObject& submit = AddPopup(canvas, "SubmitPopup", "Ready for the contest?", {860, 640});
-  AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", "Go!", [s] {
+  GameObject& submit = AddPopup(canvas, "SubmitPopup", Say("play.ready"), {860, 640});
+  AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", Say("play.go"), [s] {
     if (s) s->startBattle();
   });
   AddArtButton(
-      submit, "BackButton", {-180, -150}, {340, 150}, "button_wide", "Back",
+      submit, "BackButton", {-180, -150}, {340, 150}, "button_wide", Say("common.back"),
       [s] {
         if (s) s->Retry(ButtonScript::BackToDressing);
       },
@@ -295,6 +297,10 @@ void BuildGamePlay(GameObject& root) {
   screen.submitPopUp = &submit;
 
   game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);
+  Ref<game::CoinBar> bar(&coinBar);
+  dress.onCoinsSpent = [bar](GameObject& item) {
+    if (bar) bar->SpendCoin_withAnimation(item);
+  };
   BuildContestPanels(canvas, screen, dress, reward, versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
   BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel);

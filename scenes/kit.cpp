@@ -6,6 +6,8 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/rect.h"
 #include "game/content/content.h"
+#include "game/content/language.h"
+#include "game/motion/small_motions.h"
 
 namespace scenes {
 
@@ -13,6 +15,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
+
+namespace {
+// The shape of the wide button art ("button_wide", 480 x 150).
+constexpr float kWideButtonAspect = 480.0f / 150.0f;
+}  // namespace
 
 ui::Sprite Art(const std::string& name) {
   return game::Content::Get().Ui(name);
@@ -38,7 +45,7 @@ ui::Image& AddBackground(GameObject& canvas, const std::string& name, const ui::
 }
 
 ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                         const std::string& art, const std::string& label,
+                         const std::string& art, const game::Words& label,
                          std::function<void()> action, Color fallback) {
   ui::Sprite sprite = Art(art);
   // The art keeps its own colours; the fallback colours only a plain box.
@@ -46,16 +53,19 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
       ui::AddButton(parent, name, at, size, sprite.empty() ? fallback : Color::White(), "", sprite);
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
-    // The label keeps clear of the button's rounded ends.
-    ui::Text& t = ui::AddText(button.gameObject(), "Text", {0, 0}, {size.x * 0.72f, size.y * 0.8f},
-                              label, std::min(size.y * 0.38f, 54.0f), Color::White(), true);
-    t.acceptsTaps = false;
+    // The label keeps clear of the button's rounded ends, measured on the
+    // art as it is drawn: a wide button's art keeps its shape, so a box
+    // wider than that shape leaves empty sides.
+    const bool wide = !sprite.empty() && art.rfind("button_wide", 0) == 0;
+    const float drawnWidth = wide ? std::min(size.x, size.y * kWideButtonAspect) : size.x;
+    AddLabel(button.gameObject(), "Text", {0, 0}, {drawnWidth * 0.72f, size.y * 0.8f}, label,
+             std::min(size.y * 0.38f, 54.0f), Color::White(), true);
   }
   if (action) button.AddListener(std::move(action));
   return button;
 }
 
-GameObject& AddPopup(GameObject& parent, const std::string& name, const std::string& title,
+GameObject& AddPopup(GameObject& parent, const std::string& name, const game::Words& title,
                      Vec2 panelSize, const std::string& panelArt, Vec2 offset) {
   GameObject& popup = ui::AddRectObject(parent, name, offset, panelSize);
   ui::AddBox(popup, "Shade", {-offset.x, -offset.y}, kCanvasSize, look::kShade);  // takes the taps
@@ -76,19 +86,40 @@ ui::Button& AddCloseButton(GameObject& popup, std::function<void()> action) {
 }
 
 ui::Text& AddLabel(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                   const std::string& text, float fontSize, Color colour, bool bold) {
-  ui::Text& t = ui::AddText(parent, name, at, size, text, fontSize, colour, bold);
+                   const game::Words& text, float fontSize, Color colour, bool bold) {
+  ui::Text& t = ui::AddText(parent, name, at, size, "", fontSize, colour, bold);
   t.acceptsTaps = false;
+  game::ShowWords(t, text);
   return t;
 }
 
-void AddTitle(GameObject& canvas, const std::string& text, float y) {
+void AddTitle(GameObject& canvas, const game::Words& text, float y) {
   AddLabel(canvas, "Title", {0, y}, {1000, 160}, text, 96);
 }
 
+void AddLogo(GameObject& canvas, float y) {
+  ui::Sprite logo = Art("logo");
+  if (logo.empty()) {
+    AddTitle(canvas, Say("game.title"), y);
+    return;
+  }
+  ui::Image& picture = ui::AddImage(canvas, "Logo", {0, y}, {860, 412}, logo);
+  picture.acceptsTaps = false;
+  auto& breathe = picture.gameObject().AddComponent<game::ScalePingPong>();
+  breathe.MoveSpeed = 0.12f;
+  breathe.canWait = true;
+  breathe.waitTime = 0.6f;
+}
+
 ui::Image& AddProgressBar(GameObject& canvas, float y) {
-  ui::AddBox(canvas, "BarTrack", {0, y}, {760, 56}, look::kBarTrack).acceptsTaps = false;
-  ui::Image& bar = ui::AddBox(canvas, "Bar", {0, y}, {740, 36}, look::kBarFill);
+  // The bar's art (a candy track and its dotted filling), or plain boxes.
+  ui::Sprite track = Art("loading_bar_back"), filling = Art("loading_bar_fill");
+  ui::Image& back = track.empty()
+                        ? ui::AddBox(canvas, "BarTrack", {0, y}, {760, 56}, look::kBarTrack)
+                        : ui::AddImage(canvas, "BarTrack", {0, y}, {820, 80}, track);
+  back.acceptsTaps = false;
+  ui::Image& bar = filling.empty() ? ui::AddBox(canvas, "Bar", {0, y}, {740, 36}, look::kBarFill)
+                                   : ui::AddImage(canvas, "Bar", {0, y}, {800, 60}, filling);
   bar.acceptsTaps = false;
   bar.fillAmount = 0;
   return bar;

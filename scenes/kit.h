@@ -8,10 +8,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/content/strings.h"
 
 // The scene kit: the canvas, the palette and the widgets every screen is
-// built from. Screens use these rather than literal sizes and colours.
+// built from. Screens use these rather than literal sizes and colours. Texts
+// are words of the strings table (Say("menu.contest")), which stay in the
+// language the player chooses; a plain string is shown as it is.
 namespace scenes {
+
+using game::Say;
 
 // The virtual canvas every screen is laid out on (origin at its centre, y up).
 inline constexpr engine::Vec2 kCanvasSize{static_cast<float>(engine::platform::kCanvasWidth),
@@ -47,7 +52,7 @@ engine::ui::Image& AddBackground(engine::GameObject& canvas, const std::string& 
 // optional label and an action.
 engine::ui::Button& AddArtButton(engine::GameObject& parent, const std::string& name,
                                  engine::Vec2 at, engine::Vec2 size, const std::string& art,
-                                 const std::string& label, std::function<void()> action,
+                                 const game::Words& label, std::function<void()> action,
                                  engine::Color fallback = look::kPink);
 
 // A popup: the object (hidden, placed at `offset` from the screen's centre)
@@ -56,18 +61,21 @@ engine::ui::Button& AddArtButton(engine::GameObject& parent, const std::string& 
 // behind the panel, then come the frame and the title; content goes beside
 // them, placed from the panel's centre.
 engine::GameObject& AddPopup(engine::GameObject& parent, const std::string& name,
-                             const std::string& title, engine::Vec2 panelSize,
+                             const game::Words& title, engine::Vec2 panelSize,
                              const std::string& panelArt = "panel", engine::Vec2 offset = {0, 0});
 // The round close button at the panel's top-right corner.
 engine::ui::Button& AddCloseButton(engine::GameObject& popup, std::function<void()> action);
 
 // A label with the game's text look; it takes no taps.
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
-                           engine::Vec2 size, const std::string& text, float fontSize,
+                           engine::Vec2 size, const game::Words& text, float fontSize,
                            engine::Color colour = look::kInk, bool bold = true);
 // A screen title ("Title") across the canvas.
-void AddTitle(engine::GameObject& canvas, const std::string& text, float y);
-// A progress bar: a dark track and the bar image ("Bar") authored empty.
+void AddTitle(engine::GameObject& canvas, const game::Words& text, float y);
+// The game's logo picture, breathing gently, at height y (the game's title
+// when the art has none).
+void AddLogo(engine::GameObject& canvas, float y);
+// A progress bar: its track and the bar image ("Bar") authored empty.
 engine::ui::Image& AddProgressBar(engine::GameObject& canvas, float y);
 
 // A wallet bar: icon, balance label named `labelName`; returns the bar object.

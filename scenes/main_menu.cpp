@@ -33,7 +33,7 @@ void BuildMainMenu(GameObject& root) {
                 backgrounds.size() > 1 ? backgrounds[1].picture : ui::Sprite());
   ui::Sprite logo = Art("logo");
   if (logo.empty())
-    AddLabel(canvas, "Title", {0, 700}, {900, 160}, "Dress-up Star", 96);
+    AddLabel(canvas, "Title", {0, 700}, {900, 160}, Say("menu.title"), 96);
   else
     ui::AddImage(canvas, "Logo", {0, 690}, {760, 300}, logo).acceptsTaps = false;
 
@@ -52,11 +52,12 @@ void BuildMainMenu(GameObject& root) {
   menu.buttons = &buttons;
   // The mode buttons stay above the strip at the canvas's foot where the
   // small banner advert shows.
-  AddArtButton(buttons, "ContestModeButton", {0, -520}, {620, 170}, "button_wide", "Contest", [m] {
-    if (m) m->NextScene(game::ContestMode);
-  });
+  AddArtButton(buttons, "ContestModeButton", {0, -520}, {620, 170}, "button_wide",
+               Say("menu.contest"), [m] {
+                 if (m) m->NextScene(game::ContestMode);
+               });
   AddArtButton(
-      buttons, "DesignModeButton", {0, -710}, {620, 170}, "button_wide_blue", "Design",
+      buttons, "DesignModeButton", {0, -710}, {620, 170}, "button_wide_blue", Say("menu.design"),
       [m] {
         if (m) m->NextScene(game::DesignMode);
       },
@@ -67,25 +68,26 @@ void BuildMainMenu(GameObject& root) {
     void (MainMenuManager::*panel)(int);
     Ref<GameObject> MainMenuManager::*field;
     const char* panelName;
-    const char* title;
+    game::Words title;
     float x, y;
     GameObject& (*build)(GameObject& canvas,
                          MainMenuManager& menu) = nullptr;  // its own panel file
   };
   const Entry entries[] = {
       {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel,
-       &MainMenuManager::settingPanel, "SettingPanel", "Settings", -440, 700, BuildSettingPanel},
+       &MainMenuManager::settingPanel, "SettingPanel", Say("menu.settings"), -440, 700,
+       BuildSettingPanel},
       {"ProfileButton", "icon_profile", &MainMenuManager::ProfilePanel,
-       &MainMenuManager::profilePanel, "ProfilePanel", "My profile", -440, 520},
+       &MainMenuManager::profilePanel, "ProfilePanel", Say("menu.profile"), -440, 520},
       {"DailyRewardButton", "icon_daily", &MainMenuManager::DailyRewardPanel,
-       &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", "Daily gifts", 440, 520,
+       &MainMenuManager::dailyRewardPanel, "DailyRewardPanel", Say("menu.daily"), 440, 520,
        BuildDailyRewardPanel},
       {"SpinButton", "icon_spin", &MainMenuManager::SpinPanel, &MainMenuManager::spinPanel,
-       "SpinPanel", "Spin and win", 440, 340, BuildSpinPanel},
+       "SpinPanel", Say("menu.spin"), 440, 340, BuildSpinPanel},
       {"ShopButton", "icon_shop", &MainMenuManager::ShopPanel, &MainMenuManager::shopPanel,
-       "ShopPanel", "Shop", 440, 700, BuildShopPanel},
+       "ShopPanel", Say("menu.shop"), 440, 700, BuildShopPanel},
       {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel,
-       "ExitPanel", "Leave the game?", -440, 340},
+       "ExitPanel", Say("menu.exit"), -440, 340},
   };
   for (const Entry& e : entries) {
     auto panel = e.panel;
@@ -106,9 +108,10 @@ void BuildMainMenu(GameObject& root) {
       if (m) (m.get()->*panel)(game::ClosePanel);
     });
     if (exit) {
-      AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", "Yes", [m] {
-        if (m) m->ExitApplication();
-      });
+      AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", Say("common.yes"),
+                   [m] {
+                     if (m) m->ExitApplication();
+                   });
       popup.AddComponent<game::HandelBigBanner>();  // the medium banner above it while it is up
     }
     menu.*e.field = &popup;

@@ -13,8 +13,7 @@ void AddSaveNotice(engine::GameObject& root) {
   engine::Color box = look::kInk;
   box.a = 0.92f;
   engine::ui::AddBox(note, "Box", {0, 0}, {940, 120}, box).acceptsTaps = false;
-  engine::ui::AddText(note, "SaveNoticeText", {0, 0}, {880, 100}, game::SaveNotice::kMessage, 46,
-                      {1, 1, 1, 1}, true);
+  AddLabel(note, "SaveNoticeText", {0, 0}, {880, 100}, Say("notice.save"), 46, {1, 1, 1, 1}, true);
   note.SetActive(false);
   holder.AddComponent<game::SaveNotice>().panel = &note;
 }

@@ -1,5 +1,11 @@
 #include "engine/storage/store_writer.h"
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include <exception>
 #include <string>
 
@@ -14,6 +20,17 @@ constexpr bool kThreads = false;
 #else
 constexpr bool kThreads = true;
 #endif
+
+// The writer yields the processor to the frame: where the two share a core,
+// laying out and digesting a large save never pushes a frame aside. (Linux
+// and Android give each thread its own niceness.)
+void LowerThisThreadsPriority() {
+#ifdef __linux__
+  constexpr int kWriterNiceness = 10;
+  if (setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kWriterNiceness) != 0)
+    Log("The storage writer keeps the frame's priority");
+#endif
+}
 
 }  // namespace
 
@@ -36,8 +53,10 @@ void StoreWriter::Run(const std::function<void()>& write) {
 }
 
 void StoreWriter::Submit(std::function<void()> write) {
+  std::function<void()> replaced;  // released after the lock, not while the writer waits for it
   {
     std::lock_guard lock(mutex_);
+    replaced = std::move(waiting_);
     waiting_ = std::move(write);
     if (kThreads && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
   }
@@ -70,6 +89,7 @@ void StoreWriter::RunPending() {
 }
 
 void StoreWriter::Loop() {
+  LowerThisThreadsPriority();
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || waiting_; });
@@ -82,6 +102,9 @@ void StoreWriter::Loop() {
     running_ = true;
     lock.unlock();
     Run(write);
+    // What the write held (the state it wrote) is released before the lock
+    // is taken again: the frame never waits while a large state is freed.
+    write = nullptr;
     lock.lock();
     running_ = false;
     if (!waiting_) idle_.notify_all();

@@ -12,6 +12,9 @@ namespace engine::storage {
 // waiting replaces it, as it would only have written an older state. Where
 // there are no threads (the browser build) the waiting write runs at
 // RunPending, which the frame loop calls at the end of every frame.
+// Handing a write over never waits for one: the writer holds its lock only
+// to take the next write, never while it writes, syncs or releases what a
+// write held, and it runs at a lower priority than the frame.
 class StoreWriter {
  public:
   StoreWriter() = default;

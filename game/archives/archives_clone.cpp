@@ -42,7 +42,8 @@ void ArchivesClone::Start() {
   if (GameManager* manager = GameManager::Instance.get()) manager->isCharacterEdit = false;
   ReloadGame();
   if (SaveData* data = SaveData::Instance.get())
-    for (size_t i = 0; i < data->Characters.size(); ++i) AddEntry();
+    Character_Index = static_cast<int32_t>(data->Characters.size());
+  SetUpWindow();
   RebuildList();
 }
 
@@ -50,55 +51,86 @@ void ArchivesClone::ShowInterstitial() {
   RequestInterstitial();
 }
 
-GameObject* ArchivesClone::AddEntry() {
+engine::ui::RecycledGrid* ArchivesClone::Window() const {
   ButtonScript* screen = ButtonScript::Instance.get();
-  GameObject* entryTemplate = screen ? screen->cloneBtn.get() : nullptr;
   GameObject* parent = screen ? screen->archivesParent.get() : nullptr;
-  if (!entryTemplate || !parent) {
+  return parent ? parent->GetComponent<engine::ui::RecycledGrid>() : nullptr;
+}
+
+// The window's entries: a copy of the entry template drawing its record as a
+// new entry does, tapped for its current position.
+void ArchivesClone::SetUpWindow() {
+  engine::ui::RecycledGrid* window = Window();
+  ButtonScript* screen = ButtonScript::Instance.get();
+  if (!window || !screen || !screen->cloneBtn) {
     engine::Log("ArchivesClone: no entry template or no place for entries");
-    return nullptr;
+    return;
   }
-  auto& eng = engine::Engine::Current();
-  GameObject& entry = eng.Instantiate(*entryTemplate, *parent);
-  entry.SetActive(true);
-  eng.tweens().Scale(entry, {1, 1, 1}, kEntryPopSeconds);
-  if (auto* drawing = entry.GetComponent<ArchivesDressing>())
-    drawing->CharacterNo = Character_Index;
-  ++Character_Index;
-  return &entry;
+  engine::Ref<ArchivesClone> self(this);
+  window->cellTemplate = screen->cloneBtn;
+  window->namePrefix = "ArchiveEntry";
+  window->identity = [](int k) -> std::shared_ptr<const void> {
+    SaveData* data = SaveData::Instance.get();
+    return data && InList(k, data->Characters.size()) ? data->Characters[k] : nullptr;
+  };
+  window->fill = [self](GameObject& entry, int k) {
+    ArchivesClone* list = self.get();
+    if (auto* drawing = entry.GetComponent<ArchivesDressing>()) {
+      drawing->CharacterNo = k;
+      drawing->DrawCreated();
+    }
+    if (list && list->growingEntry_ == k) {
+      list->growingEntry_ = -1;
+      engine::Engine::Current().tweens().Scale(entry, {1, 1, 1}, kEntryPopSeconds);
+    } else {
+      entry.localScale = {1, 1, 1};
+    }
+  };
+  window->place = [self](GameObject& entry, int k) {
+    auto* info = entry.GetComponent<ArchiveInfo>();
+    engine::ui::Button* button = info ? info->itemBtn.get() : nullptr;
+    if (!button) return;
+    button->RemoveAllListeners();
+    button->AddListener([self, k] {
+      ArchivesClone* list = self.get();
+      if (!list) return;
+      list->selectedIndex = k;
+      list->SelectItem(k);
+      if (GameManager* manager = GameManager::Instance.get()) manager->deleteIndex = k;
+    });
+  };
+  window->changed = [self] {
+    if (ArchivesClone* list = self.get()) list->ListBuilt();
+  };
 }
 
 void ArchivesClone::RebuildList() {
+  SaveData* data = SaveData::Instance.get();
+  if (engine::ui::RecycledGrid* window = Window())
+    window->SetCount(data ? static_cast<int>(data->Characters.size()) : 0);
+  ListBuilt();
+}
+
+void ArchivesClone::ListBuilt() {
   archiveList.clear();
-  if (GameObject* scroller = archiveScroller.get())
-    for (ArchiveInfo* info : scroller->GetComponentsInChildren<ArchiveInfo>())
-      archiveList.emplace_back(info);
-  engine::Ref<ArchivesClone> self(this);
-  for (size_t k = 0; k < archiveList.size(); ++k) {
-    ArchiveInfo* info = archiveList[k].get();
-    info->gameObject().SetName("ArchiveEntry" + std::to_string(k));
-    engine::ui::Button* button = info->itemBtn.get();
-    if (!button) continue;
-    const int position = static_cast<int>(k);
-    button->RemoveAllListeners();
-    button->AddListener([self, position] {
-      ArchivesClone* list = self.get();
-      if (!list) return;
-      list->selectedIndex = position;
-      list->SelectItem(position);
-      if (GameManager* manager = GameManager::Instance.get()) manager->deleteIndex = position;
-    });
-  }
+  if (engine::ui::RecycledGrid* window = Window())
+    for (GameObject* entry : window->Cells())
+      if (auto* info = entry->GetComponent<ArchiveInfo>()) archiveList.emplace_back(info);
+}
+
+ArchiveInfo* ArchivesClone::Entry(int k) const {
+  engine::ui::RecycledGrid* window = Window();
+  GameObject* entry = window ? window->Cell(k) : nullptr;
+  return entry ? entry->GetComponent<ArchiveInfo>() : nullptr;
 }
 
 void ArchivesClone::SelectItem(int) {
-  if (!InList(selectedIndex, archiveList.size())) return;
+  SaveData* data = SaveData::Instance.get();
+  if (!data || !InList(selectedIndex, data->Characters.size())) return;
   ButtonScript* screen = ButtonScript::Instance.get();
   if (screen) Show(screen->editPopup, true);
   if (ArchivesDressing* preview = popPrefab.get()) preview->SetDressing(selectedIndex);
-  SaveData* data = SaveData::Instance.get();
-  if (engine::ui::InputField* field = nameInputfield.get();
-      field && data && InList(selectedIndex, data->Characters.size())) {
+  if (engine::ui::InputField* field = nameInputfield.get()) {
     // A character never named shows an empty field (its placeholder asks for
     // a name), so that typing does not add to the word "Name".
     const CharacterElements& record = *data->Characters[selectedIndex];
@@ -132,19 +164,24 @@ void ArchivesClone::StoreCharacter(std::shared_ptr<CharacterElements> record, bo
     }
     data->Characters[index] = record;
     SaveGame();
-    if (InList(index, archiveList.size()))
-      if (ArchiveInfo* info = archiveList[index].get())
-        if (auto* drawing = info->gameObject().GetComponent<ArchivesDressing>())
-          drawing->SetDressing(index);
+    if (ArchiveInfo* info = Entry(index)) {
+      if (auto* drawing = info->gameObject().GetComponent<ArchivesDressing>())
+        drawing->SetDressing(index);
+      if (engine::ui::RecycledGrid* window = Window()) window->Renew(index);
+    }
+    RebuildList();
   } else {
-    AddEntry();
+    growingEntry_ = Character_Index++;
     data->isCharacterAvailable = true;
     // Stored as saving with the character flag stores the record being
     // edited, but with the record as it was when the player asked for it.
     data->SetData(record, true);
     saver->SaveProgress(false);
+    RebuildList();
+    // The look just kept comes into view, however long the list.
+    if (engine::ui::RecycledGrid* window = Window())
+      window->Reveal(static_cast<int>(data->Characters.size()) - 1);
   }
-  RebuildList();
 }
 
 void ArchivesClone::nameEdit() {
@@ -154,7 +191,7 @@ void ArchivesClone::nameEdit() {
   auto* saver = Tarvin_SaveLoad::Instance.get();
   if (!data || !manager) return;
   const int k = manager->deleteIndex;
-  if (!InList(k, data->Characters.size()) || !InList(k, archiveList.size())) {
+  if (!InList(k, data->Characters.size())) {
     engine::Log("ArchivesClone: no entry " + std::to_string(k) + " to rename");
     return;
   }
@@ -165,7 +202,7 @@ void ArchivesClone::nameEdit() {
   else if (engine::ui::Text* typed = editNameTxt.get())
     name = typed->text;
   name = engine::ui::ValidUtf8(name);
-  if (ArchiveInfo* info = archiveList[k].get())
+  if (ArchiveInfo* info = Entry(k))
     if (engine::ui::Text* label = info->archiveName.get()) label->text = name;
   record.nameAvailableTrue = true;
   record.archiveName = name;
@@ -191,14 +228,11 @@ void ArchivesClone::archiveDelete() {
   GameManager* manager = GameManager::Instance.get();
   if (!data || !manager) return;
   const int k = manager->deleteIndex;
-  if (!InList(k, data->Characters.size()) || !InList(k, archiveList.size())) {
+  if (!InList(k, data->Characters.size())) {
     engine::Log("ArchivesClone: no entry " + std::to_string(k) + " to delete");
     return;
   }
-  if (ArchiveInfo* info = archiveList[k].get()) {
-    info->gameObject().SetActive(false);
-    engine::Engine::Current().Destroy(info->gameObject());
-  }
+  // Its entry goes with the rebuild below, and the later ones move up.
   data->Characters.erase(data->Characters.begin() + k);
   --Character_Index;
   // Positions after k have moved: an opened character can no longer be

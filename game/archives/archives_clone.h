@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/recycled_grid.h"
 #include "engine/ui/text.h"
 #include "game/archives/archive_info.h"
 #include "game/archives/archives_dressing.h"
@@ -17,8 +18,11 @@ namespace game {
 
 // The archive list of design mode: one entry per saved character, the entry
 // popup with its larger preview and name field, renaming, deleting, storing
-// the look being dressed and photographing it. Entry k is record k of
-// SaveData.Characters.
+// the look being dressed and photographing it. Entry k ("ArchiveEntry<k>")
+// is record k of SaveData.Characters. Only the entries in view are built, when
+// the panel shows them, by the recycled grid that holds the entries
+// (`ButtonScript::archivesParent`): an archive of thousands of looks opens the
+// screen as fast as an empty one.
 class ArchivesClone : public engine::Component {
  public:
   static inline engine::Ref<ArchivesClone> Instance;
@@ -26,6 +30,7 @@ class ArchivesClone : public engine::Component {
   static constexpr float kRenameReplaceSeconds = 0.5f;
 
   engine::Ref<engine::GameObject> archiveScroller;
+  // The entries built, in record order: the ones in view.
   std::vector<engine::Ref<ArchiveInfo>> archiveList;
   engine::Ref<ArchivesDressing> popPrefab;
   engine::Ref<engine::ui::Text> editNameTxt;
@@ -47,15 +52,19 @@ class ArchivesClone : public engine::Component {
   void lastScene();
 
   int selectedIndexForTests() const { return selectedIndex; }
-  int characterIndexForTests() const { return Character_Index; }
+  // The built entry of record k, or nullptr while it is not in view.
+  ArchiveInfo* Entry(int k) const;
 
  private:
-  engine::GameObject* AddEntry();
+  engine::ui::RecycledGrid* Window() const;
+  void SetUpWindow();
   void RebuildList();
+  void ListBuilt();
   engine::Routine TakePicture();
 
   int32_t selectedIndex = -1;
   int32_t Character_Index = 0;
+  int growingEntry_ = -1;  // the entry of the look stored last grows in when built
 };
 
 // Replaces the record being edited by a copy of itself under a fresh name, so

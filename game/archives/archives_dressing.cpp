@@ -13,9 +13,15 @@ constexpr float kFlipSeconds = 0.05f;
 }
 
 void ArchivesDressing::Start() {
+  if (drawn_) return;
   ReloadGame();
+  if (!isPopup) DrawCreated();
+}
+
+void ArchivesDressing::DrawCreated() {
+  drawn_ = true;
   SaveData* data = SaveData::Instance.get();
-  if (!isPopup && data && data->isCharacterAvailable) Draw(CharacterNo, OutfitVariant::Creation);
+  if (data && data->isCharacterAvailable) Draw(CharacterNo, OutfitVariant::Creation);
 }
 
 void ArchivesDressing::SetDressing(int characterNo) {

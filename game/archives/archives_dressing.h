@@ -25,12 +25,19 @@ class ArchivesDressing : public engine::Component, public DollSlots, public Item
   std::vector<engine::Ref<engine::ui::Image>> bodyParts;
   engine::Ref<engine::ui::Image> bgColor;  // the background tint layer
 
+  // A list entry not drawn yet reloads the save and draws record
+  // `CharacterNo` as a new entry.
   void Start() override;
+  // Draws record `CharacterNo` as a new entry, from the state loaded: the
+  // archive list draws an entry so as it builds it, in the frame it shows it.
+  void DrawCreated();
   // Redraws record `CharacterNo` (the argument) when it exists.
   void SetDressing(int CharacterNo);
 
  private:
   void Draw(int characterNo, OutfitVariant variant);
+
+  bool drawn_ = false;
 };
 
 }  // namespace game

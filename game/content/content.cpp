@@ -63,6 +63,8 @@ Content::Content(const std::filesystem::path& assetsDir)
   if (auto cheers = sounds.root.Find("arrayOfCheerUps"))
     for (const TableValue& c : cheers->Elements()) cheers_.emplace_back(c.String());
 
+  strings_ = Strings(Table(assetsDir, "strings.json").root);
+
   Table avatars(assetsDir, "avatars.json");
   for (const TableValue& a : avatars.root["avatars"].Elements())
     avatars_.emplace_back(a.IsString() ? a.String() : a["file"].String());

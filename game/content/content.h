@@ -8,11 +8,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/ui/sprite.h"
 #include "game/content/catalogue.h"
+#include "game/content/strings.h"
 
 namespace game {
 
 // The game's content tables: the item catalogue, the interface pictures by
-// name and the sound clips by name.
+// name, the sound clips by name and the player's texts by key.
 class Content {
  public:
   // The exit code of a game whose content tables cannot be used.
@@ -31,6 +32,7 @@ class Content {
   static const Content& Get();
 
   const Catalogue& catalogue() const { return catalogue_; }
+  const Strings& strings() const { return strings_; }
   // An interface picture by its name in "tables/ui.json"; empty when unknown.
   engine::ui::Sprite Ui(const std::string& name) const;
   // A clip by its name in "tables/sounds.json"; empty when unknown.
@@ -40,6 +42,7 @@ class Content {
 
  private:
   Catalogue catalogue_;
+  Strings strings_;
   std::map<std::string, std::string> ui_, sounds_;
   std::vector<engine::audio::AudioClip> cheers_;
   std::vector<engine::ui::Sprite> avatars_;

@@ -26,7 +26,7 @@ void VsAnimPlay::Start() {
   SaveData* data = SaveData::Instance.get();
   if (!data) return;
   ShowAvatar(playerAvatarIcon.get(), data->SelectedAvatar);
-  if (playerNameTxt) playerNameTxt->text = ContestPlayerName(data->ProfileName);
+  if (playerNameTxt) ShowWords(*playerNameTxt, ContestPlayerName(data->ProfileName));
   ShowAvatar(oppoAvatarIcon.get(), index);
   if (oppoNameTxt) oppoNameTxt->text = data->OpponentName;
 }

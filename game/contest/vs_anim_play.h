@@ -10,7 +10,8 @@
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/state/save_data.h"  // ContestPlayerName
+#include "game/content/language.h"  // ContestPlayerName
+#include "game/state/save_data.h"
 
 namespace game {
 

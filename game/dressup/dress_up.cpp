@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/ads/ads_manager.h"
+#include "game/content/language.h"
 #include "game/dressup/dress_up_screen.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/save_data.h"
@@ -29,7 +30,7 @@ void DressUp::Start() {
   GetItemsInfo(true);
   if (auto* label = playerNameTxt.get())
     if (SaveData* data = SaveData::Instance.get())
-      label->text = ContestPlayerName(data->ProfileName);
+      ShowWords(*label, ContestPlayerName(data->ProfileName));
 }
 
 void DressUp::SetInitialValues() {

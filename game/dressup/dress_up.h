@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -37,6 +38,9 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   Ref<engine::ui::ParticleEffect> itemChangeParticle;
   Ref<engine::GameObject> playerMoveableParticle, oppoMoveableParticle, emojiParticle, lastParticle;
   Ref<ItemInfo> tempItem;
+  // Told of each item bought with coins, once they are paid (the scene shows
+  // the coins going to it).
+  std::function<void(engine::GameObject& item)> onCoinsSpent;
 
   void Awake() override { Instance = this; }
   void Start() override;

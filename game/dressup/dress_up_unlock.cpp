@@ -28,6 +28,7 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
       item->isLocked = false;
       balance -= price;
       UnlockSingleItem();
+      if (!gems && onCoinsSpent) onCoinsSpent(item->gameObject());
     } else if (screen) {
       // The notice takes the buy popup's place: one popup, one close button.
       screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);

@@ -17,6 +17,11 @@ using engine::storage::Preferences;
 namespace {
 constexpr int kPoolSize = 10;
 constexpr int kBurstPasses = 11;
+// Coins spent: how many fly, one after another, landing in a small fan
+// around the item.
+constexpr int kSpentCoins = 5;
+constexpr float kSpentCoinGap = 0.07f;
+constexpr float kSpentFan = 28;
 }  // namespace
 
 void CoinHandler::Awake() {
@@ -105,6 +110,42 @@ void CoinHandler::Animate_Coins(int32_t target, engine::Vec2 start, float delay)
   }
 }
 
+void CoinHandler::Spend_Coins(engine::Vec3 To_Pos) {
+  GameObject* bar = Coin_pos.get();
+  if (!bar) return;
+  const engine::Vec3 from = bar->position();
+  auto& tweens = engine::Engine::Current().tweens();
+  engine::Ref<CoinHandler> self(this);
+  for (int i = 0; i < kSpentCoins; ++i) {
+    while (!coins_Queue.empty() && !coins_Queue.front()) coins_Queue.pop_front();
+    if (coins_Queue.empty()) return;  // the rest are in flight already
+    GameObject& coin = *coins_Queue.front();
+    coins_Queue.pop_front();
+    coin.localScale = {Coin_Size, Coin_Size, 0};
+    coin.SetActive(true);
+    coin.SetPosition(from);
+    const float offset = (static_cast<float>(i) - (kSpentCoins - 1) / 2.0f) * kSpentFan;
+    engine::Ref<GameObject> coinRef(&coin);
+    tweens.Move(coin, {To_Pos.x + offset, To_Pos.y, 0}, 0.5f * Duration + 0.1f)
+        .SetDelay(static_cast<float>(i) * kSpentCoinGap)
+        .SetEase(engine::Ease::InOutQuad)
+        .OnComplete([self, coinRef] {
+          GameObject* c = coinRef.get();
+          if (!c) return;
+          engine::Engine::Current()
+              .tweens()
+              .Scale(*c, {0, 0, 0}, 0.2f)
+              .SetEase(engine::Ease::Linear)
+              .OnComplete([self, coinRef] {
+                GameObject* landed = coinRef.get();
+                if (!landed) return;
+                landed->SetActive(false);
+                if (CoinHandler* handler = self.get()) handler->coins_Queue.push_back(coinRef);
+              });
+        });
+  }
+}
+
 void CoinHandler::SetCoins(int32_t value) {
   UpdateText(value);
   Preferences::Shared().SetInt(PrefKeys::Coins, value);
@@ -168,6 +209,10 @@ void CoinBar::AddCoin_withAnimation(GameObject& pos) {
   engine::Vec3 p = pos.position();
   if (CoinHandler* handler = CoinHandler::Instance.get())
     handler->Coins_Update(true, 0.2f, {p.x, p.y});
+}
+
+void CoinBar::SpendCoin_withAnimation(GameObject& pos) {
+  if (CoinHandler* handler = CoinHandler::Instance.get()) handler->Spend_Coins(pos.position());
 }
 
 void CoinBar::AddCoin() {

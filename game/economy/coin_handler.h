@@ -34,6 +34,9 @@ class CoinHandler : public engine::Component {
   void Awake() override;
 
   void Coins_Update(bool With_Coin, float Delay, engine::Vec2 Start_Pos);
+  // Coins spent: a few coins of the pool fly from the coin bar to a point of
+  // the canvas and vanish there. The displayed balance is left alone.
+  void Spend_Coins(engine::Vec3 To_Pos);
   static int32_t Check_Coins();
   // The class-wide event raised with each displayed value.
   static int AddUpdateCoin(Coin_Counter callback);
@@ -63,6 +66,8 @@ class CoinBar : public engine::Component {
 
   void OnEnable() override;
   void AddCoin_withAnimation(engine::GameObject& pos);
+  // Coins fly from the bar to `pos`, where they were spent.
+  void SpendCoin_withAnimation(engine::GameObject& pos);
   void AddCoin();
   void SubtractCoin();
 };

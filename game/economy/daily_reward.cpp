@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "game/content/language.h"
 #include "game/economy/utc_clock.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/pref_keys.h"
@@ -17,7 +18,7 @@ using engine::storage::Preferences;
 // ---- a day tile ----
 
 void RewardPref::SetRewardDate(int day, int currentStreak, DailyReward& popup) {
-  if (DayText) DayText->text = "Day " + std::to_string(day + 1);
+  if (DayText) ShowWords(*DayText, Say("daily.day").With("day", day + 1));
   if (day == currentStreak) {
     if (ClaimBtn) ClaimBtn->SetEnabled(true);
     if (Background) Background->sprite = CurrentStreakImage;
@@ -30,7 +31,7 @@ void RewardPref::SetRewardDate(int day, int currentStreak, DailyReward& popup) {
       DailyReward* reward = owner.get();
       if (!reward) return;
       if (reward->infoText)
-        reward->infoText->text = "This Item Unlock On Day " + std::to_string(day + 1) + " ";
+        ShowWords(*reward->infoText, Say("daily.unlock_on").With("day", day + 1));
       if (engine::GameObject* info = reward->Popup_info.get()) info->SetActive(true);
     });
   }
@@ -161,7 +162,7 @@ void DailyReward::UpdateRewardState() {
 engine::Routine DailyReward::UpdateRewardUI() {
   if (canClaimReward) {
     if (Indicate) Indicate->SetActive(true);
-    if (Status) Status->text = "Reward";
+    if (Status) ShowWords(*Status, Say("daily.reward"));
     if (first) {
       co_await engine::NextFrame();
       if (PopupReward) PopupReward->SetActive(true);

@@ -4,20 +4,23 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "game/content/language.h"
 
 namespace game {
 
 std::string NumberInWords(int n) {
-  static const char* const kWords[] = {
-      "zero",     "one",     "two",     "three",     "four",     "five",     "six",
-      "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
-      "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
-  return n >= 0 && n <= 20 ? kWords[n] : std::to_string(n);
+  static const Words kWords[] = {
+      Say("number.0"),  Say("number.1"),  Say("number.2"),  Say("number.3"),  Say("number.4"),
+      Say("number.5"),  Say("number.6"),  Say("number.7"),  Say("number.8"),  Say("number.9"),
+      Say("number.10"), Say("number.11"), Say("number.12"), Say("number.13"), Say("number.14"),
+      Say("number.15"), Say("number.16"), Say("number.17"), Say("number.18"), Say("number.19"),
+      Say("number.20")};
+  return n >= 0 && n <= 20 ? kWords[n].Text() : std::to_string(n);
 }
 
 void ParentalGate::Open(std::function<void()> onPassed) {
   onPassed_ = std::move(onPassed);
-  if (messageTxt) messageTxt->text = "No real money is spent. Please ask a grown-up to answer.";
+  if (messageTxt) ShowWords(*messageTxt, Say("gate.message"));
   NewQuestion();
   gameObject().SetActive(true);
 }
@@ -27,8 +30,9 @@ void ParentalGate::NewQuestion() {
   first_ = random.Range(3, 10);
   second_ = random.Range(3, 10);
   if (questionTxt)
-    questionTxt->text =
-        "What is " + NumberInWords(first_) + " plus " + NumberInWords(second_) + "?";
+    ShowWords(*questionTxt, Say("gate.question")
+                                .With("first", NumberInWords(first_))
+                                .With("second", NumberInWords(second_)));
   if (answerField) answerField->SetText("");
 }
 
@@ -52,7 +56,7 @@ void ParentalGate::Check() {
     if (passed) passed();
     return;
   }
-  if (messageTxt) messageTxt->text = "That is not the answer. Please ask a grown-up to help.";
+  if (messageTxt) ShowWords(*messageTxt, Say("gate.wrong"));
   NewQuestion();
 }
 

@@ -33,7 +33,7 @@ class ParentalGate : public engine::Component {
   int first_ = 0, second_ = 0;
 };
 
-// A number from 0 to 20 in words ("seven").
+// A number from 0 to 20 in words, in the language the game shows ("seven").
 std::string NumberInWords(int n);
 
 }  // namespace game

@@ -23,5 +23,6 @@ inline constexpr const char* Pic = "Pic";                         // int, pictur
 inline constexpr const char* ImageName = "ImageName";             // string, last screenshot name
 inline constexpr const char* OldPath = "OldPath";                 // string, last gallery picture
 inline constexpr const char* RemoveAds = "RemoveAds";             // string, "true" removes adverts
+inline constexpr const char* Language = "Language";               // string, chosen language ("es")
 
 }  // namespace game::PrefKeys

@@ -44,8 +44,4 @@ void SaveData::TakeSavedState(const SaveData& other) {
   hashOfSaveData = other.hashOfSaveData;
 }
 
-std::string ContestPlayerName(const std::string& profileName) {
-  return profileName.empty() ? "You" : profileName;
-}
-
 }  // namespace game

@@ -52,7 +52,4 @@ class SaveData : public engine::Component {
   void SetData(std::shared_ptr<CharacterElements> character, bool val);
 };
 
-// The player's name as the contest shows it: "You" until the profile has a name.
-std::string ContestPlayerName(const std::string& profileName);
-
 }  // namespace game

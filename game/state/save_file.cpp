@@ -198,8 +198,8 @@ void WriteCharacter(Writer& w, CharacterElements& c, int depth) {
 
 }  // namespace
 
-std::string SharedSectionsText(const SaveData& d) {
-  std::string out;
+void SharedSectionsTextInto(const SaveData& d, std::string& out) {
+  out.clear();
   out.reserve(1024 + d.Characters.size() * 1500);
   Writer w(out);
   w.Key(1, "DressUpElements");
@@ -238,11 +238,16 @@ std::string SharedSectionsText(const SaveData& d) {
     w.Raw("]");
   }
   w.Raw(",\n");
+}
+
+std::string SharedSectionsText(const SaveData& d) {
+  std::string out;
+  SharedSectionsTextInto(d, out);
   return out;
 }
 
-std::string SaveDataText(const SaveData& d, const std::string& sharedSections) {
-  std::string out;
+void SaveDataTextInto(const SaveData& d, const std::string& sharedSections, std::string& out) {
+  out.clear();
   out.reserve(512 + sharedSections.size());
   Writer w(out);
   w.Raw("{\n");
@@ -273,6 +278,11 @@ std::string SaveDataText(const SaveData& d, const std::string& sharedSections) {
   w.Key(1, "hashOfSaveData");
   w.String(d.hashOfSaveData);
   w.Raw("\n}");
+}
+
+std::string SaveDataText(const SaveData& d, const std::string& sharedSections) {
+  std::string out;
+  SaveDataTextInto(d, sharedSections, out);
   return out;
 }
 

@@ -22,5 +22,9 @@ bool CharacterFromJson(const nlohmann::json& json, CharacterElements& c);
 std::string SharedSectionsText(const SaveData& data);
 std::string SaveDataText(const SaveData& data, const std::string& sharedSections);
 std::string SaveDataText(const SaveData& data);
+// The same texts laid out into `out` in place of what it held, so that a
+// writer that keeps its buffers makes no large allocation per save.
+void SharedSectionsTextInto(const SaveData& data, std::string& out);
+void SaveDataTextInto(const SaveData& data, const std::string& sharedSections, std::string& out);
 
 }  // namespace game

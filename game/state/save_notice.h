@@ -13,7 +13,6 @@ namespace game {
 class SaveNotice : public engine::Component {
  public:
   static inline engine::Ref<SaveNotice> Instance;
-  static constexpr const char* kMessage = "Your progress can't be saved right now";
   static constexpr float kShownSeconds = 4;  // real time: it also runs out during a pause
 
   engine::Ref<engine::GameObject> panel;  // the note, hidden until needed

@@ -1,10 +1,14 @@
 #include "game/state/tarvin_save_load.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
@@ -41,6 +45,17 @@ struct SaveDisk {
   std::mutex lock;                  // guards the two below, and the digest of `state`
   std::shared_ptr<SaveData> state;  // never changed once handed to the writer, but for its digest
   bool known = false;               // `state` is what the file holds, or will once written
+
+  // The states handed to the writer, in the order of their saves, held by the
+  // frame until the writer is past them: no state is freed on the writer's
+  // thread, where freeing the frame's memory would contend with the frame's
+  // own allocations.
+  std::deque<std::pair<uint64_t, std::shared_ptr<SaveData>>> handedOver;  // the frame's only
+  uint64_t saves = 0;                                                     // the frame's only
+  std::atomic<uint64_t> written = 0;  // the last save the writer is done with
+  void LetGoOfWritten() {
+    while (!handedOver.empty() && handedOver.front().first <= written) handedOver.pop_front();
+  }
 };
 
 SaveDisk& Disk() {
@@ -55,18 +70,24 @@ SaveDisk& Disk() {
 // The writer's part of a save: lays the state out, digests it and writes it.
 // The digest covers the lock lists and the characters only: the digest
 // record has every other field at its initial value. Both texts share those
-// two sections, which are laid out once.
-void WriteState(SaveDisk& disk, const std::shared_ptr<SaveData>& state) {
-  const std::string sections = SharedSectionsText(*state);
+// two sections, which are laid out once. The texts are laid out into buffers
+// kept from save to save (saves run one at a time): a large archive's save
+// then allocates no memory, whose mapping and unmapping would hold up the
+// frame's own page faults.
+void WriteState(SaveDisk& disk, SaveData& state) {
+  static std::string sections, text;
+  SharedSectionsTextInto(state, sections);
   const SaveData digestRecord;
-  std::string digest = Tarvin_SaveLoad::HashGenerator(SaveDataText(digestRecord, sections));
+  SaveDataTextInto(digestRecord, sections, text);
+  std::string digest = Tarvin_SaveLoad::HashGenerator(text);
   {
     std::lock_guard lock(disk.lock);
-    state->hashOfSaveData = std::move(digest);
+    state.hashOfSaveData = std::move(digest);
   }
-  if (disk.store.Save(SaveDataText(*state, sections))) return;
+  SaveDataTextInto(state, sections, text);
+  if (disk.store.Save(text)) return;
   std::lock_guard lock(disk.lock);
-  if (disk.state == state) disk.known = false;  // the file keeps what it had
+  if (disk.state.get() == &state) disk.known = false;  // the file keeps what it had
 }
 
 }  // namespace
@@ -79,6 +100,7 @@ void Tarvin_SaveLoad::LoadProgress() {
   }
   if (filePath.empty()) OnEnable();  // asked before any save component was enabled
   SaveDisk& disk = Disk();
+  disk.LetGoOfWritten();
   {
     std::lock_guard lock(disk.lock);
     if (disk.known && (engine::storage::BackgroundWriter().Busy() || disk.store.Unchanged())) {
@@ -123,7 +145,13 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
     disk.state = state;
     disk.known = true;
   }
-  engine::storage::BackgroundWriter().Submit([&disk, state] { WriteState(disk, state); });
+  disk.LetGoOfWritten();
+  const uint64_t save = ++disk.saves;
+  disk.handedOver.emplace_back(save, state);
+  engine::storage::BackgroundWriter().Submit([&disk, save, written = state.get()] {
+    WriteState(disk, *written);
+    disk.written = save;
+  });
 }
 
 void SaveGame() {

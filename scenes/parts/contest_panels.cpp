@@ -58,9 +58,10 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   GameObject& vsPanel = vs;
   versus.playerAvatarIcon = &ui::AddImage(vsPanel, "PlayerAvatar", {-250, 70}, {240, 240}, {});
   versus.oppoAvatarIcon = &ui::AddImage(vsPanel, "OpponentAvatar", {250, 70}, {240, 240}, {});
-  versus.playerNameTxt = &AddLabel(vsPanel, "PlayerNameText", {-250, -160}, {340, 90}, "You", 52);
+  versus.playerNameTxt =
+      &AddLabel(vsPanel, "PlayerNameText", {-250, -160}, {340, 90}, Say("contest.you"), 52);
   versus.oppoNameTxt = &AddLabel(vsPanel, "OpponentNameText", {250, -160}, {340, 90}, "", 52);
-  AddLabel(vsPanel, "VsText", {0, 70}, {200, 160}, "VS", 110, look::kPink);
+  AddLabel(vsPanel, "VsText", {0, 70}, {200, 160}, Say("contest.vs"), 110, look::kPink);
   versus.avatarIcons = content.avatars();
   screen.vsPanel = &vs;
 
@@ -72,8 +73,8 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                          : ui::AddImage(scoring, "Board", {0, kSheetY}, kSheetSize, scoreArt);
   board.acceptsTaps = false;
   // The names on the sheet's first band, each total in its box below.
-  dress.playerNameTxt =
-      &AddLabel(board.gameObject(), "PlayerNameText", {-110, 63}, {200, 52}, "You", 38);
+  dress.playerNameTxt = &AddLabel(board.gameObject(), "PlayerNameText", {-110, 63}, {200, 52},
+                                  Say("contest.you"), 38);
   dress.oppoNameTxt =
       &AddLabel(board.gameObject(), "OpponentNameText", {110, 63}, {200, 52}, "", 38);
   dress.playerScoreTxt = &AddLabel(board.gameObject(), "PlayerScoreText", {-110, -51}, {190, 140},
@@ -87,19 +88,20 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   screen.scoringPanel = &scoring;
 
   // The level-complete panel with its multiplier arrow.
+  // Its foot stays above the small banners in the canvas's bottom corners.
   GameObject& done =
-      AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -420});
+      AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -390});
   done.Find("Shade")->GetComponent<ui::Image>()->color.a = 0.25f;
   GameObject& donePanel = done;
   ui::Image& trophy =
       ui::AddImage(donePanel, "Congratulations", {0, 362}, {320, 260}, Art("congratulations"));
   trophy.acceptsTaps = false;
-  AddLabel(trophy.gameObject(), "RibbonText", {0, -85}, {230, 44}, "You won!", 34,
+  AddLabel(trophy.gameObject(), "RibbonText", {0, -85}, {230, 44}, Say("contest.won"), 34,
            engine::Color::White());
   dress.congratulationsImage = &trophy.gameObject();
   dress.congratulationsImage->SetActive(false);
   ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 330}, {800, 160},
-                                "So close! Try again", 72, look::kPurple);
+                                Say("contest.try_again"), 72, look::kPurple);
   tryAgain.gameObject().SetActive(false);
   dress.tryAgainTxt = &tryAgain;
   GameObject& zones = ui::AddRectObject(donePanel, "Zones", {0, 45}, {900, 110});
@@ -132,27 +134,28 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   Ref<game::CoinBar> bar(&coinBar);
   // Once a reward is chosen the arrow stops where it is, so the amount no
   // longer changes as if another were still to come.
-  reward.noThankBtn =
-      &AddArtButton(
-           donePanel, "NoThanksButton", {-200, -330}, {340, 150}, "button_wide", "No thanks",
-           [r, arrowSweep, amountText, bar] {
-             if (arrowSweep) arrowSweep->SetEnabled(false);
-             if (!r) return;
-             r->PlayerReward();
-             if (amountText) {
-               amountText->text = std::to_string(r->levelEndEarnScore);  // what is paid
-               if (bar) bar->AddCoin_withAnimation(amountText->gameObject());
-             }
-           },
-           look::kPurple)
-           .gameObject();
-  reward.VideoBtn =
-      &AddArtButton(donePanel, "VideoButton", {200, -330}, {340, 150}, "button_wide_blue", "Video",
-                    [r, arrowSweep] {
-                      if (arrowSweep) arrowSweep->SetEnabled(false);
-                      if (r) r->GetVideoReward(RewardScript::RewardType::multipul);
-                    })
-           .gameObject();
+  reward.noThankBtn = &AddArtButton(
+                           donePanel, "NoThanksButton", {-200, -330}, {340, 150}, "button_wide",
+                           Say("contest.no_thanks"),
+                           [r, arrowSweep, amountText, bar] {
+                             if (arrowSweep) arrowSweep->SetEnabled(false);
+                             if (!r) return;
+                             r->PlayerReward();
+                             if (amountText) {
+                               amountText->text =
+                                   std::to_string(r->levelEndEarnScore);  // what is paid
+                               if (bar) bar->AddCoin_withAnimation(amountText->gameObject());
+                             }
+                           },
+                           look::kPurple)
+                           .gameObject();
+  reward.VideoBtn = &AddArtButton(donePanel, "VideoButton", {200, -330}, {340, 150},
+                                  "button_wide_blue", Say("common.video"),
+                                  [r, arrowSweep] {
+                                    if (arrowSweep) arrowSweep->SetEnabled(false);
+                                    if (r) r->GetVideoReward(RewardScript::RewardType::multipul);
+                                  })
+                         .gameObject();
   dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
   screen.levelCompletePanel = &done;
   dress.emojiParticle = &AddBurst(canvas, "EmojiParticle", {0, 500}, 18);

@@ -35,7 +35,8 @@ game::RewardPref& AddTile(GameObject& panel, int day, const MenuTables& tables) 
   tile.CurrentStreakImage = tables.currentStreakImage;
   tile.tickIcon = tables.tickIcon;
   tile.ClaimBtn = &g.AddComponent<ui::Button>();
-  tile.DayText = &AddLabel(g, "DayText", {0, 88}, {180, 56}, "Day " + std::to_string(day + 1), 40);
+  tile.DayText =
+      &AddLabel(g, "DayText", {0, 88}, {180, 56}, Say("daily.day").With("day", day + 1), 40);
   ui::Image& item = ui::AddImage(g, "ItemImage", {0, -20}, {150, 150}, entry.art);
   item.acceptsTaps = false;
   item.preserveAspect = true;
@@ -52,9 +53,9 @@ game::RewardPref& AddTile(GameObject& panel, int day, const MenuTables& tables) 
 }
 
 // A small popup inside the panel with a message and one button that closes it.
-GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const std::string& title,
-                            const std::string& message, const std::string& buttonName,
-                            const std::string& buttonLabel, ui::Text** text) {
+GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const game::Words& title,
+                            const game::Words& message, const std::string& buttonName,
+                            const game::Words& buttonLabel, ui::Text** text) {
   GameObject& popup = AddPopup(panel, name, title, {800, 560}, "popup");
   ui::Text& label =
       AddLabel(popup, "MessageText", {0, 20}, {660, 200}, message, 44, look::kInk, false);
@@ -75,7 +76,7 @@ GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const st
 GameObject& BuildDailyRewardPanel(GameObject& canvas, game::MainMenuManager& menu) {
   const MenuTables& tables = MenuTables::Get();
   Ref<game::MainMenuManager> m(&menu);
-  GameObject& panel = AddPopup(canvas, "DailyRewardPanel", "Daily gifts", {960, 1200});
+  GameObject& panel = AddPopup(canvas, "DailyRewardPanel", Say("daily.title"), {960, 1200});
   AddCloseButton(panel, [m] {
     if (m) m->DailyRewardPanel(game::ClosePanel);
   });
@@ -93,15 +94,15 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, game::MainMenuManager& men
   for (int day = 0; day < 7 && day < static_cast<int>(tables.tiles.size()); ++day)
     reward.rewardPref.emplace_back(&AddTile(panel, day, tables));
   ui::Text& hint =
-      AddLabel(panel, "HintText", {0, -400}, {820, 120},
-               "Come back every day for a new gift for your doll!", 42, look::kInk, false);
+      AddLabel(panel, "HintText", {0, -400}, {820, 120}, Say("daily.hint"), 42, look::kInk, false);
   hint.wrap = true;
   ui::Text* info = nullptr;
-  reward.Popup_info = &AddMessagePopup(panel, "InfoPopup", "Not yet!", "", "OkButton", "OK", &info);
+  reward.Popup_info = &AddMessagePopup(panel, "InfoPopup", Say("daily.not_yet"), "", "OkButton",
+                                       Say("common.ok"), &info);
   reward.infoText = info;
-  reward.PopupReward = &AddMessagePopup(panel, "PopupReward", "A gift for you!",
-                                        "Your daily gift is ready. Tap the shining day to open it!",
-                                        "ClaimButton", "Yay!", nullptr);
+  reward.PopupReward =
+      &AddMessagePopup(panel, "PopupReward", Say("daily.gift_title"), Say("daily.gift_ready"),
+                       "ClaimButton", Say("daily.yay"), nullptr);
   return panel;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
 #include "game/menus/main_menu_manager.h"
@@ -10,6 +12,9 @@ namespace scenes {
 engine::GameObject& BuildDailyRewardPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 engine::GameObject& BuildShopPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 engine::GameObject& BuildSpinPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
+// The spin machine's panel "SpinPanel" (hidden), whose back button calls
+// `close`; the main menu's and the gameplay screen's are the same machine.
+engine::GameObject& BuildSpinMachine(engine::GameObject& canvas, std::function<void()> close);
 engine::GameObject& BuildSettingPanel(engine::GameObject& canvas, game::MainMenuManager& menu);
 
 // The player's profile: its badge on the menu's profile panel and its

@@ -70,8 +70,8 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
     profile.ProfileFlag = &flag;
     profile.Profile_Text =
         &AddLabel(*badge, "ProfileNameText", {0, 0}, {700, 110}, "", 72, look::kPink);
-    profile.edit_btn =
-        &AddArtButton(*badge, "EditButton", {0, -300}, {420, 140}, "button_wide", "Edit", nullptr);
+    profile.edit_btn = &AddArtButton(*badge, "EditButton", {0, -300}, {420, 140}, "button_wide",
+                                     Say("profile.edit"), nullptr);
   }
 
   // The editor, over everything else of the menu.
@@ -81,7 +81,8 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
   AddCloseButton(editor, [p] {
     if (p) p->PlayerProfile(false);
   });
-  for (const char* title : {"What is your name?", "Pick your flag", "Pick your picture"})
+  for (const game::Words& title :
+       {Say("profile.ask_name"), Say("profile.pick_flag"), Say("profile.pick_picture")})
     profile.Panel_title.emplace_back(
         &AddLabel(editor, "PageTitle" + std::to_string(profile.Panel_title.size()), {0, 640},
                   {760, 110}, title, 64)
@@ -102,10 +103,12 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
   profile.scroll = &scroll;
 
   GameObject& namePage = AddPage(view, "NamePage");
-  AddLabel(namePage, "NameLabel", {0, 270}, {700, 80}, "Name", 48);
-  profile.Name_Field = &AddTextField(namePage, "NameField", {0, 170}, {640, 120}, "Type your name");
-  AddLabel(namePage, "AgeLabel", {0, 20}, {700, 80}, "Age", 48);
-  profile.Age_Field = &AddTextField(namePage, "AgeField", {0, -80}, {640, 120}, "Type your age");
+  AddLabel(namePage, "NameLabel", {0, 270}, {700, 80}, Say("profile.name"), 48);
+  profile.Name_Field =
+      &AddTextField(namePage, "NameField", {0, 170}, {640, 120}, Say("profile.type_name"));
+  AddLabel(namePage, "AgeLabel", {0, 20}, {700, 80}, Say("profile.age"), 48);
+  profile.Age_Field =
+      &AddTextField(namePage, "AgeField", {0, -80}, {640, 120}, Say("profile.type_age"));
   ui::Image& pointer = ui::AddImage(namePage, "Pointer", {370, 120}, {110, 110}, Art("pointer"));
   pointer.acceptsTaps = false;
   pointer.preserveAspect = true;
@@ -117,8 +120,9 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
   profile.Pics_Btn = AddChoices(picPage, "Pic", profile.Pics.size(), 4, {205, 230}, {190, 190});
   profile.panel = {&namePage, &flagPage, &picPage};
 
-  profile.Save = &AddArtButton(editor, "ProfileSaveButton", {0, -630}, {420, 140},
-                               "button_wide_green", "Next", nullptr, engine::Color::White());
+  profile.Save =
+      &AddArtButton(editor, "ProfileSaveButton", {0, -630}, {420, 140}, "button_wide_green",
+                    Say("profile.next"), nullptr, engine::Color::White());
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/content/language.h"
 #include "game/contest/score_explanation.h"
 #include "game/dressup/dress_up.h"
 #include "game/menus/sound_manager.h"
@@ -26,11 +27,18 @@ constexpr const char* kGroupArt[kGroups] = {"group_dressing", "group_makeup", "g
 constexpr float kEmptyAlpha = 0.35f;
 const engine::Color kGain{0.18f, 0.62f, 0.3f, 1};
 
-// What a child calls each category, for the tip.
-constexpr std::array<const char*, game::kCategoryCount> kSpokenNames = {
-    "a skin tone", "blush",      "eyes",         "a mouth", "hair",   "a dress",
-    "a shirt",     "trousers",   "a coat",       "socks",   "shoes",  "a bag",
-    "glasses",     "a hairband", "a cuddly toy", "wings",   "a tail", "a room"};
+// The tip for each category ("Add shoes for +6!"), a whole sentence per
+// category so that each language words it its own way.
+const game::Words& Tip(game::DressUpSelectedItem category) {
+  static const std::array<game::Words, game::kCategoryCount> tips = {
+      Say("score.tip.skin"),    Say("score.tip.blushon"),  Say("score.tip.eyes"),
+      Say("score.tip.mouth"),   Say("score.tip.hair"),     Say("score.tip.frock"),
+      Say("score.tip.shirt"),   Say("score.tip.pant"),     Say("score.tip.coat"),
+      Say("score.tip.socks"),   Say("score.tip.shoes"),    Say("score.tip.bag"),
+      Say("score.tip.glasses"), Say("score.tip.hairband"), Say("score.tip.puppet"),
+      Say("score.tip.wings"),   Say("score.tip.tail"),     Say("score.tip.bg")};
+  return tips[static_cast<int>(category)];
+}
 
 struct Cell {
   Ref<ui::Image> icon;
@@ -51,15 +59,17 @@ class ScoreExplainedView : public engine::Component {
     game::ScoringAndComparing* sheet = game::ScoringAndComparing::Instance.get();
     if (!sheet) return;
     const auto explanation = game::ExplainScore(*sheet);
-    std::string opponent = "Them";
+    std::string opponent = Say("score.them_default").Text();
     if (game::DressUp* dress = game::DressUp::Instance.get())
       if (ui::Text* name = dress->oppoNameTxt.get(); name && !name->text.empty())
         opponent = name->text;
     for (int g = 0; g < kGroups; ++g) {
       const game::GroupExplanation& e = explanation[g];
-      if (ui::Text* t = playerPoints[g].get()) t->text = "You: " + std::to_string(e.playerPoints);
+      if (ui::Text* t = playerPoints[g].get())
+        game::ShowWords(*t, Say("score.you").With("points", e.playerPoints));
       if (ui::Text* t = opponentPoints[g].get())
-        t->text = opponent + ": " + std::to_string(e.opponentPoints);
+        game::ShowWords(*t,
+                        Say("score.them").With("name", opponent).With("points", e.opponentPoints));
       for (int k = 0; k < kCells; ++k) {
         Cell& cell = cells[g][k];
         ui::Image* icon = cell.icon.get();
@@ -80,9 +90,7 @@ class ScoreExplainedView : public engine::Component {
     }
     if (ui::Text* t = tip.get()) {
       const game::CategoryScore* best = game::BestMissing(explanation);
-      t->text = best ? "Add " + std::string(kSpokenNames[static_cast<int>(best->category)]) +
-                           " for +" + std::to_string(best->gain) + "!"
-                     : "Everything scored. Wonderful!";
+      game::ShowWords(*t, best ? Tip(best->category).With("points", best->gain) : Say("score.all"));
     }
   }
 };
@@ -90,7 +98,7 @@ class ScoreExplainedView : public engine::Component {
 }  // namespace
 
 void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel) {
-  GameObject& popup = AddPopup(canvas, "ScoreExplainedPanel", "Why this score?", {960, 1300});
+  GameObject& popup = AddPopup(canvas, "ScoreExplainedPanel", Say("score.title"), {960, 1300});
   auto& view = popup.AddComponent<ScoreExplainedView>();
   for (int g = 0; g < kGroups; ++g) {
     GameObject& row =
@@ -117,8 +125,10 @@ void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel
     game::PlaySound(&game::SoundManager::crossBtnClick);
     if (panel) panel->SetActive(false);
   });
+  // On the panel's top edge, where a notice over the middle of the screen
+  // ("No video right now") hides all of it or none.
   AddArtButton(
-      levelCompletePanel, "WhyButton", {-395, 590}, {130, 130}, "icon_why", "",
+      levelCompletePanel, "WhyButton", {-300, 530}, {130, 130}, "icon_why", "",
       [panel] {
         game::PlaySound(&game::SoundManager::buttonClick);
         if (panel) panel->SetActive(true);

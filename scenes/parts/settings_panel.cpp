@@ -3,8 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/builders.h"
 #include "game/content/content.h"
+#include "game/content/language.h"
 #include "game/menus/bg_music_script.h"
 #include "game/menus/setting_popup.h"
+#include "game/menus/sound_manager.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 
@@ -20,7 +22,7 @@ namespace {
 
 // A statistic: its name on the left, its number on the right.
 ui::Text& AddStatistic(GameObject& panel, const std::string& name, float y,
-                       const std::string& caption) {
+                       const game::Words& caption) {
   AddLabel(panel, name + "Label", {-110, y}, {520, 80}, caption, 44, look::kInk, false).align =
       engine::platform::TextAlign::Left;
   ui::Text& value = AddLabel(panel, name, {250, y}, {220, 80}, "0", 56, look::kPink);
@@ -28,7 +30,7 @@ ui::Text& AddStatistic(GameObject& panel, const std::string& name, float y,
 }
 
 ui::Button& AddToggle(GameObject& panel, const std::string& name, Vec2 at, const std::string& art,
-                      const std::string& caption) {
+                      const game::Words& caption) {
   ui::Button& button =
       AddArtButton(panel, name, at, {190, 190}, art, "", nullptr, engine::Color::White());
   AddLabel(panel, name + "Label", {at.x, at.y - 140}, {260, 70}, caption, 44);
@@ -47,7 +49,7 @@ void AddBackgroundMusic(GameObject& root) {
 
 GameObject& BuildSettingPanel(GameObject& canvas, game::MainMenuManager& menu) {
   Ref<game::MainMenuManager> m(&menu);
-  GameObject& panel = AddPopup(canvas, "SettingPanel", "Settings", {900, 1240});
+  GameObject& panel = AddPopup(canvas, "SettingPanel", Say("menu.settings"), {900, 1240});
   auto& popup = panel.AddComponent<SettingPopup>();
   Ref<SettingPopup> p(&popup);
   AddCloseButton(panel, [m, p] {
@@ -67,18 +69,30 @@ GameObject& BuildSettingPanel(GameObject& canvas, game::MainMenuManager& menu) {
   popup.panel_pic = &avatar;
   popup.pics = game::Content::Get().avatars();
   popup.nametxt = &AddLabel(panel, "NameText", {120, 300}, {460, 100}, "", 60);
-  popup.MatchesPlay = &AddStatistic(panel, "MatchesPlayText", 130, "Contests played");
-  popup.MatchesWin = &AddStatistic(panel, "MatchesWinText", 40, "Contests won");
+  popup.MatchesPlay = &AddStatistic(panel, "MatchesPlayText", 130, Say("settings.played"));
+  popup.MatchesWin = &AddStatistic(panel, "MatchesWinText", 40, Say("settings.won"));
 
   popup.soundOn = Art("icon_sound_on");
   popup.soundOff = Art("icon_sound_off");
   popup.musicOn = Art("icon_music_on");
   popup.musicOff = Art("icon_music_off");
-  popup.soundButton = &AddToggle(panel, "SoundToggle", {-170, -160}, "icon_sound_on", "Sounds");
-  popup.musicButton = &AddToggle(panel, "MusicToggle", {170, -160}, "icon_music_on", "Music");
-  AddArtButton(panel, "HomeButton", {0, -450}, {380, 130}, "button_wide", "Home", [p] {
-    if (p) p->HomeBtn();
-  });
+  popup.soundButton =
+      &AddToggle(panel, "SoundToggle", {-170, -160}, "icon_sound_on", Say("settings.sounds"));
+  popup.musicButton =
+      &AddToggle(panel, "MusicToggle", {170, -160}, "icon_music_on", Say("settings.music"));
+  // The language button shows the language in its own words; a tap steps to
+  // the next one and every text changes at once.
+  AddArtButton(
+      panel, "LanguageButton", {-200, -450}, {360, 130}, "button_wide_blue", Say("language.name"),
+      [] {
+        game::PlaySound(&game::SoundManager::buttonClick);
+        game::ChooseLanguage(game::NextLanguage());
+      },
+      look::kPurple);
+  AddArtButton(panel, "HomeButton", {200, -450}, {360, 130}, "button_wide", Say("settings.home"),
+               [p] {
+                 if (p) p->HomeBtn();
+               });
   return panel;
 }
 

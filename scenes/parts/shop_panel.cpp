@@ -26,7 +26,7 @@ constexpr float kPackX[3] = {-290, 0, 290};
 // A pack button: its art, what it gives and what it costs.
 game::ShopItemInfo& AddPack(GameObject& scroller, const std::string& name, float x,
                             const ui::Sprite& art, const std::string& gives,
-                            const std::string& givesIcon, const std::string& costs,
+                            const std::string& givesIcon, const game::Words& costs,
                             const std::string& costsIcon) {
   ui::Image& image = ui::AddImage(scroller, name, {x, 0}, {250, 250}, art);
   image.preserveAspect = true;
@@ -51,7 +51,7 @@ ui::Text& AddAmount(GameObject& parent, const std::string& name, Vec2 at, const 
 }
 
 GameObject& AddShopPopup(GameObject& panel, Shop& shop, const std::string& name,
-                         const std::string& title, Vec2 size) {
+                         const game::Words& title, Vec2 size) {
   GameObject& popup = AddPopup(panel, name, title, size, "popup");
   Ref<Shop> s(&shop);
   Ref<GameObject> self(&popup);
@@ -62,16 +62,17 @@ GameObject& AddShopPopup(GameObject& panel, Shop& shop, const std::string& name,
 }
 
 game::ParentalGate& AddParentalGate(GameObject& panel) {
-  GameObject& popup = AddPopup(panel, "ParentalGate", "For grown-ups", {860, 820}, "popup");
+  GameObject& popup = AddPopup(panel, "ParentalGate", Say("gate.title"), {860, 820}, "popup");
   auto& gate = popup.AddComponent<game::ParentalGate>();
   Ref<game::ParentalGate> g(&gate);
   gate.messageTxt =
       &AddLabel(popup, "GateMessageText", {0, 170}, {720, 130}, "", 40, look::kInk, false);
   gate.messageTxt->wrap = true;
   gate.questionTxt = &AddLabel(popup, "GateQuestionText", {0, 50}, {760, 90}, "", 48);
-  gate.answerField = &AddTextField(popup, "GateAnswerField", {0, -80}, {360, 110}, "answer");
+  gate.answerField =
+      &AddTextField(popup, "GateAnswerField", {0, -80}, {360, 110}, Say("gate.answer"));
   AddArtButton(
-      popup, "GateConfirmButton", {0, -250}, {380, 130}, "button_wide_green", "OK",
+      popup, "GateConfirmButton", {0, -250}, {380, 130}, "button_wide_green", Say("common.ok"),
       [g] {
         if (g) g->Check();
       },
@@ -96,7 +97,7 @@ void AddMenuWallet(GameObject& root, ui::Text& coins, ui::Text& gems) {
 GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   const MenuTables& tables = MenuTables::Get();
   Ref<game::MainMenuManager> m(&menu);
-  GameObject& panel = AddPopup(canvas, "ShopPanel", "Shop", {960, 1320});
+  GameObject& panel = AddPopup(canvas, "ShopPanel", Say("menu.shop"), {960, 1320});
   AddCloseButton(panel, [m] {
     if (m) m->ShopPanel(game::ClosePanel);
   });
@@ -104,7 +105,7 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   auto& shop = controller.AddComponent<Shop>();
   Ref<Shop> s(&shop);
 
-  AddLabel(panel, "CoinsTitle", {0, 410}, {800, 80}, "Coins for gems", 52, look::kPink);
+  AddLabel(panel, "CoinsTitle", {0, 410}, {800, 80}, Say("shop.coins_title"), 52, look::kPink);
   GameObject& coinScroller = ui::AddRectObject(panel, "CoinScroller", {0, 220}, {900, 260});
   for (size_t i = 0; i < tables.coinPacks.size() && i < 3; ++i) {
     const auto& p = tables.coinPacks[i];
@@ -115,12 +116,12 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
     pack.rewardCoins = p.rewardCoins;
     pack.requiredGems = p.requiredGems;
   }
-  AddLabel(panel, "GemsTitle", {0, -110}, {800, 80}, "Gem gifts", 52, look::kPurple);
+  AddLabel(panel, "GemsTitle", {0, -110}, {800, 80}, Say("shop.gems_title"), 52, look::kPurple);
   GameObject& gemScroller = ui::AddRectObject(panel, "GemScroller", {0, -300}, {900, 260});
   for (size_t i = 0; i < tables.gemPacks.size() && i < 3; ++i) {
     const auto& p = tables.gemPacks[i];
     auto& pack = AddPack(gemScroller, "GemPack" + std::to_string(i), kPackX[i], p.art,
-                         std::to_string(p.rewardGems), "gem", "Free", "");
+                         std::to_string(p.rewardGems), "gem", Say("shop.free"), "");
     pack.GetGems = true;
     pack.rewardGems = p.rewardGems;
     pack.realPrice = p.realPrice;
@@ -128,31 +129,32 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   shop.coinScroller = &coinScroller;
   shop.gemsScroller = &gemScroller;
 
-  GameObject& coinPopup = AddShopPopup(panel, shop, "GetCoinWihGems", "Buy coins?", {820, 640});
+  GameObject& coinPopup =
+      AddShopPopup(panel, shop, "GetCoinWihGems", Say("shop.buy_coins"), {820, 640});
   shop.coinTxtGetCoinsPopup = &AddAmount(coinPopup, "CoinAmountText", {0, 110}, "coin");
-  AddLabel(coinPopup, "ForText", {0, 20}, {300, 70}, "for", 44, look::kInk, false);
+  AddLabel(coinPopup, "ForText", {0, 20}, {300, 70}, Say("shop.for"), 44, look::kInk, false);
   shop.gemsTxtGetCoinsPopup = &AddAmount(coinPopup, "GemAmountText", {0, -70}, "gem");
   AddArtButton(
-      coinPopup, "ConfirmButton", {0, -210}, {380, 130}, "button_wide_green", "Buy",
+      coinPopup, "ConfirmButton", {0, -210}, {380, 130}, "button_wide_green", Say("common.buy"),
       [s] {
         if (s) s->GetReward(game::Shop::CoinPack);
       },
       engine::Color::White());
 
-  GameObject& gemPopup = AddShopPopup(panel, shop, "GetGemsWihRealPrice", "Get gems?", {820, 760});
+  GameObject& gemPopup =
+      AddShopPopup(panel, shop, "GetGemsWihRealPrice", Say("shop.get_gems"), {820, 760});
   shop.gemsTxtGetGemsPopup = &AddAmount(gemPopup, "GemAmountText", {0, 170}, "gem");
-  AddLabel(gemPopup, "PriceLabel", {-140, 60}, {300, 70}, "Shop price:", 40, look::kInk, false)
+  AddLabel(gemPopup, "PriceLabel", {-140, 60}, {300, 70}, Say("shop.price"), 40, look::kInk, false)
       .align = engine::platform::TextAlign::Right;
   ui::Text& price = AddLabel(gemPopup, "PriceText", {180, 60}, {320, 70}, "0", 44);
   price.align = engine::platform::TextAlign::Left;
   shop.realPriceTxtGetGemsPopup = &price;
-  ui::Text& free =
-      AddLabel(gemPopup, "FreeText", {0, -50}, {700, 120},
-               "No real money is spent: gems are a free gift in this game.", 38, look::kInk, false);
+  ui::Text& free = AddLabel(gemPopup, "FreeText", {0, -50}, {700, 120}, Say("shop.no_money"), 38,
+                            look::kInk, false);
   free.wrap = true;
   auto gateRef = std::make_shared<Ref<game::ParentalGate>>();
   AddArtButton(
-      gemPopup, "ConfirmButton", {0, -240}, {560, 130}, "button_wide_green", "Ask a grown-up",
+      gemPopup, "ConfirmButton", {0, -245}, {620, 170}, "button_wide_green", Say("shop.ask"),
       [s, gateRef] {
         if (s && *gateRef)
           (*gateRef)->Open([s] {
@@ -162,13 +164,13 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
       engine::Color::White());
 
   GameObject& notEnough =
-      AddShopPopup(panel, shop, "GemsNotEnoughPopup", "Not enough gems", {800, 560});
-  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, 20}, {660, 160},
-                            "You need more gems. Get some gem gifts first!", 44, look::kInk, false);
+      AddShopPopup(panel, shop, "GemsNotEnoughPopup", Say("common.not_enough_gems"), {800, 560});
+  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, 20}, {660, 160}, Say("shop.need_gems"),
+                            44, look::kInk, false);
   hint.wrap = true;
   Ref<GameObject> ne(&notEnough);
   AddArtButton(
-      notEnough, "OkButton", {0, -170}, {380, 130}, "button_wide_green", "OK",
+      notEnough, "OkButton", {0, -170}, {380, 130}, "button_wide_green", Say("common.ok"),
       [s, ne] {
         if (s && ne) s->disablePopup(*ne);
       },

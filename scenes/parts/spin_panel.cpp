@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "engine/ui/animator.h"
@@ -34,11 +35,17 @@ ui::AnimationState BallDrop() {
 }  // namespace
 
 GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
-  const MenuTables& tables = MenuTables::Get();
   Ref<game::MainMenuManager> m(&menu);
+  return BuildSpinMachine(canvas, [m] {
+    if (m) m->SpinPanel(game::ClosePanel);
+  });
+}
+
+GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
+  const MenuTables& tables = MenuTables::Get();
   GameObject& panel = AddLayer(canvas, "SpinPanel");
   ui::AddBox(panel, "Shade", {0, 0}, kCanvasSize, {1, 0.93f, 0.97f, 0.94f}).acceptsTaps = true;
-  AddLabel(panel, "Title", {0, 690}, {760, 120}, "Spin and win!", 80, look::kPink);
+  AddLabel(panel, "Title", {0, 690}, {600, 120}, Say("spin.title"), 80, look::kPink);
   auto& spin = panel.AddChild("SpinReward").AddComponent<game::SpinReward>();
   Ref<game::SpinReward> s(&spin);
 
@@ -64,7 +71,7 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
   spin.spinUnPressBtn = Art("button_wide_green");
   spin.spinPressBtn = Art("button_wide_green_pressed");
   spin.spinBtn = &AddArtButton(
-      panel, "SpinVideoButton", {0, -560}, {560, 170}, "button_wide_green", "Watch and spin",
+      panel, "SpinVideoButton", {0, -560}, {560, 170}, "button_wide_green", Say("spin.watch"),
       [s] {
         if (s) s->playSpinAnim();
       },
@@ -73,25 +80,21 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
   breathe.MoveSpeed = 0.3f;
   breathe.canWait = true;
   breathe.waitTime = 1;
-  ui::Text& notice = AddLabel(panel, "SpinNoVideoText", {0, -720}, {900, 100},
-                              "No video right now. Try again in a moment!", 44);
+  ui::Text& notice =
+      AddLabel(panel, "SpinNoVideoText", {0, -720}, {900, 100}, Say("spin.no_video"), 44);
   notice.gameObject().SetActive(false);
   spin.noVideoNotice = &notice.gameObject();
-  spin.backBtn = &AddArtButton(
-      panel, "CloseButton", {-440, 690}, {140, 140}, "icon_back", "",
-      [m] {
-        if (m) m->SpinPanel(1);
-      },
-      look::kPurple);
+  spin.backBtn = &AddArtButton(panel, "CloseButton", {-440, 690}, {140, 140}, "icon_back", "",
+                               std::move(close), look::kPurple);
 
-  GameObject& claim = AddPopup(panel, "ClaimPanel", "You won!", {760, 620}, "popup");
+  GameObject& claim = AddPopup(panel, "ClaimPanel", Say("spin.won"), {760, 620}, "popup");
   ui::Image& coin = ui::AddImage(claim, "CoinIcon", {-120, 40}, {130, 130}, Art("coin"));
   coin.acceptsTaps = false;
   coin.gameObject().AddComponent<game::Rotate>();
   spin.spinRewardTxt =
       &AddLabel(claim, "SpinRewardText", {70, 40}, {260, 120}, "0", 96, look::kPink);
   ui::Button& claimButton = AddArtButton(
-      claim, "SpinClaimButton", {0, -170}, {380, 140}, "button_wide_green", "Claim",
+      claim, "SpinClaimButton", {0, -170}, {380, 140}, "button_wide_green", Say("spin.claim"),
       [s] {
         if (s) s->claimReward();
       },

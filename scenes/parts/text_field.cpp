@@ -8,7 +8,7 @@ namespace scenes {
 namespace ui = engine::ui;
 
 ui::InputField& AddTextField(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
-                             engine::Vec2 size, const std::string& placeholder) {
+                             engine::Vec2 size, const game::Words& placeholder) {
   ui::Sprite art = Art("input_field");
   ui::Image& box = art.empty() ? ui::AddBox(parent, name, at, size, engine::Color::White())
                                : ui::AddImage(parent, name, at, size, art);

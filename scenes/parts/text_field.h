@@ -3,6 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/input_field.h"
+#include "game/content/strings.h"
 
 namespace scenes {
 
@@ -10,6 +11,6 @@ namespace scenes {
 // placeholder shown while it is empty.
 engine::ui::InputField& AddTextField(engine::GameObject& parent, const std::string& name,
                                      engine::Vec2 at, engine::Vec2 size,
-                                     const std::string& placeholder);
+                                     const game::Words& placeholder);
 
 }  // namespace scenes

@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "engine/platform/picture.h"
 #include "engine/ui/rect.h"
+#include "game/state/save_data.h"
+#include "game/state/save_file.h"
 #include "services/gallery.h"
 #include "tests/support/app_fixture.h"
 
@@ -198,6 +200,88 @@ TEST_F(DesignPlayTest, APhotographThatCannotBeKeptSaysSo) {
                  "expect PictureNotSavedPopup hidden\n"),
             "");
   EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+}
+
+// A player with a long archive: 300 saved looks, written as the game saves
+// them before the game starts.
+class LongArchivePlayTest : public DesignPlayTest {
+ protected:
+  static constexpr int kLooks = 300;
+  void SetUp() override {
+    game::SaveData saved;
+    saved.isCharacterAvailable = true;
+    for (int k = 0; k < kLooks; ++k) {
+      auto look = std::make_shared<game::CharacterElements>();
+      look->hairTrue = true;
+      look->hairIndex = k % 4;
+      look->nameAvailableTrue = true;
+      look->archiveName = "Look " + std::to_string(k);
+      saved.Characters.push_back(std::move(look));
+    }
+    game::CharacterElements& star = *saved.Characters[250];
+    star.archiveName = "Star";
+    star.shirtTrue = true;
+    star.shirtIndex = 2;
+    std::ofstream(data.path() / "SavedGame.json") << game::SaveDataText(saved);
+    DesignPlayTest::SetUp();
+  }
+  // The entries that exist as objects: the ones the panel shows.
+  size_t BuiltEntries() {
+    size_t n = 0;
+    game->engine().sceneRoot()->Walk([&](engine::GameObject& g) {
+      n += g.name().rfind("ArchiveEntry", 0) == 0 && g.name() != "ArchiveEntryTemplate" &&
+           !g.isDestroyed();
+    });
+    return n;
+  }
+};
+
+// The archive opens on the first looks with only those built; a look far down
+// the list is scrolled to, opened on the doll, changed and stored back in its
+// place, and the rest of the archive is kept as it was.
+TEST_F(LongArchivePlayTest, OpensTheArchiveScrollsToALookFarDownAndDressesItAgain) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap ArchiveButton\n"
+                 "expect ArchivePanel shown\n"
+                 "expect AvatarNoExistPopup hidden\n"
+                 "expect-text ArchiveEntry0/Name Look 0\n"),
+            "");
+  const size_t opened = BuiltEntries();
+  EXPECT_GT(opened, 0u);
+  EXPECT_LE(opened, 18u);  // the rows in view, not 300 entries
+  ASSERT_EQ(Play("tap ArchiveEntry250\n"
+                 "expect EditPopup shown\n"
+                 "expect-text PreviewName Star\n"
+                 "expect-text ArchiveEntry250/Name Star\n"
+                 "tap EditButton\n"
+                 "expect ArchivePanel hidden\n"
+                 "tap Category_eyes\n"
+                 "tap Item_eyes_1\n"
+                 "tap DoneButton\n"
+                 "tap SaveToArchiveButton\n"
+                 "wait 0.5\n"
+                 "expect ArchivePanel shown\n"
+                 "expect-text ArchiveEntry250/Name Star\n"
+                 "tap ArchiveEntry3\n"
+                 "expect-text PreviewName Look 3\n"),
+            "");
+  EXPECT_LE(BuiltEntries(), 18u);
+  game.reset();  // quitting waits for the last save
+  nlohmann::json file = SaveFile();
+  ASSERT_EQ(file["Characters"].size(), static_cast<size_t>(kLooks));
+  const nlohmann::json& star = file["Characters"][250];
+  EXPECT_EQ(star["archiveName"], "Star");
+  EXPECT_TRUE(star["shirtTrue"]);
+  EXPECT_EQ(star["shirtIndex"], 2);
+  EXPECT_EQ(star["hairIndex"], 250 % 4);
+  EXPECT_TRUE(star["eyesTrue"]);
+  EXPECT_EQ(star["eyesIndex"], 1);
+  for (int k : {0, 249, 251, kLooks - 1}) {
+    EXPECT_EQ(file["Characters"][k]["archiveName"], "Look " + std::to_string(k));
+    EXPECT_FALSE(file["Characters"][k]["eyesTrue"]) << k;
+  }
 }
 
 }  // namespace

@@ -201,6 +201,42 @@ TEST_F(ArchiveTest, NoLaterDressingChangesAStoredCharacterWhicheverWayThePanelIs
   }
 }
 
+TEST_F(ArchiveTest, ALongListBuildsTheEntriesInViewAndKeepsEveryPositionAfterADelete) {
+  Open();
+  data().isCharacterAvailable = true;
+  for (int k = 0; k < 40; ++k) {
+    auto look = std::make_shared<game::CharacterElements>();
+    look->hairTrue = true;
+    look->hairIndex = k % 4;
+    look->nameAvailableTrue = true;
+    look->archiveName = "Look " + std::to_string(k);
+    data().Characters.push_back(look);
+  }
+  game::SaveGame();
+  Open();
+  ASSERT_TRUE(Tap("ArchiveButton"));
+  EXPECT_LE(list().archiveList.size(), 18u);  // the rows in view
+  EXPECT_EQ(list().Entry(30), nullptr);
+  ASSERT_TRUE(Tap("ArchiveEntry30"));  // scrolled to
+  EXPECT_EQ(list().popPrefab->nameOfArchive->text, "Look 30");
+  EXPECT_EQ(list().popPrefab->hair->sprite, list().popPrefab->hairSprites[30 % 4]);
+  ASSERT_TRUE(Tap("DeleteButton"));
+  Frames(1);
+  ASSERT_EQ(SaveFile()["Characters"].size(), 39u);
+  ASSERT_FALSE(list().archiveList.empty());
+  for (const auto& info : list().archiveList) {
+    const std::string& name = info->gameObject().name();
+    const int k = std::stoi(name.substr(std::string("ArchiveEntry").size()));
+    EXPECT_EQ(info->archiveName->text, "Look " + std::to_string(k < 30 ? k : k + 1)) << name;
+  }
+  ASSERT_TRUE(Tap("ArchiveEntry30"));
+  EXPECT_EQ(manager().deleteIndex, 30);
+  EXPECT_EQ(list().popPrefab->nameOfArchive->text, "Look 31");
+  ASSERT_TRUE(Tap("EditPopup/CloseButton"));
+  ASSERT_TRUE(Tap("ArchiveEntry0"));  // back at the top
+  EXPECT_EQ(list().popPrefab->nameOfArchive->text, "Look 0");
+}
+
 TEST_F(ArchiveTest, APausedClockHoldsTheStoreUntilTimeRunsAgain) {
   Open();
   Wear(C::hair, 2);

@@ -21,7 +21,8 @@ class ContentTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(tables());
-    for (const char* name : {"catalogue.json", "ui.json", "sounds.json", "avatars.json"})
+    for (const char* name :
+         {"catalogue.json", "ui.json", "sounds.json", "avatars.json", "strings.json"})
       fs::copy_file(engine::platform::AssetsDir() / "tables" / name, tables() / name);
   }
   fs::path tables() const { return dir_.path() / "tables"; }
@@ -127,6 +128,18 @@ TEST_F(ContentTablesTest, BrokenTablesAreRefusedNamingTheFileAndTheField) {
        "clips: must be an object, not an array"},
       {"avatars missing", "avatars.json", [](json) { return "{}"; },
        "the whole table: \"avatars\" is missing"},
+      {"a text that is a number", "strings.json",
+       [](json j) {
+         j["es"]["menu.contest"] = 7;
+         return j.dump();
+       },
+       "es.menu.contest: must be a text, not a whole number"},
+      {"no English to fall back on", "strings.json",
+       [](json j) {
+         j.erase("en");
+         return j.dump();
+       },
+       "the whole table: the fallback language \"en\" is missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

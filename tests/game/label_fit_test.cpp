@@ -1,5 +1,5 @@
 // Every label of every screen, holding the longest text it can be given,
-// stays inside its box at a size a child can still read.
+// stays inside its box at a size a child can still read, in every language.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -7,7 +7,9 @@
 
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
+#include "game/content/language.h"
 #include "game/contest/vs_anim_play.h"
+#include "game/economy/parental_gate.h"
 #include "tests/game/gameplay_fixture.h"
 
 namespace {
@@ -18,8 +20,17 @@ constexpr float kSmallestReadable = 24;
 
 class LabelFitTest : public GamePlayTest {
  protected:
-  // The longest texts of the labels whose text changes while playing; the
-  // others are checked with the text they are built with.
+  // The longest of some words in the current language.
+  static std::string LongestOf(const std::vector<game::Words>& choices) {
+    std::string longest;
+    for (const game::Words& w : choices)
+      if (std::string t = w.Text(); t.size() > longest.size()) longest = t;
+    return longest;
+  }
+
+  // The longest texts of the labels whose text changes while playing, by
+  // name or by parent and name; the others are checked with the text they
+  // are built with.
   std::map<std::string, std::string> Longest() const {
     std::string name;
     for (int i = 0; i < game::VsAnimPlay::kNameCount; ++i) {
@@ -27,20 +38,46 @@ class LabelFitTest : public GamePlayTest {
       if (n.size() > name.size()) name = n;
     }
     const std::string most = std::to_string(INT32_MAX);
-    return {{"CoinsText", most},
-            {"GemsText", most},
-            {"PriceText", most},
-            {"MultipliedText", most},
-            {"Price", "99999"},
-            {"PlayerScoreText", "100"},
-            {"OpponentScoreText", "100"},
-            {"PlayerNameText", name},
-            {"OpponentNameText", name},
-            // The score explained: a group is worth 35 at most, a category 6.
-            {"PlayerPoints", "You: 35"},
-            {"OpponentPoints", name + ": 35"},
-            {"Gain", "+6"},
-            {"Tip", "Everything scored. Wonderful!"}};
+    return {
+        {"CoinsText", most},
+        {"GemsText", most},
+        {"PriceText", most},
+        {"MultipliedText", most},
+        {"Price", "99999"},
+        {"PlayerScoreText", "100"},
+        {"OpponentScoreText", "100"},
+        {"PlayerNameText", name},
+        {"OpponentNameText", name},
+        // The score explained: a group is worth 35 at most, a category 6.
+        {"PlayerPoints", game::Say("score.you").With("points", 35).Text()},
+        {"OpponentPoints", game::Say("score.them").With("name", name).With("points", 35).Text()},
+        {"Gain", "+6"},
+        {"Tip", LongestOf(Tips())},
+        // The parental gate asks sums of numbers from three to nine.
+        {"GateQuestionText", LongestGateQuestion()},
+        {"GateMessageText", LongestOf({game::Say("gate.message"), game::Say("gate.wrong")})},
+        {"InfoPopup/MessageText", game::Say("daily.unlock_on").With("day", 7).Text()},
+        {"DayText", game::Say("daily.day").With("day", 7).Text()},
+        {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})}};
+  }
+
+  static std::vector<game::Words> Tips() {
+    std::vector<game::Words> tips = {game::Say("score.all")};
+    for (const char* key :
+         {"skin", "blushon", "eyes", "mouth", "hair", "frock", "shirt", "pant", "coat", "socks",
+          "shoes", "bag", "glasses", "hairband", "puppet", "wings", "tail", "bg"})
+      tips.push_back(game::Words::Key(std::string("score.tip.") + key).With("points", 6));
+    return tips;
+  }
+
+  static std::string LongestGateQuestion() {
+    std::vector<game::Words> questions;
+    for (int a = 3; a <= 9; ++a)
+      for (int b = 3; b <= 9; ++b)
+        questions.push_back(game::Say("gate.question")
+                                .With("first", game::NumberInWords(a))
+                                .With("second", game::NumberInWords(b)));
+    return LongestOf(questions);
   }
 
   // Checks every label under the scene, shown or hidden.
@@ -50,32 +87,42 @@ class LabelFitTest : public GamePlayTest {
     ASSERT_FALSE(labels.empty()) << scene;
     for (ui::Text* label : labels) {
       engine::GameObject& g = label->gameObject();
-      if (auto it = longest.find(g.name()); it != longest.end()) label->text = it->second;
+      const std::string parentAndName = (g.parent() ? g.parent()->name() + "/" : "") + g.name();
+      if (auto it = longest.find(parentAndName); it != longest.end())
+        label->text = it->second;
+      else if (auto named = longest.find(g.name()); named != longest.end())
+        label->text = named->second;
       if (label->text.empty()) continue;
       const ui::Rect* rect = g.GetComponent<ui::Rect>();
       ASSERT_TRUE(rect) << g.Path();
       ui::Text::Placement p = label->Place(platform().graphics());
       ASSERT_TRUE(p.block.texture) << g.Path();
       const float slack = 0.5f;  // rounding to whole pixels
-      EXPECT_GE(p.left, rect->left() - slack) << g.Path() << " \"" << label->text << "\"";
-      EXPECT_LE(p.right, rect->right() + slack) << g.Path() << " \"" << label->text << "\"";
-      EXPECT_GE(p.bottom, rect->bottom() - slack) << g.Path() << " \"" << label->text << "\"";
-      EXPECT_LE(p.top, rect->top() + slack) << g.Path() << " \"" << label->text << "\"";
+      const std::string where = game::CurrentLanguage() + " " + g.Path();
+      EXPECT_GE(p.left, rect->left() - slack) << where << " \"" << label->text << "\"";
+      EXPECT_LE(p.right, rect->right() + slack) << where << " \"" << label->text << "\"";
+      EXPECT_GE(p.bottom, rect->bottom() - slack) << where << " \"" << label->text << "\"";
+      EXPECT_LE(p.top, rect->top() + slack) << where << " \"" << label->text << "\"";
       EXPECT_GE(p.drawnSize, std::min(label->fontSize, kSmallestReadable))
-          << g.Path() << " \"" << label->text << "\" is shrunk too far: its box is too small";
+          << where << " \"" << label->text << "\" is shrunk too far: its box is too small";
     }
   }
 };
 
-TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBox) {
-  for (const char* scene : {"Consent", "Splash", "MainMenu", "Loading"}) {
-    eng().LoadSceneNow(scene);
-    Frames(1);
-    CheckLabels(scene);
-  }
-  for (int mode : {game::ContestMode, game::DesignMode}) {
-    OpenGamePlay(mode);
-    CheckLabels("GamePlay");
+TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
+  for (const std::string& language : game::Content::Get().strings().languages()) {
+    game::ChooseLanguage(language);
+    ASSERT_EQ(game::CurrentLanguage(), language);
+    // The first loading screen ("Splash") has no text: its title is the logo.
+    for (const char* scene : {"Consent", "MainMenu", "Loading"}) {
+      eng().LoadSceneNow(scene);
+      Frames(1);
+      CheckLabels(scene);
+    }
+    for (int mode : {game::ContestMode, game::DesignMode}) {
+      OpenGamePlay(mode);
+      CheckLabels("GamePlay");
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "app/script_driver.h"
+#include "engine/storage/store_writer.h"
 #include "tests/support/test_support.h"
 
 namespace testing_support {
@@ -35,10 +36,13 @@ class AppScriptTest : public ::testing::Test {
   }
   void TearDown() override { game.reset(); }
   // Runs a script; "" when it passed, else the driver's message.
+  // What the script saved is on disk once it returns.
   std::string Play(const std::string& script, const std::string& name = "play.txt") {
     app::ScriptDriver driver(*game);
     std::istringstream in(script);
-    return driver.Run(in, name) == 0 ? "" : driver.error();
+    const int code = driver.Run(in, name);
+    engine::storage::WaitForStoreWrites();
+    return code == 0 ? "" : driver.error();
   }
   TempDataDir data;
   std::unique_ptr<app::App> game;

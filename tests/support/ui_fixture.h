@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/platform/platform.h"
+#include "engine/ui/recycled_grid.h"
 #include "engine/ui/ui_system.h"
 #include "tests/support/test_support.h"
 
@@ -73,6 +74,8 @@ class UiTest : public EngineTest {
   // the centre of its rect, then one frame.
   ::testing::AssertionResult Tap(const std::string& nameOrPath) {
     auto found = eng().FindAll(nameOrPath);
+    if (found.empty() && engine::ui::RevealByName(eng(), nameOrPath))  // a long list's entry
+      found = eng().FindAll(nameOrPath);
     if (found.size() != 1)
       return ::testing::AssertionFailure() << found.size() << " shown objects match " << nameOrPath;
     std::string why;

@@ -575,6 +575,52 @@ def logo():
     return (w, h), out
 
 
+def soft_cloud(x, y, s):
+    return solid(smooth([(x - 90 * s, y + 24 * s), (x - 72 * s, y - 18 * s), (x - 30 * s, y - 40 * s),
+                         (x + 12 * s, y - 62 * s), (x + 62 * s, y - 40 * s), (x + 96 * s, y - 8 * s),
+                         (x + 90 * s, y + 26 * s)]), WHITE, 6, outline="#e6c8e0")
+
+
+def splash_back():
+    """The start and loading screens' backdrop (1080 x 1920): a rainbow over
+    a pink sky with clouds, confetti of hearts and stars, and a lilac floor."""
+    w, h = 1080, 1920
+    out = [fill(poly([(0, 0), (w, 0), (w, h), (0, h)]), "#ffe6f3")]
+    for k in range(0, w, 135):  # soft wallpaper stripes
+        out.append(fill(poly([(k, 0), (k + 60, 0), (k + 60, 1420), (k, 1420)]), "#fff0f8"))
+    bands = ["#ff9ec7", "#ffc48a", "#ffe88a", "#a8e6b8", "#9fd0ff", "#c8b0ff"]
+    for k, colour in enumerate(bands):
+        r = 470 - k * 44
+        arc = smooth([(540 + r * math.cos(math.pi * t / 12), 760 - r * math.sin(math.pi * t / 12)) for t in range(13)],
+                     closed=False)
+        out.append(line(arc, colour, 46, cap="butt"))
+    out += [soft_cloud(120, 760, 1.1), soft_cloud(960, 770, 1.0), soft_cloud(820, 1120, 0.6), soft_cloud(230, 1180, 0.5)]
+    confetti = [(90, 170, "star", YELLOW), (300, 90, "heart", PINK), (780, 120, "star", BLUE), (980, 260, "heart", PURPLE),
+                (150, 420, "heart", ORANGE), (940, 470, "star", PINK), (80, 980, "star", PURPLE), (1000, 950, "heart", PINK),
+                (420, 1300, "star", YELLOW), (680, 1290, "heart", BLUE), (140, 1320, "heart", GREEN),
+                (960, 1330, "star", ORANGE)]
+    for x, y, kind, colour in confetti:
+        shape = star(x, y, 30) if kind == "star" else heart(x, y, 30)
+        out.append(solid(shape, colour, 5, outline=ink(colour, 0.3)))
+    out.append(fill(poly([(0, 1420), (w, 1420), (w, h), (0, h)]), "#e8d6ff"))
+    for k in range(6):
+        y = 1480 + k * 80
+        out.append(line(Path().move((0, y)).line((w, y)), "#d6c0f5", 6))
+    return (w, h), out
+
+
+def splash_stage():
+    """A round stage for the doll of the start screen, with little lights."""
+    w, h = 760, 220
+    out = [fill(ellipse(380, 130, 370, 86), "#b48ae8"),
+           solid(ellipse(380, 104, 370, 86), PINK, 7, outline=ink(PINK, 0.35)),
+           fill(ellipse(380, 96, 300, 56), "#ffb3d4")]
+    for k in range(9):
+        a = math.pi * (0.1 + 0.8 * k / 8)
+        out.append(solid(circle(380 - 330 * math.cos(a), 104 + 74 * math.sin(a), 11), YELLOW, 3, outline="#d08a00"))
+    return (w, h), out
+
+
 def pointer():
     hand = smooth([(40, 110, "c"), (30, 60), (34, 50), (46, 54), (50, 70, "c"), (50, 14), (58, 6), (68, 12), (70, 60, "c"),
                    (82, 56), (92, 64), (104, 66), (112, 78), (110, 110, "c")])
@@ -674,7 +720,7 @@ def pictures():
                      ("level_complete_panel", level_complete_panel), ("congratulations", congratulations),
                      ("multiplier_arrow", multiplier_arrow), ("tint_swatch", tint_swatch), ("spin_machine", spin_machine), ("spin_wheel", spin_wheel),
                      ("spin_handle", spin_handle), ("loading_bar_back", loading_back), ("loading_bar_fill", loading_fill),
-                     ("logo", logo), ("pointer", pointer), ("input_field", input_field), ("white", white_square),
+                     ("logo", logo), ("splash_back", splash_back), ("splash_stage", splash_stage), ("pointer", pointer), ("input_field", input_field), ("white", white_square),
                      ("archive_frame", archive_frame)):
         size, shapes = fn()
         out.append((name, size, shapes))

@@ -1,0 +1,131 @@
+// Where things stand on the screen, played as a child plays: nothing that
+// should be seen lies under something else, and nothing sits where the doll
+// stands.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/content/content.h"
+#include "game/content/language.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+// An object's box on the canvas (left, bottom, right, top).
+struct Box {
+  float left, bottom, right, top;
+};
+
+Box CanvasBox(const engine::GameObject& object) {
+  engine::platform::Quad q = engine::ui::WorldQuad(object);
+  Box b{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
+  for (const engine::Vec2& p : q.p) {
+    b.left = std::min(b.left, p.x);
+    b.right = std::max(b.right, p.x);
+    b.bottom = std::min(b.bottom, p.y);
+    b.top = std::max(b.top, p.y);
+  }
+  return b;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.bottom >= outer.bottom &&
+         inner.top <= outer.top;
+}
+
+// Banners fill, full-screen adverts do not (they would cover the screen), and
+// no rewarded video is ever ready.
+class LayoutPlayTest : public testing_support::AppScriptTest {
+ protected:
+  LayoutPlayTest() : AppScriptTest(7, true) {
+    std::ofstream(data.path() / "services.json")
+        << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "fill", "units": {)"
+        << R"("ca-app-pub-3940256099942544/1033173712": "nofill",)"     // interstitial
+        << R"("ca-app-pub-3940256099942544/5354046379": "nofill",)"     // rewarded interstitial
+        << R"("ca-app-pub-3940256099942544/5224354917": "nofill"}}})";  // rewarded
+  }
+  engine::GameObject& Shown(const std::string& path) {
+    auto found = game->engine().FindAll(path);
+    EXPECT_EQ(found.size(), 1u) << path;
+    return found.empty() ? game->engine().persistentRoot() : *found.front();
+  }
+  std::vector<engine::GameObject*> ShownBanners() {
+    auto banners = game->engine().FindAll("BannerAdvert");
+    std::erase_if(banners, [](engine::GameObject* g) { return !g->activeInHierarchy(); });
+    return banners;
+  }
+};
+
+TEST_F(LayoutPlayTest, TheTwoSmallBannersShowSideBySide) {
+  auto check = [this](const char* screen) {
+    auto banners = ShownBanners();
+    ASSERT_EQ(banners.size(), 2u) << screen << ": both small banners show";
+    EXPECT_FALSE(Overlap(CanvasBox(*banners[0]), CanvasBox(*banners[1])))
+        << screen << ": one banner lies over the other";
+  };
+  ASSERT_EQ(Play("wait 5.3\nexpect ContestModeButton shown\n"), "");
+  check("MainMenu");
+  ASSERT_EQ(Play("tap ContestModeButton\nwait 5.3\nexpect Character shown\n"), "");
+  check("GamePlay");
+}
+
+// The reward panel: the notice that no video is ready hides the whole "why"
+// button or none of it, and the banners none of the panel.
+TEST_F(LayoutPlayTest, TheRewardPanelShowsWholeUnderTheNoticeAndTheBanners) {
+  ASSERT_EQ(Play("wait 5.3\ntap ContestModeButton\nwait 5.3\n"
+                 "tap DoneButton\ntap SubmitButton\nwait 17.5\n"
+                 "expect LevelCompletePanel shown\nexpect WhyButton shown\n"
+                 "tap LevelCompletePanel/VideoButton\nwait 0.1\n"
+                 "expect VideoNotAvailablePopup shown\n"),
+            "");
+  Box why = CanvasBox(Shown("WhyButton"));
+  Box notice = CanvasBox(Shown("VideoNotAvailablePopup/Frame"));
+  EXPECT_TRUE(Inside(why, notice) || !Overlap(why, notice))
+      << "the notice covers part of the why button";
+  // The small banners leave the whole reward panel in view.
+  Box panel = CanvasBox(Shown("LevelCompletePanel/Frame"));
+  for (engine::GameObject* banner : ShownBanners())
+    EXPECT_FALSE(Overlap(CanvasBox(*banner), panel)) << "a banner covers the reward panel";
+}
+
+// The tint slider keeps off the floor under the doll's feet, between her
+// soles and the item bar, in both modes.
+TEST_F(LayoutPlayTest, TheTintSliderLiesClearOfTheFloorUnderTheDoll) {
+  for (const char* mode : {"ContestModeButton", "DesignModeButton"}) {
+    ASSERT_EQ(Play(std::string("wait 5.3\ntap ") + mode + "\nwait 5.3\nexpect TintSlider shown\n"),
+              "");
+    engine::GameObject& doll = Shown("Character");
+    Box frame = CanvasBox(doll);
+    // The soles are 936 frame units below the doll's centre.
+    const float soles = doll.position().y - 936 * doll.localScale.y;
+    Box floor{frame.left, CanvasBox(Shown("skinScroller")).top, frame.right, soles + 60};
+    EXPECT_FALSE(Overlap(CanvasBox(Shown("TintSlider")), floor)) << mode;
+    ASSERT_EQ(Play("tap HomeButton\n"), "");
+  }
+}
+
+// The spin machine's title keeps clear of its back button in every language.
+TEST_F(LayoutPlayTest, TheSpinTitleKeepsClearOfTheBackButton) {
+  ASSERT_EQ(Play("wait 5.3\ntap SpinButton\nexpect SpinPanel/Title shown\n"), "");
+  engine::GameObject& title = Shown("SpinPanel/Title");
+  const Box back = CanvasBox(Shown("SpinPanel/CloseButton"));
+  for (const std::string& language : game::Content::Get().strings().languages()) {
+    game::ChooseLanguage(language);
+    engine::ui::Text::Placement p =
+        title.GetComponent<engine::ui::Text>()->Place(game->platform().graphics());
+    const engine::Vec3 at = title.position();
+    const Box words{at.x + p.left, at.y + p.bottom, at.x + p.right, at.y + p.top};
+    EXPECT_FALSE(Overlap(words, back)) << language << ": the title runs into the back button";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// The words on a button stay on the button's picture as it is drawn, clear
+// of its rounded ends, on every screen and in every language: a wide button
+// whose box is wider than its picture draws the picture narrower than the box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/content/language.h"
+#include "tests/game/gameplay_fixture.h"
+
+namespace {
+namespace ui = engine::ui;
+
+// The share of a pill-shaped picture's width its words may take.
+constexpr float kMostOfTheArt = 0.75f;
+
+class ButtonLabelTest : public GamePlayTest {
+ protected:
+  // Checks every labelled button with a picture under the scene.
+  void CheckButtons(const std::string& scene) {
+    int checked = 0;
+    for (ui::Button* button : root().GetComponentsInChildren<ui::Button>(true)) {
+      engine::GameObject& g = button->gameObject();
+      const ui::Image* art = g.GetComponent<ui::Image>();
+      engine::GameObject* words = g.Find("Text");
+      const ui::Rect* rect = g.GetComponent<ui::Rect>();
+      if (!art || art->sprite.path.empty() || !art->preserveAspect || !words || !rect) continue;
+      ui::Text* label = words->GetComponent<ui::Text>();
+      if (!label || label->text.empty()) continue;
+      engine::Vec2 picture = platform().graphics().PictureSize(art->sprite.path);
+      ASSERT_GT(picture.y, 0) << g.Path();
+      const float drawnWidth = std::min(rect->size.x, rect->size.y * picture.x / picture.y);
+      ui::Text::Placement p = label->Place(platform().graphics());
+      EXPECT_LE(p.right - p.left, kMostOfTheArt * drawnWidth)
+          << game::CurrentLanguage() << " " << g.Path() << " \"" << label->text
+          << "\" runs onto the button's rounded ends";
+      ++checked;
+    }
+    EXPECT_GT(checked, 0) << scene;
+  }
+};
+
+TEST_F(ButtonLabelTest, EveryButtonsWordsStayOnItsPictureInEveryLanguage) {
+  for (const std::string& language : game::Content::Get().strings().languages()) {
+    game::ChooseLanguage(language);
+    for (const char* scene : {"MainMenu"}) {
+      eng().LoadSceneNow(scene);
+      Frames(1);
+      CheckButtons(scene);
+    }
+    for (int mode : {game::ContestMode, game::DesignMode}) {
+      OpenGamePlay(mode);
+      CheckButtons("GamePlay");
+    }
+  }
+}
+
+}  // namespace
