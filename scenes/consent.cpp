@@ -2,6 +2,7 @@
 #include "game/state/game_manager.h"
 #include "scenes/kit.h"
 #include "scenes/scenes.h"
+#include "services/consent_service.h"
 
 namespace scenes {
 
@@ -13,6 +14,10 @@ void BuildConsent(engine::GameObject& root) {
   AddLogo(canvas, 600);
   AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, Say("game.waiting"), 64, look::kInk,
            false);
+  // The service's form speaks the language the game shows.
+  services::consent::ConsentForm::SetTexts({Say("consent.title").Text(), Say("consent.body").Text(),
+                                            Say("consent.accept").Text(),
+                                            Say("consent.decline").Text()});
   canvas.AddComponent<game::ConsentManagementSystem>();
 }
 

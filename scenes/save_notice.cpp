@@ -8,8 +8,9 @@ namespace scenes {
 
 void AddSaveNotice(engine::GameObject& root) {
   engine::GameObject& holder = root.AddChild("SaveNotice");
+  // Low on the screen, above the small banners in the bottom corners.
   engine::GameObject& note =
-      engine::ui::AddRectObject(holder, "SaveNoticePanel", {0, -850}, {940, 120});
+      engine::ui::AddRectObject(holder, "SaveNoticePanel", {0, -830}, {940, 120});
   engine::Color box = look::kInk;
   box.a = 0.92f;
   engine::ui::AddBox(note, "Box", {0, 0}, {940, 120}, box).acceptsTaps = false;

@@ -15,7 +15,7 @@ namespace {
 // The doll stands on the stage: her soles (936 frame units below her centre)
 // on the middle of its top. She has the main menu's size, so that the menu
 // finds her pictures drawn already.
-constexpr engine::Vec2 kStageAt{0, -560};
+constexpr engine::Vec2 kStageAt{0, -530};
 constexpr float kDollScale = 0.46f;
 constexpr engine::Vec2 kDollAt{0, kStageAt.y + 10 + 936 * kDollScale};
 }  // namespace
@@ -26,7 +26,7 @@ void BuildSplash(engine::GameObject& root) {
   AddLogo(canvas, 600);
   ui::AddImage(canvas, "Stage", kStageAt, {760, 220}, Art("splash_stage")).acceptsTaps = false;
   BuildDoll(canvas, "Doll", game::Content::Get().catalogue(), kDollAt, kDollScale, true);
-  canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -760);
+  canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -720);
   AddAdvertFacade(root);
 }
 

@@ -30,6 +30,7 @@ GameObject& Layer() {
   GameObject* layer = persistent.Find("Adverts");
   if (!layer || layer->isDestroyed()) layer = &persistent.AddChild("Adverts");
   layer->SetAsLastSibling();
+  layer->SetActive(true);  // what opens now is seen
   return *layer;
 }
 
@@ -69,6 +70,22 @@ Look LookOf(ViewKind kind) {
 }
 
 }  // namespace
+
+namespace {
+void ShowLayer(bool shown) {
+  if (!engine::Engine::Exists()) return;
+  GameObject* layer = engine::Engine::Current().persistentRoot().Find("Adverts");
+  if (layer && !layer->isDestroyed()) layer->SetActive(shown);
+}
+}  // namespace
+
+AdvertsLeftOut::AdvertsLeftOut() {
+  ShowLayer(false);
+}
+
+AdvertsLeftOut::~AdvertsLeftOut() {
+  ShowLayer(true);
+}
 
 void PlaceBanner(GameObject& view, AdSize size, AdPosition position) {
   Vec2 s = SizeOf(size);

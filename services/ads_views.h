@@ -27,6 +27,17 @@ engine::GameObject& DrawFullScreen(ViewKind kind, std::function<void()> onClose,
 engine::GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
                                std::function<void()> onTap);
 void PlaceBanner(engine::GameObject& view, AdSize size, AdPosition position);
+// Every advert drawn over the game is hidden while one of these lives. A
+// phone's advert views lie outside the game's own picture, so a photograph
+// of the game leaves them out: the game holds one over the frame it
+// captures. An advert that opens meanwhile shows them all again.
+class AdvertsLeftOut {
+ public:
+  AdvertsLeftOut();
+  ~AdvertsLeftOut();
+  AdvertsLeftOut(const AdvertsLeftOut&) = delete;
+  AdvertsLeftOut& operator=(const AdvertsLeftOut&) = delete;
+};
 
 // Counts a full-screen advert's real seconds: shows its close button once it
 // may be closed and reports a rewarded advert's end.

@@ -64,6 +64,11 @@ void Complete(const Completion& done, std::optional<FormError> error) {
   if (done) done(std::move(error));
 }
 
+ConsentForm::Texts& FormTexts() {
+  static ConsentForm::Texts texts;
+  return texts;
+}
+
 void ShowForm(Completion done) {
   State().formShowing = true;
   GameObject& persistent = engine::Engine::Current().persistentRoot();
@@ -73,12 +78,9 @@ void ShowForm(Completion done) {
   form.SetAsLastSibling();
   constexpr Color kInk{0.25f, 0.1f, 0.3f, 1};
   ui::AddBox(form, "Card", {0, 0}, {940, 1200}, {1.0f, 0.95f, 0.98f, 1});
-  ui::AddText(form, "Title", {0, 440}, {860, 140}, "Before you play", 84, kInk, true);
-  ui::Text& body = ui::AddText(
-      form, "Body", {0, 140}, {820, 420},
-      "This game shows adverts. Ask a grown-up: may the adverts be chosen using data about how "
-      "you play?",
-      52, kInk);
+  const ConsentForm::Texts& texts = FormTexts();
+  ui::AddText(form, "Title", {0, 440}, {860, 140}, texts.title, 84, kInk, true);
+  ui::Text& body = ui::AddText(form, "Body", {0, 140}, {820, 420}, texts.body, 52, kInk);
   body.wrap = true;
   engine::Ref<GameObject> formRef = &form;
   auto choose = [formRef, done](Choice choice) {
@@ -89,10 +91,10 @@ void ShowForm(Completion done) {
     ServiceQueue::Post([done] { Complete(done, std::nullopt); });
   };
   ui::AddButton(form, "ConsentAcceptButton", {0, -190}, {700, 150}, {0.85f, 0.3f, 0.55f, 1},
-                "Yes, choose for me")
+                texts.accept)
       .AddListener([choose] { choose(Choice::Accepted); });
   ui::AddButton(form, "ConsentDeclineButton", {0, -390}, {700, 150}, {0.45f, 0.4f, 0.55f, 1},
-                "No, thank you")
+                texts.decline)
       .AddListener([choose] { choose(Choice::Declined); });
 }
 
@@ -136,6 +138,10 @@ Choice ConsentInformation::StoredChoice() {
 }
 bool ConsentInformation::underAgeOfConsent() {
   return State().underAge;
+}
+
+void ConsentForm::SetTexts(Texts texts) {
+  FormTexts() = std::move(texts);
 }
 
 void ConsentForm::LoadAndShowConsentFormIfRequired(Completion done) {

@@ -41,6 +41,18 @@ class ConsentInformation {
 
 class ConsentForm {
  public:
+  // What the form says; a real service words it in the device's language,
+  // so the game hands this one the words of the language it shows.
+  struct Texts {
+    std::string title = "Before you play";
+    std::string body =
+        "This game shows adverts. Ask a grown-up: may the adverts be chosen using data about how "
+        "you play?";
+    std::string accept = "Yes, choose for me";
+    std::string decline = "No, thank you";
+  };
+  static void SetTexts(Texts texts);
+
   // Shows the form "ConsentForm" when the last update said one is needed,
   // and completes once the player has chosen; completes at once (next
   // frame) when none is needed.

@@ -10,10 +10,13 @@ namespace engine::platform {
 
 std::string SystemLocale() {
 #ifdef __EMSCRIPTEN__
-  // The string is the page's; emscripten keeps it until the next call.
-  const char* language = emscripten_run_script_string(
-      "(typeof navigator !== 'undefined' && navigator.language) || ''");
-  return language ? language : "";
+  // Asked of the page once: every text the game shows asks for it.
+  static const std::string language = [] {
+    const char* answer = emscripten_run_script_string(
+        "(typeof navigator !== 'undefined' && navigator.language) || ''");
+    return std::string(answer ? answer : "");
+  }();
+  return language;
 #else
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const char* value = std::getenv(name); value && *value) return value;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "game/content/language.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 
@@ -40,7 +41,10 @@ void ArchivesDressing::Draw(int characterNo, OutfitVariant variant) {
       engine::Engine::Current().tweens().Scale(*doll, {-std::fabs(s.x), s.y, s.z}, kFlipSeconds);
     }
   if (!record->nameAvailableTrue) record->archiveName = "Name";
-  if (engine::ui::Text* label = nameOfArchive.get()) label->text = record->archiveName;
+  // An unnamed character keeps "Name" in the save and reads as the word for
+  // it in the language the game shows.
+  if (engine::ui::Text* label = nameOfArchive.get())
+    ShowWords(*label, record->nameAvailableTrue ? Words(record->archiveName) : Say("design.name"));
   if (record->bgColorTrue)
     if (engine::ui::Image* tint = bgColor.get()) tint->color = record->bgcolor;
   DrawOutfit(*record, *this, *this, bodyParts, variant);

@@ -7,6 +7,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
 #include "game/state/pref_keys.h"
+#include "services/ads_views.h"
 #include "services/gallery.h"
 
 namespace game {
@@ -30,12 +31,15 @@ void TakeScreenshot::TakeAShot() {
 }
 
 engine::Routine TakeScreenshot::CaptureIt() {
-  co_await engine::EndOfFrame();  // everything of this frame has been drawn
   engine::platform::Picture shot;
-  if (engine::platform::Platform::Exists())
-    shot = engine::platform::Platform::Current().Capture();
-  else
-    engine::Log("TakeAShot: no screen to capture");
+  {
+    services::ads::AdvertsLeftOut noAdverts;  // the picture is of the game, not of its adverts
+    co_await engine::EndOfFrame();            // everything of this frame has been drawn
+    if (engine::platform::Platform::Exists())
+      shot = engine::platform::Platform::Current().Capture();
+    else
+      engine::Log("TakeAShot: no screen to capture");
+  }
   std::time_t now = wallClock();
   std::tm local{};
   localtime_r(&now, &local);

@@ -4,14 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform/picture.h"
+#include "engine/storage/faulty_files.h"
+#include "engine/storage/file_calls.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/content/content.h"
 #include "game/content/language.h"
+#include "game/state/save_notice.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -124,6 +131,64 @@ TEST_F(LayoutPlayTest, TheSpinTitleKeepsClearOfTheBackButton) {
     const Box words{at.x + p.left, at.y + p.bottom, at.x + p.right, at.y + p.top};
     EXPECT_FALSE(Overlap(words, back)) << language << ": the title runs into the back button";
   }
+}
+
+// A photograph of the doll (design mode) has the game in it and none of the
+// banners that lie over the game.
+TEST_F(LayoutPlayTest, APhotographOfTheDollLeavesTheBannersOut) {
+  ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\ntap DoneButton\n"
+                 "tap TakePictureButton\nwait 1\nexpect PicturePanel shown\n"),
+            "");
+  auto banners = ShownBanners();
+  ASSERT_EQ(banners.size(), 2u) << "the banners show again after the photograph";
+  std::vector<std::filesystem::path> pictures;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(data.path() / "Pictures"))
+    if (e.path().extension() == ".png") pictures.push_back(e.path());
+  ASSERT_EQ(pictures.size(), 1u);
+  auto photo = engine::platform::LoadImageFile(pictures.front().string());
+  ASSERT_TRUE(photo);
+  for (engine::GameObject* banner : banners) {
+    // The share of the banner's box that shows the banner's own paper colour.
+    const Box b = CanvasBox(*banner);
+    int total = 0, paper = 0;
+    for (float y = b.bottom + 2; y < b.top - 2; y += 4)
+      for (float x = b.left + 2; x < b.right - 2; x += 4) {
+        const uint8_t* p = photo->At(static_cast<int>(x + photo->width / 2.0f),
+                                     static_cast<int>(photo->height / 2.0f - y));
+        ++total;
+        paper += p[0] >= 250 && std::abs(p[1] - 247) <= 3 && std::abs(p[2] - 217) <= 3;
+      }
+    EXPECT_LT(paper, total / 20) << "the photograph shows a banner";
+  }
+}
+
+// A data folder the game cannot write: the note that progress can't be saved
+// lies clear of the first loading screen's bar and of the banners.
+class SaveNoticeLayoutTest : public LayoutPlayTest {
+ protected:
+  void SetUp() override {
+    game::SaveNotice::StartNewRunForTests();
+    disk.RefuseChanges(EROFS);
+    LayoutPlayTest::SetUp();
+  }
+  void TearDown() override {
+    LayoutPlayTest::TearDown();
+    game::SaveNotice::StartNewRunForTests();
+  }
+  engine::storage::FaultyFiles disk;
+  engine::storage::ScopedFileCalls scope{disk};
+};
+
+TEST_F(SaveNoticeLayoutTest, TheSaveNoticeCoversNeitherTheBarNorTheBanners) {
+  ASSERT_EQ(Play("wait 1\nexpect SaveNoticePanel shown\n"), "");
+  const Box notice = CanvasBox(Shown("SaveNoticePanel"));
+  EXPECT_FALSE(Overlap(notice, CanvasBox(Shown("Splash/Canvas/BarTrack"))))
+      << "the note lies over the loading bar";
+  ASSERT_EQ(Play("wait 2.5\nexpect SaveNoticePanel shown\n"), "");
+  auto banners = ShownBanners();
+  ASSERT_FALSE(banners.empty()) << "no banner showed: the test would prove nothing";
+  for (engine::GameObject* banner : banners)
+    EXPECT_FALSE(Overlap(notice, CanvasBox(*banner))) << "a banner lies over the note";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // stays inside its box at a size a child can still read, in every language.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <map>
 
@@ -123,6 +124,31 @@ TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
       OpenGamePlay(mode);
       CheckLabels("GamePlay");
     }
+  }
+}
+
+// A label with words on it that is on no key of the strings table would stay
+// in English in every language; names are the only words shown as they are.
+TEST_F(LabelFitTest, EveryLabelWithWordsIsOnAKeyOfTheStringsTable) {
+  auto check = [this](const std::string& scene) {
+    for (ui::Text* label : root().GetComponentsInChildren<ui::Text>(true)) {
+      const engine::GameObject& g = label->gameObject();
+      bool words = false;
+      for (unsigned char c : label->text) words = words || std::isalpha(c) || c >= 0x80;
+      if (!words) continue;
+      auto* keeper = g.GetComponent<game::LocalizedText>();
+      EXPECT_TRUE(keeper && keeper->words.keyed() && keeper->shown == label->text)
+          << scene << ": " << g.Path() << " \"" << label->text << "\"";
+    }
+  };
+  for (const char* scene : {"Consent", "Splash", "MainMenu", "Loading"}) {
+    eng().LoadSceneNow(scene);
+    Frames(1);
+    check(scene);
+  }
+  for (int mode : {game::ContestMode, game::DesignMode}) {
+    OpenGamePlay(mode);
+    check("GamePlay");
   }
 }
 

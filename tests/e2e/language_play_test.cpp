@@ -1,0 +1,181 @@
+// The game in another language, played through the app: a contest from the
+// consent scene to the reward with the system set to Spanish, and the
+// language changed in the settings, shown at once and kept for the next run.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/ui/text.h"
+#include "game/content/language.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+// Labels whose texts are names, which no language translates.
+bool ShowsAName(const engine::GameObject& label) {
+  return label.name() == "OpponentNameText";
+}
+
+class LanguagePlayTest : public testing_support::AppScriptTest {
+ protected:
+  explicit LanguagePlayTest(const char* locale, bool services = false)
+      : AppScriptTest(11, services) {
+    if (const char* v = std::getenv("LC_ALL")) saved_ = v;
+    setenv("LC_ALL", locale, 1);
+  }
+  ~LanguagePlayTest() override {
+    if (saved_)
+      setenv("LC_ALL", saved_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+
+  // The shown labels of the screen that hold words but are on no key of the
+  // strings table, so would stay in English.
+  std::vector<std::string> UnkeyedTexts() {
+    std::vector<std::string> found;
+    engine::Engine& e = game->engine();
+    for (engine::GameObject* root : {e.sceneRoot(), &e.persistentRoot()})
+      for (engine::ui::Text* label : root->GetComponentsInChildren<engine::ui::Text>()) {
+        const engine::GameObject& g = label->gameObject();
+        bool words = false;
+        for (unsigned char c : label->text) words = words || std::isalpha(c) || c >= 0x80;
+        if (!words || ShowsAName(g)) continue;
+        auto* keeper = g.GetComponent<game::LocalizedText>();
+        if (!keeper || !keeper->words.keyed() || keeper->shown != label->text)
+          found.push_back(g.Path() + " \"" + label->text + "\"");
+      }
+    return found;
+  }
+
+  nlohmann::json Prefs() {
+    std::ifstream in(data.path() / "prefs.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return nlohmann::json::parse(ss.str());
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+class SpanishPlayTest : public LanguagePlayTest {
+ protected:
+  SpanishPlayTest() : LanguagePlayTest("es_ES.UTF-8") {}
+};
+
+TEST_F(SpanishPlayTest, AContestFromTheConsentSceneToTheRewardInSpanish) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "expect-text ContestModeButton/Text Concurso\n"
+                 "expect-text DesignModeButton/Text Diseñar\n"
+                 "expect-text SettingPanel/Title Ajustes\n"
+                 "expect-text ExitPanel/ConfirmButton/Text Sí\n"),
+            "");
+  EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+  ASSERT_EQ(Play("tap ContestModeButton\n"
+                 "wait 0.2\n"
+                 "expect-text Loading/Canvas/LoadingText Cargando…\n"
+                 "wait 5.1\n"
+                 "expect Character shown\n"
+                 "tap Category_hair\n"
+                 "tap Item_hair_2\n"
+                 "tap Category_blushon\n"
+                 "tap Item_blushon_2\n"
+                 "expect-text ItemUnlockWithCoinOrVideoPopup/Title Abrir con monedas\n"
+                 "expect-text ItemUnlockWithCoinOrVideoPopup/BuyButton/Text Comprar\n"
+                 "tap ItemUnlockWithCoinOrVideoPopup/BuyButton\n"
+                 "tap DoneButton\n"
+                 "expect-text SubmitPopup/Title ¿Todo listo para el concurso?\n"
+                 "expect-text SubmitButton/Text ¡Vamos!\n"
+                 "expect-text SubmitPopup/BackButton/Text Volver\n"),
+            "");
+  EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+  ASSERT_EQ(Play("tap SubmitButton\n"
+                 "wait 0.5\n"
+                 "expect VsPanel shown\n"
+                 "expect-text VsPanel/PlayerNameText Tú\n"
+                 "wait 16\n"
+                 "expect LevelCompletePanel shown\n"
+                 "expect-text NoThanksButton/Text No, gracias\n"
+                 "expect-text LevelCompletePanel/VideoButton/Text Vídeo\n"
+                 "expect-text RibbonText ¡Has ganado!\n"
+                 "expect-text TryAgainText ¡Casi! Prueba otra vez\n"
+                 "tap WhyButton\n"
+                 "expect-text ScoreExplainedPanel/Title ¿Por qué estos puntos?\n"
+                 "expect-text Group0/PlayerPoints Tú: 0\n"
+                 "expect-text ScoreExplainedPanel/Tip ¡Añade un vestido: +6!\n"),
+            "");
+  EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+  // Nothing the player did depends on the language: the save reads as in English.
+  EXPECT_FALSE(Prefs().contains("Language"));  // the locale chose, the player did not
+}
+
+// A first start meets the consent service's form, which speaks the game's
+// language too.
+class SpanishFirstStartPlayTest : public LanguagePlayTest {
+ protected:
+  SpanishFirstStartPlayTest() : LanguagePlayTest("es_ES.UTF-8", true) {}
+};
+
+TEST_F(SpanishFirstStartPlayTest, TheConsentFormAsksInSpanish) {
+  ASSERT_EQ(Play("wait 2\n"
+                 "expect ConsentForm shown\n"
+                 "expect-text ConsentForm/Title Antes de jugar\n"
+                 "expect-text ConsentAcceptButton/Text Sí, elige por mí\n"
+                 "expect-text ConsentDeclineButton/Text No, gracias\n"
+                 "tap ConsentDeclineButton\n"
+                 "wait 5.5\n"
+                 "expect-text ContestModeButton/Text Concurso\n"),
+            "");
+}
+
+class ChangingLanguagePlayTest : public LanguagePlayTest {
+ protected:
+  ChangingLanguagePlayTest() : LanguagePlayTest("C") {}
+};
+
+TEST_F(ChangingLanguagePlayTest, TheSettingsChangeTheLanguageAtOnceAndTheNextRunKeepsIt) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "expect-text ContestModeButton/Text Contest\n"
+                 "tap SettingsButton\n"
+                 "expect-text LanguageButton/Text English\n"
+                 "tap LanguageButton\n"
+                 // The button names the language in its own words, and the
+                 // whole screen, the menu under the popup too, follows.
+                 "expect-text LanguageButton/Text Deutsch\n"
+                 "expect-text SettingPanel/Title Einstellungen\n"
+                 "expect-text SettingPanel/HomeButton/Text Start\n"
+                 "expect-text ContestModeButton/Text Wettbewerb\n"
+                 "expect-text Day3/DayText Tag 3\n"
+                 "tap LanguageButton\n"
+                 "tap LanguageButton\n"
+                 "expect-text LanguageButton/Text Français\n"
+                 "expect-text SettingPanel/Title Réglages\n"
+                 "expect-text ContestModeButton/Text Concours\n"
+                 "tap SettingPanel/CloseButton\n"
+                 "expect SettingPanel hidden\n"),
+            "");
+  EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+  EXPECT_EQ(Prefs()["Language"], "fr");
+
+  // The next run speaks French although the locale says nothing of it.
+  game.reset();
+  app::Options o;
+  o.headless = true;
+  o.seed = 3;
+  game = std::make_unique<app::App>(o);
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "expect-text ContestModeButton/Text Concours\n"
+                 "tap ContestModeButton\n"
+                 "wait 5.3\n"
+                 "expect-text ResetItemsPopup/Title Tout recommencer\u00a0?\n"),
+            "");
+}
+
+}  // namespace
