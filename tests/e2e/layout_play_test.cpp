@@ -24,11 +24,9 @@
 
 namespace {
 
-// An object's box on the canvas (left, bottom, right, top).
-struct Box {
-  float left, bottom, right, top;
-};
+using testing_support::Box;
 
+// An object's box on the canvas.
 Box CanvasBox(const engine::GameObject& object) {
   engine::platform::Quad q = engine::ui::WorldQuad(object);
   Box b{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
