@@ -331,7 +331,9 @@ std::optional<std::string> ScriptDriver::List(const std::string& target) {
       engine::ui::ScrollView* view = EnclosingScrollView(g);
       if (view && !CanvasBox(view->gameObject()).Contains(engine::ui::WorldCenter(g)))
         note = "  (outside its scroll view: a tap scrolls to it)";
-      else if (std::string why; !engine::ui::TapPoint(app_.engine(), g, why))
+      else if (std::string why; auto point = engine::ui::TapPoint(app_.engine(), g, why))
+        note = "  at " + Format(*point);
+      else
         note = "  (" + why + ")";
       std::printf("  %s%s\n", g.Path().c_str(), note.c_str());
     });

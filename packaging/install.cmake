@@ -2,34 +2,50 @@
 # package (cpack -G DEB in the build folder). The program finds its assets as
 # ../share/dressup/assets beside it, so the installed tree can move.
 include(GNUInstallDirs)
+
+# The package's identity: stand-ins until the studio chooses the final values.
+# Each is written here only; the files of packaging/*.in take them.
+#   The desktop's id of the game (desktop entry, icon, AppStream metadata).
 set(DRESSUP_APP_ID org.dressup.DressUp)
+#   Who answers for the package (Debian's Maintainer field, the change log).
+set(DRESSUP_MAINTAINER "Dress-up developers <dressup@example.org>")
+#   The game's licence, as an SPDX expression (AppStream, Debian's copyright file).
+set(DRESSUP_LICENSE LicenseRef-proprietary)
+
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+set(filled ${PROJECT_BINARY_DIR}/packaging)  # the files with the values in
+foreach(file dressup.desktop dressup.metainfo.xml changelog copyright)
+  configure_file(${packaging}/${file}.in ${filled}/${file} @ONLY)
+endforeach()
 
 install(TARGETS dressup RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/dressup/assets
   PATTERN README.md EXCLUDE)
-install(FILES ${packaging}/${DRESSUP_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/${DRESSUP_APP_ID}.svg
+install(FILES ${filled}/dressup.desktop RENAME ${DRESSUP_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${packaging}/dressup.svg RENAME ${DRESSUP_APP_ID}.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${packaging}/${DRESSUP_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${filled}/dressup.metainfo.xml RENAME ${DRESSUP_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Debian keeps a package's copyright and its compressed change log and manual
 # page beside it; gzip -n leaves out the time so that the package is the same
 # from one build to the next.
 find_program(DRESSUP_GZIP gzip REQUIRED)
-foreach(doc changelog dressup.6)
-  add_custom_command(OUTPUT ${doc}.gz
-    COMMAND ${DRESSUP_GZIP} -9nc ${packaging}/${doc} > ${doc}.gz
-    DEPENDS ${packaging}/${doc})
+foreach(doc ${filled}/changelog ${packaging}/dressup.6)
+  cmake_path(GET doc FILENAME name)
+  add_custom_command(OUTPUT ${name}.gz
+    COMMAND ${DRESSUP_GZIP} -9nc ${doc} > ${name}.gz
+    DEPENDS ${doc})
 endforeach()
 add_custom_target(dressup_docs ALL DEPENDS changelog.gz dressup.6.gz)
-install(FILES ${packaging}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+install(FILES ${filled}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/dressup.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_PACKAGE_NAME dressup)
 set(CPACK_PACKAGE_VERSION 0.1.0)
-set(CPACK_PACKAGE_CONTACT "Dress-up developers <dressup@example.org>")
+set(CPACK_PACKAGE_CONTACT "${DRESSUP_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dress-up game for children")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -36,10 +36,28 @@ done
 export DRESSUP_EXTRA_PACKAGES="lintian desktop-file-utils appstream dpkg-dev"
 scripts/setup.sh
 scripts/check_format.sh  # a quick check, before anything is built
+
+if ((web)); then
+  # The browser's libraries build beside the desktop build: their set-up runs
+  # on one core for minutes the first time (later runs find them cached). In
+  # a session of its own, so that it stops when this script does.
+  mkdir -p build-web
+  setsid scripts/web.sh --libraries >build-web/libraries.log 2>&1 &
+  libraries=$!
+  trap 'kill -- -"$libraries" 2>/dev/null || true' EXIT
+fi
+
 scripts/setup.sh build
 ctest --test-dir build --output-on-failure -j "${DRESSUP_JOBS:-$(nproc)}"
 
 if ((web)); then
+  status=0
+  wait "$libraries" || status=$?
+  cat build-web/libraries.log
+  if ((status)); then
+    echo "scripts/test.sh: the browser's libraries did not build (build-web/libraries.log)" >&2
+    exit 1
+  fi
   scripts/web.sh --test
 fi
 

@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Builds the game for the browser and serves it on this machine:
-#   scripts/web.sh [--build-only | --test] [--port N]
+#   scripts/web.sh [--build-only | --test | --libraries] [--port N]
 # It installs what is missing from Debian (emscripten and the header-only
 # libraries), builds SDL2 and its companions for WebAssembly from Debian's
 # source packages into $XDG_CACHE_HOME/dressup/web (once; later runs reuse
 # them), then the game into build-web/, and serves build-web/app.
 # --test plays a contest in headless Chromium instead (web/play_test.py),
-# checked against the desktop build in build/ when there is one.
+# checked against the desktop build in build/ when there is one;
+# --libraries only installs what is missing and builds the libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=1
 test=0
+libraries_only=0
 port=8016
 while (($#)); do
   case $1 in
     --build-only) serve=0 ;;
     --test) serve=0 test=1 ;;
+    --libraries) serve=0 libraries_only=1 ;;
     --port) port=$2; shift ;;
     -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
@@ -31,6 +34,7 @@ install_missing "${packages[@]}"
 export NODE_PATH=/usr/share/nodejs  # where Debian's emscripten keeps its node modules
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/dressup/web
 prefix=$(web/libraries.sh "$cache")
+((libraries_only)) && exit 0
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRESSUP_WEB_PREFIX="$prefix" \
   -DDRESSUP_WERROR=OFF >/dev/null

@@ -118,6 +118,18 @@
       .finally(function () { removeRunDependency('dressup-' + key); });
   }
 
+  // Browsers let sound start only in answer to a gesture of the player, and a
+  // touch counts only when the finger lifts: SDL resumes its audio on the
+  // finger's landing, which is too early, so a tablet stayed silent. Each
+  // gesture resumes it here while it is not running.
+  function resumeSound() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running' && context.state !== 'closed') context.resume();
+  }
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (gesture) {
+    document.addEventListener(gesture, resumeSound, true);
+  });
+
   // A page being closed or hidden keeps what is in memory.
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden') Module.dressupPersist();

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Plays a contest in the browser build under headless Chromium, then reloads
-the page and checks that the coins earned are still there.
+the page and checks that the coins earned are still there; then, in a browser
+that holds sound back until a gesture, a finger taps the first start's consent
+form and the sound starts with that tap.
 
     web/play_test.py build-web/app [--measure]
 
@@ -115,17 +117,19 @@ class DevTools:
 class Page:
     """Chromium with one tab, serving the page's folder on a local port."""
 
-    def __init__(self, site):
+    def __init__(self, site, sound_needs_gesture=False):
         handler = lambda *a: http.server.SimpleHTTPRequestHandler(*a, directory=str(site))
         http.server.SimpleHTTPRequestHandler.log_message = lambda *a: None
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.base = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.profile = tempfile.mkdtemp(prefix="dressup-chromium-")
+        # Sound is let start at once unless the test is about its start.
+        autoplay = [] if sound_needs_gesture else ["--autoplay-policy=no-user-gesture-required"]
         self.chromium = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--disable-gpu-sandbox",
              "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
-             "--autoplay-policy=no-user-gesture-required", "--no-first-run",
+             *autoplay, "--no-first-run",
              f"--user-data-dir={self.profile}", "--remote-debugging-port=0",
              f"--window-size={VIEWPORT[0]},{VIEWPORT[1]}", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
@@ -155,15 +159,36 @@ class Page:
             raise AssertionError(f"the script of {query} ended with {code}")
         return lines
 
+    SOUND = "(Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none')"
+
+    def wait_for(self, condition, frames=600):
+        """Whether the page's JavaScript `condition` comes true within that many
+        of its display frames (checked once a frame): a guard, not a pause."""
+        return self.tools.evaluate(
+            f"new Promise(resolve => {{ let left = {frames}; (function check() {{"
+            f" if ({condition}) resolve(true); else if (--left < 0) resolve(false);"
+            " else requestAnimationFrame(check); })(); })")
+
+    def touch(self, point):
+        """A finger's tap at a canvas point (1080 x 1920 units, the origin at the
+        centre, y up), through the browser's touch emulation."""
+        scale = min(VIEWPORT[0] / 1080, VIEWPORT[1] / 1920)
+        x = VIEWPORT[0] / 2 + point[0] * scale
+        y = VIEWPORT[1] / 2 - point[1] * scale
+        self.tools.call("Input.dispatchTouchEvent", type="touchStart",
+                        touchPoints=[{"x": x, "y": y}])
+        self.tools.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def read_file(self, path):
         return base64.b64decode(self.tools.evaluate(
             f"(() => {{ const b = Module.FS.readFile({json.dumps(path)}); let s = '';"
             " for (const c of b) s += String.fromCharCode(c); return btoa(s); })()"))
 
-    def close(self):
-        self.chromium.terminate()
-        self.chromium.wait()
-        self.server.shutdown()
+    def close(self):  # a second call does nothing
+        if self.chromium.poll() is None:
+            self.chromium.terminate()
+            self.chromium.wait()
+            self.server.shutdown()
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
@@ -226,9 +251,40 @@ def main():
         if args.measure:
             shutil.copy(MEASURE, site / "measure.txt")
             measure(args.page_folder, lines, page.play("seed=3&time&script=measure.txt"))
+        page.close()
+        first_tap(site)
     finally:
         page.close()
         shutil.rmtree(site, ignore_errors=True)
+
+
+def first_tap(site):
+    """A first start in a browser that holds sound back until a gesture of the
+    player: silent before, a finger's tap presses the consent form's accept
+    button (the consent is stored), and the sound runs after it."""
+    (site / "first_tap.txt").write_text(
+        "# A first start: the consent form and where a tap presses its buttons.\n"
+        "wait 1\nexpect ConsentForm shown\nlist ConsentForm\n")
+    page = Page(site, sound_needs_gesture=True)
+    try:
+        page.tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        lines = page.play("seed=3&script=first_tap.txt")
+        found = [re.search(r"/ConsentAcceptButton  at \((-?\d+), (-?\d+)\)$", text) for _, text in lines]
+        accept = next((tuple(map(int, f.groups())) for f in found if f), None)
+        if accept is None:
+            raise AssertionError("the consent form lists no accept button to tap")
+        sound = page.tools.evaluate(Page.SOUND)
+        if sound != "suspended":
+            raise AssertionError(f"before any tap the page's sound is {sound}, not suspended")
+        page.touch(accept)
+        if not page.wait_for("Module.FS.analyzePath('/data/consent.json').exists"):
+            raise AssertionError(f"a finger's tap at {accept} did not press ConsentAcceptButton")
+        if not page.wait_for(Page.SOUND + " === 'running'"):
+            raise AssertionError(f"after the first tap the sound is {page.tools.evaluate(Page.SOUND)}")
+        print(f"a finger's tap at {accept} accepted the consent form; "
+              "the sound, held back before it, runs after it")
+    finally:
+        page.close()
 
 
 def measure(folder, lines, gameplay):

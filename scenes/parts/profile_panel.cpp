@@ -88,11 +88,15 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
                   {760, 110}, title, 64)
              .gameObject());
   for (auto& title : profile.Panel_title) title->SetActive(false);
+  // Until a picture is chosen the preview shows an empty frame, so that the
+  // chosen flag, pinned on the picture's corner, does not hang in the air.
+  ui::AddImage(editor, "PreviewFrame", {-60, 440}, {220, 220}, Art("avatar_empty")).acceptsTaps =
+      false;
   ui::Image& previewPic = ui::AddImage(editor, "PreviewPic", {-60, 440}, {220, 220}, {});
   previewPic.acceptsTaps = false;
   previewPic.preserveAspect = true;
   profile.PreviewPic = &previewPic;
-  ui::Image& previewFlag = ui::AddImage(editor, "PreviewFlag", {130, 380}, {150, 100}, {});
+  ui::Image& previewFlag = ui::AddImage(editor, "PreviewFlag", {60, 370}, {150, 100}, {});
   previewFlag.acceptsTaps = false;
   previewFlag.preserveAspect = true;
   profile.PreviewFlag = &previewFlag;

@@ -12,6 +12,13 @@
 
 namespace ads_testing {
 
+// The network's published test units, which the game asks for in test mode.
+inline const std::string kInterstitial = "ca-app-pub-3940256099942544/1033173712";
+inline const std::string kRewarded = "ca-app-pub-3940256099942544/5224354917";
+inline const std::string kRewardedInterstitial = "ca-app-pub-3940256099942544/5354046379";
+inline const std::string kAppOpen = "ca-app-pub-3940256099942544/9257395921";
+inline const std::string kBanner = "ca-app-pub-3940256099942544/6300978111";
+
 // A scene with the advert facade as the game builds it, a stand-in network
 // that answers as each test scripts it, and helpers to watch the adverts.
 class AdsTest : public testing_support::EngineTest {

@@ -17,11 +17,11 @@ using game::AdsManager;
 using game::AdsStatus;
 using services::Fill;
 
-const std::string kInterstitial = "ca-app-pub-3940256099942544/1033173712";
-const std::string kRewarded = "ca-app-pub-3940256099942544/5224354917";
-const std::string kRewardedInterstitial = "ca-app-pub-3940256099942544/5354046379";
-const std::string kAppOpen = "ca-app-pub-3940256099942544/9257395921";
-const std::string kBanner = "ca-app-pub-3940256099942544/6300978111";
+using ads_testing::kAppOpen;
+using ads_testing::kBanner;
+using ads_testing::kInterstitial;
+using ads_testing::kRewarded;
+using ads_testing::kRewardedInterstitial;
 
 TEST_F(AdsTest, TestModeUsesThePublishedTestUnitsWhateverTheSceneSet) {
   eng().RegisterScene("Real", 5, [](engine::GameObject& root) {

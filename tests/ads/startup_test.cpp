@@ -13,9 +13,9 @@ using game::AdsManager;
 using services::ads::AppState;
 using services::ads::MobileAds;
 
-const std::string kInterstitial = "ca-app-pub-3940256099942544/1033173712";
-const std::string kAppOpen = "ca-app-pub-3940256099942544/9257395921";
-const std::string kBanner = "ca-app-pub-3940256099942544/6300978111";
+using ads_testing::kAppOpen;
+using ads_testing::kBanner;
+using ads_testing::kInterstitial;
 
 void ComeBack() {
   MobileAds::RaiseAppState(AppState::Foreground);

@@ -22,11 +22,10 @@ using engine::platform::Picture;
 using game::kCategoryCount;
 using game::kCategoryNames;
 
-// Canvas boxes (left, bottom, right, top) of the screen while dressing: wall
-// and floor beside the doll, clear of the buttons, and the doll's middle.
-struct Box {
-  float left, bottom, right, top;
-};
+using testing_support::Box;
+
+// Canvas boxes of the screen while dressing: wall and floor beside the doll,
+// clear of the buttons, and the doll's middle.
 constexpr Box kRoom{-360, -250, -240, 450};
 constexpr Box kDoll{-150, 0, 150, 600};
 

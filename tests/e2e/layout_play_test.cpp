@@ -14,6 +14,7 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/file_calls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/content/content.h"
@@ -23,11 +24,9 @@
 
 namespace {
 
-// An object's box on the canvas (left, bottom, right, top).
-struct Box {
-  float left, bottom, right, top;
-};
+using testing_support::Box;
 
+// An object's box on the canvas.
 Box CanvasBox(const engine::GameObject& object) {
   engine::platform::Quad q = engine::ui::WorldQuad(object);
   Box b{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
@@ -191,6 +190,28 @@ TEST_F(SaveNoticeLayoutTest, TheSaveNoticeCoversNeitherTheBarNorTheBanners) {
   ASSERT_FALSE(banners.empty()) << "no banner showed: the test would prove nothing";
   for (engine::GameObject* banner : banners)
     EXPECT_FALSE(Overlap(notice, CanvasBox(*banner))) << "a banner lies over the note";
+}
+
+// A first start's profile editor: the flag picked before any picture sits on
+// the preview's frame, not in the air.
+class FirstStartLayoutTest : public LayoutPlayTest {
+ protected:
+  FirstStartLayoutTest() { profileDone = false; }
+};
+
+TEST_F(FirstStartLayoutTest, ThePickedFlagSitsOnThePreviewsFrame) {
+  ASSERT_EQ(Play("wait 5.3\nexpect ProfileEditor shown\ntap ProfileSaveButton\ntap Flag3\n"
+                 "expect PreviewFlag shown\n"),
+            "");
+  const Box flag = CanvasBox(Shown("PreviewFlag"));
+  bool onSomething = false;
+  for (const char* under : {"PreviewFrame", "PreviewPic"}) {
+    auto found = game->engine().FindAll(under);
+    if (found.empty()) continue;
+    auto* image = found.front()->GetComponent<engine::ui::Image>();
+    onSomething |= image && !image->sprite.empty() && Overlap(flag, CanvasBox(*found.front()));
+  }
+  EXPECT_TRUE(onSomething) << "the flag hangs in the air";
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(ScriptPlayTest, TapScrollsToObjectsOutOfViewAndDragMovesTheSlider) {
       "drag TintSlider 130 0\n");
   std::string said = testing::internal::GetCapturedStdout();
   ASSERT_EQ(error, "");
-  EXPECT_NE(said.find("Category_hair\n"), std::string::npos) << said;
+  EXPECT_NE(said.find("Category_hair  at ("), std::string::npos) << said;
   EXPECT_NE(said.find("Category_tail  (outside its scroll view: a tap scrolls to it)"),
             std::string::npos)
       << said;

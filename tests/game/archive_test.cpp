@@ -9,13 +9,7 @@
 #include "game/state/game_manager.h"
 #include "tests/game/gameplay_fixture.h"
 
-using C = game::DressUpSelectedItem;
-
 namespace {
-
-constexpr int Cat(C c) {
-  return static_cast<int>(c);
-}
 
 class ArchiveTest : public GamePlayTest {
  protected:

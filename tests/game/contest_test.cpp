@@ -7,11 +7,6 @@
 #include "game/economy/coins_adder.h"
 #include "tests/game/gameplay_fixture.h"
 
-using C = game::DressUpSelectedItem;
-constexpr int Cat(C c) {
-  return static_cast<int>(c);
-}
-
 namespace {
 
 TEST_F(GamePlayTest, PurchaseSucceedsAtExactlyThePriceAndNotOneBelow) {

@@ -10,13 +10,7 @@
 #include "game/dressup/doll_history.h"
 #include "tests/game/gameplay_fixture.h"
 
-using C = game::DressUpSelectedItem;
-
 namespace {
-
-constexpr int Cat(C c) {
-  return static_cast<int>(c);
-}
 
 // What a doll draws, one line a picture, readable in a failure.
 std::string Describe(const std::vector<game::DrawnPicture>& drawing) {

@@ -4,11 +4,6 @@
 #include "engine/ui/image.h"
 #include "tests/game/gameplay_fixture.h"
 
-using C = game::DressUpSelectedItem;
-constexpr int Cat(C c) {
-  return static_cast<int>(c);
-}
-
 namespace {
 
 std::vector<bool> Authored(const game::Catalogue& c, C cat) {

@@ -12,6 +12,12 @@
 #include "game/state/tarvin_save_load.h"
 #include "tests/support/ui_fixture.h"
 
+// The doll's categories, and a category as the index the catalogue takes.
+using C = game::DressUpSelectedItem;
+constexpr int Cat(C c) {
+  return static_cast<int>(c);
+}
+
 // The real gameplay screen, built from the game's catalogue and art, on a
 // headless platform; `mode` is the playing mode saved before it opens.
 class GamePlayTest : public testing_support::UiTest {

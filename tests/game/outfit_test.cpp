@@ -8,14 +8,9 @@
 #include "game/archives/archives_clone.h"
 #include "tests/game/gameplay_fixture.h"
 
-using C = game::DressUpSelectedItem;
 using game::OutfitVariant;
 
 namespace {
-
-constexpr int Cat(C c) {
-  return static_cast<int>(c);
-}
 
 class OutfitTest : public GamePlayTest {
  protected:

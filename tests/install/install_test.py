@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game installed like a desktop game, and its Debian package.
 
-    install_test.py BUILD_DIR SOURCE_DIR
+    install_test.py BUILD_DIR SOURCE_DIR APP_ID
 
 Installs into a temporary prefix, moves the prefix (the install must not care
 where it lives), plays the contest script from there headless and compares its
@@ -18,11 +18,11 @@ import subprocess
 import sys
 import tempfile
 
-APP_ID = "org.dressup.DressUp"
 CHECKERS = {"desktop-file-validate": "desktop-file-utils", "appstreamcli": "appstream",
             "lintian": "lintian", "dpkg-deb": "dpkg", "dpkg-shlibdeps": "dpkg-dev"}
 
 build, source = (pathlib.Path(a).resolve() for a in sys.argv[1:3])
+APP_ID = sys.argv[3]  # packaging/install.cmake sets it
 sys.path.insert(0, str(source / "tests" / "scripts"))
 from pictures import check_picture  # noqa: E402
 

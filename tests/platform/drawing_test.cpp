@@ -14,10 +14,7 @@ using engine::Vec2;
 using testing_support::Rgb;
 namespace ui = engine::ui;
 
-constexpr const char* kRedBlueSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-    R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
-    R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+using testing_support::kRedBlueSvg;
 constexpr const char* kWhiteSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">)"
                                   R"(<rect width="40" height="40" fill="#ffffff"/></svg>)";
 

@@ -11,10 +11,7 @@
 namespace {
 namespace ui = engine::ui;
 
-constexpr const char* kRedBlueSvg =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-    R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
-    R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+using testing_support::kRedBlueSvg;
 
 class RasterCacheTest : public testing_support::UiTest {};
 

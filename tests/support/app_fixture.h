@@ -14,6 +14,11 @@
 
 namespace testing_support {
 
+// A box on the canvas: left, bottom, right, top.
+struct Box {
+  float left, bottom, right, top;
+};
+
 // Unless a test asks for the outside services as a first start meets them
 // (a consent form, adverts that fill), they answer as for a returning player
 // whose network has no adverts to give: no form (answered in the next

@@ -17,6 +17,12 @@
 
 namespace testing_support {
 
+// A 100 x 100 picture, red on its left half and blue on its right.
+inline constexpr const char* kRedBlueSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+    R"(<rect x="0" y="0" width="50" height="100" fill="#ff0000"/>)"
+    R"(<rect x="50" y="0" width="50" height="100" fill="#0000ff"/></svg>)";
+
 using Rgb = std::array<int, 3>;
 
 class UiTest : public EngineTest {

@@ -8,7 +8,7 @@ and the logo lettering are shapes).
 
 import math
 
-from svgkit import (Path, circle, compose, dark, ellipse, fill, flower, heart, ink, lettering, light,
+from svgkit import (Path, Shape, circle, compose, dark, ellipse, fill, flower, heart, ink, lettering, light,
                     line, poly, rrect, scale, smooth, solid, star, transform, translate)
 
 PINK = "#ff6fa8"
@@ -325,6 +325,15 @@ def avatar(i):
         out += [solid(heart(148, 64, 16), PINK, 4)]
     out += face_small(100, 118, 1.0)
     return out
+
+
+def avatar_empty():
+    """The profile editor's picture before one is chosen: an empty frame with
+    a pale question mark."""
+    mark = light(PINK, 0.3)
+    glyph = [Shape(sh.path, sh.fill and mark, sh.stroke and mark, sh.width, sh.opacity, sh.evenodd, sh.cap)
+             for sh in place(GLYPHS["why"](), (0, 0, 100, 100), (40, 40), (120, 120))]
+    return (200, 200), [solid(circle(100, 100, 94), "#fff5fb", 8, outline=ink(PINK, 0.3))] + glyph
 
 
 def face_small(x, y, s):
@@ -714,6 +723,7 @@ def pictures():
         out.append(("icon_" + name + "_pressed", (160, 160), round_button(ICON_COLOURS[name], GLYPHS[name](), pressed=True)))
     for i in range(8):
         out.append(("avatar_%d" % i, (200, 200), avatar(i)))
+    out.append(("avatar_empty",) + avatar_empty())
     for i in range(len(FLAGS)):
         out.append(("flag_%d" % i, (260, 180), flag(i)))
     for name, fn in (("versus_panel", versus_panel), ("versus_badge", versus_badge), ("scoring_panel", scoring_panel),
