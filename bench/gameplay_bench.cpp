@@ -139,21 +139,25 @@ struct ThreadUse {
 };
 
 // The slowest warm frame and what its thread did in it, and how many warm
-// frames took longer than the bound of a frame that waits on nothing.
+// frames took longer than the bound of a frame that waits on nothing: all of
+// them, and those in which the system did not put the thread aside for
+// another program (what the game itself answers for).
 void ReportWorst(benchmark::State& state, const std::vector<double>& ms,
                  const std::vector<ThreadUse>& use, double boundMs) {
   if (ms.size() < 2) return;
   size_t worst = 1;
-  int over = 0;
+  int over = 0, overUnpreempted = 0;
   for (size_t i = 1; i < ms.size(); ++i) {
     if (ms[i] > ms[worst]) worst = i;
     over += ms[i] > boundMs;
+    overUnpreempted += ms[i] > boundMs && use[i].preempted == 0;
   }
   state.counters["worst_cpu_ms"] = use[worst].cpuMs;
   state.counters["worst_waits"] = static_cast<double>(use[worst].waits);
   state.counters["worst_preempted"] = static_cast<double>(use[worst].preempted);
   state.counters["worst_faults"] = static_cast<double>(use[worst].faults);
   state.counters["frames_over_bound"] = over;
+  state.counters["over_bound_unpreempted"] = overUnpreempted;
 }
 
 // Taps the named objects in turn, one a frame, with the hair tab open and

@@ -52,7 +52,7 @@ void StoreWriter::Run(const std::function<void()>& write) {
   }
 }
 
-void StoreWriter::Submit(std::function<void()> write) {
+bool StoreWriter::Submit(std::function<void()> write) {
   std::function<void()> replaced;  // released after the lock, not while the writer waits for it
   {
     std::lock_guard lock(mutex_);
@@ -61,6 +61,7 @@ void StoreWriter::Submit(std::function<void()> write) {
     if (kThreads && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
   }
   wake_.notify_one();
+  return static_cast<bool>(replaced);
 }
 
 bool StoreWriter::Busy() {

@@ -22,7 +22,9 @@ class StoreWriter {
   StoreWriter(const StoreWriter&) = delete;
   StoreWriter& operator=(const StoreWriter&) = delete;
 
-  void Submit(std::function<void()> write);
+  // True when it took the place of a write that was waiting, which then
+  // never runs.
+  bool Submit(std::function<void()> write);
   // True while a write waits or runs.
   bool Busy();
   // Returns once every write asked for has run.

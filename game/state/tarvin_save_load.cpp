@@ -148,10 +148,14 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   disk.LetGoOfWritten();
   const uint64_t save = ++disk.saves;
   disk.handedOver.emplace_back(save, state);
-  engine::storage::BackgroundWriter().Submit([&disk, save, written = state.get()] {
-    WriteState(disk, *written);
-    disk.written = save;
-  });
+  const bool replaced =
+      engine::storage::BackgroundWriter().Submit([&disk, save, written = state.get()] {
+        WriteState(disk, *written);
+        disk.written = save;
+      });
+  // The save before this one was still waiting and will never be written: its
+  // state goes now, so that a save lets go of two states at the most.
+  if (replaced && disk.handedOver.size() >= 2) disk.handedOver.erase(disk.handedOver.end() - 2);
 }
 
 void SaveGame() {

@@ -8,6 +8,7 @@
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
+#include "scenes/parts/show_with.h"
 
 namespace scenes {
 
@@ -44,7 +45,14 @@ GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
 GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
   const MenuTables& tables = MenuTables::Get();
   GameObject& panel = AddLayer(canvas, "SpinPanel");
-  ui::AddBox(panel, "Shade", {0, 0}, kCanvasSize, {1, 0.93f, 0.97f, 0.94f}).acceptsTaps = true;
+  // The shade, shown with the panel, lies under the screen's wallet bars,
+  // so that the coins won are seen landing in the balance.
+  ui::Image& shade = ui::AddBox(canvas, "SpinShade", {0, 0}, kCanvasSize, {1, 0.93f, 0.97f, 0.94f});
+  shade.acceptsTaps = true;
+  if (GameObject* wallet = canvas.Find("CoinsBar"))
+    shade.gameObject().SetSiblingIndex(wallet->siblingIndex());
+  shade.gameObject().SetActive(false);
+  panel.AddComponent<ShowWith>().companions.emplace_back(&shade.gameObject());
   AddLabel(panel, "Title", {0, 690}, {600, 120}, Say("spin.title"), 80, look::kPink);
   auto& spin = panel.AddChild("SpinReward").AddComponent<game::SpinReward>();
   Ref<game::SpinReward> s(&spin);

@@ -14,6 +14,8 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/file_calls.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -212,6 +214,44 @@ TEST_F(FirstStartLayoutTest, ThePickedFlagSitsOnThePreviewsFrame) {
     onSomething |= image && !image->sprite.empty() && Overlap(flag, CanvasBox(*found.front()));
   }
   EXPECT_TRUE(onSomething) << "the flag hangs in the air";
+}
+
+// On every main screen and in every panel, no two buttons a finger can reach
+// lie over each other.
+TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
+  auto check = [this](const std::string& where) {
+    std::vector<engine::GameObject*> reachable;
+    game->engine().sceneRoot()->Walk([&](engine::GameObject& g) {
+      if (!g.activeInHierarchy() || !g.GetComponent<engine::ui::Button>()) return;
+      engine::ui::Graphic* hit = engine::ui::HitTest(game->engine(), engine::ui::WorldCenter(g));
+      if (hit && (&hit->gameObject() == &g || hit->gameObject().IsDescendantOf(g)))
+        reachable.push_back(&g);
+    });
+    ASSERT_GT(reachable.size(), 1u) << where;
+    for (size_t i = 0; i < reachable.size(); ++i)
+      for (size_t j = i + 1; j < reachable.size(); ++j)
+        EXPECT_FALSE(Overlap(CanvasBox(*reachable[i]), CanvasBox(*reachable[j])))
+            << where << ": " << reachable[i]->Path() << " and " << reachable[j]->Path();
+  };
+  ASSERT_EQ(Play("wait 5.3\n"), "");
+  check("main menu");
+  const std::pair<const char*, const char*> panels[] = {
+      {"SettingsButton", "tap SettingPanel/CloseButton\n"},
+      {"ProfileButton", "tap ProfilePanel/CloseButton\n"},
+      {"DailyRewardButton", "tap PopupReward/ClaimButton\ntap DailyRewardPanel/CloseButton\n"},
+      {"SpinButton", "tap SpinPanel/CloseButton\n"},
+      {"ShopButton", "tap ShopPanel/CloseButton\n"},
+      {"ExitButton", "tap ExitPanel/CloseButton\n"}};
+  for (const auto& [button, close] : panels) {
+    ASSERT_EQ(Play(std::string("tap ") + button + "\nwait 1.2\n"), "");
+    check(button);
+    ASSERT_EQ(Play(close), "");
+  }
+  for (const char* mode : {"ContestModeButton", "DesignModeButton"}) {
+    ASSERT_EQ(Play(std::string("tap ") + mode + "\nwait 5.3\n"), "");
+    check(mode);
+    ASSERT_EQ(Play("tap HomeButton\nwait 5.3\n"), "");
+  }
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "engine/platform/picture.h"
 #include "engine/storage/store_writer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -34,6 +36,23 @@ class WalletPlayTest : public testing_support::AppScriptTest {
     ss << in.rdbuf();
     return nlohmann::json::parse(ss.str())["Coins"];
   }
+  // The mean difference of the channels of two screenshots over an object's box.
+  double MeanDifference(const std::string& a, const std::string& b, const std::string& path) {
+    auto p = engine::platform::LoadImageFile(a), q = engine::platform::LoadImageFile(b);
+    auto found = game->engine().FindAll(path, true);
+    if (!p || !q || found.empty()) return 255;
+    engine::platform::Quad box = engine::ui::WorldQuad(*found.front());
+    double sum = 0;
+    long n = 0;
+    for (float y = box.p[0].y; y < box.p[2].y; y += 3)
+      for (float x = box.p[0].x; x < box.p[2].x; x += 3) {
+        int px = static_cast<int>(x + p->width / 2.0f), py = static_cast<int>(p->height / 2.0f - y);
+        const uint8_t *u = p->At(px, py), *v = q->At(px, py);
+        for (int k = 0; k < 3; ++k) sum += std::abs(u[k] - v[k]);
+        n += 3;
+      }
+    return n ? sum / static_cast<double>(n) : 255;
+  }
   std::string TextOf(const std::string& path) {
     auto found = game->engine().FindAll(path, true);
     if (found.empty()) return "";
@@ -43,8 +62,16 @@ class WalletPlayTest : public testing_support::AppScriptTest {
 };
 
 TEST_F(WalletPlayTest, TheGamePlaySpinButtonOpensTheSpinMachineThatPays) {
+  const std::string before = (data.path() / "before.png").string(),
+                    open = (data.path() / "open.png").string();
   ASSERT_EQ(Play("wait 5.3\ntap ContestModeButton\nwait 5.3\n"
+                 "screenshot " +
+                 before +
+                 "\n"
                  "tap SpinPanelButton\n"
+                 "screenshot " +
+                 open +
+                 "\n"
                  "expect Character hidden\n"
                  "expect SpinVideoButton shown\n"
                  "tap SpinVideoButton\n"
@@ -56,18 +83,20 @@ TEST_F(WalletPlayTest, TheGamePlaySpinButtonOpensTheSpinMachineThatPays) {
                  "wait 11.5\n"
                  "expect ClaimPanel shown\n"),
             "");
-  const int before = SavedCoins();
+  // The coin bar stays in full view over the machine's shade.
+  EXPECT_LT(MeanDifference(before, open, "CoinsBar"), 8) << "the spin machine hides the coin bar";
+  const int coins = SavedCoins();
   const int prize = std::stoi(TextOf("SpinRewardText"));
   EXPECT_GE(prize, 10);
   EXPECT_LE(prize, 100);
   ASSERT_EQ(Play("tap SpinClaimButton\nwait 1.5\nexpect ClaimPanel hidden\n"
                  "expect-text CoinsText " +
-                 std::to_string(before + prize) +
+                 std::to_string(coins + prize) +
                  "\n"
                  "tap SpinPanel/CloseButton\n"
                  "expect Character shown\nexpect DoneButton shown\n"),
             "");
-  EXPECT_EQ(SavedCoins(), before + prize);
+  EXPECT_EQ(SavedCoins(), coins + prize);
 }
 
 // Coins spent on an item fly from the coin bar to the item and vanish there;
