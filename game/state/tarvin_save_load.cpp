@@ -53,6 +53,7 @@ struct SaveDisk {
   std::deque<std::pair<uint64_t, std::shared_ptr<SaveData>>> handedOver;  // the frame's only
   uint64_t saves = 0;                                                     // the frame's only
   std::atomic<uint64_t> written = 0;  // the last save the writer is done with
+  std::string sections, text;         // the writer's buffers, kept from save to save
   void LetGoOfWritten() {
     while (!handedOver.empty() && handedOver.front().first <= written) handedOver.pop_front();
   }
@@ -75,7 +76,8 @@ SaveDisk& Disk() {
 // then allocates no memory, whose mapping and unmapping would hold up the
 // frame's own page faults.
 void WriteState(SaveDisk& disk, SaveData& state) {
-  static std::string sections, text;
+  std::string& sections = disk.sections;
+  std::string& text = disk.text;
   SharedSectionsTextInto(state, sections);
   const SaveData digestRecord;
   SaveDataTextInto(digestRecord, sections, text);
