@@ -70,8 +70,9 @@ game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
 void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClone> list,
                        Ref<GameObject> album) {
   Ref<ButtonScript> s(&screen);
+  // Below the doll's feet and above the small banners in the bottom corners.
   GameObject& panel =
-      AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 440}, "panel", {0, -700});
+      AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 400}, "panel", {0, -675});
   panel.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
   panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
   Ref<GameObject> p(&panel);

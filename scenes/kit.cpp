@@ -53,13 +53,15 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
       ui::AddButton(parent, name, at, size, sprite.empty() ? fallback : Color::White(), "", sprite);
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
-    // The label keeps clear of the button's rounded ends, measured on the
-    // art as it is drawn: a wide button's art keeps its shape, so a box
-    // wider than that shape leaves empty sides.
+    // The label keeps clear of the button's rounded ends and of its top and
+    // bottom, measured on the art as it is drawn: a wide button's art keeps
+    // its shape, so a box of another shape leaves empty sides.
     const bool wide = !sprite.empty() && art.rfind("button_wide", 0) == 0;
-    const float drawnWidth = wide ? std::min(size.x, size.y * kWideButtonAspect) : size.x;
-    AddLabel(button.gameObject(), "Text", {0, 0}, {drawnWidth * 0.72f, size.y * 0.8f}, label,
-             std::min(size.y * 0.38f, 54.0f), Color::White(), true);
+    const Vec2 drawn = wide ? Vec2{std::min(size.x, size.y * kWideButtonAspect),
+                                   std::min(size.y, size.x / kWideButtonAspect)}
+                            : size;
+    AddLabel(button.gameObject(), "Text", {0, 0}, {drawn.x * 0.72f, drawn.y * 0.8f}, label,
+             std::min(drawn.y * 0.5f, 54.0f), Color::White(), true);
   }
   if (action) button.AddListener(std::move(action));
   return button;

@@ -3,7 +3,6 @@
 // language changed in the settings, shown at once and kept for the next run.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,8 +11,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
-#include "game/content/language.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/words_on_keys.h"
 
 namespace {
 
@@ -44,11 +43,8 @@ class LanguagePlayTest : public testing_support::AppScriptTest {
     for (engine::GameObject* root : {e.sceneRoot(), &e.persistentRoot()})
       for (engine::ui::Text* label : root->GetComponentsInChildren<engine::ui::Text>()) {
         const engine::GameObject& g = label->gameObject();
-        bool words = false;
-        for (unsigned char c : label->text) words = words || std::isalpha(c) || c >= 0x80;
-        if (!words || ShowsAName(g)) continue;
-        auto* keeper = g.GetComponent<game::LocalizedText>();
-        if (!keeper || !keeper->words.keyed() || keeper->shown != label->text)
+        if (testing_support::HasWords(label->text) && !ShowsAName(g) &&
+            !testing_support::OnAKey(*label))
           found.push_back(g.Path() + " \"" + label->text + "\"");
       }
     return found;

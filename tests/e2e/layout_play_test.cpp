@@ -84,6 +84,14 @@ TEST_F(LayoutPlayTest, TheTwoSmallBannersShowSideBySide) {
   check("MainMenu");
   ASSERT_EQ(Play("tap ContestModeButton\nwait 5.3\nexpect Character shown\n"), "");
   check("GamePlay");
+  // The picture panel of design mode stays whole beside them.
+  ASSERT_EQ(Play("tap HomeButton\nwait 5.3\ntap DesignModeButton\nwait 5.3\ntap DoneButton\n"
+                 "expect PicturePanel shown\n"),
+            "");
+  check("design mode");
+  const Box panel = CanvasBox(Shown("PicturePanel/Frame"));
+  for (engine::GameObject* banner : ShownBanners())
+    EXPECT_FALSE(Overlap(CanvasBox(*banner), panel)) << "a banner covers the picture panel";
 }
 
 // The reward panel: the notice that no video is ready hides the whole "why"

@@ -2,7 +2,6 @@
 // stays inside its box at a size a child can still read, in every language.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <climits>
 #include <map>
 
@@ -12,6 +11,7 @@
 #include "game/contest/vs_anim_play.h"
 #include "game/economy/parental_gate.h"
 #include "tests/game/gameplay_fixture.h"
+#include "tests/support/words_on_keys.h"
 
 namespace {
 namespace ui = engine::ui;
@@ -132,13 +132,9 @@ TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
 TEST_F(LabelFitTest, EveryLabelWithWordsIsOnAKeyOfTheStringsTable) {
   auto check = [this](const std::string& scene) {
     for (ui::Text* label : root().GetComponentsInChildren<ui::Text>(true)) {
-      const engine::GameObject& g = label->gameObject();
-      bool words = false;
-      for (unsigned char c : label->text) words = words || std::isalpha(c) || c >= 0x80;
-      if (!words) continue;
-      auto* keeper = g.GetComponent<game::LocalizedText>();
-      EXPECT_TRUE(keeper && keeper->words.keyed() && keeper->shown == label->text)
-          << scene << ": " << g.Path() << " \"" << label->text << "\"";
+      if (!testing_support::HasWords(label->text)) continue;
+      EXPECT_TRUE(testing_support::OnAKey(*label))
+          << scene << ": " << label->gameObject().Path() << " \"" << label->text << "\"";
     }
   };
   for (const char* scene : {"Consent", "Splash", "MainMenu", "Loading"}) {
