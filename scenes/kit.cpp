@@ -44,6 +44,13 @@ ui::Image& AddBackground(GameObject& canvas, const std::string& name, const ui::
   return bg;
 }
 
+ui::Image& AddBackdrop(GameObject& canvas, const std::string& name, const ui::Sprite& picture,
+                       Color fallback) {
+  ui::Image& bg = AddBackground(canvas, name, picture, fallback);
+  if (!bg.sprite.empty()) bg.whileRasterising = fallback;
+  return bg;
+}
+
 ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                          const std::string& art, const game::Words& label,
                          std::function<void()> action, Color fallback) {

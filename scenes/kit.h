@@ -47,6 +47,12 @@ engine::GameObject& AddLayer(engine::GameObject& parent, const std::string& name
 engine::ui::Image& AddBackground(engine::GameObject& canvas, const std::string& name,
                                  const engine::ui::Sprite& picture,
                                  engine::Color fallback = look::kBackground);
+// The same for a screen that must move smoothly from its first frame: the
+// picture's raster is made beside the frame, and the fallback colour shows
+// until it is ready.
+engine::ui::Image& AddBackdrop(engine::GameObject& canvas, const std::string& name,
+                               const engine::ui::Sprite& picture,
+                               engine::Color fallback = look::kBackground);
 
 // A button with the named art (or a coloured box when there is none), an
 // optional label and an action.

@@ -13,7 +13,7 @@ namespace ui = engine::ui;
 
 void BuildLoading(engine::GameObject& root) {
   engine::GameObject& canvas = AddCanvas(root);
-  AddBackground(canvas, "Background", Art("splash_back"));
+  AddBackdrop(canvas, "Background", Art("splash_back"));
   AddLabel(canvas, "LoadingText", {0, 600}, {900, 120}, Say("game.loading"), 72);
   // A dress, shoes and a bag that breathe one after another while the
   // wardrobe opens; the middle of the screen is the medium advert's.

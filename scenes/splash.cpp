@@ -22,7 +22,7 @@ constexpr engine::Vec2 kDollAt{0, kStageAt.y + 10 + 936 * kDollScale};
 
 void BuildSplash(engine::GameObject& root) {
   engine::GameObject& canvas = AddCanvas(root);
-  AddBackground(canvas, "Background", Art("splash_back"));
+  AddBackdrop(canvas, "Background", Art("splash_back"));
   AddLogo(canvas, 600);
   ui::AddImage(canvas, "Stage", kStageAt, {760, 220}, Art("splash_stage")).acceptsTaps = false;
   BuildDoll(canvas, "Doll", game::Content::Get().catalogue(), kDollAt, kDollScale, true);

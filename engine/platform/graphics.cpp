@@ -5,11 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <sstream>
 #include <unordered_map>
 
@@ -124,21 +126,40 @@ void Modulate(SDL_Surface* s, SDL_Color c) {
   });
 }
 
-// A cache entry for the pixels `source` makes: its texture, size and whether
-// it is opaque. A source that makes nothing gives an entry without texture
-// (a known failure).
-TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source) {
+// The pixels `source` makes, in the canvas's format, and whether every one is
+// opaque: the part of a raster's making that needs no renderer, so that it
+// can run on another thread.
+struct SourcePixels {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+};
+SourcePixels MakePixels(const std::function<SDL_Surface*()>& source) {
+  SourcePixels made{InCanvasFormat(source())};
+  if (made.surface) made.opaque = AllOpaque(made.surface);
+  return made;
+}
+
+// A cache entry for pixels made from `source` (taken over): its texture,
+// size and whether it is opaque. No pixels give an entry without texture (a
+// known failure).
+TextureCache::Entry Upload(SDL_Renderer* r, SourcePixels made,
+                           std::function<SDL_Surface*()> source) {
   TextureCache::Entry e;
-  SDL_Surface* s = InCanvasFormat(source());
+  SDL_Surface* s = made.surface;
   if (!s) return e;
   e.width = s->w;
   e.height = s->h;
-  e.opaque = AllOpaque(s);
+  e.opaque = made.opaque;
   e.texture = SDL_CreateTextureFromSurface(r, s);
   SDL_FreeSurface(s);
   if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
   e.source = std::move(source);
   return e;
+}
+
+TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source) {
+  SourcePixels made = MakePixels(source);
+  return Upload(r, made, std::move(source));
 }
 
 // The pixels of an entry's raster with the tint `c` baked in, kept in memory
@@ -268,9 +289,33 @@ Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
       cache_(std::make_unique<TextureCache>(kCacheBudget)),
       fonts_(std::make_unique<Fonts>()) {}
 
-Graphics::~Graphics() = default;
+struct Graphics::PendingRaster {
+  std::future<SourcePixels> pixels;
+  std::function<SDL_Surface*()> source;
+};
+
+Graphics::~Graphics() {
+  for (auto& [key, raster] : pending_) SDL_FreeSurface(raster->pixels.get().surface);
+}
+
+void Graphics::TakeFinishedRasters(bool wait) {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    std::future<SourcePixels>& pixels = it->second->pixels;
+    if (!wait && pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+      ++it;
+      continue;
+    }
+    cache_->Insert(it->first, Upload(renderer_, pixels.get(), std::move(it->second->source)));
+    it = pending_.erase(it);
+  }
+}
+
+void Graphics::WaitForRasters() {
+  TakeFinishedRasters(true);
+}
 
 void Graphics::BeginFrame(Color clear) {
+  TakeFinishedRasters(false);
   cache_->NextFrame();
   ++frame_;
   clips_.clear();
@@ -287,7 +332,8 @@ Vec2 Graphics::PictureSize(const std::string& assetPath) {
 }
 
 Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnWidth,
-                                      float drawnHeight, int exactWidth, int exactHeight) {
+                                      float drawnHeight, int exactWidth, int exactHeight,
+                                      bool besideFrame) {
   const SourceInfo& src = Source(assetPath);
   if (!src.ok) return {};
   std::string key;
@@ -317,6 +363,7 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     }
   }
   const TextureCache::Entry* e = cache_->Find(key);
+  if (!e && besideFrame && pending_.count(key)) return {};
   if (!e) {
     std::function<SDL_Surface*()> source;
     if (!src.svg) {
@@ -328,6 +375,18 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
         SDL_RWclose(rw);
         return s;
       };
+    }
+    if (besideFrame) {
+      // The sources read only what stays put (the SVG's text, a file name).
+#ifdef __EMSCRIPTEN__
+      constexpr auto kWhen = std::launch::deferred;  // no threads: taken at the next frame
+#else
+      constexpr auto kWhen = std::launch::async;
+#endif
+      auto pixels = std::async(kWhen, [source] { return MakePixels(source); });
+      pending_.emplace(key, std::make_unique<PendingRaster>(
+                                PendingRaster{std::move(pixels), std::move(source)}));
+      return {};
     }
     e = &cache_->Insert(key, MakeEntry(renderer_, std::move(source)));
   }
@@ -359,6 +418,23 @@ void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRec
   }
   Raster raster = FileRaster(assetPath, w, h, exactWidth, exactHeight);
   if (raster.entry) DrawRaster(raster, quad, uv, tint);
+}
+
+void Graphics::DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, Color tint,
+                                    Color meanwhile) {
+  if (assetPath.empty() || tint.a <= 0) return;
+  PixelQuad q(quad);
+  SDL_FRect r = SnappedBounds(q.Bounds());
+  int exactWidth = q.AxisAligned() ? static_cast<int>(r.w) : 0;
+  int exactHeight = q.AxisAligned() ? static_cast<int>(r.h) : 0;
+  Raster raster = FileRaster(assetPath, Length(quad.p[0], quad.p[1]), Length(quad.p[0], quad.p[3]),
+                             exactWidth, exactHeight, rastersBesideFrame_);
+  if (raster.entry) {
+    DrawRaster(raster, quad, {}, tint);
+  } else {
+    meanwhile.a *= tint.a;
+    FillQuad(quad, meanwhile);
+  }
 }
 
 void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad,

@@ -85,6 +85,21 @@ class Graphics {
   void DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint);
   void DrawPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad, UvRect uv,
                    Color tint);
+  // The same, except that a raster not made yet is made beside the frame (on
+  // a thread; where there are none, at the start of the next frame), and
+  // until it is ready the quad is filled with `meanwhile`: for big pictures
+  // (backdrops) whose first raster would cost a frame many times over.
+  void DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, Color tint,
+                            Color meanwhile);
+  // Waits for the rasters being made beside the frame and takes them in, so
+  // that the next frame draws them (screenshots, tests).
+  void WaitForRasters();
+  // The rasters being made beside the frame.
+  size_t rastersPending() const { return pending_.size(); }
+  // Off: DrawPictureWhenReady makes a missing raster at once, in the frame
+  // (to compare against).
+  void SetRastersBesideFrame(bool on) { rastersBesideFrame_ = on; }
+
   void FillQuad(const Quad& quad, Color color);
 
   // Renders (or finds) a block of text; wrapWidth 0 breaks lines only at
@@ -113,8 +128,9 @@ class Graphics {
  private:
   struct Raster;
   Raster FileRaster(const std::string& assetPath, float drawnWidth, float drawnHeight,
-                    int exactWidth, int exactHeight);
+                    int exactWidth, int exactHeight, bool besideFrame = false);
   void DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint);
+  void TakeFinishedRasters(bool wait);
   void ApplyClip();
   bool BlendIntoTarget(const SDL_FRect& box, Color color);
   bool BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip, UvRect uv,
@@ -130,6 +146,10 @@ class Graphics {
   };
   std::vector<Clip> clips_;
   bool fastPaths_ = true;
+  bool rastersBesideFrame_ = true;
+  // Rasters being made beside the frame, by cache key.
+  struct PendingRaster;
+  std::unordered_map<std::string, std::unique_ptr<PendingRaster>> pending_;
   uint64_t frame_ = 0;
   // The pixel sizes each picture was drawn at in its last two drawn frames.
   struct SizeHistory {

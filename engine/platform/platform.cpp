@@ -269,6 +269,7 @@ void Platform::Present() {
 
 Picture Platform::Capture() {
   if (!frameDrawn_) {
+    graphics_->WaitForRasters();  // a captured frame shows every picture asked for
     graphics_->BeginFrame({0, 0, 0, 1});
     if (drawer_) drawer_(*graphics_);
     frameDrawn_ = true;

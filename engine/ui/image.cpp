@@ -8,7 +8,8 @@
 namespace engine::ui {
 
 void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& sprite, Color color,
-                float fillAmount, bool preserveAspect, bool colorBox) {
+                float fillAmount, bool preserveAspect, bool colorBox,
+                const Color* whileRasterising) {
   if (color.a <= 0 || (sprite.empty() && !colorBox)) return;
   float fill = std::clamp(fillAmount, 0.0f, 1.0f);
   if (fill <= 0) return;
@@ -41,6 +42,8 @@ void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& s
   platform::UvRect uv{0, 0, fill, 1};
   if (sprite.picture)
     g.DrawPicture(sprite.picture, quad, uv, color);
+  else if (!sprite.path.empty() && whileRasterising && fill >= 1)
+    g.DrawPictureWhenReady(sprite.path, quad, color, *whileRasterising);
   else if (!sprite.path.empty())
     g.DrawPicture(sprite.path, quad, uv, color);
   else
@@ -48,7 +51,8 @@ void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& s
 }
 
 void Image::Draw(platform::Graphics& g) {
-  DrawSprite(g, gameObject(), sprite, drawnColor(), fillAmount, preserveAspect, colorBox);
+  DrawSprite(g, gameObject(), sprite, drawnColor(), fillAmount, preserveAspect, colorBox,
+             whileRasterising ? &*whileRasterising : nullptr);
 }
 
 }  // namespace engine::ui

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
@@ -28,14 +30,19 @@ class Image : public Graphic {
   float fillAmount = 1.0f;  // 0..1: how much of a horizontal bar is drawn
   bool preserveAspect = false;
   bool colorBox = false;  // with no sprite, draw the colour over the rect
+  // Set: the picture's raster is made beside the frame (a backdrop's costs
+  // several frames), and until it is ready the rect shows this colour.
+  std::optional<Color> whileRasterising;
 
   void Draw(platform::Graphics& g) override;
 };
 
 // The same drawing for images and world sprites: the sprite at its place in
 // the object's rect (or, for a world sprite without a rect, at its natural
-// size), cut to the fill amount.
+// size), cut to the fill amount; with `whileRasterising`, an asset picture
+// drawn whole is drawn as Image::whileRasterising says.
 void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& sprite, Color color,
-                float fillAmount, bool preserveAspect, bool colorBox);
+                float fillAmount, bool preserveAspect, bool colorBox,
+                const Color* whileRasterising = nullptr);
 
 }  // namespace engine::ui

@@ -9,8 +9,10 @@
 #include "engine/ui/rect.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/frames.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
+using testing_support::UiTest;
 
 class StartScreensPlayTest : public testing_support::AppScriptTest {
  protected:
@@ -45,6 +47,30 @@ TEST_F(StartScreensPlayTest, TheStartAndLoadingScreensShowTheirPictures) {
                  "expect Loading/Canvas/Bar shown\n"),
             "");
   EXPECT_GT(ColoursNow("loading.png"), 300u) << "the loading screen is plain";
+}
+
+// The backdrop's raster is made beside the game's first frames: the first
+// frame (the consent scene's) shows the backdrop's plain colour at once, and
+// the first loading screen, which comes after, finds it made and shows it.
+TEST_F(StartScreensPlayTest, TheBackdropIsMadeBesideTheFirstFrameAndReadyForTheNextScreen) {
+  engine::platform::Platform& platform = game->platform();
+  auto frameNow = [&] {  // drawn as the game draws it, without waiting for anything
+    platform.NewFrame();
+    platform.DrawFrame();
+    return platform.Capture();
+  };
+  // A point of the backdrop's lilac floor that nothing covers.
+  const engine::Vec2 floor{-500, -900};
+  const testing_support::Rgb plain{252, 219, 235}, lilac{232, 214, 255};
+  auto first = frameNow();
+  EXPECT_TRUE(UiTest::Near(UiTest::Pixel(first, floor), plain));
+  EXPECT_EQ(platform.graphics().rastersPending(), 1u);
+  platform.graphics().WaitForRasters();
+  EXPECT_TRUE(UiTest::Near(UiTest::Pixel(frameNow(), floor), lilac));
+
+  ASSERT_EQ(Play("wait 1\nexpect Splash/Canvas/Logo shown\n"), "");
+  EXPECT_TRUE(UiTest::Near(UiTest::Pixel(frameNow(), floor), lilac));
+  EXPECT_EQ(platform.graphics().rastersPending(), 0u);
 }
 
 }  // namespace

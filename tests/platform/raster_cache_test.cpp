@@ -59,6 +59,33 @@ TEST_F(RasterCacheTest, OldRastersAreEvictedBeyondTheBudget) {
   EXPECT_TRUE(Near(Pixel(frame, {-100, 0}), {255, 0, 0}));
 }
 
+// A picture drawn when ready: the frame that asks for it goes on at once with
+// the colour in its place, and once its raster is made it is drawn, the same
+// as a picture drawn at once.
+TEST_F(RasterCacheTest, APictureDrawnWhenReadyShowsItsColourUntilItsRasterIsMade) {
+  std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
+  ui::Image& image = ui::AddImage(root(), "Backdrop", {0, 0}, {400, 400}, file);
+  image.whileRasterising = engine::Color{0, 1, 0, 1};
+  auto frameNow = [&] {  // drawn as the game draws it, without waiting for anything
+    platform().NewFrame();
+    platform().DrawFrame();
+    return platform().Capture();
+  };
+  auto first = frameNow();
+  EXPECT_TRUE(Near(Pixel(first, {-100, 0}), {0, 255, 0}));
+  EXPECT_TRUE(Near(Pixel(first, {100, 0}), {0, 255, 0}));
+  EXPECT_EQ(platform().graphics().rastersPending(), 1u);
+  platform().graphics().WaitForRasters();
+  auto ready = frameNow();
+  EXPECT_TRUE(Near(Pixel(ready, {-100, 0}), {255, 0, 0}));
+  EXPECT_TRUE(Near(Pixel(ready, {100, 0}), {0, 0, 255}));
+  EXPECT_EQ(platform().graphics().rastersPending(), 0u);
+  // The same pixels as the picture drawn at once, in the frame.
+  image.whileRasterising.reset();
+  auto atOnce = frameNow();
+  EXPECT_EQ(ready.pixels, atOnce.pixels);
+}
+
 TEST_F(RasterCacheTest, AMissingPictureDrawsNothingAndIsLoggedOnce) {
   engine::LogCapture log;
   ui::AddImage(root(), "Missing", {0, 0}, {100, 100}, "sprites/none/missing.svg");
