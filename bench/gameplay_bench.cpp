@@ -349,16 +349,21 @@ void BM_ArchiveScrollFrame(benchmark::State& state) {
   constexpr float kStep = 60;
   constexpr int kFramesEachWay = 120;
   std::vector<double> ms;
+  std::vector<ThreadUse> use;
   int n = 0;
   for (auto _ : state) {
     scroll.ScrollBy({0, (n++ / kFramesEachWay) % 2 == 0 ? kStep : -kStep});
+    const ThreadUse before = ThreadUse::Now();
     auto t0 = Clock::now();
     bench.eng().Step(1 / 60.f);
     auto t1 = Clock::now();
+    use.push_back(ThreadUse::Now() - before);
     state.SetIterationTime(Ms(t0, t1) / 1000);
     ms.push_back(Ms(t0, t1));
   }
   Report(state, ms);
+  constexpr double kFrameBoundMs = 4;
+  ReportWorst(state, ms, use, kFrameBoundMs);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@ void BuildConsent(engine::GameObject& root) {
   root.AddChild("GameManager").AddComponent<game::GameManager>();
   AddSaveNotice(root);
   engine::GameObject& canvas = AddCanvas(root);
-  AddBackground(canvas, "Background", Art("splash_back"));
-  AddLogo(canvas, 600);
+  // Plain, so that the game's first frame comes at once: a returning player
+  // sees it for a frame, a first start under the consent form's shade.
+  AddBackground(canvas, "Background", {});
+  AddTitle(canvas, Say("game.title"), 200);
   AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, Say("game.waiting"), 64, look::kInk,
            false);
   // The service's form speaks the language the game shows.

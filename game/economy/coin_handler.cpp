@@ -61,14 +61,12 @@ void CoinHandler::Animate_Coins(int32_t target, engine::Vec2 start, float delay)
   auto& eng = engine::Engine::Current();
   engine::Ref<CoinHandler> self(this);
   for (int pass = 0; pass < kBurstPasses; ++pass) {
-    // Coins of the pool that were destroyed meanwhile are dropped.
-    while (!coins_Queue.empty() && !coins_Queue.front()) coins_Queue.pop_front();
-    if (coins_Queue.empty()) {
+    GameObject* pooled = TakeCoin();
+    if (!pooled) {
       SetCoins(target);
       continue;
     }
-    GameObject& coin = *coins_Queue.front();
-    coins_Queue.pop_front();
+    GameObject& coin = *pooled;
     coin.localScale = {0, 0, 0};
     coin.SetActive(true);
     float a = eng.random().Range(-Spread, Spread);
@@ -110,6 +108,15 @@ void CoinHandler::Animate_Coins(int32_t target, engine::Vec2 start, float delay)
   }
 }
 
+GameObject* CoinHandler::TakeCoin() {
+  // Coins of the pool that were destroyed meanwhile are dropped.
+  while (!coins_Queue.empty() && !coins_Queue.front()) coins_Queue.pop_front();
+  if (coins_Queue.empty()) return nullptr;
+  GameObject* coin = coins_Queue.front().get();
+  coins_Queue.pop_front();
+  return coin;
+}
+
 void CoinHandler::Spend_Coins(engine::Vec3 To_Pos) {
   GameObject* bar = Coin_pos.get();
   if (!bar) return;
@@ -117,10 +124,9 @@ void CoinHandler::Spend_Coins(engine::Vec3 To_Pos) {
   auto& tweens = engine::Engine::Current().tweens();
   engine::Ref<CoinHandler> self(this);
   for (int i = 0; i < kSpentCoins; ++i) {
-    while (!coins_Queue.empty() && !coins_Queue.front()) coins_Queue.pop_front();
-    if (coins_Queue.empty()) return;  // the rest are in flight already
-    GameObject& coin = *coins_Queue.front();
-    coins_Queue.pop_front();
+    GameObject* pooled = TakeCoin();
+    if (!pooled) return;  // the rest are in flight already
+    GameObject& coin = *pooled;
     coin.localScale = {Coin_Size, Coin_Size, 0};
     coin.SetActive(true);
     coin.SetPosition(from);

@@ -44,6 +44,8 @@ class CoinHandler : public engine::Component {
 
  private:
   void PrepareCoins();
+  // The next coin of the pool, taken out of it; nullptr when none is idle.
+  engine::GameObject* TakeCoin();
   void Animate_Coins(int32_t target, engine::Vec2 start, float delay);
   void SetCoins(int32_t value);  // the displayed balance
   void UpdateText(int32_t value);

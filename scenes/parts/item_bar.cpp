@@ -54,6 +54,18 @@ GameObject& AddBadge(GameObject& item, const std::string& name, const std::strin
   return badge.gameObject();
 }
 
+// The price under a coin or gem badge, on a white tag: it sits across the
+// item frame's edge and stays readable over it.
+void AddPriceTag(GameObject& badge, int32_t price) {
+  // Centred a little left of the badge, so that five digits keep inside the
+  // item's cell.
+  const engine::Vec2 at{-12, -36};
+  ui::Image& tag = ui::AddImage(badge, "PriceTag", at, {112, 38}, Art("balance_bar"));
+  if (tag.sprite.empty()) tag.colorBox = true;
+  tag.acceptsTaps = false;
+  AddLabel(badge, "Price", at, {100, 32}, std::to_string(price), 28);
+}
+
 void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueItem& entry,
                    DressUp& dressUp) {
   const std::string name =
@@ -82,14 +94,8 @@ void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueIte
   info.gemsLockIcon = &AddBadge(g, "GemBadge", "badge_gems", {58, -58}, 70, {0.4f, 0.7f, 1, 1});
   info.dailyRewardLockIcon =
       &AddBadge(g, "DailyBadge", "badge_daily", {58, -58}, 70, {0.8f, 0.5f, 1, 1});
-  if (entry.coins) {
-    GameObject& badge = *info.coinLockIcon;
-    AddLabel(badge, "Price", {0, -34}, {120, 40}, std::to_string(entry.coinPrice), 30);
-  }
-  if (entry.gems) {
-    GameObject& badge = *info.gemsLockIcon;
-    AddLabel(badge, "Price", {0, -34}, {120, 40}, std::to_string(entry.gemPrice), 30);
-  }
+  if (entry.coins) AddPriceTag(*info.coinLockIcon, entry.coinPrice);
+  if (entry.gems) AddPriceTag(*info.gemsLockIcon, entry.gemPrice);
   info.isLocked = entry.locked;
   info.videoLock = entry.video;
   info.coinLock = entry.coins;

@@ -96,6 +96,9 @@ GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
                                std::move(close), look::kPurple);
 
   GameObject& claim = AddPopup(panel, "ClaimPanel", Say("spin.won"), {760, 620}, "popup");
+  // The panel grows in from nothing; a shade that grew with it would show as
+  // a dark box swelling over the machine, so its shade only takes the taps.
+  claim.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;
   ui::Image& coin = ui::AddImage(claim, "CoinIcon", {-120, 40}, {130, 130}, Art("coin"));
   coin.acceptsTaps = false;
   coin.gameObject().AddComponent<game::Rotate>();

@@ -3,6 +3,7 @@
 // the item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -53,6 +54,17 @@ class WalletPlayTest : public testing_support::AppScriptTest {
       }
     return n ? sum / static_cast<double>(n) : 255;
   }
+  // The largest channel difference of two screenshots at a canvas point.
+  int PointDifference(const std::string& a, const std::string& b, engine::Vec2 at) {
+    auto p = engine::platform::LoadImageFile(a), q = engine::platform::LoadImageFile(b);
+    if (!p || !q) return 255;
+    int px = static_cast<int>(at.x + p->width / 2.0f),
+        py = static_cast<int>(p->height / 2.0f - at.y);
+    const uint8_t *u = p->At(px, py), *v = q->At(px, py);
+    int most = 0;
+    for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(u[k] - v[k]));
+    return most;
+  }
   std::string TextOf(const std::string& path) {
     auto found = game->engine().FindAll(path, true);
     if (found.empty()) return "";
@@ -63,7 +75,9 @@ class WalletPlayTest : public testing_support::AppScriptTest {
 
 TEST_F(WalletPlayTest, TheGamePlaySpinButtonOpensTheSpinMachineThatPays) {
   const std::string before = (data.path() / "before.png").string(),
-                    open = (data.path() / "open.png").string();
+                    open = (data.path() / "open.png").string(),
+                    machine = (data.path() / "machine.png").string(),
+                    claim = (data.path() / "claim.png").string();
   ASSERT_EQ(Play("wait 5.3\ntap ContestModeButton\nwait 5.3\n"
                  "screenshot " +
                  before +
@@ -80,9 +94,18 @@ TEST_F(WalletPlayTest, TheGamePlaySpinButtonOpensTheSpinMachineThatPays) {
                  "wait 5.2\n"
                  "tap AdvertCloseButton\n"
                  "expect SpinPanel/CloseButton hidden\n"
-                 "wait 11.5\n"
+                 "wait 11\n"
+                 "screenshot " +
+                 machine +
+                 "\n"
+                 "wait 2.5\n"
+                 "screenshot " +
+                 claim +
+                 "\n"
                  "expect ClaimPanel shown\n"),
             "");
+  // The prize's panel comes over the machine without darkening the rest.
+  EXPECT_LT(PointDifference(machine, claim, {-300, -500}), 8) << "a dark box grows with the prize";
   // The coin bar stays in full view over the machine's shade.
   EXPECT_LT(MeanDifference(before, open, "CoinsBar"), 8) << "the spin machine hides the coin bar";
   const int coins = SavedCoins();

@@ -67,4 +67,26 @@ TEST_F(ButtonLabelTest, EveryButtonsWordsStayOnItsPictureInEveryLanguage) {
   }
 }
 
+// An item's price lies across the frame's edge, so its digits stand on a tag
+// of their own, whole.
+TEST_F(ButtonLabelTest, EveryPriceStandsOnItsTag) {
+  OpenGamePlay(game::ContestMode);
+  int prices = 0;
+  for (ui::Text* label : root().GetComponentsInChildren<ui::Text>(true)) {
+    engine::GameObject& g = label->gameObject();
+    if (g.name() != "Price") continue;
+    ++prices;
+    engine::GameObject* tag = g.parent() ? g.parent()->Find("PriceTag") : nullptr;
+    ASSERT_TRUE(tag) << g.Path() << " has no tag";
+    const ui::Rect* box = tag->GetComponent<ui::Rect>();
+    ui::Text::Placement p = label->Place(platform().graphics());
+    const engine::Vec3 at = g.localPosition - tag->localPosition;
+    EXPECT_GE(at.x + p.left, box->left()) << g.Path();
+    EXPECT_LE(at.x + p.right, box->right()) << g.Path();
+    EXPECT_GE(at.y + p.bottom, box->bottom()) << g.Path();
+    EXPECT_LE(at.y + p.top, box->top()) << g.Path();
+  }
+  EXPECT_GT(prices, 20);
+}
+
 }  // namespace
