@@ -53,6 +53,11 @@ engine::ui::Image& AddBackground(engine::GameObject& canvas, const std::string& 
 engine::ui::Image& AddBackdrop(engine::GameObject& canvas, const std::string& name,
                                const engine::ui::Sprite& picture,
                                engine::Color fallback = look::kBackground);
+// Every picture under `canvas` (built so far) is drawn once its raster, made
+// beside the frame, is ready, and nothing in its place until then: for the
+// screens that must move smoothly from their first frame, whose pictures
+// would otherwise all be rasterised in it.
+void DrawPicturesWhenReady(engine::GameObject& canvas);
 
 // A button with the named art (or a coloured box when there is none), an
 // optional label and an action.

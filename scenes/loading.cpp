@@ -29,6 +29,7 @@ void BuildLoading(engine::GameObject& root) {
     breathe.waitTime = 0.3f + 0.25f * i;
   }
   canvas.AddComponent<game::Loading>().Bar = &AddProgressBar(canvas, -560);
+  DrawPicturesWhenReady(canvas);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <unordered_map>
 
@@ -164,11 +165,15 @@ TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> sou
 
 // The pixels of an entry's raster with the tint `c` baked in, kept in memory
 // for drawing straight into a software target; made on first use.
-const TextureCache::Entry* TintedCopy(TextureCache& cache, const std::string& key,
-                                      const TextureCache::Entry& base, SDL_Color c) {
+std::string TintedKey(const std::string& key, SDL_Color c) {
   char suffix[16];
   std::snprintf(suffix, sizeof suffix, "#%02x%02x%02x", c.r, c.g, c.b);
-  std::string tintedKey = key + suffix;
+  return key + suffix;
+}
+
+const TextureCache::Entry* TintedCopy(TextureCache& cache, const std::string& key,
+                                      const TextureCache::Entry& base, SDL_Color c) {
+  std::string tintedKey = TintedKey(key, c);
   if (const auto* e = cache.Find(tintedKey)) return e->surface ? e : nullptr;
   TextureCache::Entry tinted;
   tinted.surface = InCanvasFormat(base.source());
@@ -281,6 +286,7 @@ bool Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> si
 struct Graphics::Raster {
   const TextureCache::Entry* entry = nullptr;  // with a texture
   std::string key;
+  bool besideFrame = false;  // its tinted copy is made beside the frame too
 };
 
 Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
@@ -292,6 +298,7 @@ Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
 struct Graphics::PendingRaster {
   std::future<SourcePixels> pixels;
   std::function<SDL_Surface*()> source;
+  bool tinted = false;  // a tinted copy, kept as pixels (see TintedCopy)
 };
 
 Graphics::~Graphics() {
@@ -305,7 +312,14 @@ void Graphics::TakeFinishedRasters(bool wait) {
       ++it;
       continue;
     }
-    cache_->Insert(it->first, Upload(renderer_, pixels.get(), std::move(it->second->source)));
+    if (it->second->tinted) {
+      TextureCache::Entry tinted;
+      tinted.surface = pixels.get().surface;
+      if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
+      cache_->Insert(it->first, std::move(tinted));
+    } else {
+      cache_->Insert(it->first, Upload(renderer_, pixels.get(), std::move(it->second->source)));
+    }
     it = pending_.erase(it);
   }
 }
@@ -329,6 +343,40 @@ void Graphics::BeginFrame(Color clear) {
 Vec2 Graphics::PictureSize(const std::string& assetPath) {
   const SourceInfo& s = Source(assetPath);
   return s.ok ? s.size : Vec2{};
+}
+
+namespace {
+// What makes a picture's raster at w x h pixels (an SVG's; other files are
+// decoded at their own size). It reads only what stays put (the SVG's text,
+// a file name), so that it can run on another thread.
+std::function<SDL_Surface*()> RasterSource(const std::string& assetPath, const SourceInfo& src,
+                                           int w, int h) {
+  if (!src.svg) return [file = AssetPath(assetPath)] { return IMG_Load(file.c_str()); };
+  return [bytes = &src.bytes, w, h] {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+  };
+}
+}  // namespace
+
+void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()> source,
+                           const SDL_Color* tint) {
+#ifdef __EMSCRIPTEN__
+  constexpr auto kWhen = std::launch::deferred;  // no threads: made at the next frame
+#else
+  constexpr auto kWhen = std::launch::async;
+#endif
+  std::optional<SDL_Color> bake;
+  if (tint) bake = *tint;
+  auto pixels = std::async(kWhen, [source, bake] {
+    SourcePixels made = MakePixels(source);
+    if (made.surface && bake) Modulate(made.surface, *bake);
+    return made;
+  });
+  pending_.emplace(key, std::make_unique<PendingRaster>(
+                            PendingRaster{std::move(pixels), std::move(source), tint != nullptr}));
 }
 
 Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnWidth,
@@ -363,35 +411,19 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     }
   }
   const TextureCache::Entry* e = cache_->Find(key);
-  if (!e && besideFrame && pending_.count(key)) return {};
-  if (!e) {
-    std::function<SDL_Surface*()> source;
-    if (!src.svg) {
-      source = [file = AssetPath(assetPath)] { return IMG_Load(file.c_str()); };
-    } else {
-      source = [bytes = &src.bytes, w, h] {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
-        return s;
-      };
-    }
-    if (besideFrame) {
-      // The sources read only what stays put (the SVG's text, a file name).
-#ifdef __EMSCRIPTEN__
-      constexpr auto kWhen = std::launch::deferred;  // no threads: taken at the next frame
-#else
-      constexpr auto kWhen = std::launch::async;
-#endif
-      auto pixels = std::async(kWhen, [source] { return MakePixels(source); });
-      pending_.emplace(key, std::make_unique<PendingRaster>(
-                                PendingRaster{std::move(pixels), std::move(source)}));
-      return {};
-    }
-    e = &cache_->Insert(key, MakeEntry(renderer_, std::move(source)));
+  if (!e && besideFrame) {
+    if (!pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    // Until it is made, the picture's last raster at another size, scaled (a
+    // breathing picture), or nothing.
+    auto last = lastDrawn_.find(assetPath);
+    e = last != lastDrawn_.end() ? cache_->Find(last->second) : nullptr;
+    if (!e || !e->texture) return {};
+    return {e, last->second, true};
   }
+  if (!e) e = &cache_->Insert(key, MakeEntry(renderer_, RasterSource(assetPath, src, w, h)));
+  if (besideFrame && e->texture) lastDrawn_[assetPath] = key;
   if (!e->texture) return {};
-  return {e, std::move(key)};
+  return {e, std::move(key), besideFrame};
 }
 
 namespace {
@@ -406,6 +438,12 @@ SDL_FRect SnappedBounds(const SDL_FRect& r) {
 
 void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint) {
   if (assetPath.empty() || tint.a <= 0) return;
+  Raster raster = PictureRaster(assetPath, quad, uv, false);
+  if (raster.entry) DrawRaster(raster, quad, uv, tint);
+}
+
+Graphics::Raster Graphics::PictureRaster(const std::string& assetPath, const Quad& quad, UvRect uv,
+                                         bool besideFrame) {
   float du = std::max(uv.u1 - uv.u0, 1e-4f), dv = std::max(uv.v1 - uv.v0, 1e-4f);
   float w = Length(quad.p[0], quad.p[1]) / du, h = Length(quad.p[0], quad.p[3]) / dv;
   int exactWidth = 0, exactHeight = 0;
@@ -416,21 +454,15 @@ void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRec
     exactWidth = static_cast<int>(r.w);
     exactHeight = static_cast<int>(r.h);
   }
-  Raster raster = FileRaster(assetPath, w, h, exactWidth, exactHeight);
-  if (raster.entry) DrawRaster(raster, quad, uv, tint);
+  return FileRaster(assetPath, w, h, exactWidth, exactHeight, besideFrame);
 }
 
-void Graphics::DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, Color tint,
-                                    Color meanwhile) {
+void Graphics::DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, UvRect uv,
+                                    Color tint, Color meanwhile) {
   if (assetPath.empty() || tint.a <= 0) return;
-  PixelQuad q(quad);
-  SDL_FRect r = SnappedBounds(q.Bounds());
-  int exactWidth = q.AxisAligned() ? static_cast<int>(r.w) : 0;
-  int exactHeight = q.AxisAligned() ? static_cast<int>(r.h) : 0;
-  Raster raster = FileRaster(assetPath, Length(quad.p[0], quad.p[1]), Length(quad.p[0], quad.p[3]),
-                             exactWidth, exactHeight, rastersBesideFrame_);
+  Raster raster = PictureRaster(assetPath, quad, uv, rastersBesideFrame_);
   if (raster.entry) {
-    DrawRaster(raster, quad, {}, tint);
+    DrawRaster(raster, quad, uv, tint);
   } else {
     meanwhile.a *= tint.a;
     FillQuad(quad, meanwhile);
@@ -473,6 +505,12 @@ void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Col
   PixelQuad q(quad);
   if (fastPaths_ && target_ && (c.r != 255 || c.g != 255 || c.b != 255) && e->source &&
       q.AxisAligned()) {
+    if (raster.besideFrame && !cache_->Find(TintedKey(raster.key, c))) {
+      // Nothing until its tinted copy is made too.
+      const std::string tintedKey = TintedKey(raster.key, c);
+      if (!pending_.count(tintedKey)) StartRaster(tintedKey, e->source, &c);
+      return;
+    }
     if (const auto* baked = TintedCopy(*cache_, raster.key, *e, c))
       if (BlitIntoTarget(*baked->surface, q.Bounds(), q.Flipped(), uv, c.a)) return;
   }

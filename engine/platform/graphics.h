@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_FRect;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace engine::platform {
 
@@ -89,7 +91,7 @@ class Graphics {
   // a thread; where there are none, at the start of the next frame), and
   // until it is ready the quad is filled with `meanwhile`: for big pictures
   // (backdrops) whose first raster would cost a frame many times over.
-  void DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, Color tint,
+  void DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
                             Color meanwhile);
   // Waits for the rasters being made beside the frame and takes them in, so
   // that the next frame draws them (screenshots, tests).
@@ -127,10 +129,15 @@ class Graphics {
 
  private:
   struct Raster;
+  // The raster an asset picture drawn over `quad` is drawn from.
+  Raster PictureRaster(const std::string& assetPath, const Quad& quad, UvRect uv, bool besideFrame);
   Raster FileRaster(const std::string& assetPath, float drawnWidth, float drawnHeight,
                     int exactWidth, int exactHeight, bool besideFrame = false);
   void DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint);
   void TakeFinishedRasters(bool wait);
+  // Makes a raster beside the frame (with `tint` baked in, if given).
+  void StartRaster(const std::string& key, std::function<SDL_Surface*()> source,
+                   const SDL_Color* tint = nullptr);
   void ApplyClip();
   bool BlendIntoTarget(const SDL_FRect& box, Color color);
   bool BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip, UvRect uv,
@@ -150,6 +157,8 @@ class Graphics {
   // Rasters being made beside the frame, by cache key.
   struct PendingRaster;
   std::unordered_map<std::string, std::unique_ptr<PendingRaster>> pending_;
+  // The key of the raster each picture drawn when ready was last drawn from.
+  std::unordered_map<std::string, std::string> lastDrawn_;
   uint64_t frame_ = 0;
   // The pixel sizes each picture was drawn at in its last two drawn frames.
   struct SizeHistory {

@@ -269,9 +269,15 @@ void Platform::Present() {
 
 Picture Platform::Capture() {
   if (!frameDrawn_) {
-    graphics_->WaitForRasters();  // a captured frame shows every picture asked for
-    graphics_->BeginFrame({0, 0, 0, 1});
-    if (drawer_) drawer_(*graphics_);
+    // A captured frame shows every picture it asks for: it is drawn again
+    // once the rasters its drawing started beside the frame are made (a
+    // picture's, then its tinted copy's).
+    constexpr int kMostDraws = 4;
+    for (int i = 0; i < kMostDraws && (i == 0 || graphics_->rastersPending() > 0); ++i) {
+      graphics_->WaitForRasters();
+      graphics_->BeginFrame({0, 0, 0, 1});
+      if (drawer_) drawer_(*graphics_);
+    }
     frameDrawn_ = true;
     ++framesDrawn_;
   }

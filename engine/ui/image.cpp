@@ -42,8 +42,8 @@ void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& s
   platform::UvRect uv{0, 0, fill, 1};
   if (sprite.picture)
     g.DrawPicture(sprite.picture, quad, uv, color);
-  else if (!sprite.path.empty() && whileRasterising && fill >= 1)
-    g.DrawPictureWhenReady(sprite.path, quad, color, *whileRasterising);
+  else if (!sprite.path.empty() && whileRasterising)
+    g.DrawPictureWhenReady(sprite.path, quad, uv, color, *whileRasterising);
   else if (!sprite.path.empty())
     g.DrawPicture(sprite.path, quad, uv, color);
   else

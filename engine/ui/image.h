@@ -39,8 +39,8 @@ class Image : public Graphic {
 
 // The same drawing for images and world sprites: the sprite at its place in
 // the object's rect (or, for a world sprite without a rect, at its natural
-// size), cut to the fill amount; with `whileRasterising`, an asset picture
-// drawn whole is drawn as Image::whileRasterising says.
+// size), cut to the fill amount; with `whileRasterising`, an asset picture is
+// drawn as Image::whileRasterising says.
 void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& sprite, Color color,
                 float fillAmount, bool preserveAspect, bool colorBox,
                 const Color* whileRasterising = nullptr);

@@ -5,7 +5,8 @@
 namespace engine::ui {
 
 void WorldSprite::Draw(platform::Graphics& g) {
-  DrawSprite(g, gameObject(), sprite, drawnColor(), 1.0f, false, false);
+  DrawSprite(g, gameObject(), sprite, drawnColor(), 1.0f, false, false,
+             whileRasterising ? &*whileRasterising : nullptr);
 }
 
 }  // namespace engine::ui
