@@ -4,17 +4,16 @@
 // is one engine step, with the canvas drawn (argument 1, by SDL's software
 // renderer) or not (argument 0: the game's own work).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/headless_game.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_system.h"
 #include "game/ads/ads_manager.h"
 #include "game/state/game_manager.h"
 #include "scenes/advert_facade.h"
@@ -27,55 +26,39 @@ namespace fs = std::filesystem;
 class AdvertBench {
  public:
   AdvertBench() {
-    dir_ = fs::temp_directory_path() / ("dressup-ads-bench-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    setenv("DRESSUP_DATA_DIR", dir_.c_str(), 1);
-    engine::platform::PlatformOptions o;
-    o.headless = true;
-    o.sound = false;
-    platform_ = std::make_unique<engine::platform::Platform>(o);
-    engine_ = std::make_unique<engine::Engine>();
-    ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
-    engine_->RegisterScene("GamePlay", 4, [](engine::GameObject& root) {
+    engine_.RegisterScene("GamePlay", 4, [](engine::GameObject& root) {
       root.AddChild("GameManager").AddComponent<game::GameManager>();
       scenes::BuildGamePlay(root);
       scenes::AddAdvertFacade(root);
     });
-    engine_->LoadSceneNow("GamePlay");
+    engine_.LoadSceneNow("GamePlay");
     services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
     Run(3);  // the network has started and every format is loaded
   }
-  ~AdvertBench() {
-    ui_.reset();
-    engine_.reset();
-    platform_.reset();
-    fs::remove_all(dir_);
-  }
   // One frame: an engine step, and the canvas drawn when asked.
   void Frame(bool draw) {
-    engine_->Step(1.0f / 60);
+    engine_.Step(1.0f / 60);
     if (!draw) return;
-    platform_->NewFrame();
-    benchmark::DoNotOptimize(platform_->Capture());
+    platform_.NewFrame();
+    benchmark::DoNotOptimize(platform_.Capture());
   }
   void Run(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_->Step(1.0f / 60);
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) engine_.Step(1.0f / 60);
   }
   game::AdsManager& ads() { return *game::AdsManager::Instance; }
-  bool Paused() { return !engine_->FindAll("AdvertPause").empty(); }
+  bool Paused() { return !engine_.FindAll("AdvertPause").empty(); }
   // Closes the advert on screen and waits until the interstitial is loaded again.
   void CloseAndReload() {
-    for (int i = 0; i < 600 && engine_->FindAll("AdvertCloseButton").empty(); ++i) Run(0.1f);
-    for (auto* b : engine_->FindAll("AdvertCloseButton"))
+    for (int i = 0; i < 600 && engine_.FindAll("AdvertCloseButton").empty(); ++i) Run(0.1f);
+    for (auto* b : engine_.FindAll("AdvertCloseButton"))
       b->GetComponent<engine::ui::Button>()->Click();
     Run(4);
   }
 
  private:
-  fs::path dir_;
-  std::unique_ptr<engine::platform::Platform> platform_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::ui::UiSystem> ui_;
+  bench::HeadlessGame game_{"ads-bench"};
+  engine::Engine& engine_{game_.engine()};
+  engine::platform::Platform& platform_{game_.platform()};
 };
 
 void BM_GamePlayFrame(benchmark::State& state) {

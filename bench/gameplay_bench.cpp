@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,15 +19,14 @@
 #include <thread>
 #include <vector>
 
+#include "bench/headless_game.h"
 #include "bench/saved_archive.h"
 #include "engine/core/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/file_calls.h"
-#include "engine/storage/store_writer.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/ui_system.h"
 #include "game/contest/button_script.h"
 #include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
@@ -43,44 +41,28 @@ namespace fs = std::filesystem;
 
 class GamePlayBench {
  public:
-  explicit GamePlayBench(const fs::path& base, int savedCharacters = 0) {
-    dir_ = base / ("dressup-gameplay-bench-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    if (savedCharacters > 0) bench::WriteSavedArchive(dir_, savedCharacters);
-    setenv("DRESSUP_DATA_DIR", dir_.c_str(), 1);
-    setenv("DRESSUP_PICTURES_DIR", (dir_ / "Pictures").c_str(), 1);
-    engine::platform::PlatformOptions o;
-    o.headless = true;
-    o.sound = false;
-    platform_ = std::make_unique<engine::platform::Platform>(o);
-    engine_ = std::make_unique<engine::Engine>();
-    ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
-    engine_->RegisterScene("GamePlay", 4, scenes::BuildGamePlay);
-    engine_->RegisterScene("Start", 0, [](engine::GameObject& root) {
+  explicit GamePlayBench(const fs::path& base, int savedCharacters = 0)
+      : game_("gameplay-bench", "", base) {
+    if (savedCharacters > 0) bench::WriteSavedArchive(game_.folder(), savedCharacters);
+    setenv("DRESSUP_PICTURES_DIR", (game_.folder() / "Pictures").c_str(), 1);
+    engine_.RegisterScene("GamePlay", 4, scenes::BuildGamePlay);
+    engine_.RegisterScene("Start", 0, [](engine::GameObject& root) {
       root.AddChild("GameManager").AddComponent<game::GameManager>();
     });
-    engine_->LoadSceneNow("Start");
+    engine_.LoadSceneNow("Start");
   }
-  ~GamePlayBench() {
-    ui_.reset();
-    engine_.reset();
-    engine::storage::WaitForStoreWrites();
-    platform_.reset();
-    fs::remove_all(dir_);
-  }
-  engine::Engine& eng() { return *engine_; }
-  engine::platform::Platform& platform() { return *platform_; }
+  engine::Engine& eng() { return engine_; }
+  engine::platform::Platform& platform() { return platform_; }
   void Tap(const std::string& name) {
     engine::Vec2 p = engine::ui::WorldCenter(*eng().FindAll(name).at(0));
-    platform_->Inject(engine::platform::InputEvent::Down(p));
-    platform_->Inject(engine::platform::InputEvent::Up(p));
+    platform_.Inject(engine::platform::InputEvent::Down(p));
+    platform_.Inject(engine::platform::InputEvent::Up(p));
   }
 
  private:
-  fs::path dir_;
-  std::unique_ptr<engine::platform::Platform> platform_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::ui::UiSystem> ui_;
+  bench::HeadlessGame game_;
+  engine::Engine& engine_{game_.engine()};
+  engine::platform::Platform& platform_{game_.platform()};
 };
 
 double Median(std::vector<double> v) {

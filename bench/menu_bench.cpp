@@ -2,66 +2,33 @@
 // all its panels (and the daily-reward picker's copies of seven categories),
 // and a drawn frame with each panel open.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
-#include "engine/platform/platform.h"
-#include "engine/storage/preferences.h"
+#include "bench/headless_game.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_system.h"
 #include "scenes/scenes.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 class MenuBench {
  public:
-  MenuBench() {
-    dir_ = fs::temp_directory_path() / ("dressup-menu-bench-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    std::ofstream(dir_ / "prefs.json") << R"({"IsInfoPanel_Set": 1})";
-    setenv("DRESSUP_DATA_DIR", dir_.c_str(), 1);
-    engine::storage::Preferences::ResetSharedForTests();
-    engine::platform::PlatformOptions o;
-    o.headless = true;
-    o.sound = false;
-    platform_ = std::make_unique<engine::platform::Platform>(o);
-    engine_ = std::make_unique<engine::Engine>();
-    ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
-    scenes::RegisterAll(*engine_);
-  }
-  ~MenuBench() {
-    ui_.reset();
-    engine_.reset();
-    platform_.reset();
-    engine::storage::Preferences::ResetSharedForTests();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  MenuBench() { scenes::RegisterAll(game_.engine()); }
   void Open() {
-    engine_->LoadSceneNow("MainMenu");
+    game_.engine().LoadSceneNow("MainMenu");
     Frame();
   }
   void Frame() {
-    platform_->NewFrame();
-    engine_->Step(1.0f / 60);
+    game_.platform().NewFrame();
+    game_.engine().Step(1.0f / 60);
   }
   void Click(const std::string& name) {
-    for (auto* g : engine_->FindAll(name))
+    for (auto* g : game_.engine().FindAll(name))
       if (auto* b = g->GetComponent<engine::ui::Button>()) b->Click();
   }
 
  private:
-  fs::path dir_;
-  std::unique_ptr<engine::platform::Platform> platform_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::ui::UiSystem> ui_;
+  bench::HeadlessGame game_{"menu-bench", bench::kReturningPlayerPrefs};
 };
 
 void BM_MainMenuOpen(benchmark::State& state) {

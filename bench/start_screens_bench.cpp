@@ -3,66 +3,36 @@
 // pictures rasterised in the frame (as before) and beside it. Run both in
 // the same run and compare the ratios: the machine is shared.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "engine/core/engine.h"
+#include "bench/headless_game.h"
 #include "engine/platform/graphics.h"
-#include "engine/platform/platform.h"
-#include "engine/storage/preferences.h"
-#include "engine/ui/ui_system.h"
 #include "scenes/scenes.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 const char* const kScreens[] = {"Consent", "Splash", "Loading"};
 
 class StartScreen {
  public:
   explicit StartScreen(bool besideFrame) {
-    dir_ = fs::temp_directory_path() / ("dressup-start-bench-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-    std::ofstream(dir_ / "prefs.json") << R"({"IsInfoPanel_Set": 1})";
-    setenv("DRESSUP_DATA_DIR", dir_.c_str(), 1);
-    engine::storage::Preferences::ResetSharedForTests();
-    engine::platform::PlatformOptions o;
-    o.headless = true;
-    o.sound = false;
-    platform_ = std::make_unique<engine::platform::Platform>(o);
-    platform_->graphics().SetRastersBesideFrame(besideFrame);
-    engine_ = std::make_unique<engine::Engine>();
-    ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
-    scenes::RegisterAll(*engine_);
+    game_.platform().graphics().SetRastersBesideFrame(besideFrame);
+    scenes::RegisterAll(game_.engine());
   }
-  ~StartScreen() {
-    ui_.reset();
-    engine_.reset();
-    platform_.reset();
-    engine::storage::Preferences::ResetSharedForTests();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  void Open(const std::string& scene) { engine_->LoadSceneNow(scene); }
+  void Open(const std::string& scene) { game_.engine().LoadSceneNow(scene); }
   void Frame() {
-    engine_->Step(1.0f / 60);
-    platform_->NewFrame();
-    platform_->DrawFrame();
+    game_.engine().Step(1.0f / 60);
+    game_.platform().NewFrame();
+    game_.platform().DrawFrame();
   }
-  bool rastersPending() { return platform_->graphics().rastersPending() > 0; }
+  bool rastersPending() { return game_.platform().graphics().rastersPending() > 0; }
 
  private:
-  fs::path dir_;
-  std::unique_ptr<engine::platform::Platform> platform_;
-  std::unique_ptr<engine::Engine> engine_;
-  std::unique_ptr<engine::ui::UiSystem> ui_;
+  bench::HeadlessGame game_{"start-bench", bench::kReturningPlayerPrefs};
 };
 
 double MsSince(std::chrono::steady_clock::time_point t) {
