@@ -70,7 +70,7 @@ game::ParentalGate& AddParentalGate(GameObject& panel) {
   gate.messageTxt->wrap = true;
   gate.questionTxt = &AddLabel(popup, "GateQuestionText", {0, 50}, {760, 90}, "", 48);
   gate.answerField =
-      &AddTextField(popup, "GateAnswerField", {0, -80}, {360, 110}, Say("gate.answer"));
+      &AddTextField(popup, "GateAnswerField", {0, -80}, {360, 120}, Say("gate.answer"));
   AddArtButton(
       popup, "GateConfirmButton", {0, -250}, {380, 130}, "button_wide_green", Say("common.ok"),
       [g] {
@@ -154,7 +154,7 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   free.wrap = true;
   auto gateRef = std::make_shared<Ref<game::ParentalGate>>();
   AddArtButton(
-      gemPopup, "ConfirmButton", {0, -245}, {620, 170}, "button_wide_green", Say("shop.ask"),
+      gemPopup, "ConfirmButton", {0, -245}, {620, 200}, "button_wide_green", Say("shop.ask"),
       [s, gateRef] {
         if (s && *gateRef)
           (*gateRef)->Open([s] {
@@ -165,7 +165,8 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
 
   GameObject& notEnough =
       AddShopPopup(panel, shop, "GemsNotEnoughPopup", Say("common.not_enough_gems"), {800, 560});
-  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, 20}, {660, 160}, Say("shop.need_gems"),
+  AddLockedPicture(notEnough, {-30, 70}, "gem");
+  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, -60}, {660, 110}, Say("shop.need_gems"),
                             44, look::kInk, false);
   hint.wrap = true;
   Ref<GameObject> ne(&notEnough);
