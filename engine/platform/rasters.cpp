@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/platform/graphics_internal.h"
-#include "engine/platform/pixel_loops.h"
 #include "engine/platform/picture_sources.h"
+#include "engine/platform/pixel_loops.h"
 
 namespace engine::platform {
 namespace {
