@@ -24,8 +24,7 @@ void AddGrownUpCheck(GameObject& root) {
   check.questionTxt = &AddLabel(panel, "GrownUpQuestionText", {0, 70}, {780, 110}, "", 60);
   GameObject& row = engine::ui::AddRectObject(panel, "AnswerRow", {0, -170}, {760, 320});
   check.answerRow = &row;
-  auto& field =
-      AddTextField(row, "GrownUpAnswerField", {0, 80}, {400, 120}, Say("grownup.answer"));
+  auto& field = AddTextField(row, "GrownUpAnswerField", {0, 80}, {400, 120}, Say("grownup.answer"));
   field.characterLimit = 4;
   check.answerField = &field;
   AddArtButton(

@@ -80,7 +80,8 @@ void GrownUpCheck::NewQuestion() {
     first_ = scripted->first;
     second_ = scripted->second;
   } else {
-    std::uniform_int_distribution<int> firsts(kFirstMin, kFirstMax), seconds(kSecondMin, kSecondMax);
+    std::uniform_int_distribution<int> firsts(kFirstMin, kFirstMax),
+        seconds(kSecondMin, kSecondMax);
     const int before = answer();
     do {
       first_ = firsts(random_);
@@ -88,8 +89,7 @@ void GrownUpCheck::NewQuestion() {
     } while (answer() == before);  // a wrong answer never meets the same question
   }
   if (questionTxt)
-    ShowWords(*questionTxt,
-              Say("grownup.question").With("first", first_).With("second", second_));
+    ShowWords(*questionTxt, Say("grownup.question").With("first", first_).With("second", second_));
   if (answerField) answerField->SetText("");
 }
 

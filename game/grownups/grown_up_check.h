@@ -31,7 +31,7 @@ class GrownUpCheck : public engine::Component {
   static constexpr int kFirstMin = 12, kFirstMax = 99;  // the two-digit number
   static constexpr int kSecondMin = 3, kSecondMax = 9;  // the one-digit number
 
-  engine::Ref<engine::GameObject> panel;  // "GrownUpCheckPanel"
+  engine::Ref<engine::GameObject> panel;      // "GrownUpCheckPanel"
   engine::Ref<engine::GameObject> answerRow;  // the field and the confirm button
   engine::Ref<engine::ui::Text> questionTxt, messageTxt;
   engine::Ref<engine::ui::InputField> answerField;
