@@ -140,6 +140,7 @@ void BuildGamePlay(GameObject& root) {
   // below reload the save before their first frame.
   AddSaveComponents(root);
   AddSoundManager(root);
+  AddGrownUpCheck(root);
 
   GameObject& canvas = AddCanvas(root);
   GameObject& controllers = root.AddChild("Controllers");

@@ -12,6 +12,7 @@ namespace scenes {
 namespace ui = engine::ui;
 
 void BuildLoading(engine::GameObject& root) {
+  AddGrownUpCheck(root);
   engine::GameObject& canvas = AddCanvas(root);
   AddBackdrop(canvas, "Background", Art("splash_back"));
   AddLabel(canvas, "LoadingText", {0, 600}, {900, 120}, Say("game.loading"), 72);
