@@ -115,9 +115,9 @@ void RewardScript::OnRewardedVideoComplete() {
 
 engine::Routine RewardScript::addCoinAnim(int32_t coins) {
   co_await engine::NextFrame();
-  if (coinsAdder && raiseCoinCounter) {
+  if (WalletCounter* counter = coinsAdder.get()) {
     engine::Log("Earned Coins   " + std::to_string(coins));
-    raiseCoinCounter(coinsAdder, coins);
+    counter->Raise(coins);
   }
 }
 

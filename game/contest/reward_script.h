@@ -6,11 +6,11 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "game/contest/wallet_counter.h"
 
 namespace game {
 
 class ButtonScript;
-class CoinsAdder;
 class DressUp;
 
 // The contest-end reward with its multiplier arrow, and the gameplay
@@ -28,11 +28,8 @@ class RewardScript : public engine::Component {
 
   RewardType rewardType = RewardType::none;
   engine::Ref<engine::ui::Text> coinTxt, gemsTxt, multipulCoinsTxt;
-  engine::Ref<CoinsAdder> coinsAdder;
-  // How addCoinAnim raises the coin counter; the wallet (game/economy, which
-  // builds on the contest) binds it when a counter is created.
-  static inline void (*raiseCoinCounter)(const engine::Ref<CoinsAdder>& counter,
-                                         int32_t coins) = nullptr;
+  // The coin label's counter that addCoinAnim pays earned coins through.
+  engine::Ref<WalletCounter> coinsAdder;
   engine::Ref<engine::GameObject> noThankBtn, VideoBtn;
   int32_t levelEndEarnScore = 0;
 
