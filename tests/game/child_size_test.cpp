@@ -98,15 +98,19 @@ bool HasItsOwnPicture(GameObject& popup) {
 
 class ChildSizeTest : public GamePlayTest {
  protected:
-  void ForEveryScreen(const std::function<void(const std::string&)>& check) {
+  // Runs a check on every screen in every language; the screens of the game
+  // proper are marked busy (they have many buttons and popups).
+  void ForEveryScreen(const std::function<void(const std::string&, bool busy)>& check) {
     for (const std::string& language : game::Content::Get().strings().languages()) {
       game::ChooseLanguage(language);
-      eng().LoadSceneNow("MainMenu");
-      Frames(1);
-      check("MainMenu");
+      for (const char* scene : {"Consent", "Splash", "Loading", "MainMenu"}) {
+        eng().LoadSceneNow(scene);
+        Frames(1);
+        check(scene, std::string(scene) == "MainMenu");
+      }
       for (int mode : {game::ContestMode, game::DesignMode}) {
         OpenGamePlay(mode);
-        check(mode == game::ContestMode ? "contest" : "design");
+        check(mode == game::ContestMode ? "contest" : "design", true);
       }
     }
   }
@@ -118,7 +122,7 @@ class ChildSizeTest : public GamePlayTest {
 };
 
 TEST_F(ChildSizeTest, EverythingTappableIsBigEnoughForAFinger) {
-  ForEveryScreen([this](const std::string& screen) {
+  ForEveryScreen([this](const std::string& screen, bool busy) {
     int seen = 0;
     WalkAll([&](GameObject& g) {
       if (!TakesTaps(g)) return;
@@ -127,14 +131,16 @@ TEST_F(ChildSizeTest, EverythingTappableIsBigEnoughForAFinger) {
       EXPECT_GE(std::min(s.w, s.h), kSmallestTappable)
           << game::CurrentLanguage() << " " << g.Path() << " is " << s.w << " x " << s.h;
     });
-    EXPECT_GT(seen, 20) << screen;
+    if (busy) {
+      EXPECT_GT(seen, 20) << screen;
+    }
   });
 }
 
 // A button with words shows a picture before them; a popup or notice with
 // words shows a picture of its own that says the same.
 TEST_F(ChildSizeTest, EveryButtonAndPopupWithWordsShowsAPicture) {
-  ForEveryScreen([this](const std::string& screen) {
+  ForEveryScreen([this](const std::string& screen, bool busy) {
     int buttons = 0, popups = 0;
     WalkAll([&](GameObject& g) {
       const std::string where = game::CurrentLanguage() + " " + g.Path();
@@ -150,14 +156,18 @@ TEST_F(ChildSizeTest, EveryButtonAndPopupWithWordsShowsAPicture) {
           EXPECT_LT(icon->localPosition.x, words->localPosition.x) << where << ": words first";
         }
       }
-      const bool notice = g.name().ends_with("Popup") || g.name().ends_with("Notice");
+      const bool notice = !g.GetComponent<ui::Text>() &&
+                          (g.name().ends_with("Popup") || g.name().ends_with("Notice") ||
+                           g.name().ends_with("Pause"));
       if ((g.GetComponent<scenes::Popup>() || notice) && CarriesWords(g, false)) {
         ++popups;
         EXPECT_TRUE(HasItsOwnPicture(g)) << where << ": words without a picture";
       }
     });
-    EXPECT_GT(buttons, 2) << screen;
-    EXPECT_GT(popups, 2) << screen;
+    if (busy) {
+      EXPECT_GT(buttons, 2) << screen;
+      EXPECT_GT(popups, 2) << screen;
+    }
   });
 }
 
