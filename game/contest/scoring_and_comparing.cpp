@@ -147,7 +147,7 @@ engine::Routine ScoringAndComparing::Comparing() {
   co_await Wait(0.5f);
   if ((dress = DressUp::Instance.get())) Show(dress->lastParticle, true);
   if (RewardScript* reward = RewardScript::Instance.get()) {
-    reward->levelEndEarnScore = playerTotalScore;
+    reward->SetLevelEndEarnScore(playerTotalScore);
     SetButtonEnabled(reward->noThankBtn, true);
     SetButtonEnabled(reward->VideoBtn, true);
   }
