@@ -1,6 +1,9 @@
 // The contest's reward panel pays once, whichever of its buttons comes first.
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "tests/game/gameplay_fixture.h"
 
 namespace {
@@ -107,6 +110,84 @@ TEST_F(GamePlayTest, EveryUnlockPathHidesThePopupsAndABuyAfterwardsTakesNothing)
     EXPECT_EQ(data().Coins, coins);
     EXPECT_EQ(data().Gems, gems);
     EXPECT_EQ(SaveFile()["Gems"], gems);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool SwitchedOn(engine::Engine& engine, const char* button) {
+  auto found = engine.FindAll(std::string("LevelCompletePanel/") + button, true);
+  return !found.empty() && found[0]->GetComponent<engine::ui::Button>()->enabled();
+}
+
+// The reward buttons wait until the child has seen the panel for a second:
+// a second spent under an advert does not count.
+TEST_F(GamePlayTest, TheRewardButtonsWaitForASecondOfThePanelSeen) {
+  OpenGamePlayWithAdverts(game::ContestMode);
+  ASSERT_TRUE(Tap("DoneButton"));
+  ASSERT_TRUE(Tap("SubmitButton"));
+  Advance(3);
+  ASSERT_EQ(eng().FindAll("TestAdvert").size(), 1u);  // the contest's interstitial stays up
+  for (int frame = 0; frame < 60 * 30 && !Shown("LevelCompletePanel"); ++frame) Frames(1);
+  ASSERT_TRUE(Shown("LevelCompletePanel"));
+  Advance(2.5f);
+  EXPECT_EQ(reward().levelEndEarnScore, sheet().playerTotalScore);  // the total is there
+  EXPECT_FALSE(SwitchedOn(eng(), "NoThanksButton"));
+  EXPECT_FALSE(SwitchedOn(eng(), "VideoButton"));
+  ASSERT_TRUE(Tap("AdvertCloseButton"));
+  Advance(0.6f);
+  EXPECT_FALSE(SwitchedOn(eng(), "NoThanksButton"));  // faded: she sees it is not yet
+  Advance(0.5f);
+  EXPECT_TRUE(SwitchedOn(eng(), "NoThanksButton"));
+  EXPECT_TRUE(SwitchedOn(eng(), "VideoButton"));
+  const int32_t coins = data().Coins;
+  ASSERT_TRUE(Tap("NoThanksButton"));
+  Advance(1);
+  EXPECT_EQ(data().Coins, coins + sheet().playerTotalScore);
+}
+
+// Confetti for a win only, drawn under the panel's words; a loss shows what
+// to add next time, with its picture.
+TEST_F(GamePlayTest, ConfettiOnlyForAWinAndALossShowsTheTip) {
+  struct Case {
+    const char* name;
+    std::vector<int> worn;  // categories dressed with their item 1
+    bool won;
+  };
+  const Case cases[] = {
+      {"nothing worn: a loss", {}, false},
+      {"all but the frock: a win",
+       {Cat(C::skin), Cat(C::blushon), Cat(C::eyes), Cat(C::mouth), Cat(C::hair), Cat(C::shirt),
+        Cat(C::pant), Cat(C::coat), Cat(C::socks), Cat(C::shoes), Cat(C::bag), Cat(C::glasses),
+        Cat(C::hairband), Cat(C::puppet), Cat(C::wings), Cat(C::tail)},
+       true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    OpenGamePlay(game::ContestMode);
+    for (int category : k.worn) {
+      dress().SelectedCatagory(category);
+      TapItem(category, 1);
+    }
+    PlayContestToTheReward();
+    ASSERT_EQ(sheet().playerTotalScore >= sheet().oppo_TotalScore, k.won)
+        << sheet().playerTotalScore << " to " << sheet().oppo_TotalScore;
+    EXPECT_EQ(Shown("LevelCompletePanel/LastParticle"), k.won);
+    EXPECT_EQ(Shown("TryAgainText/TipText"), !k.won);
+    if (!k.won) {
+      EXPECT_EQ(eng().FindAll("TipText/Text").at(0)->GetComponent<engine::ui::Text>()->text,
+                "Add a dress for +6!");
+      EXPECT_FALSE(
+          eng().FindAll("TipText/Icon").at(0)->GetComponent<engine::ui::Image>()->sprite.empty());
+    }
+    // Nothing with words is drawn before (under) the confetti.
+    engine::GameObject& panel = *eng().FindAll("LevelCompletePanel", true).at(0);
+    for (size_t i = 0; i < panel.childCount(); ++i) {
+      engine::GameObject& child = *panel.child(i);
+      if (child.name() == "LastParticle") break;
+      EXPECT_TRUE(child.GetComponentsInChildren<engine::ui::Text>(true).empty()) << child.name();
+    }
   }
 }
 
