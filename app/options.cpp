@@ -12,9 +12,13 @@ bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
 }
 }  // namespace
 
+const char* VersionLine() {
+  return "dressup " DRESSUP_VERSION "\n";
+}
+
 const char* Usage() {
   return "usage: dressup [--headless] [--data-dir DIR] [--seed N] [--frames N] [--script FILE] "
-         "[--time] [--monkey N]\n"
+         "[--time] [--monkey N] [--version]\n"
          "  --headless       draw into memory: no display or sound card needed\n"
          "  --data-dir DIR   keep the save file, preferences and log in DIR\n"
          "  --seed N         seed the game's random numbers\n"
@@ -24,7 +28,8 @@ const char* Usage() {
          "                   first that cannot be done (see docs/automation.md)\n"
          "  --time           print start-up and frame times\n"
          "  --monkey N       a random player, seeded by --seed, plays N taps, drags and\n"
-         "                   waits, printing the resident memory as it goes\n";
+         "                   waits, printing the resident memory as it goes\n"
+         "  --version        print the version and stop\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -45,6 +50,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       o.time = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--data-dir") {
       const char* v = value("a folder");
       if (!v) return std::nullopt;

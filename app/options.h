@@ -14,10 +14,16 @@ struct Options {
   long monkey = 0;    // > 0: a random player plays that many actions (see monkey.h)
   bool time = false;  // print start-up and frame times
   bool help = false;
+  bool version = false;
 };
+
+// The exit code of a start with a data folder that cannot be written.
+inline constexpr int kUnusableDataFolderExitCode = 4;
 
 // Reads the command line; nullopt with a message on anything it does not know.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
 const char* Usage();
+// "dressup 0.1.0": the program and the game's version.
+const char* VersionLine();
 
 }  // namespace app

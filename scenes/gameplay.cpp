@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "game/content/content.h"
 #include "game/contest/button_script.h"
+#include "game/contest/contest_screen.h"
 #include "game/contest/reward_script.h"
 #include "game/contest/scoring_and_comparing.h"
 #include "game/dressup/dress_up.h"
@@ -139,18 +140,35 @@ void BuildGamePlay(GameObject& root) {
   // below reload the save before their first frame.
   AddSaveComponents(root);
   AddSoundManager(root);
+  AddGrownUpCheck(root);
 
   GameObject& canvas = AddCanvas(root);
   GameObject& controllers = root.AddChild("Controllers");
   auto& dress = controllers.AddChild("DressUp").AddComponent<DressUp>();
-  auto& screen = controllers.AddChild("ButtonScript").AddComponent<ButtonScript>();
-  controllers.AddChild("ScoringAndComparing").AddComponent<game::ScoringAndComparing>();
+  GameObject& screenObject = controllers.AddChild("ButtonScript");
+  auto& screen = screenObject.AddComponent<ButtonScript>();
+  auto& sheet =
+      controllers.AddChild("ScoringAndComparing").AddComponent<game::ScoringAndComparing>();
   auto& reward = controllers.AddChild("RewardScript").AddComponent<RewardScript>();
   // The versus intro sits on an object shown from the start, so that its
   // reload of the save happens in the first frame and never between the
   // contest's count of the match and the save that follows it.
   auto& versus = controllers.AddChild("VsAnimPlay").AddComponent<game::VsAnimPlay>();
+  auto& archive = controllers.AddChild("ArchivePanels").AddComponent<game::ArchivePanels>();
+  // Each controller is handed the ones it works with.
+  auto& view = screenObject.AddComponent<game::ContestScreen>();
+  view.buttons = &screen;
+  view.sheet = &sheet;
+  view.reward = &reward;
+  dress.screen = &view;
   screen.dressup = &dress;
+  screen.versus = &versus;
+  screen.scoring = &sheet;
+  sheet.dressup = &dress;
+  sheet.screen = &screen;
+  sheet.reward = &reward;
+  reward.screen = &screen;
+  reward.dressup = &dress;
   scenes::FillItemSprites(c, dress);
 
   // Background, tint and the two dolls.
@@ -198,6 +216,7 @@ void BuildGamePlay(GameObject& root) {
   BuildItemBar(allScrollers, c, dress);
   Ref<DressUp> d(&dress);
   Ref<ButtonScript> s(&screen);
+  Ref<game::ArchivePanels> a(&archive);
   // After the dress-up controller has collected every scroller's items, only
   // the skin scroller stays in view.
   controllers.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
@@ -230,8 +249,8 @@ void BuildGamePlay(GameObject& root) {
          if (s) s->FlipCharacter();
        }},
       {"ArchiveButton", "icon_archive",
-       [s] {
-         if (s) s->ArchivesPanel(0);
+       [a] {
+         if (a) a->ArchivesPanel(0);
        }},
   };
   for (int i = 0; i < 4; ++i) {
@@ -301,11 +320,11 @@ void BuildGamePlay(GameObject& root) {
   dress.onCoinsSpent = [bar](GameObject& item) {
     if (bar) bar->SpendCoin_withAnimation(item);
   };
-  BuildContestPanels(canvas, screen, dress, reward, versus, coinBar);
+  BuildContestPanels(canvas, screen, dress, sheet, reward, versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
-  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel);
+  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, sheet, dress);
   BuildUnlockPopups(canvas, screen, dress, reward);
-  BuildDesignPanels(canvas, controllers, screen);
+  BuildDesignPanels(canvas, controllers, screen, archive);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

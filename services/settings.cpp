@@ -84,6 +84,10 @@ ServiceSettings Load() {
   if (auto it = j.find("consent"); it != j.end() && it->is_object()) ReadConsent(*it, s.consent);
   if (auto it = j.find("analytics"); it != j.end() && it->is_object())
     Read(*it, "dependenciesAvailable", s.analytics.dependenciesAvailable);
+  if (auto it = j.find("grownUpCheck"); it != j.end() && it->is_object()) {
+    Read(*it, "first", s.grownUpCheck.first);
+    Read(*it, "second", s.grownUpCheck.second);
+  }
   engine::Log("Service settings read from services.json");
   return s;
 }
@@ -96,6 +100,13 @@ struct LoadedSettings {
 
 ServiceSettings& Settings() {
   return PerEngine<LoadedSettings>().value;
+}
+
+std::optional<Question> ScriptedGrownUpQuestion() {
+  const ServiceSettings& s = Settings();
+  if (!s.scriptPlaying || s.grownUpCheck.first <= 0 || s.grownUpCheck.second <= 0)
+    return std::nullopt;
+  return Question{s.grownUpCheck.first, s.grownUpCheck.second};
 }
 
 }  // namespace services

@@ -59,10 +59,11 @@ class LossTip : public engine::Component {
  public:
   Ref<ui::Text> text;
   Ref<ui::Image> icon;
+  Ref<game::ScoringAndComparing> sheet;
   void OnEnable() override {
-    game::ScoringAndComparing* sheet = game::ScoringAndComparing::Instance.get();
-    if (!sheet) return;
-    const BestTip tip = BestTipOf(game::ExplainScore(*sheet));
+    game::ScoringAndComparing* scores = sheet.get();
+    if (!scores) return;
+    const BestTip tip = BestTipOf(game::ExplainScore(*scores));
     if (ui::Text* t = text.get()) game::ShowWords(*t, tip.words);
     if (ui::Image* i = icon.get()) i->sprite = tip.picture;
   }
@@ -79,16 +80,18 @@ class ScoreExplainedView : public engine::Component {
   std::array<Ref<ui::Text>, kGroups> playerPoints, opponentPoints;
   std::array<std::array<Cell, kCells>, kGroups> cells;
   Ref<ui::Text> tip;
+  Ref<game::ScoringAndComparing> sheet;
+  Ref<game::DressUp> dressup;
 
   void OnEnable() override { Fill(); }
 
  private:
   void Fill() {
-    game::ScoringAndComparing* sheet = game::ScoringAndComparing::Instance.get();
-    if (!sheet) return;
-    const auto explanation = game::ExplainScore(*sheet);
+    game::ScoringAndComparing* scores = sheet.get();
+    if (!scores) return;
+    const auto explanation = game::ExplainScore(*scores);
     std::string opponent = Say("score.them_default").Text();
-    if (game::DressUp* dress = game::DressUp::Instance.get())
+    if (game::DressUp* dress = dressup.get())
       if (ui::Text* name = dress->oppoNameTxt.get(); name && !name->text.empty())
         opponent = name->text;
     for (int g = 0; g < kGroups; ++g) {
@@ -122,9 +125,12 @@ class ScoreExplainedView : public engine::Component {
 
 }  // namespace
 
-void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel) {
+void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel,
+                              game::ScoringAndComparing& sheet, game::DressUp& dress) {
   GameObject& popup = AddPopup(canvas, "ScoreExplainedPanel", Say("score.title"), {960, 1300});
   auto& view = popup.AddComponent<ScoreExplainedView>();
+  view.sheet = &sheet;
+  view.dressup = &dress;
   for (int g = 0; g < kGroups; ++g) {
     GameObject& row =
         ui::AddRectObject(popup, "Group" + std::to_string(g), {0, kRowY[g]}, {900, 320});
@@ -154,6 +160,7 @@ void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel
   if (GameObject* tryAgain = levelCompletePanel.Find("TryAgainText")) {
     GameObject& lossTip = ui::AddRectObject(*tryAgain, "TipText", {0, -115}, {880, 80});
     auto& fill = lossTip.AddComponent<LossTip>();
+    fill.sheet = &sheet;
     fill.icon = &ui::AddImage(lossTip, "Icon", {-395, 0}, {80, 80}, ui::Sprite());
     fill.icon->acceptsTaps = false;
     fill.icon->preserveAspect = true;
