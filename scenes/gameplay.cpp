@@ -298,7 +298,7 @@ void BuildGamePlay(GameObject& root) {
 
   // The spin machine of SpinPanelButton, the main menu's own; it pays
   // through this screen's reward controller.
-  screen.spinPanel = &BuildSpinMachine(canvas, [s] {
+  screen.spinPanel = &BuildSpinMachine(canvas, reward, [s] {
     if (s) s->SpinPanel(game::ClosePanel);
   });
 

@@ -97,13 +97,13 @@ void Shop::GetReward(int index) {
 void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
   SaveData* data = SaveData::Instance.get();
   ShopItemInfo* pack = Selected(L);
-  RewardScript* reward = RewardScript::Instance.get();
+  RewardScript* wallet = reward.get();
   if (data && pack && index == GemPack) {
     Show(getGemsWithRealPricePopup, false);
     data->Gems = SaturatingAdd(data->Gems, pack->rewardGems);
     SaveGame();
   } else if (data && pack && index == CoinPack) {
-    WalletCounter* counter = reward ? reward->coinsAdder.get() : nullptr;
+    WalletCounter* counter = wallet ? wallet->coinsAdder.get() : nullptr;
     if (!counter) {
       // Without the counter the coins could not be shown landing: nothing
       // is bought rather than gems taken for coins that never come.
@@ -116,7 +116,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
       data->Coins = SaturatingAdd(data->Coins, pack->rewardCoins);
       SaveGame();
       RefreshLabels();
-      if (reward->coinTxt) reward->coinTxt->text = std::to_string(coinsBefore);
+      if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(coinsBefore);
       StartCoroutine(ShowBalanceNextFrame(Ref<WalletCounter>(counter)));
       return;
     } else {
@@ -128,10 +128,10 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
 
 void Shop::RefreshLabels() {
   SaveData* data = SaveData::Instance.get();
-  RewardScript* reward = RewardScript::Instance.get();
-  if (!data || !reward) return;
-  if (reward->gemsTxt) reward->gemsTxt->text = std::to_string(data->Gems);
-  if (reward->coinTxt) reward->coinTxt->text = std::to_string(data->Coins);
+  RewardScript* wallet = reward.get();
+  if (!data || !wallet) return;
+  if (wallet->gemsTxt) wallet->gemsTxt->text = std::to_string(data->Gems);
+  if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(data->Coins);
 }
 
 void Shop::disablePopup(GameObject& popup) {
