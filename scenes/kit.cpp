@@ -36,8 +36,8 @@ const std::map<std::string, std::string>& ButtonIcons() {
       {"language.name", "glyph_language"}, {"menu.contest", "glyph_contest"},
       {"menu.design", "glyph_design"},     {"play.go", "glyph_contest"},
       {"profile.edit", "glyph_edit"},      {"profile.next", "glyph_tick"},
-      {"settings.home", "glyph_home"},     {"shop.ask", "glyph_lock"},
-      {"spin.claim", "glyph_daily"},       {"spin.watch", "glyph_play"}};
+      {"shop.ask", "glyph_lock"},          {"spin.claim", "glyph_daily"},
+      {"spin.watch", "glyph_play"}};
   return icons;
 }
 
@@ -118,8 +118,10 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
     float wordsLeft = left;
     if (std::string icon = ButtonIcon(label); !icon.empty()) {
       const float side = 0.46f * drawn.y;
-      ui::AddImage(button.gameObject(), "Icon", {left + side / 2, faceY}, {side, side}, Art(icon))
-          .acceptsTaps = false;
+      ui::Image& picture = ui::AddImage(button.gameObject(), "Icon", {left + side / 2, faceY},
+                                        {side, side}, Art(icon));
+      picture.acceptsTaps = false;
+      picture.preserveAspect = true;
       wordsLeft = left + side + 0.03f * drawn.y;
     }
     ui::Text& words = AddLabel(button.gameObject(), "Text", {(wordsLeft + right) / 2, faceY},
