@@ -140,12 +140,12 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& ar
   list.popPrefab = &AddSavedDoll(preview, 432, 0);
   list.popPrefab->isPopup = true;
   list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 620}, {640, 90}, "", 56);
-  // Said over the preview once its photograph is kept.
+  // Said on the preview's floor, clear of the doll, once its photograph is kept.
   GameObject& photoSaved =
-      ui::AddBox(popup, "PhotoSavedNotice", {0, 190}, {520, 200}, look::kPanel).gameObject();
+      ui::AddImage(popup, "PhotoSavedNotice", {0, -90}, {560, 176}, Art("notice")).gameObject();
   photoSaved.GetComponent<ui::Image>()->acceptsTaps = false;
-  AddPicture(photoSaved, "Picture", {-170, 0}, 120, "glyph_camera");
-  AddLabel(photoSaved, "Text", {70, 0}, {320, 120}, Say("design.photo_saved"), 60);
+  AddPicture(photoSaved, "Picture", {-170, 0}, 110, "glyph_camera");
+  AddLabel(photoSaved, "Text", {60, 0}, {320, 110}, Say("design.photo_saved"), 60);
   photoSaved.SetActive(false);
   ui::InputField& field =
       AddTextField(popup, "RenameField", {0, -290}, {660, 120}, Say("design.type_name"));

@@ -17,9 +17,6 @@ std::string LanguageForLocale(const std::string& locale, const std::vector<std::
 // (kept in the preferences) while the strings table has it, else the
 // system's.
 std::string CurrentLanguage();
-// The language after the current one in table order, round to the first:
-// the settings' language button steps through them.
-std::string NextLanguage();
 // Shows the game in `language` from now on and remembers the choice; every
 // label of the open screens changes at once.
 void ChooseLanguage(const std::string& language);
