@@ -1,11 +1,13 @@
 #include "scenes/design_mode.h"
 
+#include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/recycled_grid.h"
 #include "engine/ui/scroll_view.h"
+#include "game/archives/archive_panels.h"
 #include "game/archives/archives_clone.h"
 #include "game/archives/archives_dressing.h"
 #include "game/content/content.h"
@@ -20,6 +22,7 @@ namespace scenes {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
+using game::ArchivePanels;
 using game::ArchivesClone;
 using game::ButtonScript;
 namespace ui = engine::ui;
@@ -67,9 +70,10 @@ game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
 }
 
 // The picture panel: keep the look, photograph it, see the album, go back.
-void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClone> list,
-                       Ref<GameObject> album) {
+void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
+                       Ref<ArchivesClone> list, Ref<GameObject> album) {
   Ref<ButtonScript> s(&screen);
+  Ref<ArchivePanels> a(&archive);
   // Below the doll's feet and above the small banners in the bottom corners.
   GameObject& panel =
       AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 400}, "panel", {0, -675});
@@ -77,8 +81,8 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClo
   panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
   Ref<GameObject> p(&panel);
   AddArtButton(panel, "SaveToArchiveButton", {-310, -50}, {290, 150}, "button_wide",
-               Say("design.save"), [s] {
-                 if (s) s->SaveArchives();
+               Say("design.save"), [a] {
+                 if (a) a->SaveArchives();
                });
   AddArtButton(
       panel, "TakePictureButton", {0, -50}, {290, 150}, "button_wide", Say("common.photo"),
@@ -140,8 +144,9 @@ ui::InputField& AddNameField(GameObject& parent, Vec2 at) {
 
 // The popup of one saved character: a larger preview, its name, and what can
 // be done with it.
-void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& list) {
-  Ref<ButtonScript> s(&screen);
+void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
+                     ArchivesClone& list) {
+  Ref<ArchivePanels> a(&archive);
   Ref<ArchivesClone> l(&list);
   GameObject& popup = AddPopup(canvas, "EditPopup", "", {820, 1400});
   GameObject& preview = ui::AddRectObject(popup, "Preview", {0, 190}, {432, 768});
@@ -156,8 +161,8 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& li
                  if (l) l->nameEdit();
                });
   AddArtButton(popup, "EditButton", {195, -440}, {360, 130}, "button_wide", Say("design.dress"),
-               [s] {
-                 if (s) s->ArchivesPanel(1);
+               [a] {
+                 if (a) a->ArchivesPanel(1);
                });
   AddArtButton(
       popup, "DeleteButton", {-195, -590}, {360, 130}, "button_wide_blue", Say("design.delete"),
@@ -178,9 +183,9 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& li
   screen.editPopup = &popup;
 }
 
-void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& list,
-                       Ref<GameObject> album) {
-  Ref<ButtonScript> s(&screen);
+void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
+                       ArchivesClone& list, Ref<GameObject> album) {
+  Ref<ArchivePanels> a(&archive);
   GameObject& panel = AddPopup(canvas, "ArchivePanel", Say("archive.title"), {980, 1640});
   screen.archivesPanel = &panel;
   ui::Image& view = ui::AddBox(panel, "ArchiveScroller", {0, 20}, {900, 1280}, {1, 1, 1, 0.5f});
@@ -203,8 +208,8 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& 
   screen.avatarNoExistPopup = &none;
 
   AddArtButton(panel, "NewLookButton", {-300, -720}, {300, 130}, "button_wide", Say("archive.new"),
-               [s] {
-                 if (s) s->ArchivePanelOff("GamePlay");
+               [a] {
+                 if (a) a->ArchivePanelOff("GamePlay");
                });
   AddArtButton(
       panel, "AlbumButton", {0, -720}, {260, 130}, "button_wide_blue", Say("common.album"),
@@ -214,12 +219,12 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& 
       look::kPurple);
   AddArtButton(
       panel, "MenuButton", {300, -720}, {260, 130}, "button_wide_blue", Say("archive.menu"),
-      [s] {
-        if (s) s->ArchivePanelOff("MainMenu");
+      [a] {
+        if (a) a->ArchivePanelOff("MainMenu");
       },
       look::kPurple);
-  AddCloseButton(panel, [s] {
-    if (s) s->closeArchivesPanel();
+  AddCloseButton(panel, [a] {
+    if (a) a->closeArchivesPanel();
   });
 }
 
@@ -289,18 +294,34 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   return panel;
 }
 
+// The archive editing context lives in the persistent area from the consent
+// scene on; nullptr when the game started elsewhere.
+game::GameManager* PersistentGameManager() {
+  auto& persistent = engine::Engine::Current().persistentRoot();
+  for (game::GameManager* manager : persistent.GetComponentsInChildren<game::GameManager>(true))
+    if (!manager->gameObject().isDestroyed()) return manager;
+  return nullptr;
+}
+
 }  // namespace
 
-void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript& screen) {
+void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript& screen,
+                       ArchivePanels& archive) {
   auto& list = controllers.AddChild("ArchivesClone").AddComponent<ArchivesClone>();
+  game::GameManager* manager = PersistentGameManager();
+  list.screen = &screen;
+  list.manager = manager;
+  archive.screen = &screen;
+  archive.list = &list;
+  archive.manager = manager;
   auto& camera = controllers.AddChild("TakeScreenshot").AddComponent<game::TakeScreenshot>();
   camera.GameName = kAlbumName;
   camera.ScreenShotName = kPicturePrefix;
 
   GameObject& album = BuildAlbum(canvas, camera);
-  BuildArchivePanel(canvas, screen, list, &album);
-  BuildEntryPopup(canvas, screen, list);
-  BuildPicturePanel(canvas, screen, &list, &album);
+  BuildArchivePanel(canvas, screen, archive, list, &album);
+  BuildEntryPopup(canvas, screen, archive, list);
+  BuildPicturePanel(canvas, screen, archive, &list, &album);
   // The album and the picked picture come over the panels that open them.
   album.SetAsLastSibling();
   ui::Image& picked = ui::AddImage(canvas, "PickedPicture", {0, 80}, {1000, 1400}, {});

@@ -154,6 +154,7 @@ void BuildGamePlay(GameObject& root) {
   // reload of the save happens in the first frame and never between the
   // contest's count of the match and the save that follows it.
   auto& versus = controllers.AddChild("VsAnimPlay").AddComponent<game::VsAnimPlay>();
+  auto& archive = controllers.AddChild("ArchivePanels").AddComponent<game::ArchivePanels>();
   // Each controller is handed the ones it works with.
   auto& view = screenObject.AddComponent<game::ContestScreen>();
   view.buttons = &screen;
@@ -215,6 +216,7 @@ void BuildGamePlay(GameObject& root) {
   BuildItemBar(allScrollers, c, dress);
   Ref<DressUp> d(&dress);
   Ref<ButtonScript> s(&screen);
+  Ref<game::ArchivePanels> a(&archive);
   // After the dress-up controller has collected every scroller's items, only
   // the skin scroller stays in view.
   controllers.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
@@ -247,8 +249,8 @@ void BuildGamePlay(GameObject& root) {
          if (s) s->FlipCharacter();
        }},
       {"ArchiveButton", "icon_archive",
-       [s] {
-         if (s) s->ArchivesPanel(0);
+       [a] {
+         if (a) a->ArchivesPanel(0);
        }},
   };
   for (int i = 0; i < 4; ++i) {
@@ -296,7 +298,7 @@ void BuildGamePlay(GameObject& root) {
 
   // The spin machine of SpinPanelButton, the main menu's own; it pays
   // through this screen's reward controller.
-  screen.spinPanel = &BuildSpinMachine(canvas, [s] {
+  screen.spinPanel = &BuildSpinMachine(canvas, reward, [s] {
     if (s) s->SpinPanel(game::ClosePanel);
   });
 
@@ -322,7 +324,7 @@ void BuildGamePlay(GameObject& root) {
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
   BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, sheet, dress);
   BuildUnlockPopups(canvas, screen, dress, reward);
-  BuildDesignPanels(canvas, controllers, screen);
+  BuildDesignPanels(canvas, controllers, screen, archive);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

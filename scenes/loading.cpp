@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/builders.h"
+#include "game/ads/ads_manager.h"
 #include "game/motion/small_motions.h"
 #include "scenes/kit.h"
 #include "scenes/scenes.h"
@@ -29,7 +30,9 @@ void BuildLoading(engine::GameObject& root) {
     breathe.canWait = true;
     breathe.waitTime = 0.3f + 0.25f * i;
   }
-  canvas.AddComponent<game::Loading>().Bar = &AddProgressBar(canvas, -560);
+  auto& loading = canvas.AddComponent<game::Loading>();
+  loading.Bar = &AddProgressBar(canvas, -560);
+  loading.adverts = game::AdsManager::Instance.get();  // the facade of the whole run
   DrawPicturesWhenReady(canvas);
 }
 

@@ -213,17 +213,15 @@ void CoinBar::OnEnable() {
 
 void CoinBar::AddCoin_withAnimation(GameObject& pos) {
   engine::Vec3 p = pos.position();
-  if (CoinHandler* handler = CoinHandler::Instance.get())
-    handler->Coins_Update(true, 0.2f, {p.x, p.y});
+  if (CoinHandler* pool = handler.get()) pool->Coins_Update(true, 0.2f, {p.x, p.y});
 }
 
 void CoinBar::SpendCoin_withAnimation(GameObject& pos) {
-  if (CoinHandler* handler = CoinHandler::Instance.get()) handler->Spend_Coins(pos.position());
+  if (CoinHandler* pool = handler.get()) pool->Spend_Coins(pos.position());
 }
 
 void CoinBar::AddCoin() {
-  if (CoinHandler* handler = CoinHandler::Instance.get())
-    handler->Coins_Update(false, 0.2f, {0, 0});
+  if (CoinHandler* pool = handler.get()) pool->Coins_Update(false, 0.2f, {0, 0});
 }
 
 void CoinBar::SubtractCoin() {

@@ -99,7 +99,7 @@ void Shop::GetReward(int index) {
 void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
   SaveData* data = SaveData::Instance.get();
   ShopItemInfo* pack = Selected(L);
-  RewardScript* reward = RewardScript::Instance.get();
+  RewardScript* wallet = reward.get();
   if (data && pack && index == GemPack) {
     if (GemPurchases* purchases = GemPurchases::Instance.get()) {
       Show(getGemsWithRealPricePopup, false);
@@ -108,7 +108,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
       engine::Log("Shop: no store in this scene; nothing is bought");
     }
   } else if (data && pack && index == CoinPack) {
-    CoinsAdder* counter = reward ? reward->coinsAdder.get() : nullptr;
+    WalletCounter* counter = wallet ? wallet->coinsAdder.get() : nullptr;
     if (!counter) {
       // Without the counter the coins could not be shown landing: nothing
       // is bought rather than gems taken for coins that never come.
@@ -121,8 +121,8 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
       data->Coins = SaturatingAdd(data->Coins, pack->rewardCoins);
       SaveGame();
       RefreshLabels();
-      if (reward->coinTxt) reward->coinTxt->text = std::to_string(coinsBefore);
-      StartCoroutine(ShowBalanceNextFrame(Ref<CountingLabel>(counter)));
+      if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(coinsBefore);
+      StartCoroutine(ShowBalanceNextFrame(Ref<WalletCounter>(counter)));
       return;
     } else {
       Show(gemsNotEnoughPopup, true);
@@ -133,10 +133,10 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
 
 void Shop::RefreshLabels() {
   SaveData* data = SaveData::Instance.get();
-  RewardScript* reward = RewardScript::Instance.get();
-  if (!data || !reward) return;
-  if (reward->gemsTxt) reward->gemsTxt->text = std::to_string(data->Gems);
-  if (reward->coinTxt) reward->coinTxt->text = std::to_string(data->Coins);
+  RewardScript* wallet = reward.get();
+  if (!data || !wallet) return;
+  if (wallet->gemsTxt) wallet->gemsTxt->text = std::to_string(data->Gems);
+  if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(data->Coins);
 }
 
 void Shop::disablePopup(GameObject& popup) {

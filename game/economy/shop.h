@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/contest/reward_script.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ class Shop : public engine::Component {
   static inline engine::Ref<Shop> Instance;
 
   ShopSelectedItem selectedItem = ShopSelectedItem::coin;
+  engine::Ref<RewardScript> reward;  // the menu's wallet labels and coin counter
   engine::Ref<engine::GameObject> coinScroller, gemsScroller;
   engine::Ref<engine::GameObject> getCoinsWithGemsPopup;      // "GetCoinWihGems"
   engine::Ref<engine::GameObject> getGemsWithRealPricePopup;  // "GetGemsWihRealPrice"

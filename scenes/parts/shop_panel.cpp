@@ -87,24 +87,26 @@ void AddPurchaseResult(GameObject& canvas, game::GemPurchases& purchases) {
 
 }  // namespace
 
-void AddMenuWallet(GameObject& root, ui::Text& coins, ui::Text& gems) {
+game::RewardScript& AddMenuWallet(GameObject& root, ui::Text& coins, ui::Text& gems) {
   auto& reward = root.AddChild("RewardScript").AddComponent<game::RewardScript>();
   reward.coinTxt = &coins;
   reward.gemsTxt = &gems;
   auto& counter = coins.gameObject().parent()->AddComponent<game::CoinsAdder>();
   counter.coins = &coins;
   reward.coinsAdder = &counter;
+  return reward;
 }
 
-GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
+GameObject& BuildShopPanel(GameObject& canvas, const MenuControllers& controllers) {
   const MenuTables& tables = MenuTables::Get();
-  Ref<game::MainMenuManager> m(&menu);
+  Ref<game::MainMenuManager> m(&controllers.menu);
   GameObject& panel = AddPopup(canvas, "ShopPanel", Say("menu.shop"), {960, 1320});
   AddCloseButton(panel, [m] {
     if (m) m->ShopPanel(game::ClosePanel);
   });
   GameObject& controller = panel.AddChild("Shop");
   auto& shop = controller.AddComponent<Shop>();
+  shop.reward = &controllers.reward;
   Ref<Shop> s(&shop);
   // Beside the panel, so that it is there with the menu: it grants the
   // purchases approved while the game was away when the menu starts.
