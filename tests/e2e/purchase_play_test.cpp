@@ -52,11 +52,10 @@ class PurchasePlayTest : public testing_support::AppScriptTest {
 };
 
 TEST_F(PurchasePlayTest, AGrownUpBuysGems) {
-  ASSERT_EQ(Play(kToTheSheet +
-                 "wait 0.6\n"
-                 "expect-text PurchaseResultText Thank you! 50 gems were added.\n"
-                 "tap PurchaseResultPopup/OkButton\n"
-                 "expect-text GemsText 50\n"),
+  ASSERT_EQ(Play(kToTheSheet + "wait 0.6\n"
+                               "expect-text PurchaseResultText Thank you! 50 gems were added.\n"
+                               "tap PurchaseResultPopup/OkButton\n"
+                               "expect-text GemsText 50\n"),
             "");
   EXPECT_EQ(SavedGems(), 50);
 }
@@ -65,8 +64,7 @@ TEST_F(PurchasePlayTest, KilledBetweenTheApprovalAndTheGrantItIsGrantedOnceAtThe
   ASSERT_EQ(Play(kToTheSheet), "");
   // Frame by frame until the store has approved; the app dies before it hears.
   int frames = 0;
-  while (services::store::Unconsumed().empty() && frames++ < 120)
-    game->engine().Step(1.0f / 60);
+  while (services::store::Unconsumed().empty() && frames++ < 120) game->engine().Step(1.0f / 60);
   ASSERT_EQ(services::store::Unconsumed().size(), 1u);
   StartAgain();
   EXPECT_EQ(SavedGems(), 0);
