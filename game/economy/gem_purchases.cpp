@@ -98,8 +98,8 @@ void GemPurchases::Finish(Result result, const Purchase& purchase) {
 
 void GemPurchases::ShowResult(const Words& words, int32_t gems) {
   SaveData* data = SaveData::Instance.get();
-  RewardScript* reward = RewardScript::Instance.get();
-  if (data && reward && reward->gemsTxt) reward->gemsTxt->text = std::to_string(data->Gems);
+  RewardScript* wallet = reward.get();
+  if (data && wallet && wallet->gemsTxt) wallet->gemsTxt->text = std::to_string(data->Gems);
   if (resultTxt) ShowWords(*resultTxt, words);
   if (resultGem) resultGem->SetActive(gems > 0);
   if (resultPopup) {

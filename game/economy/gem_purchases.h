@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/content/strings.h"
+#include "game/contest/reward_script.h"
 #include "services/store.h"
 
 namespace game {
@@ -18,8 +19,6 @@ namespace game {
 // was closed or crashed is granted when the main menu next starts.
 class GemPurchases : public engine::Component {
  public:
-  static inline engine::Ref<GemPurchases> Instance;
-
   struct Product {
     std::string id;
     int32_t gems = 0;
@@ -28,8 +27,8 @@ class GemPurchases : public engine::Component {
   engine::Ref<engine::GameObject> resultPopup;  // "PurchaseResultPopup"
   engine::Ref<engine::ui::Text> resultTxt;
   engine::Ref<engine::GameObject> resultGem;  // the gem picture beside gems granted
+  engine::Ref<RewardScript> reward;           // the menu's wallet labels
 
-  void Awake() override { Instance = this; }
   void Start() override { GrantUnconsumed(); }
 
   void Buy(const std::string& product);

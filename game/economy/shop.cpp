@@ -101,9 +101,9 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
   ShopItemInfo* pack = Selected(L);
   RewardScript* wallet = reward.get();
   if (data && pack && index == GemPack) {
-    if (GemPurchases* purchases = GemPurchases::Instance.get()) {
+    if (GemPurchases* store = purchases.get()) {
       Show(getGemsWithRealPricePopup, false);
-      purchases->Buy(pack->product);
+      store->Buy(pack->product);
     } else {
       engine::Log("Shop: no store in this scene; nothing is bought");
     }

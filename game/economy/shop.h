@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/contest/reward_script.h"
+#include "game/economy/gem_purchases.h"
 
 namespace game {
 
@@ -39,7 +40,8 @@ class Shop : public engine::Component {
   static inline engine::Ref<Shop> Instance;
 
   ShopSelectedItem selectedItem = ShopSelectedItem::coin;
-  engine::Ref<RewardScript> reward;  // the menu's wallet labels and coin counter
+  engine::Ref<RewardScript> reward;     // the menu's wallet labels and coin counter
+  engine::Ref<GemPurchases> purchases;  // buys the gem packs
   engine::Ref<engine::GameObject> coinScroller, gemsScroller;
   engine::Ref<engine::GameObject> getCoinsWithGemsPopup;      // "GetCoinWihGems"
   engine::Ref<engine::GameObject> getGemsWithRealPricePopup;  // "GetGemsWihRealPrice"

@@ -111,6 +111,8 @@ GameObject& BuildShopPanel(GameObject& canvas, const MenuControllers& controller
   // Beside the panel, so that it is there with the menu: it grants the
   // purchases approved while the game was away when the menu starts.
   auto& purchases = canvas.AddChild("GemPurchases").AddComponent<game::GemPurchases>();
+  purchases.reward = &controllers.reward;
+  shop.purchases = &purchases;
 
   AddLabel(panel, "CoinsTitle", {0, 410}, {800, 80}, Say("shop.coins_title"), 52, look::kPink);
   GameObject& coinScroller = ui::AddRectObject(panel, "CoinScroller", {0, 220}, {900, 260});
