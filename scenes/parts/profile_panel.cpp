@@ -60,7 +60,8 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
 
   // The badge on the menu's profile panel.
   if (GameObject* badge = menu.profilePanel.get()) {
-    ui::Image& pic = ui::AddImage(*badge, "ProfilePicButton", {0, 250}, {300, 300}, {});
+    ui::Image& pic =
+        ui::AddImage(*badge, "ProfilePicButton", {0, 250}, {300, 300}, Art("avatar_empty"));
     pic.preserveAspect = true;
     profile.ProfilePic = &pic;
     profile.Profile_btn = &pic.gameObject().AddComponent<ui::Button>();
