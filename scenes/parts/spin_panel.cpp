@@ -103,7 +103,8 @@ GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
   notice.gameObject().SetActive(false);
   spin.noVideoNotice = &notice.gameObject();
   ui::Text& stopped =
-      AddLabel(panel, "SpinNoRewardText", {50, -720}, {820, 100}, Say("spin.video_stopped"), 44);
+      AddLabel(panel, "SpinNoRewardText", {50, -730}, {820, 130}, Say("spin.video_stopped"), 40);
+  stopped.wrap = true;
   ui::AddImage(stopped.gameObject(), "Icon", {-470, 0}, {90, 90}, Art("badge_video")).acceptsTaps =
       false;
   stopped.gameObject().SetActive(false);
