@@ -109,6 +109,7 @@ void BuildMainMenu(GameObject& root) {
       if (m) (m.get()->*panel)(game::ClosePanel);
     });
     if (exit) {
+      AddPicture(popup, "Picture", {0, 50}, 130, "glyph_exit");
       AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", Say("common.yes"),
                    [m] {
                      if (m) m->ExitApplication();

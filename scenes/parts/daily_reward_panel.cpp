@@ -59,8 +59,9 @@ GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const ga
                             const game::Words& message, const std::string& buttonName,
                             const game::Words& buttonLabel, ui::Text** text) {
   GameObject& popup = AddPopup(panel, name, title, {800, 560}, "popup");
+  AddPicture(popup, "Picture", {0, 60}, 120, "glyph_calendar");
   ui::Text& label =
-      AddLabel(popup, "MessageText", {0, 20}, {660, 200}, message, 44, look::kInk, false);
+      AddLabel(popup, "MessageText", {0, -50}, {660, 120}, message, 44, look::kInk, false);
   label.wrap = true;
   if (text) *text = &label;
   Ref<GameObject> self(&popup);

@@ -132,7 +132,7 @@ GameObject& BuildShopPanel(GameObject& canvas, const MenuControllers& controller
                             look::kInk, false);
   free.wrap = true;
   AddArtButton(
-      gemPopup, "ConfirmButton", {0, -245}, {620, 170}, "button_wide_green", Say("shop.ask"),
+      gemPopup, "ConfirmButton", {0, -245}, {620, 200}, "button_wide_green", Say("shop.ask"),
       [s] {
         game::GrownUpCheck::Ask([s] {
           if (s) s->GetReward(game::Shop::GemPack);
@@ -142,7 +142,8 @@ GameObject& BuildShopPanel(GameObject& canvas, const MenuControllers& controller
 
   GameObject& notEnough =
       AddShopPopup(panel, shop, "GemsNotEnoughPopup", Say("common.not_enough_gems"), {800, 560});
-  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, 20}, {660, 160}, Say("shop.need_gems"),
+  AddLockedPicture(notEnough, {-30, 70}, "gem");
+  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, -60}, {660, 110}, Say("shop.need_gems"),
                             44, look::kInk, false);
   hint.wrap = true;
   Ref<GameObject> ne(&notEnough);

@@ -81,7 +81,7 @@ GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
   spin.spinUnPressBtn = Art("button_wide_green");
   spin.spinPressBtn = Art("button_wide_green_pressed");
   spin.spinBtn = &AddArtButton(
-      panel, "SpinVideoButton", {0, -560}, {560, 170}, "button_wide_green", Say("spin.watch"),
+      panel, "SpinVideoButton", {0, -560}, {560, 200}, "button_wide_green", Say("spin.watch"),
       [s] {
         if (s) s->playSpinAnim();
       },
