@@ -263,12 +263,14 @@ void BuildGamePlay(GameObject& root) {
         if (s) s->SpinPanel(game::OpenPanel);
       },
       look::kPurple);
+  // Escape goes home from dressing too.
   AddArtButton(
       buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "",
       [s] {
         if (s) s->NextScene("MainMenu");
       },
-      look::kPurple);
+      look::kPurple)
+      .back = true;
   const engine::Color presets[4] = {
       {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
   for (int i = 0; i < 4; ++i) {
@@ -310,7 +312,8 @@ void BuildGamePlay(GameObject& root) {
       [s] {
         if (s) s->Retry(ButtonScript::BackToDressing);
       },
-      look::kPurple);
+      look::kPurple)
+      .back = true;
   screen.submitPopUp = &submit;
 
   game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);
