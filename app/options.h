@@ -13,6 +13,9 @@ struct Options {
   std::string script;
   long monkey = 0;    // > 0: a random player plays that many actions (see monkey.h)
   bool time = false;  // print start-up and frame times
+  // When set, every frame is drawn (headless too) and its times are written
+  // to this file, a line a frame.
+  std::string frameTimes;
   bool help = false;
   bool version = false;
 };

@@ -86,7 +86,8 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   {
     GameObject& popup =
         AddPopup(canvas, "ItemUnlockWithVideoPopup", Say("unlock.video"), {860, 640});
-    AddArtButton(popup, "VideoButton", {0, -120}, {420, 160}, "button_wide_blue",
+    AddLockedPicture(popup, {-30, 70}, "glyph_play");
+    AddArtButton(popup, "VideoButton", {0, -150}, {420, 160}, "button_wide_blue",
                  Say("common.video"), video, look::kPurple);
     AddCloseButton(popup, closer(popup));
     screen.videoUnlockPopUp = &popup;
@@ -94,7 +95,8 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   {
     GameObject& popup =
         AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", Say("unlock.daily"), {860, 640});
-    AddLabel(popup, "Text", {0, -40}, {700, 200}, Say("unlock.daily_text"), 44, look::kInk, false)
+    AddPicture(popup, "Picture", {0, 70}, 140, "glyph_calendar");
+    AddLabel(popup, "Text", {0, -140}, {700, 160}, Say("unlock.daily_text"), 44, look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
     screen.itemUnlockDailyRewardPopUp = &popup;
@@ -107,7 +109,8 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     GameObject& popup =
         AddPopup(canvas, name, coins ? Say("play.not_enough_coins") : Say("common.not_enough_gems"),
                  {820, 600});
-    AddLabel(popup, "Text", {0, -40}, {680, 200},
+    AddLockedPicture(popup, {-30, 60}, coins ? "coin" : "gem");
+    AddLabel(popup, "Text", {0, -140}, {680, 150},
              coins ? Say("play.earn_coins") : Say("play.get_gems"), 44, look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
@@ -115,6 +118,7 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   }
   {
     GameObject& popup = AddPopup(canvas, "ResetItemsPopup", Say("play.reset"), {820, 600});
+    AddPicture(popup, "Picture", {0, 50}, 130, "glyph_reset");
     AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", Say("common.yes"),
                  [s] {
                    if (s) s->Retry(ButtonScript::ResetLook);
@@ -124,8 +128,9 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   }
   {
     GameObject& popup =
-        AddPopup(canvas, "VideoNotAvailablePopup", Say("common.no_video"), {820, 420});
-    AddLabel(popup, "Text", {0, -60}, {680, 120}, Say("play.try_later"), 44, look::kInk, false);
+        AddPopup(canvas, "VideoNotAvailablePopup", Say("common.no_video"), {820, 560});
+    AddPicture(popup, "Picture", {0, 40}, 120, "glyph_play").color.a = 0.5f;
+    AddLabel(popup, "Text", {0, -130}, {680, 120}, Say("play.try_later"), 44, look::kInk, false);
     screen.videoAdNotAvailablePopUp = &popup;
   }
 }
@@ -154,6 +159,7 @@ void BuildGamePlay(GameObject& root) {
   // reload of the save happens in the first frame and never between the
   // contest's count of the match and the save that follows it.
   auto& versus = controllers.AddChild("VsAnimPlay").AddComponent<game::VsAnimPlay>();
+  auto& archive = controllers.AddChild("ArchivePanels").AddComponent<game::ArchivePanels>();
   // Each controller is handed the ones it works with.
   auto& view = screenObject.AddComponent<game::ContestScreen>();
   view.buttons = &screen;
@@ -215,6 +221,7 @@ void BuildGamePlay(GameObject& root) {
   BuildItemBar(allScrollers, c, dress);
   Ref<DressUp> d(&dress);
   Ref<ButtonScript> s(&screen);
+  Ref<game::ArchivePanels> a(&archive);
   // After the dress-up controller has collected every scroller's items, only
   // the skin scroller stays in view.
   controllers.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
@@ -247,8 +254,8 @@ void BuildGamePlay(GameObject& root) {
          if (s) s->FlipCharacter();
        }},
       {"ArchiveButton", "icon_archive",
-       [s] {
-         if (s) s->ArchivesPanel(0);
+       [a] {
+         if (a) a->ArchivesPanel(0);
        }},
   };
   for (int i = 0; i < 4; ++i) {
@@ -273,37 +280,50 @@ void BuildGamePlay(GameObject& root) {
       .back = true;
   const engine::Color presets[4] = {
       {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
+  // The tints, two by two below the side buttons and above the item bar.
   for (int i = 0; i < 4; ++i) {
     ui::Button& swatch = AddArtButton(
-        buttons, "TintButton" + std::to_string(i), {-450, -25 - i * 104.0f}, {92, 92},
-        "tint_swatch", "",
+        buttons, "TintButton" + std::to_string(i),
+        {-470 + (i % 2) * 130.0f, -60 - (i / 2) * 130.0f}, {120, 120}, "tint_swatch", "",
         [s, i] {
           if (s) s->ColorChange(i);
         },
         presets[i]);
-    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {70, 70}, Art("tint_swatch"), presets[i])
+    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {92, 92}, Art("tint_swatch"), presets[i])
         .acceptsTaps = false;
   }
   // The tint's strength, across the wall above the doll's head: the floor
-  // under her feet stays clear in every room.
-  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, 760}, {520, 28}, {1, 1, 1, 0.85f});
-  GameObject& sliderObject = track.gameObject();
+  // under her feet stays clear in every room. A finger grabs it anywhere in
+  // its tall box; the drop before it says it tints, faint at the left and
+  // strong at the right.
+  ui::Image& grab = ui::AddBox(buttons, "TintSlider", {0, 750}, {520, 120}, {1, 1, 1, 0});
+  GameObject& sliderObject = grab.gameObject();
   auto& slider = sliderObject.AddComponent<ui::Slider>();
-  ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 28}, look::kPink);
+  ui::AddBox(sliderObject, "Track", {0, 0}, {520, 36}, {1, 1, 1, 0.85f}).acceptsTaps = false;
+  ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 36}, look::kPink);
   fill.acceptsTaps = false;
   slider.fill = &fill;
-  slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {44, 64}, look::kInk).gameObject();
+  slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {48, 96}, look::kInk).gameObject();
+  slider.handle->GetComponent<ui::Image>()->acceptsTaps = false;
+  for (int strong = 0; strong < 2; ++strong) {
+    ui::Image& drop = ui::AddImage(sliderObject, strong ? "StrongTint" : "FaintTint",
+                                   {strong ? 305.0f : -305.0f, 0}, {strong ? 76.0f : 56.0f, 90},
+                                   Art("glyph_tint"), {1, 1, 1, strong ? 1.0f : 0.45f});
+    drop.acceptsTaps = false;
+    drop.preserveAspect = true;
+  }
   slider.SetValueWithoutNotify(0.5f);
   screen.colorSlider = &slider;
 
   // The spin machine of SpinPanelButton, the main menu's own; it pays
   // through this screen's reward controller.
-  screen.spinPanel = &BuildSpinMachine(canvas, [s] {
+  screen.spinPanel = &BuildSpinMachine(canvas, reward, [s] {
     if (s) s->SpinPanel(game::ClosePanel);
   });
 
   // Submitting a look.
   GameObject& submit = AddPopup(canvas, "SubmitPopup", Say("play.ready"), {860, 640});
+  AddPicture(submit, "Picture", {0, 40}, 150, "glyph_contest");
   AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", Say("play.go"), [s] {
     if (s) s->startBattle();
   });
@@ -325,7 +345,7 @@ void BuildGamePlay(GameObject& root) {
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
   BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, sheet, dress);
   BuildUnlockPopups(canvas, screen, dress, reward);
-  BuildDesignPanels(canvas, controllers, screen);
+  BuildDesignPanels(canvas, controllers, screen, archive);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

@@ -460,11 +460,14 @@ void Platform::DrawFrame() {
     frameDrawn_ = false;
     return;
   }
+  const auto start = std::chrono::steady_clock::now();
   graphics_->BeginFrame({0, 0, 0, 1});
   if (drawer_) drawer_(*graphics_);
   frameDrawn_ = true;
   ++framesDrawn_;
   if (window_) Present();
+  lastDrawMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Platform::Present() {

@@ -29,7 +29,8 @@ bool Reachable(Engine& engine, GameObject& g) {
       view && !CanvasBox(view->gameObject()).Contains(WorldCenter(g))) {
     Graphic* hit = HitTest(engine, WorldCenter(view->gameObject()));
     GameObject& viewObject = view->gameObject();
-    return hit && (&hit->gameObject() == &viewObject || hit->gameObject().IsDescendantOf(viewObject));
+    return hit &&
+           (&hit->gameObject() == &viewObject || hit->gameObject().IsDescendantOf(viewObject));
   }
   return TapPoint(engine, g, why).has_value();
 }
@@ -102,8 +103,8 @@ void FocusRing::Focus(GameObject& object) {
   Vec2 centre = WorldCenter(object);
   if (CanvasBox(view->gameObject()).Contains(centre)) return;
   Vec2 middle = WorldCenter(view->gameObject());
-  view->ScrollBy({view->horizontal ? middle.x - centre.x : 0,
-                  view->vertical ? middle.y - centre.y : 0});
+  view->ScrollBy(
+      {view->horizontal ? middle.x - centre.x : 0, view->vertical ? middle.y - centre.y : 0});
 }
 
 void FocusRing::Move(Vec2 direction) {
@@ -128,7 +129,8 @@ void FocusRing::Move(Vec2 direction) {
     if (along < 1) continue;  // not that way
     float across = std::fabs(sideways ? d.y : d.x);
     ClipBox b = CanvasBox(*g);
-    bool inLine = sideways ? b.bottom < a.top && b.top > a.bottom : b.left < a.right && b.right > a.left;
+    bool inLine =
+        sideways ? b.bottom < a.top && b.top > a.bottom : b.left < a.right && b.right > a.left;
     float score = inLine ? along : along + 2 * across;
     if (!best || (inLine && !bestInLine) || (inLine == bestInLine && score < bestScore))
       best = g, bestInLine = inLine, bestScore = score;
