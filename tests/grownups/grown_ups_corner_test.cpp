@@ -10,8 +10,8 @@
 #include "game/grownups/usage_log.h"
 #include "game/state/utc_clock.h"
 #include "services/settings.h"
-#include "tests/menus/menu_fixture.h"
 #include "tests/storage/files.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 
