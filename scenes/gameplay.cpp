@@ -135,19 +135,18 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   }
 }
 
-}  // namespace
+// The screen's controllers, each handed the ones it works with.
+struct GamePlayControllers {
+  GameObject& object;  // "Controllers", shown throughout
+  DressUp& dress;
+  ButtonScript& screen;
+  game::ScoringAndComparing& sheet;
+  RewardScript& reward;
+  game::VsAnimPlay& versus;
+  game::ArchivePanels& archive;
+};
 
-void BuildGamePlay(GameObject& root) {
-  const game::Content& content = game::Content::Get();
-  const game::Catalogue& c = content.catalogue();
-
-  // The save components and the sound player come first: the controllers
-  // below reload the save before their first frame.
-  AddSaveComponents(root);
-  AddSoundManager(root);
-  AddGrownUpCheck(root);
-
-  GameObject& canvas = AddCanvas(root);
+GamePlayControllers AddControllers(GameObject& root) {
   GameObject& controllers = root.AddChild("Controllers");
   auto& dress = controllers.AddChild("DressUp").AddComponent<DressUp>();
   GameObject& screenObject = controllers.AddChild("ButtonScript");
@@ -174,9 +173,14 @@ void BuildGamePlay(GameObject& root) {
   sheet.reward = &reward;
   reward.screen = &screen;
   reward.dressup = &dress;
-  scenes::FillItemSprites(c, dress);
+  return {controllers, dress, screen, sheet, reward, versus, archive};
+}
 
-  // Background, tint and the two dolls.
+// Background, tint, the scoring stage (returned) and the two dolls.
+GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c,
+                                    const GamePlayControllers& k) {
+  DressUp& dress = k.dress;
+  ButtonScript& screen = k.screen;
   ui::Image& bg =
       AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
                     {0.93f, 0.88f, 1, 1});
@@ -199,8 +203,14 @@ void BuildGamePlay(GameObject& root) {
   screen.character = player.root;
   dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", kPlayerDollPosition, 14)
                                  .GetComponent<ui::ParticleEffect>();
+  return stage;
+}
 
-  // Wallet bars; the coin counter pays earned coins into the wallet.
+// The wallet bars, the coin bar (returned) with the counter that pays earned
+// coins into the wallet.
+GameObject& BuildWalletBars(GameObject& canvas, const GamePlayControllers& k) {
+  ButtonScript& screen = k.screen;
+  RewardScript& reward = k.reward;
   ui::Text* coinsText = nullptr;
   ui::Text* gemsText = nullptr;
   GameObject& coinsBar =
@@ -214,68 +224,28 @@ void BuildGamePlay(GameObject& root) {
   adder.coins = coinsText;
   reward.coinsAdder = &adder;
   gemsBar.AddComponent<game::GemsAdder>().gems = gemsText;
+  return coinsBar;
+}
 
-  // Dressing: the category bar and the item scrollers.
+// Dressing: the category bar and the item scrollers.
+void BuildDressing(GameObject& canvas, const game::Catalogue& c, const GamePlayControllers& k) {
+  DressUp& dress = k.dress;
   GameObject& allScrollers = AddLayer(canvas, "AllScrollers");
-  screen.allScrollers = &allScrollers;
+  k.screen.allScrollers = &allScrollers;
   BuildItemBar(allScrollers, c, dress);
   Ref<DressUp> d(&dress);
-  Ref<ButtonScript> s(&screen);
-  Ref<game::ArchivePanels> a(&archive);
   // After the dress-up controller has collected every scroller's items, only
   // the skin scroller stays in view.
-  controllers.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
+  k.object.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
     if (!d) return;
     for (int cat = 1; cat < game::kCategoryCount; ++cat)
       if (GameObject* g = d->scrollers[cat].get()) g->SetActive(false);
   };
+}
 
-  // The button bar.
-  GameObject& buttons = AddLayer(canvas, "Buttons");
-  screen.buttons = &buttons;
-  AddArtButton(buttons, "DoneButton", {430, -330}, {190, 190}, "icon_done", "", [s] {
-    if (s) s->preview();
-  });
-  const struct {
-    const char* name;
-    const char* art;
-    std::function<void()> action;
-  } side[] = {
-      {"TakeOffButton", "icon_takeoff",
-       [d] {
-         if (d) d->UnEquip();
-       }},
-      {"ResetButton", "icon_reset",
-       [s] {
-         if (s) s->OnResetPopUp();
-       }},
-      {"FlipButton", "icon_flip",
-       [s] {
-         if (s) s->FlipCharacter();
-       }},
-      {"ArchiveButton", "icon_archive",
-       [a] {
-         if (a) a->ArchivesPanel(0);
-       }},
-  };
-  for (int i = 0; i < 4; ++i) {
-    ui::Button& b = AddArtButton(buttons, side[i].name, {-450, 600 - i * 165.0f}, {150, 150},
-                                 side[i].art, "", side[i].action, look::kPurple);
-    if (i == 3) screen.archivesBtn = &b.gameObject();
-  }
-  BuildDiceAndUndo(buttons, controllers, dress);
-  AddArtButton(
-      buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "",
-      [s] {
-        if (s) s->SpinPanel(game::OpenPanel);
-      },
-      look::kPurple);
-  AddArtButton(
-      buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "",
-      [s] {
-        if (s) s->NextScene("MainMenu");
-      },
-      look::kPurple);
+// The tint buttons and the tint's strength, on the button bar.
+void BuildTints(GameObject& buttons, ButtonScript& screen) {
+  Ref<ButtonScript> s(&screen);
   const engine::Color presets[4] = {
       {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
   // The tints, two by two below the side buttons and above the item bar.
@@ -312,14 +282,67 @@ void BuildGamePlay(GameObject& root) {
   }
   slider.SetValueWithoutNotify(0.5f);
   screen.colorSlider = &slider;
+}
 
-  // The spin machine of SpinPanelButton, the main menu's own; it pays
-  // through this screen's reward controller.
-  screen.spinPanel = &BuildSpinMachine(canvas, reward, [s] {
-    if (s) s->SpinPanel(game::ClosePanel);
+// The button bar: done, the side buttons, dice and undo, spin, home, tints.
+void BuildButtonBar(GameObject& canvas, const GamePlayControllers& k) {
+  ButtonScript& screen = k.screen;
+  Ref<DressUp> d(&k.dress);
+  Ref<ButtonScript> s(&screen);
+  Ref<game::ArchivePanels> a(&k.archive);
+  GameObject& buttons = AddLayer(canvas, "Buttons");
+  screen.buttons = &buttons;
+  AddArtButton(buttons, "DoneButton", {430, -330}, {190, 190}, "icon_done", "", [s] {
+    if (s) s->preview();
   });
+  const struct {
+    const char* name;
+    const char* art;
+    std::function<void()> action;
+  } side[] = {
+      {"TakeOffButton", "icon_takeoff",
+       [d] {
+         if (d) d->UnEquip();
+       }},
+      {"ResetButton", "icon_reset",
+       [s] {
+         if (s) s->OnResetPopUp();
+       }},
+      {"FlipButton", "icon_flip",
+       [s] {
+         if (s) s->FlipCharacter();
+       }},
+      {"ArchiveButton", "icon_archive",
+       [a] {
+         if (a) a->ArchivesPanel(0);
+       }},
+  };
+  for (int i = 0; i < 4; ++i) {
+    ui::Button& b = AddArtButton(buttons, side[i].name, {-450, 600 - i * 165.0f}, {150, 150},
+                                 side[i].art, "", side[i].action, look::kPurple);
+    if (i == 3) screen.archivesBtn = &b.gameObject();
+  }
+  BuildDiceAndUndo(buttons, k.object, k.dress);
+  AddArtButton(
+      buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "",
+      [s] {
+        if (s) s->SpinPanel(game::OpenPanel);
+      },
+      look::kPurple);
+  // Escape goes home from dressing too.
+  AddArtButton(
+      buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "",
+      [s] {
+        if (s) s->NextScene("MainMenu");
+      },
+      look::kPurple)
+      .back = true;
+  BuildTints(buttons, screen);
+}
 
-  // Submitting a look.
+// Submitting a look.
+void BuildSubmitPopup(GameObject& canvas, ButtonScript& screen) {
+  Ref<ButtonScript> s(&screen);
   GameObject& submit = AddPopup(canvas, "SubmitPopup", Say("play.ready"), {860, 640});
   AddPicture(submit, "Picture", {0, 40}, 150, "glyph_contest");
   AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", Say("play.go"), [s] {
@@ -330,19 +353,55 @@ void BuildGamePlay(GameObject& root) {
       [s] {
         if (s) s->Retry(ButtonScript::BackToDressing);
       },
-      look::kPurple);
+      look::kPurple)
+      .back = true;
   screen.submitPopUp = &submit;
+}
 
+// The contest's panels, the coins it pays flying to `coinsBar`, and the
+// scoring stage shown with its scoring panel.
+void BuildContest(GameObject& canvas, const GamePlayControllers& k, GameObject& stage,
+                  GameObject& coinsBar) {
+  DressUp& dress = k.dress;
+  ButtonScript& screen = k.screen;
   game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);
   Ref<game::CoinBar> bar(&coinBar);
   dress.onCoinsSpent = [bar](GameObject& item) {
     if (bar) bar->SpendCoin_withAnimation(item);
   };
-  BuildContestPanels(canvas, screen, dress, sheet, reward, versus, coinBar);
+  BuildContestPanels(canvas, screen, dress, k.sheet, k.reward, k.versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
-  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, sheet, dress);
-  BuildUnlockPopups(canvas, screen, dress, reward);
-  BuildDesignPanels(canvas, controllers, screen, archive);
+  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, k.sheet, dress);
+}
+
+}  // namespace
+
+void BuildGamePlay(GameObject& root) {
+  const game::Catalogue& c = game::Content::Get().catalogue();
+
+  // The save components and the sound player come first: the controllers
+  // below reload the save before their first frame.
+  AddSaveComponents(root);
+  AddSoundManager(root);
+  AddGrownUpCheck(root);
+
+  GameObject& canvas = AddCanvas(root);
+  const GamePlayControllers k = AddControllers(root);
+  scenes::FillItemSprites(c, k.dress);
+  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k);
+  GameObject& coinsBar = BuildWalletBars(canvas, k);
+  BuildDressing(canvas, c, k);
+  BuildButtonBar(canvas, k);
+  Ref<ButtonScript> s(&k.screen);
+  // The spin machine of SpinPanelButton, the main menu's own; it pays
+  // through this screen's reward controller.
+  k.screen.spinPanel = &BuildSpinMachine(canvas, k.reward, [s] {
+    if (s) s->SpinPanel(game::ClosePanel);
+  });
+  BuildSubmitPopup(canvas, k.screen);
+  BuildContest(canvas, k, stage, coinsBar);
+  BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
+  BuildDesignPanels(canvas, k.object, k.screen, k.archive);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

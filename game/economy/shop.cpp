@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/content/language.h"
 #include "game/contest/reward_script.h"
 #include "game/economy/coins_adder.h"
+#include "game/economy/gem_purchases.h"
 #include "game/state/saturating.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -78,7 +80,7 @@ void Shop::CheckSelectedItem(std::vector<Ref<ShopItemInfo>>& list) {
   ShopItemInfo* pack = Selected(list);
   if (!pack) return;
   if (selectedItem == ShopSelectedItem::gems) {
-    if (realPriceTxtGetGemsPopup) realPriceTxtGetGemsPopup->text = std::to_string(pack->realPrice);
+    if (realPriceTxtGetGemsPopup) ShowWords(*realPriceTxtGetGemsPopup, PriceText(pack->product));
     if (gemsTxtGetGemsPopup) gemsTxtGetGemsPopup->text = std::to_string(pack->rewardGems);
     Show(getCoinsWithGemsPopup, false);
     Show(getGemsWithRealPricePopup, true);
@@ -99,9 +101,12 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
   ShopItemInfo* pack = Selected(L);
   RewardScript* wallet = reward.get();
   if (data && pack && index == GemPack) {
-    Show(getGemsWithRealPricePopup, false);
-    data->Gems = SaturatingAdd(data->Gems, pack->rewardGems);
-    SaveGame();
+    if (GemPurchases* store = purchases.get()) {
+      Show(getGemsWithRealPricePopup, false);
+      store->Buy(pack->product);
+    } else {
+      engine::Log("Shop: no store in this scene; nothing is bought");
+    }
   } else if (data && pack && index == CoinPack) {
     WalletCounter* counter = wallet ? wallet->coinsAdder.get() : nullptr;
     if (!counter) {

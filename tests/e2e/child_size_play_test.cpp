@@ -73,17 +73,16 @@ class ChildSizePlayTest : public testing_support::AppScriptTest {
 // An unnamed look reads "Look k", k its place in the list; a named one its
 // name; the save keeps what it kept.
 TEST_F(ChildSizePlayTest, LooksReadLookKUntilTheyAreNamed) {
-  ASSERT_EQ(Play(std::string(kTwoLooks) +
-                 "expect-text ArchiveEntry0/Name Look 1\n"
-                 "expect-text ArchiveEntry1/Name Look 2\n"
-                 "tap ArchiveEntry1\n"
-                 "expect-text PreviewName Look 2\n"
-                 "tap RenameField\n"
-                 "type Lily\n"
-                 "tap RenameButton\n"
-                 "wait 0.6\n"
-                 "expect-text ArchiveEntry0/Name Look 1\n"
-                 "expect-text ArchiveEntry1/Name Lily\n"),
+  ASSERT_EQ(Play(std::string(kTwoLooks) + "expect-text ArchiveEntry0/Name Look 1\n"
+                                          "expect-text ArchiveEntry1/Name Look 2\n"
+                                          "tap ArchiveEntry1\n"
+                                          "expect-text PreviewName Look 2\n"
+                                          "tap RenameField\n"
+                                          "type Lily\n"
+                                          "tap RenameButton\n"
+                                          "wait 0.6\n"
+                                          "expect-text ArchiveEntry0/Name Look 1\n"
+                                          "expect-text ArchiveEntry1/Name Lily\n"),
             "");
   const nlohmann::json looks = SaveFile()["Characters"];
   ASSERT_EQ(looks.size(), 2u);
@@ -169,9 +168,9 @@ TEST_F(ChildSizePlayTest, TheTintSliderIsGrabbedAnywhereInItsTrack) {
 // taps; a picked picture stays until the child closes it.
 TEST_F(ChildSizePlayTest, TheAlbumsArrowsFadeAndAPickedPictureStays) {
   const std::string open = "tap ArchiveButton\ntap ArchivePanel/AlbumButton\nwait 0.3\n";
-  ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\n" + open +
-                 "expect EmptyAlbumText shown\n"),
-            "");
+  ASSERT_EQ(
+      Play("wait 5.3\ntap DesignModeButton\nwait 5.3\n" + open + "expect EmptyAlbumText shown\n"),
+      "");
   auto enabled = [this](const char* arrow) {
     return Only(std::string("AlbumPanel/") + arrow).GetComponent<engine::ui::Button>()->enabled();
   };

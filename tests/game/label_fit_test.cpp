@@ -57,6 +57,10 @@ class LabelFitTest : public GamePlayTest {
          game::Say("grownup.question").With("first", 88).With("second", 8).Text()},
         {"GrownUpMessageText", LongestOf({game::Say("grownup.message"), game::Say("grownup.wrong"),
                                           game::Say("grownup.locked")})},
+        {"PurchaseResultText",
+         LongestOf({game::Say("purchase.approved").With("gems", 400), game::Say("purchase.pending"),
+                    game::Say("purchase.declined"), game::Say("purchase.cancelled"),
+                    game::Say("purchase.failed"), game::Say("purchase.offline")})},
         {"InfoPopup/MessageText", game::Say("daily.unlock_on").With("day", 7).Text()},
         {"DayText", game::Say("daily.day").With("day", 7).Text()},
         {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})}};
