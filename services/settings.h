@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,42 @@ struct AnalyticsSettings {
   bool dependenciesAvailable = true;
 };
 
+// How the stand-in store answers a purchase.
+enum class PurchaseOutcome {
+  Approved,             // paid: the purchase is the game's to grant
+  Declined,             // the payment was refused
+  Cancelled,            // the buyer left the store's sheet
+  PendingThenApproved,  // waits for a payment, then is approved
+  Failed,               // the store had an error
+  Offline,              // the store cannot be reached: no sheet opens
+};
+
+struct ProductSetting {
+  std::string price;                       // as the store writes it: "€0.99"
+  std::optional<PurchaseOutcome> outcome;  // the store's outcome when not set
+};
+
+struct StoreSettings {
+  PurchaseOutcome outcome = PurchaseOutcome::Approved;
+  std::map<std::string, ProductSetting> products{
+      {"gems_50", {"€0.99", {}}}, {"gems_150", {"€2.99", {}}}, {"gems_400", {"€5.99", {}}}};
+  float latency = 0.4f;         // real seconds from a tap on the sheet to its answer
+  float pendingSeconds = 5.0f;  // a pending payment's wait before it is approved
+
+  PurchaseOutcome OutcomeOf(const std::string& product) const {
+    auto it = products.find(product);
+    return it != products.end() && it->second.outcome ? *it->second.outcome : outcome;
+  }
+};
+
+// The grown-up check's question for a script that has to pass it
+// ("grownUpCheck": {"first": 12, "second": 7} asks 12 x 7). Only a game that
+// a script plays takes it (see ScriptedGrownUpQuestion); a player always
+// gets a question drawn at random.
+struct GrownUpCheckSettings {
+  int first = 0, second = 0;  // 0: not set
+};
+
 // The settings of the three stand-ins: the defaults above, changed by the
 // file "services.json" in the data folder when there is one (read once per
 // run), and by tests, which change the returned record directly.
@@ -59,11 +96,21 @@ struct AnalyticsSettings {
 //            "adapters": [{"className": "...", "ready": true}]},
 //    "consent": {"updateFails": false, "formFails": false,
 //                "formRequired": true, "canRequestAds": true, "latency": 0.3},
-//    "analytics": {"dependenciesAvailable": true}}
+//    "analytics": {"dependenciesAvailable": true},
+//    "store": {"outcome": "approved" | "declined" | "cancelled" | "pending" | "failed"
+//                         | "offline",
+//              "products": {"gems_50": {"price": "€0.99", "outcome": "declined"}, ...},
+//              "latency": 0.4, "pendingSeconds": 5},
+//    "grownUpCheck": {"first": 12, "second": 7}}
 struct ServiceSettings {
   AdsSettings ads;
   ConsentSettings consent;
   AnalyticsSettings analytics;
+  StoreSettings store;
+  GrownUpCheckSettings grownUpCheck;
+  // Not read from the file: set by the script driver (a script given on the
+  // command line, or by the test build of the browser page) and by tests.
+  bool scriptPlaying = false;
 };
 
 ServiceSettings& Settings();
@@ -71,5 +118,12 @@ ServiceSettings& Settings();
 // reads it once per run): unusable values are logged and left out, delays
 // kept within 0 to 60 s.
 ServiceSettings SettingsFromFile();
+
+struct Question {
+  int first = 0, second = 0;
+};
+// The grown-up check's question from services.json, only while a script
+// plays the game and only when both numbers are set; otherwise none.
+std::optional<Question> ScriptedGrownUpQuestion();
 
 }  // namespace services

@@ -55,8 +55,8 @@ bool AppendedFile::Append(std::string_view text) {
     std::filesystem::path older = file_;
     older += ".1";
     if (Files().Rename(file_.c_str(), older.c_str()) != 0) {
-      problem_ = file_.string() + " could not be kept as " + older.string() + ": " +
-                 std::strerror(errno);
+      problem_ =
+          file_.string() + " could not be kept as " + older.string() + ": " + std::strerror(errno);
       return false;
     }
     if (!Open()) return false;
@@ -65,8 +65,7 @@ bool AppendedFile::Append(std::string_view text) {
     ssize_t n = Files().Write(fd_, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      problem_ = file_.string() + " could not be written: " +
-                 std::strerror(n < 0 ? errno : ENOSPC);
+      problem_ = file_.string() + " could not be written: " + std::strerror(n < 0 ? errno : ENOSPC);
       Close();  // opened again, and measured again, at the next line
       return false;
     }

@@ -28,8 +28,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
 void DataFolderLock::LockFileIn(const std::filesystem::path& folder) {
   const std::filesystem::path file = folder / kFileName;
   const std::string name = file.string();
-  fd_ = Files().Open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
-                     0644);
+  fd_ = Files().Open(file.c_str(),
+                     O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd_ < 0) {
     Log("Could not open " + name + " (" + std::strerror(errno) +
         "): nothing keeps a second copy of the game off this folder");

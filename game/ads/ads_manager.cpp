@@ -72,23 +72,21 @@ void AdsManager::Awake() {
   eng.DontDestroyOnLoad(gameObject());
   Logging::Log(std::string("isTest  ") + (Test_Ads ? "True" : "False"));
   ADMOB_ID = Test_Ads ? TestIds() : Ad_Ids;
-  BindLoadingScreen();
 }
 
-void AdsManager::BindLoadingScreen() {
+void AdsManager::SwitchLoadingBanners(bool shown) {
   // The loading screen shows the medium banner in place of the small one.
-  Loading::switchBanners = [](bool shown) {
-    AdsManager* facade = Instance.get();
-    if (!facade) return;
-    if (shown) {
-      facade->Show_BannerAd_Medium(AdPosition::Center);
-      facade->Hide_BannerAd1();
-    } else {
-      facade->Show_BannerAd1();
-      facade->Hide_BannerAd_Medium();
-    }
-  };
-  Loading::requestInterstitial = RequestInterstitial;
+  if (shown) {
+    Show_BannerAd_Medium(AdPosition::Center);
+    Hide_BannerAd1();
+  } else {
+    Show_BannerAd1();
+    Hide_BannerAd_Medium();
+  }
+}
+
+void AdsManager::RequestLoadingInterstitial() {
+  RequestInterstitial();
 }
 
 void RequestInterstitial() {

@@ -45,24 +45,28 @@ void RewardScript::GetVideoReward(int index) {
   } else if (index == static_cast<int>(RewardType::multipul)) {
     SetButtonEnabled(VideoBtn, false);
     rewardType = RewardType::multipul;
+    // What the video pays is fixed at the tap: the base times the zone the
+    // arrow is over now, whenever the zone was entered.
+    ShowMultiplied();
+    chosen_ = true;
   }
   CheckVideoStatus();
 }
 
 void RewardScript::CheckVideoStatus() {
-  ButtonScript* screen = ButtonScript::Instance.get();
+  ButtonScript* buttons = screen.get();
   AdsManager* ads = AdsManager::Instance.get();
   if (ads && ads->IsRewardAdReady()) {
-    if (screen) {
-      Show(screen->enoughCoinPopUp, false);
-      Show(screen->videoUnlockPopUp, false);
-      Show(screen->coinUnlockPopUp, false);
+    if (buttons) {
+      Show(buttons->enoughCoinPopUp, false);
+      Show(buttons->videoUnlockPopUp, false);
+      Show(buttons->coinUnlockPopUp, false);
     }
     ads->Show_Ad_Reward(Delegate_Reward(this, &RewardScript::OnRewardedVideoComplete));
     return;
   }
   // No video to show: the notice says so for 2.2 s of real time.
-  GameObject* notice = screen ? screen->videoAdNotAvailablePopUp.get() : nullptr;
+  GameObject* notice = buttons ? buttons->videoAdNotAvailablePopUp.get() : nullptr;
   if (!notice) return;
   notice->SetActive(true);
   StartCoroutine(Notice(notice, 2.2f, false));
@@ -75,8 +79,8 @@ engine::Routine RewardScript::Notice(GameObject* object, float seconds, bool sho
 }
 
 void RewardScript::OnRewardedVideoComplete() {
-  ButtonScript* screen = ButtonScript::Instance.get();
-  DressUp* dress = DressUp::Instance.get();
+  ButtonScript* buttons = screen.get();
+  DressUp* dress = dressup.get();
   SaveData* data = SaveData::Instance.get();
   const RewardType paid = rewardType;
   switch (paid) {
@@ -97,9 +101,9 @@ void RewardScript::OnRewardedVideoComplete() {
       break;
     }
     case RewardType::selectionItem:
-      if (screen) {
-        Show(screen->videoUnlockPopUp, false);
-        Show(screen->coinUnlockPopUp, false);
+      if (buttons) {
+        Show(buttons->videoUnlockPopUp, false);
+        Show(buttons->coinUnlockPopUp, false);
       }
       if (dress) {
         if (ItemInfo* item = dress->tempItem.get()) item->isLocked = false;
@@ -109,15 +113,15 @@ void RewardScript::OnRewardedVideoComplete() {
     default:
       break;
   }
-  if ((dress = DressUp::Instance.get())) dress->GetItemsInfo(false);
+  if ((dress = dressup.get())) dress->GetItemsInfo(false);
   rewardType = RewardType::none;
 }
 
 engine::Routine RewardScript::addCoinAnim(int32_t coins) {
   co_await engine::NextFrame();
-  if (coinsAdder && raiseCoinCounter) {
+  if (WalletCounter* counter = coinsAdder.get()) {
     engine::Log("Earned Coins   " + std::to_string(coins));
-    raiseCoinCounter(coinsAdder, coins);
+    counter->Raise(coins);
   }
 }
 
@@ -145,8 +149,19 @@ engine::Routine RewardScript::AfterReward() {
 }
 
 void RewardScript::TaskDone(int index) {
-  if (index < 0 || index > 4) return;
-  int64_t amount = static_cast<int64_t>(levelEndEarnScore) * (index + 2);
+  if (index < 0 || index > 4 || chosen_) return;
+  zone_ = index;
+  ShowMultiplied();
+}
+
+void RewardScript::SetLevelEndEarnScore(int32_t total) {
+  levelEndEarnScore = total;
+  if (!chosen_) ShowMultiplied();
+}
+
+void RewardScript::ShowMultiplied() {
+  if (zone_ < 0) return;
+  int64_t amount = static_cast<int64_t>(levelEndEarnScore) * (zone_ + 2);
   std::string text = std::to_string(amount);
   if (multipulCoinsTxt) multipulCoinsTxt->text = text;
   // The amount is read back from its label, as shown to the player; a figure
@@ -159,11 +174,11 @@ void RewardScript::TaskDone(int index) {
 void MultiScoreing::OnTriggerEnter2D(GameObject& other) {
   static const char* const kZones[5] = {"x2", "x3", "x4", "x5", "x6"};
   if (gameObject().name() != "ArrowChild") return;
-  RewardScript* reward = RewardScript::Instance.get();
-  if (!reward) return;
+  RewardScript* paying = reward.get();
+  if (!paying) return;
   for (int i = 0; i < 5; ++i)
     if (other.name() == kZones[i]) {
-      reward->TaskDone(i);
+      paying->TaskDone(i);
       return;
     }
 }

@@ -14,32 +14,43 @@ void DressUp::ItemsUnlockWithCoins(int index) {
 
 void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index) {
   SaveData* data = SaveData::Instance.get();
-  const DressUpScreen* screen = DressUpScreen::Current();
+  const DressUpScreen* view = screen.get();
   ItemInfo* item = selectedIndex >= 0 && selectedIndex < static_cast<int>(itemInfoList.size())
                        ? itemInfoList[selectedIndex].get()
                        : nullptr;
-  if (data && item && (index == WithCoins || index == WithGems)) {
+  if (item && !item->isLocked) {
+    // Unlocked already (by a video, say): nothing to buy, nothing taken.
+    HideUnlockPopUps();
+  } else if (data && item && (index == WithCoins || index == WithGems)) {
     const bool gems = index == WithGems;
     int32_t& balance = gems ? data->Gems : data->Coins;
     const int32_t price = gems ? item->requiredGems : item->requiredCoins;
     if (balance >= price) {
-      if (screen)
-        screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
+      if (view) view->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
       item->isLocked = false;
       balance -= price;
       UnlockSingleItem();
       if (!gems && onCoinsSpent) onCoinsSpent(item->gameObject());
-    } else if (screen) {
+    } else if (view) {
       // The notice takes the buy popup's place: one popup, one close button.
-      screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
-      screen->ShowPopUp(gems ? DressUpPopUp::notEnoughGems : DressUpPopUp::notEnoughCoins, true);
+      view->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
+      view->ShowPopUp(gems ? DressUpPopUp::notEnoughGems : DressUpPopUp::notEnoughCoins, true);
     }
   }
   GetItemsInfo(false);
-  if (screen) screen->RefreshWallet();
+  if (view) view->RefreshWallet();
+}
+
+void DressUp::HideUnlockPopUps() {
+  if (const DressUpScreen* view = screen.get())
+    for (DressUpPopUp popUp : {DressUpPopUp::videoUnlock, DressUpPopUp::coinUnlock,
+                               DressUpPopUp::gemsUnlock, DressUpPopUp::dailyRewardUnlock})
+      view->ShowPopUp(popUp, false);
 }
 
 void DressUp::UnlockSingleItem() {
+  // Whichever way the item was unlocked, no popup offers it any more.
+  HideUnlockPopUps();
   PlaySound(&SoundManager::itemUnlockClick);
   SaveData* data = SaveData::Instance.get();
   int cat = static_cast<int>(selectedItem);

@@ -44,7 +44,8 @@ GameObject& AddScoringStage(GameObject& canvas) {
 }
 
 void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress,
-                        RewardScript& reward, game::VsAnimPlay& versus, game::CoinBar& coinBar) {
+                        game::ScoringAndComparing& sheet, RewardScript& reward,
+                        game::VsAnimPlay& versus, game::CoinBar& coinBar) {
   const game::Content& content = game::Content::Get();
   const engine::Color zoneColours[5] = {{0.27f, 1, 0.42f, 1},
                                         {0.29f, 0.76f, 1, 1},
@@ -83,7 +84,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                   "0", 100, look::kPurple);
   dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
   dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);
-  scoring.AddComponent<game::ScoreReveal>();
+  scoring.AddComponent<game::ScoreReveal>().sheet = &sheet;
   scoring.SetActive(false);
   screen.scoringPanel = &scoring;
 
@@ -93,6 +94,8 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
       AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -390});
   done.Find("Shade")->GetComponent<ui::Image>()->color.a = 0.25f;
   GameObject& donePanel = done;
+  // The confetti of a win, drawn under every text of the panel.
+  dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
   ui::Image& trophy =
       ui::AddImage(donePanel, "Congratulations", {0, 362}, {320, 260}, Art("congratulations"));
   trophy.acceptsTaps = false;
@@ -100,7 +103,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
            engine::Color::White());
   dress.congratulationsImage = &trophy.gameObject();
   dress.congratulationsImage->SetActive(false);
-  ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 330}, {800, 160},
+  ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 390}, {800, 110},
                                 Say("contest.try_again"), 72, look::kPurple);
   tryAgain.gameObject().SetActive(false);
   dress.tryAgainTxt = &tryAgain;
@@ -121,7 +124,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   ui::AddImage(arrow, "Picture", {0, 0}, {90, 110}, Art("multiplier_arrow")).acceptsTaps = false;
   GameObject& tip = ui::AddRectObject(arrow, "ArrowChild", {0, -100}, {20, 20});
   tip.AddComponent<ui::Collider2D>().isTrigger = true;
-  tip.AddComponent<game::MultiScoreing>();
+  tip.AddComponent<game::MultiScoreing>().reward = &reward;
   auto& sweep = arrow.AddComponent<game::Sweep>();
   sweep.from = {-360, 165, 0};
   sweep.to = {360, 165, 0};
@@ -156,7 +159,6 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                     if (r) r->GetVideoReward(RewardScript::RewardType::multipul);
                                   })
                          .gameObject();
-  dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
   screen.levelCompletePanel = &done;
   dress.emojiParticle = &AddBurst(canvas, "EmojiParticle", {0, 500}, 18);
 }

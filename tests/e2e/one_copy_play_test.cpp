@@ -1,8 +1,8 @@
 // One running copy per data folder, played with the real game: a second copy
 // started on the folder of a running one says so and writes nothing, and a
 // copy killed outright leaves the folder to the next.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -9,15 +9,13 @@
 #include "engine/ui/text.h"
 #include "game/content/language.h"
 #include "game/contest/vs_anim_play.h"
-#include "game/economy/parental_gate.h"
+#include "game/grownups/grown_up_check.h"
+#include "scenes/kit.h"
 #include "tests/game/gameplay_fixture.h"
 #include "tests/support/words_on_keys.h"
 
 namespace {
 namespace ui = engine::ui;
-
-// Below this (canvas units) a label is too small to read on a phone.
-constexpr float kSmallestReadable = 24;
 
 class LabelFitTest : public GamePlayTest {
  protected:
@@ -54,9 +52,15 @@ class LabelFitTest : public GamePlayTest {
         {"OpponentPoints", game::Say("score.them").With("name", name).With("points", 35).Text()},
         {"Gain", "+6"},
         {"Tip", LongestOf(Tips())},
-        // The parental gate asks sums of numbers from three to nine.
-        {"GateQuestionText", LongestGateQuestion()},
-        {"GateMessageText", LongestOf({game::Say("gate.message"), game::Say("gate.wrong")})},
+        // The grown-up check's widest question has two wide numbers.
+        {"GrownUpQuestionText",
+         game::Say("grownup.question").With("first", 88).With("second", 8).Text()},
+        {"GrownUpMessageText", LongestOf({game::Say("grownup.message"), game::Say("grownup.wrong"),
+                                          game::Say("grownup.locked")})},
+        {"PurchaseResultText",
+         LongestOf({game::Say("purchase.approved").With("gems", 400), game::Say("purchase.pending"),
+                    game::Say("purchase.declined"), game::Say("purchase.cancelled"),
+                    game::Say("purchase.failed"), game::Say("purchase.offline")})},
         {"InfoPopup/MessageText", game::Say("daily.unlock_on").With("day", 7).Text()},
         {"DayText", game::Say("daily.day").With("day", 7).Text()},
         {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})}};
@@ -71,20 +75,19 @@ class LabelFitTest : public GamePlayTest {
     return tips;
   }
 
-  static std::string LongestGateQuestion() {
-    std::vector<game::Words> questions;
-    for (int a = 3; a <= 9; ++a)
-      for (int b = 3; b <= 9; ++b)
-        questions.push_back(game::Say("gate.question")
-                                .With("first", game::NumberInWords(a))
-                                .With("second", game::NumberInWords(b)));
-    return LongestOf(questions);
+  // Every label of the scene and of the grown-up check over it, shown or hidden.
+  std::vector<ui::Text*> ScreenLabels() {
+    auto labels = root().GetComponentsInChildren<ui::Text>(true);
+    if (auto* check = game::GrownUpCheck::Instance.get())
+      for (ui::Text* t : check->gameObject().GetComponentsInChildren<ui::Text>(true))
+        labels.push_back(t);
+    return labels;
   }
 
-  // Checks every label under the scene, shown or hidden.
+  // Checks every label of the screen, shown or hidden.
   void CheckLabels(const std::string& scene) {
     auto longest = Longest();
-    auto labels = root().GetComponentsInChildren<ui::Text>(true);
+    auto labels = ScreenLabels();
     ASSERT_FALSE(labels.empty()) << scene;
     for (ui::Text* label : labels) {
       engine::GameObject& g = label->gameObject();
@@ -104,8 +107,9 @@ class LabelFitTest : public GamePlayTest {
       EXPECT_LE(p.right, rect->right() + slack) << where << " \"" << label->text << "\"";
       EXPECT_GE(p.bottom, rect->bottom() - slack) << where << " \"" << label->text << "\"";
       EXPECT_LE(p.top, rect->top() + slack) << where << " \"" << label->text << "\"";
-      EXPECT_GE(p.drawnSize, std::min(label->fontSize, kSmallestReadable))
-          << where << " \"" << label->text << "\" is shrunk too far: its box is too small";
+      EXPECT_GE(p.drawnSize, scenes::kSmallestText - slack)
+          << where << " \"" << label->text << "\" is too small to read";
+      EXPECT_FALSE(p.cut) << where << " \"" << label->text << "\" is cut: its box is too small";
     }
   }
 };
@@ -127,11 +131,41 @@ TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
   }
 }
 
+// A name far too long for any box (the player types what she likes) stops
+// shrinking at the smallest readable size, and its end gives way to "…"
+// inside the box, on every label of every screen.
+TEST_F(LabelFitTest, ATextThatCannotFitStopsAtTheSmallestSizeAndIsCut) {
+  std::string name;
+  for (int i = 0; i < 60; ++i) name += "Wilhelmina ";
+  auto check = [&](const std::string& scene) {
+    int cut = 0;
+    for (ui::Text* label : root().GetComponentsInChildren<ui::Text>(true)) {
+      label->text = name;
+      const ui::Rect* rect = label->gameObject().GetComponent<ui::Rect>();
+      ASSERT_TRUE(rect);
+      ui::Text::Placement p = label->Place(platform().graphics());
+      const std::string where = scene + " " + label->gameObject().Path();
+      ASSERT_TRUE(p.block.texture) << where;
+      EXPECT_NEAR(p.drawnSize, scenes::kSmallestText, 0.5f) << where;
+      EXPECT_TRUE(p.cut) << where;
+      EXPECT_LE(p.right - p.left, rect->size.x + 0.5f) << where;
+      EXPECT_LE(p.top - p.bottom, rect->size.y + 0.5f) << where;
+      cut += p.cut;
+    }
+    EXPECT_GT(cut, 10) << scene;
+  };
+  eng().LoadSceneNow("MainMenu");
+  Frames(1);
+  check("MainMenu");
+  OpenGamePlay(game::DesignMode);
+  check("GamePlay");
+}
+
 // A label with words on it that is on no key of the strings table would stay
 // in English in every language; names are the only words shown as they are.
 TEST_F(LabelFitTest, EveryLabelWithWordsIsOnAKeyOfTheStringsTable) {
   auto check = [this](const std::string& scene) {
-    for (ui::Text* label : root().GetComponentsInChildren<ui::Text>(true)) {
+    for (ui::Text* label : ScreenLabels()) {
       if (!testing_support::HasWords(label->text)) continue;
       EXPECT_TRUE(testing_support::OnAKey(*label))
           << scene << ": " << label->gameObject().Path() << " \"" << label->text << "\"";
