@@ -112,8 +112,8 @@ void ReadStore(const Json& j, StoreSettings& store) {
       if (auto o = value.find("outcome"); o != value.end() && ParseOutcome(*o, outcome))
         p.outcome = outcome;
     }
-  Read(j, "latency", store.latency);
-  Read(j, "pendingSeconds", store.pendingSeconds);
+  ReadDelay(j, "latency", store.latency);
+  ReadDelay(j, "pendingSeconds", store.pendingSeconds);
 }
 
 void ReadConsent(const Json& j, ConsentSettings& c) {
@@ -134,8 +134,8 @@ ServiceSettings SettingsFromFile() {
   if (auto it = j->find("consent"); it != j->end() && it->is_object()) ReadConsent(*it, s.consent);
   if (auto it = j->find("analytics"); it != j->end() && it->is_object())
     Read(*it, "dependenciesAvailable", s.analytics.dependenciesAvailable);
-  if (auto it = j.find("store"); it != j.end() && it->is_object()) ReadStore(*it, s.store);
-  if (auto it = j.find("grownUpCheck"); it != j.end() && it->is_object()) {
+  if (auto it = j->find("store"); it != j->end() && it->is_object()) ReadStore(*it, s.store);
+  if (auto it = j->find("grownUpCheck"); it != j->end() && it->is_object()) {
     Read(*it, "first", s.grownUpCheck.first);
     Read(*it, "second", s.grownUpCheck.second);
   }
