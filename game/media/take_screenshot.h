@@ -27,8 +27,11 @@ class TakeScreenshot : public engine::Component {
   // What a picked picture shows in (ScreenImg within it), with its close button.
   engine::Ref<engine::GameObject> pickedView;
   // Shown for a few seconds after the flash when the picture could not be
-  // kept (the storage permission refused, the folder not writable).
+  // kept, with one of its two texts: asking a grown-up for the permission,
+  // or, when the disk is full, saying there is no room for more pictures.
   engine::Ref<engine::GameObject> notSavedNotice;
+  engine::Ref<engine::GameObject> askText;
+  engine::Ref<engine::GameObject> noRoomText;
   static constexpr float kNoticeSeconds = 2.5f;
 
   void Awake() override { instance = this; }
@@ -47,7 +50,7 @@ class TakeScreenshot : public engine::Component {
 
  private:
   engine::Routine CaptureIt(engine::Ref<engine::GameObject> part = {},
-                            engine::Ref<engine::GameObject> saved = {});
+                            engine::Ref<engine::GameObject> savedNotice = {});
 };
 
 // prefix + "yyyy-MM-dd_HH-mm-ss" + ".png" of a local date and time.
