@@ -173,6 +173,7 @@ bool App::Screenshot(const std::filesystem::path& file) {
 int App::Run() {
   if (!options_.script.empty()) {
     script_ = std::make_unique<ScriptDriver>(*this);
+    script_->SetShotsFolder(options_.shotsDir);
     if (!script_->Start(options_.script)) {
       engine::platform::ReportScriptEnd(script_->code());
       return script_->code();
