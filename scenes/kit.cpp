@@ -37,6 +37,7 @@ const std::map<std::string, std::string>& ButtonIcons() {
       {"menu.design", "glyph_design"},     {"play.go", "glyph_contest"},
       {"profile.edit", "glyph_edit"},      {"profile.next", "glyph_tick"},
       {"settings.home", "glyph_home"},     {"shop.ask", "glyph_lock"},
+      {"settings.grownups", "glyph_lock"}, {"corner.privacy_button", "glyph_edit"},
       {"spin.claim", "glyph_daily"},       {"spin.watch", "glyph_play"}};
   return icons;
 }
