@@ -16,6 +16,7 @@
 #include "game/media/take_screenshot.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
+#include "scenes/parts/text_field.h"
 
 namespace scenes {
 
@@ -79,13 +80,14 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
       AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 400}, "panel", {0, -675});
   panel.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
   panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
+  AddPicture(panel, "Picture", {-380, 90}, 100, "glyph_camera");
   Ref<GameObject> p(&panel);
-  AddArtButton(panel, "SaveToArchiveButton", {-310, -50}, {290, 150}, "button_wide",
+  AddArtButton(panel, "SaveToArchiveButton", {-316, -50}, {310, 150}, "button_wide",
                Say("design.save"), [a] {
                  if (a) a->SaveArchives();
                });
   AddArtButton(
-      panel, "TakePictureButton", {0, -50}, {290, 150}, "button_wide", Say("common.photo"),
+      panel, "TakePictureButton", {0, -50}, {310, 150}, "button_wide", Say("common.photo"),
       [s, p, list] {
         // The panel steps out of the picture and comes back after the flash.
         if (!s || !p || !list) return;
@@ -99,7 +101,7 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
       },
       look::kPurple);
   AddArtButton(
-      panel, "AlbumButton", {310, -50}, {290, 150}, "button_wide_blue", Say("common.album"),
+      panel, "AlbumButton", {316, -50}, {310, 150}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },
@@ -127,21 +129,6 @@ GameObject& BuildEntryTemplate(GameObject& parent) {
   return entry;
 }
 
-ui::InputField& AddNameField(GameObject& parent, Vec2 at) {
-  ui::Sprite art = Art("input_field");
-  ui::Image& back = art.empty()
-                        ? ui::AddBox(parent, "RenameField", at, {660, 110}, engine::Color::White())
-                        : ui::AddImage(parent, "RenameField", at, {660, 110}, art);
-  auto& field = back.gameObject().AddComponent<ui::InputField>();
-  ui::Text& text =
-      AddLabel(back.gameObject(), "Text", {0, 0}, {620, 100}, "", 50, look::kInk, false);
-  field.textComponent = &text;
-  field.placeholder = &AddLabel(back.gameObject(), "Placeholder", {0, 0}, {620, 100},
-                                Say("design.type_name"), 46, {0.6f, 0.5f, 0.6f, 1}, false)
-                           .gameObject();
-  return field;
-}
-
 // The popup of one saved character: a larger preview, its name, and what can
 // be done with it.
 void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
@@ -153,7 +140,8 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& ar
   list.popPrefab = &AddSavedDoll(preview, 432, 0);
   list.popPrefab->isPopup = true;
   list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 620}, {640, 90}, "", 56);
-  ui::InputField& field = AddNameField(popup, {0, -290});
+  ui::InputField& field =
+      AddTextField(popup, "RenameField", {0, -290}, {660, 120}, Say("design.type_name"));
   list.nameInputfield = &field;
   list.editNameTxt = field.textComponent;
   AddArtButton(popup, "RenameButton", {-195, -440}, {360, 130}, "button_wide", Say("design.rename"),
@@ -203,22 +191,23 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
   screen.cloneBtn = &BuildEntryTemplate(panel);
 
   GameObject& none = ui::AddRectObject(panel, "AvatarNoExistPopup", {0, 80}, {760, 300});
+  AddPicture(none, "Picture", {0, 200}, 140, "glyph_design");
   AddLabel(none, "Text", {0, 40}, {760, 120}, Say("archive.none"), 60);
   AddLabel(none, "Hint", {0, -60}, {760, 100}, Say("archive.hint"), 38, look::kInk, false);
   screen.avatarNoExistPopup = &none;
 
-  AddArtButton(panel, "NewLookButton", {-300, -720}, {300, 130}, "button_wide", Say("archive.new"),
+  AddArtButton(panel, "NewLookButton", {-320, -720}, {320, 130}, "button_wide", Say("archive.new"),
                [a] {
                  if (a) a->ArchivePanelOff("GamePlay");
                });
   AddArtButton(
-      panel, "AlbumButton", {0, -720}, {260, 130}, "button_wide_blue", Say("common.album"),
+      panel, "AlbumButton", {0, -720}, {310, 130}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },
       look::kPurple);
   AddArtButton(
-      panel, "MenuButton", {300, -720}, {260, 130}, "button_wide_blue", Say("archive.menu"),
+      panel, "MenuButton", {320, -720}, {310, 130}, "button_wide_blue", Say("archive.menu"),
       [a] {
         if (a) a->ArchivePanelOff("MainMenu");
       },
@@ -287,7 +276,7 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   all.oneByOneView = &oneByOne;
 
   Ref<game::TakeScreenshot> c(&camera);
-  AddArtButton(panel, "PickPictureButton", {0, -760}, {460, 140}, "button_wide", Say("album.pick"),
+  AddArtButton(panel, "PickPictureButton", {0, -760}, {520, 170}, "button_wide", Say("album.pick"),
                [c] {
                  if (c) c->GetFromGaller();
                });
@@ -335,8 +324,9 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
 
   GameObject& notSaved =
       AddPopup(canvas, "PictureNotSavedPopup", Say("picture.not_saved"), {820, 520});
-  AddLabel(notSaved, "Text", {0, -50}, {680, 200}, Say("picture.ask"), 44, look::kInk, false).wrap =
-      true;
+  AddPicture(notSaved, "Picture", {0, 40}, 130, "glyph_camera");
+  AddLabel(notSaved, "Text", {0, -130}, {680, 150}, Say("picture.ask"), 44, look::kInk, false)
+      .wrap = true;
   Ref<GameObject> n(&notSaved);
   AddCloseButton(notSaved, [n] {
     if (n) n->SetActive(false);

@@ -50,6 +50,34 @@ struct AnalyticsSettings {
   bool dependenciesAvailable = true;
 };
 
+// How the stand-in store answers a purchase.
+enum class PurchaseOutcome {
+  Approved,             // paid: the purchase is the game's to grant
+  Declined,             // the payment was refused
+  Cancelled,            // the buyer left the store's sheet
+  PendingThenApproved,  // waits for a payment, then is approved
+  Failed,               // the store had an error
+  Offline,              // the store cannot be reached: no sheet opens
+};
+
+struct ProductSetting {
+  std::string price;                       // as the store writes it: "€0.99"
+  std::optional<PurchaseOutcome> outcome;  // the store's outcome when not set
+};
+
+struct StoreSettings {
+  PurchaseOutcome outcome = PurchaseOutcome::Approved;
+  std::map<std::string, ProductSetting> products{
+      {"gems_50", {"€0.99", {}}}, {"gems_150", {"€2.99", {}}}, {"gems_400", {"€5.99", {}}}};
+  float latency = 0.4f;         // real seconds from a tap on the sheet to its answer
+  float pendingSeconds = 5.0f;  // a pending payment's wait before it is approved
+
+  PurchaseOutcome OutcomeOf(const std::string& product) const {
+    auto it = products.find(product);
+    return it != products.end() && it->second.outcome ? *it->second.outcome : outcome;
+  }
+};
+
 // The grown-up check's question for a script that has to pass it
 // ("grownUpCheck": {"first": 12, "second": 7} asks 12 x 7). Only a game that
 // a script plays takes it (see ScriptedGrownUpQuestion); a player always
@@ -69,11 +97,16 @@ struct GrownUpCheckSettings {
 //    "consent": {"updateFails": false, "formFails": false,
 //                "formRequired": true, "canRequestAds": true, "latency": 0.3},
 //    "analytics": {"dependenciesAvailable": true},
+//    "store": {"outcome": "approved" | "declined" | "cancelled" | "pending" | "failed"
+//                         | "offline",
+//              "products": {"gems_50": {"price": "€0.99", "outcome": "declined"}, ...},
+//              "latency": 0.4, "pendingSeconds": 5},
 //    "grownUpCheck": {"first": 12, "second": 7}}
 struct ServiceSettings {
   AdsSettings ads;
   ConsentSettings consent;
   AnalyticsSettings analytics;
+  StoreSettings store;
   GrownUpCheckSettings grownUpCheck;
   // Not read from the file: set by the script driver (a script given on the
   // command line, or by the test build of the browser page) and by tests.

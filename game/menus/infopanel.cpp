@@ -62,9 +62,10 @@ void Infopanel::Start() {
     });
   if (Name_Field)
     Name_Field->AddListener([self](const std::string&) {
-      if (Infopanel* p = self.get())
-        if (p->Panel_Indicate && p->Panel_Indicate->activeSelf())
-          p->Panel_Indicate->SetActive(false);
+      Infopanel* p = self.get();
+      if (!p) return;
+      if (p->Panel_Indicate && p->Panel_Indicate->activeSelf()) p->Panel_Indicate->SetActive(false);
+      SetShown(p->Name_Needed, false);
     });
   for (auto* button : {&Profile_btn, &edit_btn})
     if (*button)
@@ -158,11 +159,14 @@ bool Infopanel::Panel_Check() {
   Preferences& prefs = Preferences::Shared();
   switch (current_panel) {
     case kNamePage: {
-      std::string name = Name_Field ? Name_Field->text() : std::string();
-      std::string age = Age_Field ? Age_Field->text() : std::string();
-      if (name.empty() || age.empty()) {
-        name = "Guest";
-        age = "15";
+      // What was typed is kept as typed (an empty age stays empty); a name
+      // is asked for: the pointer and the note show, the page stays.
+      const std::string name = Name_Field ? Name_Field->text() : std::string();
+      const std::string age = Age_Field ? Age_Field->text() : std::string();
+      if (name.find_first_not_of(" \t") == std::string::npos) {
+        SetShown(Panel_Indicate, true);
+        SetShown(Name_Needed, true);
+        return false;
       }
       prefs.SetString(PrefKeys::Name, name);
       prefs.SetString(PrefKeys::Age, age);

@@ -29,6 +29,9 @@ class Infopanel : public engine::Component {
   engine::Ref<engine::ui::ScrollView> scroll;
   std::vector<engine::Ref<engine::GameObject>> panel;
   engine::Ref<engine::GameObject> Panel_Indicate;
+  // The note under the name field, shown when the name page is confirmed
+  // without a name.
+  engine::Ref<engine::GameObject> Name_Needed;
   std::vector<engine::Ref<engine::GameObject>> Panel_title;
   engine::Ref<engine::ui::InputField> Name_Field, Age_Field;
   std::vector<engine::Ref<engine::ui::Button>> Flags_Btn, Pics_Btn;

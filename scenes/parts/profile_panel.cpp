@@ -60,7 +60,8 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
 
   // The badge on the menu's profile panel.
   if (GameObject* badge = menu.profilePanel.get()) {
-    ui::Image& pic = ui::AddImage(*badge, "ProfilePicButton", {0, 250}, {300, 300}, {});
+    ui::Image& pic =
+        ui::AddImage(*badge, "ProfilePicButton", {0, 250}, {300, 300}, Art("avatar_empty"));
     pic.preserveAspect = true;
     profile.ProfilePic = &pic;
     profile.Profile_btn = &pic.gameObject().AddComponent<ui::Button>();
@@ -110,6 +111,10 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
   AddLabel(namePage, "NameLabel", {0, 270}, {700, 80}, Say("profile.name"), 48);
   profile.Name_Field =
       &AddTextField(namePage, "NameField", {0, 170}, {640, 120}, Say("profile.type_name"));
+  ui::Text& needed = AddLabel(namePage, "NameNeededText", {0, 80}, {700, 56},
+                              Say("profile.name_needed"), 36, look::kPink);
+  needed.gameObject().SetActive(false);
+  profile.Name_Needed = &needed.gameObject();
   AddLabel(namePage, "AgeLabel", {0, 20}, {700, 80}, Say("profile.age"), 48);
   profile.Age_Field =
       &AddTextField(namePage, "AgeField", {0, -80}, {640, 120}, Say("profile.type_age"));
