@@ -36,6 +36,7 @@ const std::map<std::string, std::string>& ButtonIcons() {
       {"menu.design", "glyph_design"},     {"play.go", "glyph_contest"},
       {"profile.edit", "glyph_edit"},      {"profile.next", "glyph_tick"},
       {"settings.home", "glyph_home"},     {"shop.ask", "glyph_lock"},
+      {"settings.grownups", "glyph_lock"}, {"corner.privacy_button", "glyph_edit"},
       {"spin.claim", "glyph_daily"},       {"spin.watch", "glyph_play"}};
   return icons;
 }
@@ -143,8 +144,11 @@ GameObject& AddPopup(GameObject& parent, const std::string& name, const game::Wo
 
 ui::Button& AddCloseButton(GameObject& popup, std::function<void()> action) {
   Vec2 size = popup.GetComponent<ui::Rect>()->size;
-  return AddArtButton(popup, "CloseButton", {size.x / 2 - 40, size.y / 2 - 40}, {120, 120},
-                      "icon_close", "", std::move(action), {0.9f, 0.3f, 0.4f, 1});
+  ui::Button& close =
+      AddArtButton(popup, "CloseButton", {size.x / 2 - 40, size.y / 2 - 40}, {120, 120},
+                   "icon_close", "", std::move(action), {0.9f, 0.3f, 0.4f, 1});
+  close.back = true;
+  return close;
 }
 
 ui::Image& AddPicture(GameObject& parent, const std::string& name, Vec2 at, float side,

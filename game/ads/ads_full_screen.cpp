@@ -3,6 +3,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/firebase_events.h"
 #include "game/ads/inter_ad_calling.h"
+#include "game/grownups/usage_log.h"
 
 namespace game {
 
@@ -59,6 +60,7 @@ void AdsManager::LoadInterAd() {
 void AdsManager::SubscribeInterstitial(const std::shared_ptr<FullScreenAd>& ad) {
   engine::Ref<AdsManager> self = this;
   ad->OnAdFullScreenContentOpened.Add([] {
+    UsageLog::FullScreenAdvertShown();
     iAdStatus = AdsStatus::NotLoaded;
     if (Interstitial_HighEcpm)
       Firebase_Events::LogSender(AdEvents::Interstitial_Displayed_High_Ecpm);
@@ -136,6 +138,7 @@ void AdsManager::LoadRewarded_Ad() {
 void AdsManager::SubscribeRewardedVideo(const std::shared_ptr<FullScreenAd>& ad) {
   engine::Ref<AdsManager> self = this;
   ad->OnAdFullScreenContentOpened.Add([] {
+    UsageLog::FullScreenAdvertShown();
     if (RewardVideo_High_Ecpm) {
       rAdStatus = AdsStatus::NotLoaded;
       Firebase_Events::LogSender(AdEvents::Rewarded_Ad_Displayed_High_Ecpm);
@@ -221,6 +224,7 @@ void AdsManager::LoadRewardedInterstitial() {
 void AdsManager::SubscribeRewardedInterstitial(const std::shared_ptr<FullScreenAd>& ad) {
   engine::Ref<AdsManager> self = this;
   ad->OnAdFullScreenContentOpened.Add([] {
+    UsageLog::FullScreenAdvertShown();
     Firebase_Events::LogSender(AdEvents::RewardedInterstitialAdDisplayed_H_ECPM);
     riAdStatus = AdsStatus::NotLoaded;
     Logging::Log("Rewarded interstitial ad full screen content opened.");

@@ -22,10 +22,9 @@ void SetShown(const Ref<engine::GameObject>& object, bool on) {
   if (engine::GameObject* g = object.get()) g->SetActive(on);
 }
 
-// A choice button's selection mark: its first child.
 void ShowMark(engine::ui::Button* button, bool on) {
   if (!button) return;
-  if (engine::GameObject* mark = button->gameObject().child(0)) mark->SetActive(on);
+  if (engine::GameObject* mark = button->gameObject().Find(kChoiceMarkName)) mark->SetActive(on);
 }
 
 bool Completed() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/text.h"
 
 namespace game {
+
+// The name of a profile choice button's selection mark, a child of the button.
+inline constexpr std::string_view kChoiceMarkName = "Mark";
 
 // The player's profile: name, age, flag and picture, kept in the
 // preferences ("Name", "Age", "Flag", "Pic"); the name and the picture also

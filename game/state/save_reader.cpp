@@ -129,10 +129,6 @@ class Cursor {
     ++p_;
     return true;
   }
-  bool Peek(char c) {
-    SkipSpace();
-    return p_ != end_ && *p_ == c;
-  }
 
   // A string without escapes, as the game writes names and keys; \" and the
   // other one-letter escapes are taken too, \u is left to the general reader.

@@ -40,8 +40,9 @@ std::vector<Ref<ui::Button>> AddChoices(GameObject& page, const std::string& pre
     ui::Image& image = ui::AddImage(page, prefix + std::to_string(i), at, size, {});
     image.preserveAspect = true;
     GameObject& g = image.gameObject();
-    ui::Image& mark = ui::AddImage(g, "Mark", {size.x / 2 - 18, size.y / 2 - 18}, {64, 64},
-                                   Art("badge_selected"));
+    ui::Image& mark =
+        ui::AddImage(g, std::string(game::kChoiceMarkName), {size.x / 2 - 18, size.y / 2 - 18},
+                     {64, 64}, Art("badge_selected"));
     mark.acceptsTaps = false;
     mark.gameObject().SetActive(false);
     buttons.emplace_back(&g.AddComponent<ui::Button>());

@@ -96,6 +96,7 @@ GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
   spin.noVideoNotice = &notice.gameObject();
   spin.backBtn = &AddArtButton(panel, "CloseButton", {-440, 690}, {140, 140}, "icon_back", "",
                                std::move(close), look::kPurple);
+  spin.backBtn->back = true;
 
   GameObject& claim = AddPopup(panel, "ClaimPanel", Say("spin.won"), {760, 620}, "popup");
   // The panel grows in from nothing; a shade that grew with it would show as

@@ -6,7 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "game/menus/infopanel.h"
 #include "game/state/pref_keys.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 

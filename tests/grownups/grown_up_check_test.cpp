@@ -9,7 +9,7 @@
 
 #include "engine/platform/input.h"
 #include "services/settings.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/economy/coins_adder.h"
 #include "game/grownups/grown_up_check.h"
 #include "game/state/tarvin_save_load.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 

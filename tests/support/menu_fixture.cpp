@@ -1,4 +1,4 @@
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,8 +6,8 @@
 #include "engine/storage/store_writer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/economy/utc_clock.h"
 #include "game/state/pref_keys.h"
+#include "game/state/utc_clock.h"
 #include "scenes/scenes.h"
 #include "services/ads_network.h"
 #include "services/settings.h"

@@ -6,7 +6,7 @@
 #include "game/grownups/grown_up_check.h"
 #include "services/settings.h"
 #include "services/store.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 
