@@ -31,7 +31,7 @@ inline Size CanvasSize(const engine::GameObject& object, engine::platform::Graph
       const float k = std::min(rect->size.x / n.x, rect->size.y / n.y);
       const engine::Vec2 c{(rect->left() + rect->right()) / 2, (rect->bottom() + rect->top()) / 2};
       q = engine::ui::WorldQuad(object, c.x - n.x * k / 2, c.y - n.y * k / 2, c.x + n.x * k / 2,
-                        c.y + n.y * k / 2);
+                                c.y + n.y * k / 2);
     }
   }
   float l = q.p[0].x, r = l, b = q.p[0].y, t = b;
