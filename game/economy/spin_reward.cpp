@@ -18,6 +18,16 @@ using engine::Vec3;
 
 namespace {
 constexpr int kPrizeBalls = 10;
+// A spin: the button shows pressed this long, the machine turns for
+// kSpinSeconds, the ball comes kBallSeconds later and drops kDropSeconds after.
+constexpr float kPressSeconds = 0.1f;
+constexpr float kSpinSeconds = 8;
+constexpr float kBallSeconds = 0.8f;
+constexpr float kDropSeconds = 2;
+// A claim: the coins are paid this long after the tap, and the prize panel
+// starts to shrink away after kClaimPanelSeconds.
+constexpr float kPaySeconds = 0.7f;
+constexpr float kClaimPanelSeconds = 0.5f;
 
 engine::Tweens& Tweens() {
   return engine::Engine::Current().tweens();
@@ -47,7 +57,7 @@ void SpinReward::playSpinAnim() {
 }
 
 engine::Routine SpinReward::HideNotice() {
-  co_await engine::WaitRealtime(2.2f);
+  co_await engine::WaitRealtime(kNoVideoNoticeSeconds);
   if (engine::GameObject* notice = noVideoNotice.get()) notice->SetActive(false);
 }
 
@@ -70,7 +80,7 @@ void SpinReward::SpinStart() {
 }
 
 engine::Routine SpinReward::AfterSpinReward() {
-  co_await engine::Wait(0.1f);
+  co_await engine::Wait(kPressSeconds);
   SetSpinButtonPicture(spinUnPressBtn);
   if (engine::GameObject* machine = spinMachine.get())
     Tweens()
@@ -78,10 +88,10 @@ engine::Routine SpinReward::AfterSpinReward() {
         .SetEase(engine::Ease::Linear)
         .SetLoops(10, engine::LoopType::Incremental);
   if (engine::GameObject* handle = rotaterImage.get())
-    Tweens().Rotate(*handle, {0, 0, 0}, 8).SetEase(engine::Ease::Linear);
-  co_await engine::Wait(8);
+    Tweens().Rotate(*handle, {0, 0, 0}, kSpinSeconds).SetEase(engine::Ease::Linear);
+  co_await engine::Wait(kSpinSeconds);
   PlayCheer(2);
-  co_await engine::Wait(0.8f);
+  co_await engine::Wait(kBallSeconds);
   if (rewardBallsSprite.empty()) {
     engine::Log("Spin: the machine has no balls; no prize");
     ReturnToIdle();
@@ -94,7 +104,7 @@ engine::Routine SpinReward::AfterSpinReward() {
     ball->sprite = rewardBallsSprite[ballIndex];
     ball->gameObject().SetActive(true);
   }
-  co_await engine::Wait(2);
+  co_await engine::Wait(kDropSeconds);
   if (engine::ui::Animator* anim = ballAnim.get()) {
     anim->SetEnabled(true);
     anim->Play(0);
@@ -135,7 +145,7 @@ void SpinReward::claimReward() {
 }
 
 engine::Routine SpinReward::ClaimRewardWait() {
-  co_await engine::Wait(0.7f);
+  co_await engine::Wait(kPaySeconds);
   PlayCheer(1);
   if (SaveData* data = SaveData::Instance.get()) {
     // The prize is in the save file at once; the counter shows it landing.
@@ -157,7 +167,7 @@ void SpinReward::ReturnToIdle() {
 }
 
 engine::Routine SpinReward::disableClaimPanel() {
-  co_await engine::Wait(0.5f);
+  co_await engine::Wait(kClaimPanelSeconds);
   engine::Ref<engine::GameObject> panelRef = claimPanel;
   if (engine::GameObject* panel = claimPanel.get())
     Tweens().Scale(*panel, {0, 0, 0}, 0.5f).SetEase(engine::Ease::InBack).OnComplete([panelRef] {

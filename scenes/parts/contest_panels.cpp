@@ -8,6 +8,7 @@
 #include "game/content/content.h"
 #include "game/contest/score_reveal.h"
 #include "game/motion/sweep.h"
+#include "game/state/screen_numbers.h"
 #include "scenes/kit.h"
 
 namespace scenes {
@@ -19,11 +20,11 @@ using game::RewardScript;
 namespace ui = engine::ui;
 
 namespace {
-// Where the dolls' feet are while they are scored: the player's doll is moved
-// to (-274, 380) and the opponent's to (212, -15), both at scale 0.55, and a
-// doll's soles are 936 units below its centre.
-constexpr float kPlayerFeetY = 380 - 936 * 0.55f;    // -135
-constexpr float kOpponentFeetY = -15 - 936 * 0.55f;  // -530
+// Where the dolls' feet are while they are scored.
+constexpr float kPlayerFeetY =
+    game::kPlayerScoredAt.y - game::kDollSoleDepth * game::kDollScale;  // -135
+constexpr float kOpponentFeetY =
+    game::kOpponentScoredAt.y - game::kDollSoleDepth * game::kDollScale;  // -530
 // The score sheet sits under the opponent's feet and above the strip at the
 // canvas's foot where the small banner advert shows.
 constexpr Vec2 kSheetSize{510, 303};  // the sheet art's proportions
@@ -82,8 +83,10 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                    "0", 100, look::kPink);
   dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {110, -51}, {190, 140},
                                   "0", 100, look::kPurple);
-  dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
-  dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);
+  dress.playerMoveableParticle =
+      &AddBurst(scoring, "PlayerMoveableParticle", game::kPlayerScoredAt, 24);
+  dress.oppoMoveableParticle =
+      &AddBurst(scoring, "OppoMoveableParticle", game::kOpponentScoredAt, 24);
   scoring.AddComponent<game::ScoreReveal>().sheet = &sheet;
   scoring.SetActive(false);
   screen.scoringPanel = &scoring;
