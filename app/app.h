@@ -38,6 +38,7 @@ class App {
 
   engine::Engine& engine() { return *engine_; }
   engine::platform::Platform& platform() { return *platform_; }
+  engine::ui::UiSystem& ui() { return *ui_; }
   bool quitting() const;
 
  private:
