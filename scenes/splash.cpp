@@ -15,7 +15,7 @@ namespace {
 // The doll stands on the stage: her soles on the middle of its top. She has
 // the main menu's size, so that the menu finds her pictures drawn already.
 constexpr engine::Vec2 kStageAt{0, -530};
-constexpr engine::Vec2 kDollAt{0, kStageAt.y + 10 + game::kDollSoleDepth* kMenuDollScale};
+constexpr engine::Vec2 kDollAt{0, kStageAt.y + 10 + game::kSolesBelowCentre* kMenuDollScale};
 }  // namespace
 
 void BuildSplash(engine::GameObject& root) {

@@ -78,9 +78,9 @@ engine::Routine ButtonScript::Battle() {
   if (VsAnimPlay* vs = versus.get()) StartCoroutine(vs->chooseOppoData());
   co_await Wait(kVersusSeconds);
   Show(vsPanel, false);
-  if (character) Tweens().LocalMove(*character, InPlane(kPlayerScoredAt), kDollMoveSeconds);
+  if (character) Tweens().LocalMove(*character, InPlane(kPlayerOnStage), kDollMoveSeconds);
   if (oppo_Character)
-    Tweens().LocalMove(*oppo_Character, InPlane(kOpponentScoredAt), kDollMoveSeconds);
+    Tweens().LocalMove(*oppo_Character, InPlane(kOpponentOnStage), kDollMoveSeconds);
   Show(scoringPanel, true);
   DressUp* dress = dressup.get();
   SaveData* data = SaveData::Instance.get();

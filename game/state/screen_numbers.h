@@ -10,16 +10,18 @@ namespace game {
 // Both dolls of the gameplay screen, and the archive's saved dolls, are drawn
 // at this scale.
 inline constexpr float kDollScale = 0.55f;
-// A doll's soles, below its centre at scale 1.
-inline constexpr float kDollSoleDepth = 936;
+// How far a doll's soles lie below her centre, in doll frame units.
+inline constexpr float kSolesBelowCentre = 936;
 
-// The player's doll: while dressing, while scored, beside the reward panel.
+// The player's doll while dressing, and beside the reward panel.
 inline constexpr engine::Vec2 kPlayerDressingAt{0, 160};
-inline constexpr engine::Vec2 kPlayerScoredAt{-274, 380};
 inline constexpr engine::Vec2 kPlayerRewardedAt{0, 100};
-// The opponent's doll: off the canvas until the contest, then scored.
+// The opponent's doll waits off the canvas until the contest.
 inline constexpr engine::Vec2 kOpponentWaitingAt{900, -15};
-inline constexpr engine::Vec2 kOpponentScoredAt{212, -15};
+// Where the dolls stand while they are scored: side by side on the stage,
+// on one line, wholly in view between the wallet bars and the score sheet.
+inline constexpr engine::Vec2 kPlayerOnStage{-255, 150};
+inline constexpr engine::Vec2 kOpponentOnStage{255, 150};
 // A place above as a position in the canvas's plane.
 inline constexpr engine::Vec3 InPlane(engine::Vec2 at) {
   return {at.x, at.y, 0};

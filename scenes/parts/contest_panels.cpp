@@ -20,20 +20,20 @@ using game::RewardScript;
 namespace ui = engine::ui;
 
 namespace {
-// Where the dolls' feet are while they are scored.
-constexpr float kPlayerFeetY =
-    game::kPlayerScoredAt.y - game::kDollSoleDepth * game::kDollScale;  // -135
-constexpr float kOpponentFeetY =
-    game::kOpponentScoredAt.y - game::kDollSoleDepth * game::kDollScale;  // -530
-// The score sheet sits under the opponent's feet and above the strip at the
+// Where the dolls' feet are while they are scored: both stand on one line.
+static_assert(game::kPlayerOnStage.y == game::kOpponentOnStage.y);
+constexpr float kFeetY =
+    game::kPlayerOnStage.y - game::kSolesBelowCentre * game::kDollScale;  // -365
+// The score sheet sits under the dolls' feet and above the strip at the
 // canvas's foot where the small banner advert shows.
 constexpr Vec2 kSheetSize{510, 303};  // the sheet art's proportions
-constexpr float kSheetY = kOpponentFeetY - 12 - kSheetSize.y / 2;
+constexpr float kSheetY = kFeetY - 40 - kSheetSize.y / 2;
 }  // namespace
 
 GameObject& AddScoringStage(GameObject& canvas) {
   const engine::Color wood{0.91f, 0.74f, 0.56f, 1}, edge{0.78f, 0.56f, 0.38f, 1};
-  const float top = kPlayerFeetY + 30, bottom = -kCanvasSize.y / 2;
+  // The floor's back edge a little behind the dolls' feet.
+  const float top = kFeetY + 50, bottom = -kCanvasSize.y / 2;
   GameObject& stage = AddLayer(canvas, "Stage");
   ui::AddBox(stage, "Floor", {0, (top + bottom) / 2}, {kCanvasSize.x, top - bottom}, wood)
       .acceptsTaps = false;
@@ -84,9 +84,9 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {110, -51}, {190, 140},
                                   "0", 100, look::kPurple);
   dress.playerMoveableParticle =
-      &AddBurst(scoring, "PlayerMoveableParticle", game::kPlayerScoredAt, 24);
+      &AddBurst(scoring, "PlayerMoveableParticle", game::kPlayerOnStage, 24);
   dress.oppoMoveableParticle =
-      &AddBurst(scoring, "OppoMoveableParticle", game::kOpponentScoredAt, 24);
+      &AddBurst(scoring, "OppoMoveableParticle", game::kOpponentOnStage, 24);
   scoring.AddComponent<game::ScoreReveal>().sheet = &sheet;
   scoring.SetActive(false);
   screen.scoringPanel = &scoring;
