@@ -6,7 +6,6 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/rect.h"
-#include "engine/ui/world_sprite.h"
 #include "game/content/content.h"
 #include "game/content/language.h"
 #include "game/motion/small_motions.h"
@@ -100,15 +99,8 @@ ui::Image& AddBackground(GameObject& canvas, const std::string& name, const ui::
 ui::Image& AddBackdrop(GameObject& canvas, const std::string& name, const ui::Sprite& picture,
                        Color fallback) {
   ui::Image& bg = AddBackground(canvas, name, picture, fallback);
-  if (!bg.sprite.empty()) bg.whileRasterising = fallback;
+  if (!bg.sprite.empty()) bg.placeholder = fallback;
   return bg;
-}
-
-void DrawPicturesWhenReady(GameObject& canvas) {
-  for (ui::Image* image : canvas.GetComponentsInChildren<ui::Image>(true))
-    if (!image->whileRasterising) image->whileRasterising = Color{0, 0, 0, 0};
-  for (ui::WorldSprite* sprite : canvas.GetComponentsInChildren<ui::WorldSprite>(true))
-    sprite->whileRasterising = Color{0, 0, 0, 0};
 }
 
 ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,

@@ -25,7 +25,6 @@ void BuildSplash(engine::GameObject& root) {
   ui::AddImage(canvas, "Stage", kStageAt, {760, 220}, Art("splash_stage")).acceptsTaps = false;
   BuildDoll(canvas, "Doll", game::Content::Get().catalogue(), kDollAt, kMenuDollScale, true);
   canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -720);
-  DrawPicturesWhenReady(canvas);
   AddAdvertFacade(root);
   AddGrownUpCheck(root);
 }
