@@ -268,7 +268,8 @@ TEST_F(MediaTest, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
                                   0,    1,   0x86, 0xA0, 8,    6,    0,    0,    0};
   const fs::path file = dataDir() / "huge.png";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
-  auto size = engine::platform::ImageFileSize(file);
+  auto size = engine::platform::PictureSize(
+      std::string_view(reinterpret_cast<const char*>(header), sizeof header));
   ASSERT_TRUE(size);
   EXPECT_EQ(size->first, 100000);
   engine::LogCapture log;
