@@ -137,6 +137,15 @@ std::optional<Picture> DecodePng(std::string_view bytes, std::string& why) {
     return std::nullopt;
   }
   png_set_read_fn(png, &input, PngRead);
+  // Only the chunks that make the pixels are read; every other one is passed
+  // over without being held in memory (libpng would allocate a text chunk's
+  // declared length before reading it).
+  static const png_byte kPassedOver[] =
+      "bKGD\0cHRM\0eXIf\0gAMA\0hIST\0iCCP\0iTXt\0oFFs\0"
+      "pCAL\0pHYs\0sBIT\0sCAL\0sPLT\0sRGB\0tEXt\0tIME\0zTXt";
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kPassedOver,
+                              static_cast<int>(sizeof kPassedOver / 5));
   png_set_user_limits(png, kMaxDecodedSide, kMaxDecodedSide);
   png_set_chunk_malloc_max(png, kMaxPngChunkBytes);
   png_set_chunk_cache_max(png, kMaxPngCachedChunks);
@@ -157,7 +166,8 @@ std::optional<Picture> DecodePng(std::string_view bytes, std::string& why) {
   picture.channels = 4;
   picture.pixels.resize(static_cast<size_t>(w) * h * 4);
   rows.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y) rows[y] = picture.pixels.data() + static_cast<size_t>(y) * w * 4;
+  for (png_uint_32 y = 0; y < h; ++y)
+    rows[y] = picture.pixels.data() + static_cast<size_t>(y) * w * 4;
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
   return picture;
@@ -233,8 +243,8 @@ std::optional<Picture> DecodeJpeg(std::string_view bytes, int maxSize, std::stri
   picture.channels = 4;
   picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
   while (jpeg.output_scanline < jpeg.output_height) {
-    JSAMPROW row = picture.pixels.data() +
-                   static_cast<size_t>(jpeg.output_scanline) * picture.width * 4;
+    JSAMPROW row =
+        picture.pixels.data() + static_cast<size_t>(jpeg.output_scanline) * picture.width * 4;
     jpeg_read_scanlines(&jpeg, &row, 1);
   }
   jpeg_finish_decompress(&jpeg);
@@ -249,7 +259,8 @@ std::optional<Picture> DecodeJpeg(std::string_view bytes, int maxSize, std::stri
                                                       std::string& why) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  SDL_Surface* rgba =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   SDL_FreeSurface(loaded);
   if (!rgba) {
     why = IMG_GetError();

@@ -37,8 +37,8 @@ std::string BigEndian32(uint32_t v) {
 // One PNG chunk with its CRC.
 std::string Chunk(const std::string& type, const std::string& data) {
   std::string body = type + data;
-  const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()),
-                          static_cast<uInt>(body.size()));
+  const uLong crc =
+      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
   return BigEndian32(static_cast<uint32_t>(data.size())) + body +
          BigEndian32(static_cast<uint32_t>(crc));
 }
@@ -67,9 +67,7 @@ struct Case {
 };
 
 std::function<void(const fs::path&)> Bytes(std::string bytes) {
-  return [bytes](const fs::path& file) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  };
+  return [bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
 }
 
 std::vector<Case> Cases() {
@@ -92,7 +90,8 @@ std::vector<Case> Cases() {
        Bytes(kSignature + Header(4, 4) + Chunk("IDAT", pixels.substr(0, pixels.size() / 2)))},
       {"pixel data that is not deflate", "Doll_zlib.png",
        Bytes(kSignature + Header(4, 4) + Chunk("IDAT", "garbage!") + Chunk("IEND", ""))},
-      {"no pixel data at all", "Doll_noidat.png", Bytes(kSignature + Header(4, 4) + Chunk("IEND", ""))},
+      {"no pixel data at all", "Doll_noidat.png",
+       Bytes(kSignature + Header(4, 4) + Chunk("IEND", ""))},
       {"a text chunk that inflates to 64 MB", "Doll_bomb.png",
        Bytes(kSignature + Header(4, 4) + Chunk("zTXt", std::string("k\0\0", 3) + bomb) +
              Chunk("IDAT", pixels) + Chunk("IEND", "")),
@@ -106,7 +105,8 @@ std::vector<Case> Cases() {
              std::string(9, '\x11'))},
       {"a JPEG cut after its header", "Doll_cut.jpg",
        Bytes(std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x10\x00\x10\x03\x01\x22\x00\x02\x11"
-                         "\x01\x03\x11\x01", 21))},
+                         "\x01\x03\x11\x01",
+                         21))},
       {"a BMP of 30000 x 30000 named .png", "Doll_bmp.png",
        Bytes(std::string("BM") + std::string(16, '\0') + std::string("\x30\x75\x00\x00", 4) +
              std::string("\x30\x75\x00\x00", 4) + std::string("\x01\x00\x18\x00", 4) +
