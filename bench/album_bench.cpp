@@ -17,8 +17,8 @@
 #include "app/monkey.h"
 #include "app/script_driver.h"
 #include "engine/platform/picture.h"
-#include "engine/ui/image.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/image.h"
 #include "game/state/pref_keys.h"
 
 namespace {
@@ -35,7 +35,8 @@ int Play(app::App& game, const std::string& script) {
 
 void BM_AlbumResidentMemory(benchmark::State& state) {
   const int photographs = static_cast<int>(state.range(0));
-  const fs::path folder = fs::temp_directory_path() / ("dressup-album-bench-" + std::to_string(::getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("dressup-album-bench-" + std::to_string(::getpid()));
   fs::create_directories(folder / "Pictures" / "DressUp");
   setenv("DRESSUP_DATA_DIR", folder.c_str(), 1);
   setenv("DRESSUP_PICTURES_DIR", (folder / "Pictures").c_str(), 1);
@@ -49,8 +50,7 @@ void BM_AlbumResidentMemory(benchmark::State& state) {
     auto game = std::make_unique<app::App>(options);
     // The photographs: copies of a capture of the design screen.
     if (Play(*game, "wait 5.3\ntap DesignModeButton\nwait 5.3\n") != 0) return;
-    const std::optional<std::string> shot =
-        engine::platform::EncodePng(game->platform().Capture());
+    const std::optional<std::string> shot = engine::platform::EncodePng(game->platform().Capture());
     if (!shot) return;
     const fs::path album = folder / "Pictures" / "DressUp";
     for (int i = 0; i < photographs; ++i) {
@@ -86,6 +86,11 @@ void BM_AlbumResidentMemory(benchmark::State& state) {
   }
   fs::remove_all(folder);
 }
-BENCHMARK(BM_AlbumResidentMemory)->Arg(0)->Arg(100)->Arg(400)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AlbumResidentMemory)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(400)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
