@@ -12,8 +12,8 @@ using namespace engine::platform;
 
 // Pixels of every kind: random words, and the edges of each channel.
 std::vector<uint32_t> Pixels(std::mt19937& random, int count) {
-  const uint32_t edges[] = {0x00000000u, 0xFFFFFFFFu, 0xFF000000u, 0x00FFFFFFu, 0x80808080u,
-                            0x01FF00FEu, 0xFE00FF01u};
+  const uint32_t edges[] = {0x00000000u, 0xFFFFFFFFu, 0xFF000000u, 0x00FFFFFFu,
+                            0x80808080u, 0x01FF00FEu, 0xFE00FF01u};
   std::vector<uint32_t> out(count);
   for (int i = 0; i < count; ++i)
     out[i] = i < static_cast<int>(std::size(edges)) ? edges[i] : static_cast<uint32_t>(random());
