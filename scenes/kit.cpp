@@ -32,6 +32,7 @@ const std::map<std::string, std::string>& ButtonIcons() {
       {"common.video", "glyph_play"},      {"common.yes", "glyph_tick"},
       {"contest.no_thanks", "coin"},       {"daily.yay", "glyph_daily"},
       {"design.delete", "glyph_delete"},   {"design.dress", "glyph_design"},
+      {"design.keep_it", "glyph_tick"},    {"design.replace", "glyph_save"},
       {"design.rename", "glyph_edit"},     {"design.save", "glyph_save"},
       {"language.name", "glyph_language"}, {"menu.contest", "glyph_contest"},
       {"menu.design", "glyph_design"},     {"play.go", "glyph_contest"},

@@ -153,6 +153,9 @@ void AdsManager::SubscribeRewardedVideo(const std::shared_ptr<FullScreenAd>& ad)
       m->rewardBasedVideo = nullptr;
       m->LoadRewarded_Ad();
     }
+    AdCallback noReward = std::move(NotifyNoReward);
+    NotifyNoReward = nullptr;
+    if (!rewardEarned) noReward();
     Logging::Log("Rewarded ad full screen content closed.");
   });
   ad->OnAdFullScreenContentFailed.Add([self](AdError error) {
@@ -173,15 +176,18 @@ bool AdsManager::RewardedVideoReady() const {
   return rewardBasedVideo && rewardBasedVideo->CanShowAd();
 }
 
-void AdsManager::ShowRewardedVideo(Delegate_Reward callback) {
+void AdsManager::ShowRewardedVideo(Delegate_Reward callback, AdCallback noReward) {
   if (!RewardVideo_High_Ecpm) return;
   NotifyReward = std::move(callback);
+  NotifyNoReward = std::move(noReward);
+  rewardEarned = false;
   Firebase_Events::LogSender(AdEvents::ShowRewarded_Ad_High_Ecpm);
   if (!RewardedVideoReady()) return;
   Firebase_Events::LogSender(AdEvents::Rewarded_Ad_WillDisplay_High_Ecpm);
   rewardBasedVideo->Show([](services::ads::Reward) {
     if (!RewardVideo_High_Ecpm) return;
     Firebase_Events::LogSender(AdEvents::RewardedInterstitialAdReward_H_ECPM);
+    rewardEarned = true;
     NotifyReward();
   });
 }
@@ -258,6 +264,7 @@ bool AdsManager::RewardedInterstitialReady() const {
 
 void AdsManager::ShowRewardedInterstitial(Delegate_Reward callback) {
   NotifyReward = std::move(callback);
+  NotifyNoReward = nullptr;  // it pays when it closes, however early
   Firebase_Events::LogSender(AdEvents::ShowRewardedInterstitialAd_H_ECPM);
   if (!RewardedInterstitialReady()) return;
   rewardedInterstitialAd->Show([](services::ads::Reward) {
@@ -271,7 +278,7 @@ bool AdsManager::IsRewardAdReady() const {
   return RewardedVideoReady() || RewardedInterstitialReady();
 }
 
-void AdsManager::Show_Ad_Reward(Delegate_Reward callback) {
+void AdsManager::Show_Ad_Reward(Delegate_Reward callback, AdCallback noReward) {
   // The formats take turns; when the one whose turn it is cannot show and
   // the other can, the other shows, and the turns go on from it.
   bool video = a == 0;
@@ -281,7 +288,7 @@ void AdsManager::Show_Ad_Reward(Delegate_Reward callback) {
       video ? RewardedInterstitialReady() : RewardedVideoReady() && RewardVideo_High_Ecpm;
   if (!chosenReady && otherReady) video = !video;
   if (video) {
-    ShowRewardedVideo(std::move(callback));
+    ShowRewardedVideo(std::move(callback), std::move(noReward));
     a = 1;
   } else {
     ShowRewardedInterstitial(std::move(callback));

@@ -93,6 +93,10 @@ class AdsManager : public LoadingAdverts {
   static inline FallbackList First_Small_Banner_Low_Ecpm, Second_Small_banner_Low_Ecpm,
       MediumbannerLowEcpm;
   static inline Delegate_Reward NotifyReward;
+  // Called instead when a rewarded video is closed before it earned its
+  // reward, so the caller can say why nothing came.
+  static inline AdCallback NotifyNoReward;
+  static inline bool rewardEarned = false;
   static inline bool RewardVideo_High_Ecpm = true;
 
   // ---- the switch that removes adverts ----
@@ -101,7 +105,8 @@ class AdsManager : public LoadingAdverts {
 
   // ---- full-screen formats ----
   bool IsRewardAdReady() const;
-  void Show_Ad_Reward(Delegate_Reward callback);
+  // `noReward` is called when a video is closed before it earned its reward.
+  void Show_Ad_Reward(Delegate_Reward callback, AdCallback noReward = {});
   void Show_Ad_Inter(LoadingComplete callback, bool fakeLoading);
   void ShowInterstitialAd();
 
@@ -139,7 +144,7 @@ class AdsManager : public LoadingAdverts {
  private:
   static void ResetClassState();
   static bool ReachableForLoad();
-  void ShowRewardedVideo(Delegate_Reward callback);
+  void ShowRewardedVideo(Delegate_Reward callback, AdCallback noReward);
   void ShowRewardedInterstitial(Delegate_Reward callback);
   bool RewardedVideoReady() const;
   bool RewardedInterstitialReady() const;

@@ -93,6 +93,9 @@ TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
                  "tap Item_eyes_1\n"
                  "tap DoneButton\n"
                  "tap SaveToArchiveButton\n"
+                 // Storing over the saved look asks first.
+                 "expect ReplaceConfirmPopup shown\n"
+                 "tap ReplaceConfirmPopup/ConfirmButton\n"
                  "wait 0.5\n"
                  "expect-text ArchiveEntry0/Name Lily\n"
                  "tap MenuButton\n"
@@ -261,6 +264,9 @@ TEST_F(LongArchivePlayTest, OpensTheArchiveScrollsToALookFarDownAndDressesItAgai
                  "tap Item_eyes_1\n"
                  "tap DoneButton\n"
                  "tap SaveToArchiveButton\n"
+                 // Storing over the saved look asks first.
+                 "expect ReplaceConfirmPopup shown\n"
+                 "tap ReplaceConfirmPopup/ConfirmButton\n"
                  "wait 0.5\n"
                  "expect ArchivePanel shown\n"
                  "expect-text ArchiveEntry250/Name Star\n"
