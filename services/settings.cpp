@@ -1,5 +1,6 @@
 #include "services/settings.h"
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -102,9 +103,25 @@ void ReadConsent(const Json& j, ConsentSettings& c) {
   Read(j, "latency", c.latency);
 }
 
+// Where the settings come from: "services.json" in the data folder. The
+// browser page keeps its data folder in the browser's storage, where a file
+// would stay for good: it reads only the file the test build of the page
+// hands over in DRESSUP_SERVICES_FILE, which the page players get never sets.
+std::optional<std::filesystem::path> SettingsFile() {
+#ifdef __EMSCRIPTEN__
+  const char* file = std::getenv("DRESSUP_SERVICES_FILE");
+  if (!file || !*file) return std::nullopt;
+  return std::filesystem::path(file);
+#else
+  return engine::storage::DataFolder() / "services.json";
+#endif
+}
+
 ServiceSettings Load() {
   ServiceSettings s;
-  auto text = engine::storage::ReadWholeFile(engine::storage::DataFolder() / "services.json");
+  const auto file = SettingsFile();
+  if (!file) return s;
+  auto text = engine::storage::ReadWholeFile(*file);
   if (!text) return s;
   Json j = Json::parse(*text, nullptr, false);
   if (!j.is_object()) {
