@@ -13,10 +13,12 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/host.h"
 #include "engine/platform/picture.h"
+#include "engine/storage/appended_file.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/store_writer.h"
+#include "game/content/language.h"
 #include "game/state/pref_keys.h"
 #include "scenes/kit.h"
 #include "scenes/scenes.h"
@@ -41,7 +43,12 @@ void ApplyEnvironment(const Options& options) {
 }
 
 App::App(const Options& options) : options_(options), started_(std::chrono::steady_clock::now()) {
-  engine::OpenLogFile(engine::storage::DataFolder() / "dressup.log");
+  folderLock_ = std::make_unique<engine::storage::DataFolderLock>(engine::storage::DataFolder());
+  if (folderLock_->state() == engine::storage::DataFolderLock::State::Taken) {
+    alreadyOpen_ = true;
+    return;
+  }
+  engine::storage::OpenLogFile(engine::storage::DataFolder() / "dressup.log");
   // A web page keeps the data folder in memory: every change is copied to the
   // page's persistent storage.
   engine::storage::SetFileChangeListener(engine::platform::PersistData);
@@ -88,7 +95,7 @@ App::~App() {
   engine::storage::WaitForStoreWrites();  // quitting: the last save reaches the disk
   platform_.reset();
   if (frameTimes_) std::fclose(frameTimes_);
-  engine::CloseLogFile();
+  engine::storage::CloseLogFile();
 }
 
 bool App::quitting() const {
@@ -170,9 +177,21 @@ bool App::Screenshot(const std::filesystem::path& file) {
   return engine::platform::SavePng(platform_->Capture(), file);
 }
 
+int App::RefuseSecondCopy() const {
+  const std::string language =
+      game::LanguageWithoutStores(engine::storage::DataFolder() / "prefs.json");
+  const std::string text = game::Say("app.already_open").Text(language);
+  std::fprintf(stderr, "dressup: %s\n", text.c_str());
+  if (!options_.headless)
+    engine::platform::ShowMessage(game::Say("game.title").Text(language), text);
+  return kAlreadyOpenExitCode;
+}
+
 int App::Run() {
+  if (alreadyOpen_) return RefuseSecondCopy();
   if (!options_.script.empty()) {
     script_ = std::make_unique<ScriptDriver>(*this);
+    script_->SetShotsFolder(options_.shotsDir);
     if (!script_->Start(options_.script)) {
       engine::platform::ReportScriptEnd(script_->code());
       return script_->code();

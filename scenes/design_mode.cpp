@@ -370,8 +370,15 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   GameObject& notSaved =
       AddPopup(canvas, "PictureNotSavedPopup", Say("picture.not_saved"), {820, 520});
   AddPicture(notSaved, "Picture", {0, 40}, 130, "glyph_camera");
-  AddLabel(notSaved, "Text", {0, -130}, {680, 150}, Say("picture.ask"), 44, look::kInk, false)
-      .wrap = true;
+  ui::Text& ask =
+      AddLabel(notSaved, "Text", {0, -130}, {680, 150}, Say("picture.ask"), 44, look::kInk, false);
+  ask.wrap = true;
+  camera.askText = &ask.gameObject();
+  ui::Text& noRoom = AddLabel(notSaved, "NoRoomText", {0, -130}, {680, 150}, Say("picture.no_room"),
+                              44, look::kInk, false);
+  noRoom.wrap = true;
+  noRoom.gameObject().SetActive(false);
+  camera.noRoomText = &noRoom.gameObject();
   Ref<GameObject> n(&notSaved);
   AddCloseButton(notSaved, [n] {
     if (n) n->SetActive(false);
