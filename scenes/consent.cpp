@@ -17,7 +17,6 @@ void BuildConsent(engine::GameObject& root) {
   AddLogo(canvas, 600);
   AddLabel(canvas, "WaitingText", {0, -100}, {900, 120}, Say("game.waiting"), 64, look::kInk,
            false);
-  DrawPicturesWhenReady(canvas);
   // The service's form speaks the language the game shows.
   services::consent::ConsentForm::SetTexts({Say("consent.title").Text(), Say("consent.body").Text(),
                                             Say("consent.accept").Text(),

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/grid_layout.h"
 #include "game/media/album_images.h"
 #include "game/media/take_screenshot.h"
 #include "game/state/pref_keys.h"
@@ -57,9 +60,11 @@ class MediaTest : public testing_support::UiTest {
                  .gameObject();
     flash->SetActive(false);
     camera->blink = flash;
-    shown = &engine::ui::AddImage(root(), "Picked", {0, 0}, {1000, 1000}, {});
-    shown->gameObject().SetActive(false);
+    view = &engine::ui::AddRectObject(root(), "PickedView", {0, 0}, {1000, 1000});
+    view->SetActive(false);
+    shown = &engine::ui::AddImage(*view, "Picked", {0, 0}, {1000, 1000}, {});
     camera->ScreenImg = shown;
+    camera->pickedView = view;
   }
   void TearDown() override {
     game::TakeScreenshot::wallClock = [] { return std::time(nullptr); };
@@ -110,6 +115,7 @@ class MediaTest : public testing_support::UiTest {
   game::TakeScreenshot* camera = nullptr;
   engine::GameObject* flash = nullptr;
   engine::ui::Image* shown = nullptr;
+  engine::GameObject* view = nullptr;  // where a picked picture shows, `shown` in it
 
  private:
   std::string previousZone_;
@@ -228,22 +234,73 @@ TEST_F(MediaTest, TheAlbumRemovesTheTemporaryFilesOfWritersThatAreGone) {
   EXPECT_TRUE(fs::exists(Album() / running));
 }
 
-TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitForOneSecond) {
+// A long album holds the pixels of the thumbnails in or near its window
+// only, and a few more in its cache, wherever it is scrolled: 60 pictures
+// take no more memory than a dozen.
+TEST_F(MediaTest, ThumbnailsHoldTheirPixelsOnlyNearTheViewWithinTheCacheBound) {
+  fs::create_directories(Album());
+  constexpr int kPictures = 60;
+  for (int i = 0; i < kPictures; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Doll_%03d.png", i);
+    ASSERT_TRUE(
+        engine::platform::SavePng(Solid(180, 320, static_cast<uint8_t>(i)), Album() / name));
+  }
+  Preferences::Shared().SetString(game::PrefKeys::OldPath, (Album() / "Doll_000.png").string());
+  engine::GameObject& window = engine::ui::AddRectObject(root(), "Window", {0, 0}, {920, 300});
+  window.SetActive(false);
+  auto& album = window.AddComponent<game::AlbumImages>();
+  engine::GameObject& strip = engine::ui::AddRectObject(window, "Strip", {0, 0}, {920, 300});
+  auto& grid = strip.AddComponent<engine::ui::GridLayout>();
+  grid.cellSize = {150, 267};
+  grid.spacing = 16;
+  grid.minimumSize = {920, 300};
+  album.Parent = &strip;
+  album.viewport = &window;
+  album.ImgCreatePrefeb =
+      &engine::ui::AddImage(root(), "Template", {0, 0}, {150, 267}, {}).gameObject();
+  album.ImgCreatePrefeb->SetActive(false);
+  window.SetActive(true);
+  const size_t pictureBytes = 180 * 320 * 4;
+  // A window of 920 shows five or six cells of 166; half a window more on
+  // each side makes at most a dozen.
+  const size_t mostHeld = 12;
+  size_t mostCached = 0;
+  std::vector<bool> seen(kPictures, false);
+  for (float scrolled = 0; scrolled <= kPictures * 166.0f; scrolled += 500) {
+    strip.localPosition.x -= scrolled == 0 ? 0 : 500;
+    Frames(15);
+    size_t held = 0;
+    for (size_t i = 0; i < strip.childCount(); ++i) {
+      const auto* image = strip.child(i)->GetComponent<engine::ui::Image>();
+      if (!image->sprite.picture) continue;
+      ++held;
+      seen[static_cast<size_t>(image->sprite.picture->At(0, 0)[0])] = true;
+    }
+    EXPECT_GE(held, 5u) << scrolled;  // what is in view shows
+    EXPECT_LE(held, mostHeld) << scrolled;
+    EXPECT_LE(album.cachedBytes(), game::AlbumImages::kThumbnailCacheBytes) << scrolled;
+    mostCached = std::max(mostCached, album.cachedBytes());
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), kPictures);  // each came into view
+  EXPECT_GT(mostCached, 4 * pictureBytes);                           // the cache does keep some
+  EXPECT_EQ(strip.childCount(), static_cast<size_t>(kPictures));
+}
+
+TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitUntilTheChildClosesIt) {
   fs::create_directories(dataDir() / "Pictures");
   ASSERT_TRUE(
       engine::platform::SavePng(Solid(4000, 3000, 200), dataDir() / "Pictures" / "big.png"));
   camera->GetFromGaller();
   Frames(1);
   ASSERT_TRUE(Tap("PickerPicture0"));
-  ASSERT_TRUE(shown->gameObject().activeSelf());
+  ASSERT_TRUE(shown->gameObject().activeInHierarchy());
   const auto& picture = *shown->sprite.picture;
   EXPECT_EQ(picture.width, 1024);
   EXPECT_EQ(picture.height, 768);
   EXPECT_TRUE(eng().FindAll("GalleryPicker").empty());
-  Advance(0.9f);
-  EXPECT_TRUE(shown->gameObject().activeSelf());
-  Advance(0.2f);
-  EXPECT_FALSE(shown->gameObject().activeSelf());
+  Advance(10);
+  EXPECT_TRUE(shown->gameObject().activeInHierarchy());
 }
 
 TEST_F(MediaTest, ACancelledPickChangesNothing) {
@@ -256,7 +313,7 @@ TEST_F(MediaTest, ACancelledPickChangesNothing) {
   ASSERT_TRUE(Tap("GalleryPicker/CloseButton"));
   Frames(1);
   EXPECT_TRUE(eng().FindAll("GalleryPicker").empty());
-  EXPECT_FALSE(shown->gameObject().activeSelf());
+  EXPECT_FALSE(shown->gameObject().activeInHierarchy());
   EXPECT_EQ(shown->sprite.path, "sprites/ui/logo.svg");
   EXPECT_TRUE(log.Contains("Image path: "));
 }
@@ -268,7 +325,8 @@ TEST_F(MediaTest, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
                                   0,    1,   0x86, 0xA0, 8,    6,    0,    0,    0};
   const fs::path file = dataDir() / "huge.png";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
-  auto size = engine::platform::ImageFileSize(file);
+  auto size = engine::platform::PictureSize(
+      std::string_view(reinterpret_cast<const char*>(header), sizeof header));
   ASSERT_TRUE(size);
   EXPECT_EQ(size->first, 100000);
   engine::LogCapture log;
