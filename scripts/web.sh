@@ -6,10 +6,13 @@
 # source packages into $XDG_CACHE_HOME/dressup/web (once; later runs reuse
 # them), then the game into build-web/, and serves build-web/app as a web
 # server must serve it (web/serve.mjs, docs/web-server.md).
-# --test plays it in Debian's Chromium instead, driven by Playwright
-# (web/play_test.mjs; Playwright is installed from web/package-lock.json into
+# --test also builds the test build of the page (build-web/test, which takes a
+# script, a seed and services' settings from its address) and plays it in
+# Debian's Chromium instead, driven by Playwright (web/play_test.mjs;
+# Playwright is installed from web/package-lock.json into
 # $XDG_CACHE_HOME/dressup/playwright), checked against the desktop build in
-# build/ when there is one;
+# build/ when there is one, and checks that the page players get
+# (build-web/app) takes no orders from its address;
 # --libraries only installs what is missing and builds the libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +33,7 @@ while (($#)); do
       port=$2
       shift
       ;;
-    -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -51,7 +54,9 @@ prefix=$(web/libraries.sh "$cache")
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRESSUP_WEB_PREFIX="$prefix" \
   -DDRESSUP_WERROR=OFF >/dev/null
-cmake --build build-web --target dressup_page -j "${DRESSUP_JOBS:-$(nproc)}"
+targets=(dressup_page)
+((test)) && targets+=(dressup_test_page_finished)
+cmake --build build-web --target "${targets[@]}" -j "${DRESSUP_JOBS:-$(nproc)}"
 
 if ((test)); then
   # Playwright as the lockfile pins it, installed again only when it changes.
@@ -65,7 +70,8 @@ if ((test)); then
   fi
   native=()
   [[ -x build/app/dressup ]] && native=(--native build/app/dressup)
-  NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/app "${native[@]}"
+  NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/test \
+    --player-page build-web/app "${native[@]}"
 fi
 if ((serve)); then
   exec node web/serve.mjs build-web/app "$port"

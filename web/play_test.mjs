@@ -1,5 +1,7 @@
 // The browser build played in Debian's Chromium, driven by Playwright:
-//   node web/play_test.mjs build-web/app [--native build/app/dressup] [--measure]
+//   node web/play_test.mjs build-web/test [--player-page build-web/app]
+//                          [--native build/app/dressup] [--measure]
+// On the test build of the page (it takes a script from its address):
 // 1. A cold start (an empty browser): the bytes that stand between opening
 //    the page and its first drawn frame, and that frame's time (printed).
 // 2. A contest played by a script, the save matched against the desktop
@@ -10,6 +12,8 @@
 //    upright, a phone sideways and a wide window.
 // 5. A browser that holds sound back until a gesture: a finger's tap on the
 //    first start's consent form accepts it, and the sound starts then.
+// 6. With --player-page, the page players get takes no script, seed or
+//    services file from its address and keeps no services file stored.
 // The page reports the end of its script itself (Module.dressupScript) once
 // its saves are in the browser's storage; the test waits for that, never for
 // a time. Playwright comes from web/package-lock.json (scripts/web.sh installs
@@ -37,6 +41,7 @@ const args = process.argv.slice(2);
 const pageFolder = args[0];
 const option = (name) => (args.includes(name) ? args[args.indexOf(name) + 1] : undefined);
 const native = option('--native');
+const playerPage = option('--player-page');
 const measuring = args.includes('--measure');
 
 function fail(message) {
@@ -263,6 +268,54 @@ async function firstTap(base, site) {
   }
 }
 
+// 6. The page players get, opened by a crafted link with a script, a seed and
+// a services file that would switch the consent form off: it starts the game
+// as a first start with none of them, and a services file left in its stored
+// data folder by an older page is neither read nor kept.
+async function playerPageIgnoresTheAddress(browser) {
+  const site = linkedSite(playerPage);
+  fs.copyFileSync(CONTEST, path.join(site, 'contest.txt'));
+  fs.writeFileSync(path.join(site, 'services.json'), '{"consent": {"formRequired": false}}');
+  const server = await serve(site);
+  const context = await browser.newContext({ viewport: PHONE });
+  const page = await context.newPage();
+  try {
+    for (const visit of ['a crafted link', 'a reload with a stored services file']) {
+      await page.goto(`http://127.0.0.1:${server.address().port}/dressup.html` +
+                      '?seed=3&time&script=contest.txt&services=services.json');
+      await page.waitForFunction(() => Module.dressupLines.some((l) => l[1].startsWith('Starting')),
+                                 null, { timeout: 60000 }).catch(() => fail(`${visit}: the game did not start`));
+      // Two seconds of the page's frames: a script's first steps would be done.
+      await page.evaluate(() => new Promise((resolve) => {
+        let left = 120;
+        (function frame() { if (--left < 0) resolve(); else requestAnimationFrame(frame); })();
+      }));
+      const lines = (await page.evaluate('Module.dressupLines')).map(([, text]) => text);
+      const args = await page.evaluate('Module.arguments');
+      const faults = ['--script', '--seed', '--time'].filter((o) => args.includes(o)).map((o) => `it took ${o}`);
+      if (lines.some((text) => /^Starting.*, seed 3$/.test(text))) faults.push('it started with seed 3');
+      if (lines.some((text) => text.includes('services.json'))) faults.push('it read a services file');
+      if (await page.evaluate('document.body.dataset.script') !== undefined) faults.push('a script ran');
+      if (await page.evaluate("Module.FS.analyzePath('/data/services.json').exists"))
+        faults.push('its stored data folder holds a services file');
+      if (faults.length) {
+        process.stderr.write(lines.map((text) => `  ${text}\n`).join(''));
+        fail(`the page players get, after ${visit}: ${faults.join('; ')}`);
+      }
+      console.log(`the page players get, after ${visit}: no script, seed or services file taken`);
+      // An older page's copy, stored as it stored it, for the next visit.
+      await page.evaluate(() => {
+        Module.FS.writeFile('/data/services.json', '{"consent": {"formRequired": false}}');
+        return new Promise((resolve) => Module.FS.syncfs(false, resolve));
+      });
+    }
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
 function measure(lines, gameplay) {
   for (const name of ['dressup.wasm', 'dressup.data', 'dressup.js', 'dressup.html']) {
     const size = (suffix) => fs.statSync(path.join(pageFolder, name + suffix)).size / 1e6;
@@ -275,10 +328,16 @@ function measure(lines, gameplay) {
   for (const [, text] of gameplay) if (text.startsWith('frames')) console.log('browser, gameplay script: ' + text);
 }
 
-const site = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-site-'));
-for (const name of fs.readdirSync(pageFolder))
-  if (fs.statSync(path.join(pageFolder, name)).isFile())
-    fs.symlinkSync(path.resolve(pageFolder, name), path.join(site, name));
+// A folder to serve: the page's files, linked, beside which a test writes its scripts.
+function linkedSite(folder) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-site-'));
+  for (const name of fs.readdirSync(folder))
+    if (fs.statSync(path.join(folder, name)).isFile())
+      fs.symlinkSync(path.resolve(folder, name), path.join(site, name));
+  return site;
+}
+
+const site = linkedSite(pageFolder);
 const server = await serve(site);
 const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch();
@@ -287,6 +346,7 @@ try {
   await contestAndOffline(base, site);
   await screenShapes(browser, base, site);
   await firstTap(base, site);
+  if (playerPage) await playerPageIgnoresTheAddress(browser);
 } finally {
   await browser.close();
   server.close();
