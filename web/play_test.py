@@ -140,8 +140,8 @@ class Page:
         else:
             raise RuntimeError("Chromium did not start")
         threading.Thread(target=self.chromium.stderr.read, daemon=True).start()
-        port = re.search(r":(\d+)/", found.group(1)).group(1)
-        with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
+        self.port = re.search(r":(\d+)/", found.group(1)).group(1)
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as answer:
             tab = next(t for t in json.load(answer) if t["type"] == "page")
         self.tools = DevTools(tab["webSocketDebuggerUrl"])
         self.tools.call("Page.enable")
@@ -158,6 +158,23 @@ class Page:
             sys.stderr.write("".join(f"  {text}\n" for _, text in lines))
             raise AssertionError(f"the script of {query} ended with {code}")
         return lines
+
+    def play_in_second_tab(self, query):
+        """Opens the page with a script in a second tab of the same browser while
+        the first lives; returns the script's exit code and the message it shows."""
+        target = self.tools.call("Target.createTarget", url="about:blank")["targetId"]
+        try:
+            with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as answer:
+                tab = next(t for t in json.load(answer) if t["id"] == target)
+            second = DevTools(tab["webSocketDebuggerUrl"])
+            second.call("Page.enable")
+            second.call("Page.navigate", url=self.base + "dressup.html?" + query)
+            second.wait_event("Page.loadEventFired")
+            code = second.evaluate("Module.dressupScript")
+            return code, second.evaluate(
+                "(document.getElementById('message') || {textContent: ''}).textContent")
+        finally:
+            self.tools.call("Target.closeTarget", targetId=target)
 
     SOUND = "(Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none')"
 
@@ -239,6 +256,14 @@ def main():
                     raise AssertionError(f"{field} is {save[field]} in the browser but "
                                          f"{native[field]} on the desktop after the same play")
             print("the desktop build's save after the same play has the same coins and digest")
+
+        # A second tab on the same stored game while the first plays: it says the
+        # game is already open and writes nothing (the reload below finds the
+        # contest's coins).
+        code, status = page.play_in_second_tab("seed=3&script=contest.txt&services=services.json")
+        if code != 4 or status != "The game is already open":
+            raise AssertionError(f"a second tab ended with {code}, saying {status!r}")
+        print("a second tab says the game is already open and stops with exit code 4")
 
         (site / "reload.txt").write_text(
             "# After a reload: the menu shows the coins that the contest earned.\n"
