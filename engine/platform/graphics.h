@@ -24,6 +24,9 @@ class WorkerPool;
 
 constexpr int kCanvasWidth = 1080;
 constexpr int kCanvasHeight = 1920;
+// The same in canvas units, for laying things out on it.
+inline constexpr Vec2 kCanvasSize{static_cast<float>(kCanvasWidth),
+                                  static_cast<float>(kCanvasHeight)};
 
 // The corners of a drawn quad in canvas units (origin at the centre, y up),
 // in the order: the picture's bottom-left, bottom-right, top-right, top-left.
@@ -148,7 +151,8 @@ class Graphics {
                    const SDL_Color* tint = nullptr);
   void ApplyClip();
   bool BlendIntoTarget(const SDL_FRect& box, Color color);
-  bool BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip, UvRect uv,
+  // Pixels (see PixelsView) drawn one to one into the software target.
+  bool BlitIntoTarget(const struct PixelsView& pixels, const SDL_FRect& box, int flip, UvRect uv,
                       uint8_t alpha);
   bool ClippedAway() const;  // the clip box is empty
 
