@@ -5,13 +5,16 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/slider.h"
 #include "game/content/content.h"
+#include "game/content/language.h"
 #include "game/contest/button_script.h"
 #include "game/contest/contest_screen.h"
 #include "game/contest/reward_script.h"
 #include "game/contest/scoring_and_comparing.h"
 #include "game/dressup/dress_up.h"
+#include "game/dressup/dress_up_daily_reward.h"
 #include "game/economy/coins_adder.h"
 #include "game/menus/sound_manager.h"
+#include "game/state/game_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 #include "scenes/design_mode.h"
@@ -22,6 +25,7 @@
 #include "scenes/parts/flying_coins.h"
 #include "scenes/parts/item_bar.h"
 #include "scenes/parts/menu_panels.h"
+#include "scenes/parts/menu_tables.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/score_explained_panel.h"
 #include "scenes/parts/show_with.h"
@@ -39,6 +43,33 @@ using game::RewardScript;
 namespace ui = engine::ui;
 
 namespace {
+
+// The words of the daily-gift popup: the day whose gift the tapped item is.
+class DailyGiftDay : public engine::Component {
+ public:
+  Ref<DressUp> dress;
+  Ref<ui::Text> text;
+
+  void OnEnable() override {
+    DressUp* d = dress.get();
+    ui::Text* t = text.get();
+    if (!d || !t) return;
+    const int category = static_cast<int>(d->selectedItem);
+    const auto* items = d->ItemList(category);
+    int index = -1;
+    for (size_t i = 0; items && i < items->size(); ++i)
+      if ((*items)[i].get() == d->tempItem.get()) index = static_cast<int>(i);
+    const auto& tiles = MenuTables::Get().tiles;
+    for (size_t day = 0; day < tiles.size(); ++day) {
+      const auto gift = static_cast<game::DailyRewardSelectedItem>(tiles[day].rewardItem);
+      if (static_cast<int>(game::DressUpCategoryOf(gift)) == category && tiles[day].item == index) {
+        game::ShowWords(*t, Say("unlock.daily_day").With("day", static_cast<int>(day) + 1));
+        return;
+      }
+    }
+    game::ShowWords(*t, Say("unlock.daily_text"));  // a gift of no tile: no day to name
+  }
+};
 
 // The popups that unlock an item: price, buy and video buttons.
 void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
@@ -97,8 +128,12 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     GameObject& popup =
         AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", Say("unlock.daily"), {860, 640});
     AddPicture(popup, "Picture", {0, 70}, 140, "glyph_calendar");
-    AddLabel(popup, "Text", {0, -140}, {700, 160}, Say("unlock.daily_text"), 44, look::kInk, false)
-        .wrap = true;
+    ui::Text& text = AddLabel(popup, "Text", {0, -140}, {700, 160}, Say("unlock.daily_text"), 44,
+                              look::kInk, false);
+    text.wrap = true;
+    auto& day = popup.AddComponent<DailyGiftDay>();
+    day.dress = &dress;
+    day.text = &text;
     AddCloseButton(popup, closer(popup));
     screen.itemUnlockDailyRewardPopUp = &popup;
   }
@@ -107,7 +142,7 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
       {"GemsNotEnoughPopup", &ButtonScript::enoughGemsPopUp}};
   // The shop opens over the screen from a "not enough" notice; closing it
   // goes back to the popup of the item that was tapped.
-  GameObject& shop = BuildShop(canvas, reward, [] {});
+  GameObject& shop = BuildShop(canvas, reward, nullptr);  // its close is bound below
   Ref<GameObject> shopPanel(&shop);
   shop.Find("CloseButton")->GetComponent<ui::Button>()->AddListener([shopPanel, d] {
     if (shopPanel) shopPanel->SetActive(false);
@@ -198,10 +233,9 @@ GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c
                                     const GamePlayControllers& k) {
   DressUp& dress = k.dress;
   ButtonScript& screen = k.screen;
-  ui::Image& bg =
-      AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
-                    {0.93f, 0.88f, 1, 1});
-  ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, {1, 1, 1, 0});
+  ui::Image& bg = AddBackground(
+      canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0], look::kRoomTint);
+  ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, look::kClear);
   tint.acceptsTaps = false;
   screen.colorImage = &tint;
 
@@ -257,43 +291,51 @@ void BuildDressing(GameObject& canvas, const game::Catalogue& c, const GamePlayC
     if (!d) return;
     for (int cat = 1; cat < game::kCategoryCount; ++cat)
       if (GameObject* g = d->scrollers[cat].get()) g->SetActive(false);
+    // A daily gift the child chose to wear: its category opens and she wears it.
+    game::GameManager* manager = PersistentGameManager();
+    if (!manager || manager->wearCategory < 0) return;
+    const int category = manager->wearCategory, index = manager->wearIndex;
+    manager->wearCategory = manager->wearIndex = -1;
+    d->SelectedCatagory(category);
+    d->SelectItem(index);
   };
 }
 
 // The tint buttons and the tint's strength, on the button bar.
 void BuildTints(GameObject& buttons, ButtonScript& screen) {
   Ref<ButtonScript> s(&screen);
-  const engine::Color presets[4] = {
-      {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
   // The tints, two by two below the side buttons and above the item bar.
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < game::kTintPresetCount; ++i) {
+    engine::Color colour = game::TintPreset(i);
+    colour.a = 1;
     ui::Button& swatch = AddArtButton(
         buttons, "TintButton" + std::to_string(i),
         {-470 + (i % 2) * 130.0f, -60 - (i / 2) * 130.0f}, {120, 120}, "tint_swatch", "",
         [s, i] {
           if (s) s->ColorChange(i);
         },
-        presets[i]);
-    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {92, 92}, Art("tint_swatch"), presets[i])
+        colour);
+    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {92, 92}, Art("tint_swatch"), colour)
         .acceptsTaps = false;
   }
   // The tint's strength, across the wall above the doll's head: the floor
   // under her feet stays clear in every room. A finger grabs it anywhere in
   // its tall box; the drop before it says it tints, faint at the left and
   // strong at the right.
-  ui::Image& grab = ui::AddBox(buttons, "TintSlider", {0, 750}, {520, 120}, {1, 1, 1, 0});
+  ui::Image& grab = ui::AddBox(buttons, "TintSlider", {0, 750}, {520, 120}, look::kClear);
   GameObject& sliderObject = grab.gameObject();
   auto& slider = sliderObject.AddComponent<ui::Slider>();
-  ui::AddBox(sliderObject, "Track", {0, 0}, {520, 36}, {1, 1, 1, 0.85f}).acceptsTaps = false;
+  ui::AddBox(sliderObject, "Track", {0, 0}, {520, 36}, look::kSliderTrack).acceptsTaps = false;
   ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 36}, look::kPink);
   fill.acceptsTaps = false;
   slider.fill = &fill;
   slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {48, 96}, look::kInk).gameObject();
   slider.handle->GetComponent<ui::Image>()->acceptsTaps = false;
   for (int strong = 0; strong < 2; ++strong) {
-    ui::Image& drop = ui::AddImage(sliderObject, strong ? "StrongTint" : "FaintTint",
-                                   {strong ? 305.0f : -305.0f, 0}, {strong ? 76.0f : 56.0f, 90},
-                                   Art("glyph_tint"), {1, 1, 1, strong ? 1.0f : 0.45f});
+    ui::Image& drop =
+        ui::AddImage(sliderObject, strong ? "StrongTint" : "FaintTint",
+                     {strong ? 305.0f : -305.0f, 0}, {strong ? 76.0f : 56.0f, 90},
+                     Art("glyph_tint"), strong ? engine::Color::White() : look::kFaint);
     drop.acceptsTaps = false;
     drop.preserveAspect = true;
   }

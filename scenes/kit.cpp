@@ -23,22 +23,37 @@ constexpr float kWideButtonAspect = 400.0f / 160.0f;
 
 // The words' pictures, by key.
 const std::map<std::string, std::string>& ButtonIcons() {
-  static const std::map<std::string, std::string> icons = {
-      {"album.pick", "glyph_album"},       {"archive.menu", "glyph_home"},
-      {"archive.new", "glyph_plus"},       {"common.album", "glyph_album"},
-      {"common.back", "glyph_back"},       {"common.buy", "coin"},
-      {"common.ok", "glyph_tick"},         {"common.photo", "glyph_camera"},
-      {"common.video", "glyph_play"},      {"common.yes", "glyph_tick"},
-      {"contest.no_thanks", "coin"},       {"daily.yay", "glyph_daily"},
-      {"design.delete", "glyph_delete"},   {"design.dress", "glyph_design"},
-      {"design.keep_it", "glyph_tick"},    {"design.replace", "glyph_save"},
-      {"play.to_shop", "icon_shop"},       {"design.rename", "glyph_edit"},
-      {"design.save", "glyph_save"},       {"language.name", "glyph_language"},
-      {"menu.contest", "glyph_contest"},   {"menu.design", "glyph_design"},
-      {"play.go", "glyph_contest"},        {"profile.edit", "glyph_edit"},
-      {"profile.next", "glyph_tick"},      {"shop.ask", "glyph_lock"},
-      {"settings.grownups", "glyph_lock"}, {"corner.privacy_button", "glyph_edit"},
-      {"spin.claim", "glyph_daily"},       {"spin.watch", "glyph_play"}};
+  static const std::map<std::string, std::string> icons = {{"album.pick", "glyph_album"},
+                                                           {"archive.menu", "glyph_home"},
+                                                           {"archive.new", "glyph_plus"},
+                                                           {"common.album", "glyph_album"},
+                                                           {"common.back", "glyph_back"},
+                                                           {"common.buy", "coin"},
+                                                           {"common.ok", "glyph_tick"},
+                                                           {"common.photo", "glyph_camera"},
+                                                           {"common.video", "glyph_play"},
+                                                           {"common.yes", "glyph_tick"},
+                                                           {"contest.no_thanks", "coin"},
+                                                           {"daily.yay", "glyph_daily"},
+                                                           {"daily.wear_it", "glyph_design"},
+                                                           {"design.delete", "glyph_delete"},
+                                                           {"design.dress", "glyph_design"},
+                                                           {"design.keep_it", "glyph_tick"},
+                                                           {"design.replace", "glyph_save"},
+                                                           {"play.to_shop", "icon_shop"},
+                                                           {"design.rename", "glyph_edit"},
+                                                           {"design.save", "glyph_save"},
+                                                           {"language.name", "glyph_language"},
+                                                           {"menu.contest", "glyph_contest"},
+                                                           {"menu.design", "glyph_design"},
+                                                           {"play.go", "glyph_contest"},
+                                                           {"profile.edit", "glyph_edit"},
+                                                           {"profile.next", "glyph_tick"},
+                                                           {"shop.ask", "glyph_lock"},
+                                                           {"settings.grownups", "glyph_lock"},
+                                                           {"corner.privacy_button", "glyph_edit"},
+                                                           {"spin.claim", "glyph_daily"},
+                                                           {"spin.watch", "glyph_play"}};
   return icons;
 }
 

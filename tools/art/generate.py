@@ -109,8 +109,8 @@ def icon_shapes(category, item, items, head):
         return toned + mouth0 + hair0 + pic, face_view
     if category == "glasses":
         return toned + eyes0 + mouth0 + hair0 + pic, face_view
-    if category == "mouth":
-        return toned + pic, [250.0, 370.0, 300.0, 300.0]
+    if category == "mouth":  # the whole face, so that a lipstick reads as one
+        return toned + eyes0 + hair0 + pic, face_view
     if category == "hair":
         return toned + eyes0 + mouth0 + pic, square_view(pic + head, 0.04)
     if category == "hairband":
@@ -188,7 +188,8 @@ def write_other_tables(w, catalogue, ui_files):
     w.json("tables/shop.json", {
         "coinPacks": [{"index": i, "rewardCoins": c, "requiredGems": g, "art": ui_files["pack_coins_%d" % i]}
                       for i, (c, g) in enumerate(tables.COIN_PACKS)],
-        "gemPacks": [{"index": i, "rewardGems": g, "realPrice": p, "art": ui_files["pack_gems_%d" % i]}
+        "gemPacks": [{"index": i, "rewardGems": g, "product": "gems_%d" % g, "realPrice": p,
+                      "art": ui_files["pack_gems_%d" % i]}
                      for i, (g, p) in enumerate(tables.GEM_PACKS)],
     })
     tiles = []
