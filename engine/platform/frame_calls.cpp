@@ -81,9 +81,9 @@ void Graphics::Render() {
                                     layerCalls_.begin(), layerCalls_.begin() + layerEnd_);
   // A layer is kept once what lies under it is drawn by the same calls two
   // frames running (a panel open over a still screen).
-  const bool keepLayer = layerEnd > 0 && !fromLayer && !dirty_ && layerEnd <= drawn_.size() &&
-                         std::equal(commands_.begin(), commands_.begin() + layerEnd,
-                                    drawn_.begin());
+  const bool keepLayer =
+      layerEnd > 0 && !fromLayer && !dirty_ && layerEnd <= drawn_.size() &&
+      std::equal(commands_.begin(), commands_.begin() + layerEnd, drawn_.begin());
   clips_.clear();
   ApplyClip();
   provisional_ = false;
@@ -106,8 +106,8 @@ void Graphics::Render() {
     Run(commands_[i]);
     if (keepLayer && i + 1 == layerEnd) {
       if (!layer_)
-        layer_ = SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32,
-                                                SDL_PIXELFORMAT_ARGB8888);
+        layer_ =
+            SDL_CreateRGBSurfaceWithFormat(0, target_->w, target_->h, 32, SDL_PIXELFORMAT_ARGB8888);
       SDL_RenderFlush(renderer_);
       if (layer_ && layer_->pitch == target_->pitch && SDL_LockSurface(target_) == 0) {
         std::memcpy(layer_->pixels, target_->pixels,

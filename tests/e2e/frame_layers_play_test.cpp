@@ -29,7 +29,8 @@ TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawSh
        "tap ShopPanel/CloseButton\ntap ContestModeButton\nwait 5.5\ntap Category_hair\n"
        "tap Item_hair_1\ntap TintButton2\nwait 1\n",
        "DoneButton", false},
-      {"archive", "tap HomeButton\nwait 5.5\ntap DesignModeButton\nwait 5.5\ntap ArchiveButton\nwait 1\n",
+      {"archive",
+       "tap HomeButton\nwait 5.5\ntap DesignModeButton\nwait 5.5\ntap ArchiveButton\nwait 1\n",
        "ArchivePanel/CloseButton", true},
   };
   for (const Screen& s : screens) {
