@@ -120,18 +120,41 @@ TEST_F(GrownUpCheckTest, ClosingRunsNothingAndLaterAnswersAreForTheNextOpening) 
   EXPECT_EQ(passes, 0);
 }
 
+TEST_F(GrownUpCheckTest, AStartAgainDoesNotEndTheMinute) {
+  OpenDirectly();
+  for (int wrong = 0; wrong < 3; ++wrong) Answer("1");
+  ASSERT_TRUE(check().locked());
+  Pass(30);
+  // The game quits and starts again: a new check, half the minute left.
+  eng().Destroy(check().gameObject());
+  Frames(1);
+  OpenMainMenu();
+  ASSERT_TRUE(game::GrownUpCheck::Instance);
+  EXPECT_TRUE(check().locked());
+  Pass(29);
+  EXPECT_TRUE(check().locked());
+  Pass(2);
+  EXPECT_FALSE(check().locked());
+  OpenDirectly();
+  Answer(std::to_string(check().answer()));
+  EXPECT_EQ(passes, 1);
+}
+
 TEST_F(GrownUpCheckTest, TheSeedAndAPlayersSettingsDoNotFixTheQuestion) {
   // A services.json setting without a script playing is ignored.
   services::Settings().grownUpCheck = {12, 7};
   std::set<int> answers;
+  int settingsQuestions = 0;
   for (int i = 0; i < 6; ++i) {
     eng().random().Seed(3);  // the seed of every run of `--seed 3`
     OpenDirectly();
-    const int first = check().answer();
-    EXPECT_NE(TextOf("GrownUpQuestionText"), "What is 12 × 7?");
-    answers.insert(first);
+    answers.insert(check().answer());
+    // 12 × 7 is also a question the check may draw by chance (1 in 720), so
+    // only all six of them being it would show the setting obeyed.
+    if (TextOf("GrownUpQuestionText") == "What is 12 × 7?") ++settingsQuestions;
     ASSERT_TRUE(Tap("GrownUpCheckPanel/CloseButton"));
   }
+  EXPECT_LT(settingsQuestions, 6);
   // Six questions all alike would come once in about 10^16 runs.
   EXPECT_GT(answers.size(), 1u);
 }
