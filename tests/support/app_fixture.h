@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/script_driver.h"
 #include "engine/storage/store_writer.h"
+#include "game/state/tarvin_save_load.h"
 #include "tests/support/test_support.h"
 
 namespace testing_support {
@@ -48,6 +49,16 @@ class AppScriptTest : public ::testing::Test {
     const int code = driver.Run(in, name);
     engine::storage::WaitForStoreWrites();
     return code == 0 ? "" : driver.error();
+  }
+  // Quits the game and starts it again on the same data folder, as a new run
+  // of the program: nothing of the last run's save state is kept in memory.
+  void StartAgain() {
+    game.reset();
+    game::Tarvin_SaveLoad::StartNewRunForTests();
+    app::Options o;
+    o.headless = true;
+    o.seed = seed_;
+    game = std::make_unique<app::App>(o);
   }
   TempDataDir data;
   std::unique_ptr<app::App> game;
