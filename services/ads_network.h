@@ -38,8 +38,14 @@ struct AdError {
   std::string ToString() const;
 };
 
-// The game sends only empty requests.
-struct AdRequest {};
+// What one request tells the network about whom the advert is for. An
+// advert may be personalised only for a request that is neither tagged
+// child-directed nor asks for a non-personalised advert, made while the
+// configuration does not tag the app child-directed and consent allows it.
+struct AdRequest {
+  bool tagForChildDirectedTreatment = false;
+  bool nonPersonalised = false;
+};
 
 struct Reward {
   std::string type = "coins";
@@ -104,12 +110,13 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   // Closes it as the viewer's close button does (tests, the script driver).
   void Close();
   bool rewardEarned() const { return rewardEarned_; }
+  bool personalised() const { return personalised_; }
 
   Event<> OnAdFullScreenContentOpened;
   Event<> OnAdFullScreenContentClosed;
   Event<AdError> OnAdFullScreenContentFailed;
 
-  FullScreenAd(Format format, std::string unit, int serial);
+  FullScreenAd(Format format, std::string unit, int serial, bool personalised);
   ~FullScreenAd();
 
  private:
@@ -122,6 +129,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   bool shown_ = false;
   bool destroyed_ = false;
   bool rewardEarned_ = false;
+  bool personalised_;
   std::function<void(Reward)> onReward_;
   engine::Ref<engine::GameObject> view_;
 };
@@ -136,8 +144,9 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   ~BannerView();
 
   void LoadAd(const AdRequest& request);
-  // What the network does when it refreshes a loaded banner.
-  void Refresh() { LoadAd(AdRequest{}); }
+  // What the network does when it refreshes a loaded banner: the last
+  // request again.
+  void Refresh() { LoadAd(request_); }
   void Show();
   void Hide();
   void SetPosition(AdPosition position);
@@ -150,6 +159,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   bool visible() const { return visible_; }
   bool loaded() const { return loaded_; }
   int loads() const { return loads_; }
+  // The advert it holds was chosen for the viewer.
+  bool personalised() const { return personalised_; }
 
   Event<> OnBannerAdLoaded;
   Event<AdError> OnBannerAdLoadFailed;
@@ -166,7 +177,9 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   AdPosition position_;
   bool visible_ = true;
   bool loaded_ = false;
+  bool personalised_ = false;
   int loads_ = 0;
+  AdRequest request_;
   engine::Ref<engine::GameObject> view_;
 };
 

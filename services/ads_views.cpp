@@ -137,7 +137,7 @@ GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
   return view;
 }
 
-GameObject& DrawFullScreen(ViewKind kind, std::function<void()> onClose,
+GameObject& DrawFullScreen(ViewKind kind, bool personalised, std::function<void()> onClose,
                            std::function<void()> onReward) {
   Look look = LookOf(kind);
   // The shade takes every tap: only the advert answers while it is up.
@@ -149,6 +149,8 @@ GameObject& DrawFullScreen(ViewKind kind, std::function<void()> onClose,
   ui::AddText(view, "Heading", {0, 380}, {820, 160}, look.heading, 96, kInk, true);
   ui::Text& body = ui::AddText(view, "Body", {0, 80}, {780, 300}, look.body, 56, kInk);
   body.wrap = true;
+  ui::AddText(view, "PersonalisedText", {0, -120}, {780, 80},
+              personalised ? "Personalised" : "Not personalised", 48, kInk, true);
   ui::Text& status = ui::AddText(view, "CountdownText", {0, -300}, {780, 200}, "", 64, kInk, true);
   status.wrap = true;
   ui::Button& close =

@@ -18,9 +18,10 @@ enum class ViewKind { Interstitial, Rewarded, RewardedInterstitial, AppOpen, Ban
 
 // Builds a full-screen advert ("TestAdvert", "RewardedAdvert",
 // "RewardedInterstitialAdvert", "AppOpenAdvert", "BannerAdvertPage") with its
-// "AdvertCloseButton", whose tap calls onClose. A rewarded kind counts down
-// and calls onReward once at the end.
-engine::GameObject& DrawFullScreen(ViewKind kind, std::function<void()> onClose,
+// "AdvertCloseButton", whose tap calls onClose, and the note
+// "PersonalisedText" saying whether it was chosen for the viewer. A rewarded
+// kind counts down and calls onReward once at the end.
+engine::GameObject& DrawFullScreen(ViewKind kind, bool personalised, std::function<void()> onClose,
                                    std::function<void()> onReward);
 // Builds a banner ("BannerAdvert" or "MediumRectangleAdvert") at a position;
 // its tap calls onTap.

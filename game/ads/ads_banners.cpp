@@ -100,7 +100,7 @@ void AdsManager::Load_M_Banner() {
 
 void AdsManager::LoadBanner(int placement) {
   PlacementInfo p = Info(placement);
-  if (!GetAdsStatus() || !isAdmobInitialized) return;
+  if (!MayRequestAds() || !GetAdsStatus() || !isAdmobInitialized) return;
   if (*p.loaded || *p.status == AdsStatus::Loading) return;
   if (!ReachableForLoad()) return;
   AdPosition created = placement == kBanner1   ? banner1
@@ -132,7 +132,7 @@ void AdsManager::LoadBanner(int placement) {
   }
   if (placement == kBanner1) Logging::Log("Loading banner ad.");
   *p.status = AdsStatus::Loading;
-  view->LoadAd({});
+  view->LoadAd(ChildSafeRequest());
   if (placement == kMedium) view->Hide();
 }
 

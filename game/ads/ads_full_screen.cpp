@@ -21,6 +21,7 @@ std::string ErrorText(const Error& error) {
 // ---- interstitial ----
 
 void AdsManager::LoadInterAd() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized) return;
   if ((Interstitial_High_Ecpm && Interstitial_High_Ecpm->CanShowAd()) ||
       iAdStatus == AdsStatus::Loading || !GetAdsStatus())
@@ -33,7 +34,7 @@ void AdsManager::LoadInterAd() {
     iAdStatus = AdsStatus::Loading;
     Firebase_Events::LogSender(AdEvents::LoadInterstitial_High_Ecpm);
     FullScreenAd::Load(
-        FullScreenAd::Format::Interstitial, m->ADMOB_ID.Intersitial, {},
+        FullScreenAd::Format::Interstitial, m->ADMOB_ID.Intersitial, ChildSafeRequest(),
         [self](Loaded ad, Error error) {
           AdsManager* n = self.get();
           if (!n) return;
@@ -98,6 +99,7 @@ void AdsManager::Show_Ad_Inter(LoadingComplete callback, bool fakeLoading) {
 // ---- rewarded video ----
 
 void AdsManager::LoadRewarded_Ad() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized) return;
   if ((rewardBasedVideo && rewardBasedVideo->CanShowAd()) || rAdStatus == AdsStatus::Loading)
     return;
@@ -109,7 +111,7 @@ void AdsManager::LoadRewarded_Ad() {
     Firebase_Events::LogSender(AdEvents::LoadRewarded_Ad_High_Ecpm);
     rAdStatus = AdsStatus::Loading;
     FullScreenAd::Load(
-        FullScreenAd::Format::Rewarded, m->ADMOB_ID.Rewarded_Ad, {},
+        FullScreenAd::Format::Rewarded, m->ADMOB_ID.Rewarded_Ad, ChildSafeRequest(),
         [self](Loaded ad, Error error) {
           AdsManager* n = self.get();
           if (!n) return;
@@ -186,6 +188,7 @@ void AdsManager::ShowRewardedVideo(Delegate_Reward callback) {
 // ---- rewarded interstitial ----
 
 void AdsManager::LoadRewardedInterstitial() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized) return;
   if ((rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded) ||
       riAdStatus == AdsStatus::Loading || !ReachableForLoad())
@@ -197,8 +200,8 @@ void AdsManager::LoadRewardedInterstitial() {
     Firebase_Events::LogSender(AdEvents::LoadRewardedInterstitialAd_H_ECPM);
     riAdStatus = AdsStatus::Loading;
     FullScreenAd::Load(
-        FullScreenAd::Format::RewardedInterstitial, m->ADMOB_ID.Interstitial_Rewarded_Ad, {},
-        [self](Loaded ad, Error error) {
+        FullScreenAd::Format::RewardedInterstitial, m->ADMOB_ID.Interstitial_Rewarded_Ad,
+        ChildSafeRequest(), [self](Loaded ad, Error error) {
           AdsManager* n = self.get();
           if (!n) return;
           if (!ad || error) {

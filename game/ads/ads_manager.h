@@ -98,6 +98,19 @@ class AdsManager : public engine::Component {
   static bool GetAdsStatus();
   static void SetAdsStatus();
 
+  // ---- whom adverts are for ----
+  // Adverts may be asked for: the consent service has an answer (a stored
+  // one, or none needed) and lets adverts be requested. Every load and the
+  // network's start check it first, so nothing is requested before a
+  // grown-up's answer, after a consent error or while it says no.
+  static bool MayRequestAds();
+  // The one request the game sends, whatever the consent answer: for a
+  // child, never personalised.
+  static services::ads::AdRequest ChildSafeRequest();
+  // A consent answer has just been stored: starts the network if its start
+  // was held for want of one.
+  void OnConsentAnswered();
+
   // ---- full-screen formats ----
   bool IsRewardAdReady() const;
   void Show_Ad_Reward(Delegate_Reward callback);
@@ -137,6 +150,7 @@ class AdsManager : public engine::Component {
  private:
   static void ResetClassState();
   static bool ReachableForLoad();
+  bool initHeld_ = false;  // Admob_Init came before a consent answer
   void ShowRewardedVideo(Delegate_Reward callback);
   void ShowRewardedInterstitial(Delegate_Reward callback);
   bool RewardedVideoReady() const;

@@ -2,6 +2,7 @@
 #include "engine/platform/network.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/firebase_events.h"
+#include "services/consent_service.h"
 
 namespace game {
 
@@ -30,6 +31,12 @@ void AdsManager::Start() {
 }
 
 void AdsManager::Admob_Init() {
+  if (!MayRequestAds()) {
+    initHeld_ = true;
+    Logging::Log("ADV -> no consent answer that allows adverts: the advert network is not started");
+    return;
+  }
+  initHeld_ = false;
   Firebase_Events::LogSender(AdEvents::Initializing);
   MobileAds::SetRequestConfiguration(ChildDirectedConfiguration());
   engine::Ref<AdsManager> self = this;
@@ -45,6 +52,21 @@ void AdsManager::Admob_Init() {
       }
     }
   });
+}
+
+void AdsManager::OnConsentAnswered() {
+  if (initHeld_ && MayRequestAds()) Admob_Init();
+}
+
+bool AdsManager::MayRequestAds() {
+  return services::consent::ConsentInformation::CanRequestAds();
+}
+
+services::ads::AdRequest AdsManager::ChildSafeRequest() {
+  services::ads::AdRequest request;
+  request.tagForChildDirectedTreatment = true;
+  request.nonPersonalised = true;
+  return request;
 }
 
 void AdsManager::MediationAdapterConsent(const std::string& AdapterClassname) {
@@ -68,10 +90,11 @@ void AdsManager::RunReadinessBlock() {
 }
 
 void AdsManager::LoadAppOpenAd() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized || appOpenAd || !GetAdsStatus() || !ReachableForLoad()) return;
   engine::Ref<AdsManager> self = this;
   FullScreenAd::LoadAppOpen(
-      ADMOB_ID.AppOpen_Ad, App_Orientation, {},
+      ADMOB_ID.AppOpen_Ad, App_Orientation, ChildSafeRequest(),
       [self](std::shared_ptr<FullScreenAd> ad, std::optional<services::ads::AdError> error) {
         AdsManager* m = self.get();
         if (!m) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "scenes/advert_facade.h"
 #include "services/analytics_service.h"
+#include "tests/support/consent_answered.h"
 
 namespace ads_testing {
 
@@ -18,6 +19,7 @@ void AdsTest::SetUp() {
   eng().RegisterScene("Ads", 6, [](engine::GameObject& root) { scenes::AddAdvertFacade(root); });
   eng().RegisterScene("Other", 2, [](engine::GameObject&) {});
   services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
+  if (answerConsent) testing_support::AnswerConsentAllowingAdverts();
 }
 
 void AdsTest::TearDown() {

@@ -17,6 +17,7 @@ using services::consent::ConsentInformation;
 
 class ConsentTest : public ads_testing::AdsTest {
  protected:
+  ConsentTest() { answerConsent = false; }
   void SetUp() override {
     AdsTest::SetUp();
     services::ads::MobileAds::SetRaiseAdEventsOnMainThread(false);
@@ -121,10 +122,12 @@ TEST_F(ConsentTest, WhenAdvertsMayNotBeRequestedTheGameGoesOnWithoutThem) {
   EXPECT_EQ(arrivals, 1);
   EXPECT_FALSE(ConsentInformation::CanRequestAds());
   EXPECT_TRUE(log.Contains("adverts may not be requested"));
-  // The network refuses every load.
+  // The facade itself asks for nothing: the network is never started and no
+  // advert is requested (the stand-in would refuse them, but is never asked).
   StartFacade(3);
-  EXPECT_FALSE(ads().IsRewardAdReady());
-  EXPECT_TRUE(log.Contains("Adverts may not be requested without consent."));
+  EXPECT_FALSE(services::ads::MobileAds::initialized());
+  EXPECT_EQ(services::ads::MobileAds::TotalLoads(), 0);
+  EXPECT_FALSE(log.Contains("Adverts may not be requested without consent."));
 }
 
 }  // namespace

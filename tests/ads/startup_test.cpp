@@ -110,6 +110,7 @@ TEST_F(AdsTest, ReturningWhileTheAppOpenAdvertLoadsShowsNothing) {
 }
 
 TEST_F(AdsTest, OfflineAtTheReadinessBlockNothingIsLoadedEvenOnceBackOnline) {
+  Advance(0.5f);  // the consent answer came while online
   engine::platform::SetNetworkReachability(engine::platform::Reachability::NotReachable);
   StartFacade();
   EXPECT_TRUE(ads().isAdmobInitialized);
