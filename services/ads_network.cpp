@@ -27,6 +27,7 @@ struct NetworkState {
   int serial = 0;
   // The advert on screen stays there until closed, whoever drops its handle.
   std::shared_ptr<FullScreenAd> showing;
+  int pagesOpen = 0;  // advertisers' pages opened from banners
   std::vector<std::weak_ptr<BannerView>> banners;
 };
 
@@ -152,6 +153,10 @@ void MobileAds::RaiseAppState(AppState state) {
   Deliver([state] { State().appState.Raise(state); });
 }
 
+bool MobileAds::AdvertOnScreen() {
+  return State().showing || State().pagesOpen > 0;
+}
+
 int MobileAds::LoadCount(const std::string& unit) {
   auto& loads = State().loads;
   auto it = loads.find(unit);
@@ -217,7 +222,7 @@ void FullScreenAd::Show(std::function<void(Reward)> onReward) {
     error = AdError{4, "The ad has been destroyed."};
   else if (shown_)
     error = AdError{1, "The ad has already been shown."};
-  else if (s.showing)
+  else if (MobileAds::AdvertOnScreen())
     error = AdError{5, "Another ad is on screen."};
   else if (std::count(Settings().ads.openFails.begin(), Settings().ads.openFails.end(), unit_))
     error = AdError{6, "The ad could not be presented."};
@@ -334,13 +339,18 @@ void BannerView::SetPosition(AdPosition position) {
 }
 
 void BannerView::Open() {
-  if (!loaded_ || !visible_ || State().showing) return;
+  if (!loaded_ || !visible_ || MobileAds::AdvertOnScreen()) return;
   std::weak_ptr<BannerView> weak = weak_from_this();
   auto page = std::make_shared<engine::Ref<engine::GameObject>>();
+  ++State().pagesOpen;
   *page = &DrawFullScreen(
       ViewKind::BannerPage, personalised_,
       [weak, page] {
-        if (engine::GameObject* g = page->get()) engine::Engine::Current().Destroy(*g);
+        engine::GameObject* g = page->get();
+        if (!g) return;
+        engine::Engine::Current().Destroy(*g);
+        page->Reset();
+        --State().pagesOpen;
         if (auto self = weak.lock())
           self->Raise([raw = self.get()] { raw->OnAdFullScreenContentClosed.Raise(); });
       },

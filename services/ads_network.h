@@ -79,6 +79,9 @@ class MobileAds {
   // Tells the subscribers (the platform's events come this way; tests call it
   // directly).
   static void RaiseAppState(AppState state);
+  // A full-screen advert or an advert's page (a banner's, opened by a tap)
+  // is on screen.
+  static bool AdvertOnScreen();
   // Loads since start, per unit identifier (tests read these).
   static int LoadCount(const std::string& unit);
   static int TotalLoads();

@@ -84,6 +84,11 @@ ServiceSettings Load() {
   if (auto it = j.find("consent"); it != j.end() && it->is_object()) ReadConsent(*it, s.consent);
   if (auto it = j.find("analytics"); it != j.end() && it->is_object())
     Read(*it, "dependenciesAvailable", s.analytics.dependenciesAvailable);
+  if (auto it = j.find("cap"); it != j.end() && it->is_object()) {
+    Read(*it, "firstAfter", s.cap.firstAfter);
+    Read(*it, "every", s.cap.every);
+    Read(*it, "awayAtLeast", s.cap.awayAtLeast);
+  }
   engine::Log("Service settings read from services.json");
   return s;
 }

@@ -49,6 +49,15 @@ struct AnalyticsSettings {
   bool dependenciesAvailable = true;
 };
 
+// The game's cap on the full-screen adverts it starts by itself, in real
+// seconds of play in the foreground. Kept here, the one place of its
+// figures, so that tests can set them from services.json.
+struct CapSettings {
+  double firstAfter = 180;  // none before this much play in a run
+  double every = 180;       // then one per this much play at most
+  double awayAtLeast = 30;  // an app-open advert needs this long in the background
+};
+
 // The settings of the three stand-ins: the defaults above, changed by the
 // file "services.json" in the data folder when there is one (read once per
 // run), and by tests, which change the returned record directly.
@@ -59,11 +68,13 @@ struct AnalyticsSettings {
 //            "adapters": [{"className": "...", "ready": true}]},
 //    "consent": {"updateFails": false, "formFails": false,
 //                "formRequired": true, "canRequestAds": true, "latency": 0.3},
-//    "analytics": {"dependenciesAvailable": true}}
+//    "analytics": {"dependenciesAvailable": true},
+//    "cap": {"firstAfter": 180, "every": 180, "awayAtLeast": 30}}
 struct ServiceSettings {
   AdsSettings ads;
   ConsentSettings consent;
   AnalyticsSettings analytics;
+  CapSettings cap;
 };
 
 ServiceSettings& Settings();

@@ -83,17 +83,35 @@ void AdsManager::ShowInterstitialAd() {
 }
 
 void AdsManager::Show_Ad_Inter(LoadingComplete callback, bool fakeLoading) {
+  ShowPaced(std::move(callback), fakeLoading, "Show_Ad_Inter");
+}
+
+void AdsManager::ShowPaced(LoadingComplete callback, bool fakeLoading, const char* who) {
   bool reachable =
       engine::platform::NetworkReachability() != engine::platform::Reachability::NotReachable;
   InterAd_Calling* pacing = Fake_load.get();
-  if (pacing && GetAdsStatus() && reachable && Interstitial_High_Ecpm &&
-      Interstitial_High_Ecpm->CanShowAd()) {
-    pacing->IsFakeLoading = fakeLoading;
-    pacing->Notify = std::move(callback);
-    pacing->OpenFake_Loading();
+  std::optional<std::string> refusal;
+  if (!GetAdsStatus())
+    refusal = "adverts are removed";
+  else if (!reachable)
+    refusal = "the network is unreachable";
+  else if (!Interstitial_High_Ecpm || !Interstitial_High_Ecpm->CanShowAd())
+    refusal = "no interstitial is loaded";
+  else if (!pacing)
+    refusal = "there is no pacing screen";
+  else if (pacing->Running() || MobileAds::AdvertOnScreen())
+    refusal = "an advert is already up";
+  else
+    refusal = cap.Refusal();
+  if (refusal) {
+    Logging::Log(std::string("ADV -> interstitial skipped (") + who + "): " + *refusal);
+    callback();
     return;
   }
-  callback();
+  cap.Shown();
+  pacing->IsFakeLoading = fakeLoading;
+  pacing->Notify = std::move(callback);
+  pacing->OpenFake_Loading();
 }
 
 // ---- rewarded video ----

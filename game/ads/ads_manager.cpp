@@ -7,6 +7,7 @@
 #include "game/ads/firebase_events.h"
 #include "game/state/loading.h"
 #include "game/state/pref_keys.h"
+#include "services/settings.h"
 
 namespace game {
 
@@ -73,6 +74,21 @@ void AdsManager::Awake() {
   Logging::Log(std::string("isTest  ") + (Test_Ads ? "True" : "False"));
   ADMOB_ID = Test_Ads ? TestIds() : Ad_Ids;
   BindLoadingScreen();
+  if (Instance.get() != this) return;
+  cap = FullScreenCap(services::Settings().cap);
+  // The cap counts play in the foreground and how long the game was away;
+  // this is subscribed before the readiness block's handler, so it knows
+  // of a return before an app-open advert is considered.
+  engine::Ref<AdsManager> self = this;
+  services::ads::MobileAds::SubscribeAppStateChanged([self](services::ads::AppState state) {
+    if (AdsManager* m = self.get())
+      m->cap.SetForeground(state == services::ads::AppState::Foreground,
+                           engine::Engine::Current().clock().unscaledTime);
+  });
+}
+
+void AdsManager::Update() {
+  if (Instance.get() == this) cap.Elapse(engine::Engine::Current().clock().unscaledDeltaTime);
 }
 
 void AdsManager::BindLoadingScreen() {
@@ -88,11 +104,48 @@ void AdsManager::BindLoadingScreen() {
       facade->Hide_BannerAd_Medium();
     }
   };
-  Loading::requestInterstitial = RequestInterstitial;
+  Loading::requestInterstitial = [] { RequestInterstitial(InterstitialCaller::LoadingScreen); };
 }
 
-void RequestInterstitial() {
-  if (AdsManager* ads = AdsManager::Instance.get()) ads->Show_Ad_Inter(nullptr, false);
+namespace {
+
+struct CallerRow {
+  const char* name;
+  bool atABreak;
+};
+
+CallerRow RowOf(InterstitialCaller caller) {
+  switch (caller) {
+    case InterstitialCaller::LoadingScreen:
+      return {"the loading screen", true};
+    case InterstitialCaller::RewardEnd:
+      return {"the end of a reward", true};
+    case InterstitialCaller::ExitPanel:
+      return {"the exit panel closed", true};
+    case InterstitialCaller::MainMenu:
+      return {"the main menu's panels", false};
+    case InterstitialCaller::CategoryChange:
+      return {"a category change", false};
+    case InterstitialCaller::GameplayScreen:
+      return {"the gameplay screen", false};
+    case InterstitialCaller::Archive:
+      return {"the archive", false};
+  }
+  return {"an unknown caller", false};
+}
+
+}  // namespace
+
+void RequestInterstitial(InterstitialCaller caller) {
+  AdsManager* ads = AdsManager::Instance.get();
+  if (!ads) return;
+  CallerRow row = RowOf(caller);
+  if (!row.atABreak) {
+    Logging::Log(std::string("ADV -> interstitial skipped (") + row.name +
+                 "): never shown in the middle of play or on a panel");
+    return;
+  }
+  ads->ShowPaced(nullptr, false, row.name);
 }
 
 }  // namespace game

@@ -8,11 +8,14 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/ads/ad_callback.h"
+#include "game/ads/full_screen_cap.h"
 #include "services/ads_network.h"
 
 namespace game {
 
 class InterAd_Calling;
+enum class InterstitialCaller;
+void RequestInterstitial(InterstitialCaller caller);
 
 // Advert unit identifiers.
 struct AD_IDs {
@@ -27,6 +30,39 @@ struct AD_IDs {
 };
 
 enum class AdsStatus : int32_t { NotLoaded = 0, Loading = 1, Loaded = 2, NoInventory = 3 };
+
+// Who asks for a paced interstitial, and whether it may ever be shown there.
+// A full-screen advert comes only at a break in play, and only when the cap
+// (FullScreenCap) allows; everywhere else the request is logged as skipped.
+//
+// | caller           | asked by                                              | shown      |
+// |------------------|-------------------------------------------------------|------------|
+// | `LoadingScreen`  | Loading::ads: a mode's loading screen, and the loading | at a break |
+// |                  | screen on the way back to the menu                     |            |
+// | `RewardEnd`      | RewardScript::ShowInterstitial: the end of a reward    | at a break |
+// | `ExitPanel`      | HandelBigBanner as its panel goes: the exit panel      | at a break |
+// |                  | closed, the child back on the menu                     |            |
+// | `MainMenu`       | MainMenuManager::ShowInterstitial: a panel closed, a   | never      |
+// |                  | mode chosen (its loading screen asks instead)          |            |
+// | `CategoryChange` | DressUp::ShowInterstitial: every third category, in    | never      |
+// |                  | the middle of dressing                                 |            |
+// | `GameplayScreen` | ButtonScript::ShowInterstitial: the contest's start,   | never      |
+// |                  | its popups, the spin and picture panels, the archive   |            |
+// |                  | panel opened or closed                                 |            |
+// | `Archive`        | ArchivesClone::ShowInterstitial: renaming or deleting  | never      |
+// |                  | a kept look                                            |            |
+//
+// The pacing screen itself (InterAd_Calling) asks for nothing: it is the
+// pause before an interstitial that was allowed.
+enum class InterstitialCaller {
+  LoadingScreen,
+  RewardEnd,
+  ExitPanel,
+  MainMenu,
+  CategoryChange,
+  GameplayScreen,
+  Archive
+};
 
 using AdPosition = services::ads::AdPosition;
 
@@ -112,6 +148,8 @@ class AdsManager : public engine::Component {
   void OnConsentAnswered();
 
   // ---- full-screen formats ----
+  // The cap over interstitials and app-open adverts (never rewarded ones).
+  FullScreenCap cap;
   bool IsRewardAdReady() const;
   void Show_Ad_Reward(Delegate_Reward callback);
   void Show_Ad_Inter(LoadingComplete callback, bool fakeLoading);
@@ -129,6 +167,8 @@ class AdsManager : public engine::Component {
   // Gives the loading screen (game/state) its advert steps.
   static void BindLoadingScreen();
   void Start() override;
+  // Counts the play in the foreground for the cap.
+  void Update() override;
 
   // The steps below are the component's own; tests call them directly.
   void Admob_Init();
@@ -148,9 +188,13 @@ class AdsManager : public engine::Component {
   static AD_IDs TestIds();
 
  private:
+  friend void RequestInterstitial(InterstitialCaller caller);
   static void ResetClassState();
   static bool ReachableForLoad();
   bool initHeld_ = false;  // Admob_Init came before a consent answer
+  // Show_Ad_Inter for `who`: the cap and the other reasons not to show are
+  // checked, and a skipped show is logged with its reason.
+  void ShowPaced(LoadingComplete callback, bool fakeLoading, const char* who);
   void ShowRewardedVideo(Delegate_Reward callback);
   void ShowRewardedInterstitial(Delegate_Reward callback);
   bool RewardedVideoReady() const;
@@ -167,7 +211,7 @@ class AdsManager : public engine::Component {
 };
 
 // Asks for a paced interstitial when the facade exists (the screens'
-// ShowInterstitial).
-void RequestInterstitial();
+// ShowInterstitial); shown only at a break (the table above) under the cap.
+void RequestInterstitial(InterstitialCaller caller);
 
 }  // namespace game

@@ -112,6 +112,13 @@ void AdsManager::OnAppStateChanged(services::ads::AppState state) {
 
 void AdsManager::ShowAppOpenAd() {
   if (!GetAdsStatus() || !isAdmobInitialized || !appOpenAd || isShowingAd) return;
+  std::optional<std::string> refusal = cap.AppOpenRefusal();
+  if (!refusal && MobileAds::AdvertOnScreen()) refusal = "an advert is already up";
+  if (refusal) {
+    Logging::Log("ADV -> app-open advert skipped: " + *refusal);
+    return;
+  }
+  cap.Shown();
   AppOpenEventHandlers();
   appOpenAd->Show();
 }

@@ -11,8 +11,16 @@ void InterAd_Calling::OpenFake_Loading() {
     Notify();
     return;
   }
+  // The overlay lies above every advert view, banners included, and takes
+  // their taps; the interstitial, drawn when it shows, comes above it.
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->gameObject().SetAsLastSibling();
   Show(Loading, true);
   StartCoroutine(ShowInt());
+}
+
+bool InterAd_Calling::Running() const {
+  engine::GameObject* overlay = Loading.get();
+  return overlay && overlay->activeSelf();
 }
 
 engine::Routine InterAd_Calling::ShowInt() {
@@ -71,7 +79,7 @@ void HandelBigBanner::OnDisable() {
   if (!ads) return;
   ads->Show_BannerAd1();
   ads->Hide_BannerAd_Medium();
-  ads->Show_Ad_Inter(nullptr, false);
+  RequestInterstitial(InterstitialCaller::ExitPanel);
 }
 
 }  // namespace game

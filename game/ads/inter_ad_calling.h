@@ -21,6 +21,8 @@ class InterAd_Calling : public engine::Component {
   bool IsFakeLoading = false;
 
   void OpenFake_Loading();
+  // The overlay is up: the pause before an interstitial.
+  bool Running() const;
   void OnDisable() override;
   void OnDestroy() override;
 

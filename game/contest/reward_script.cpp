@@ -35,7 +35,7 @@ void RewardScript::RefreshWallet() {
 }
 
 void RewardScript::ShowInterstitial() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::RewardEnd);
 }
 
 void RewardScript::GetVideoReward(int index) {

@@ -21,7 +21,7 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::ShowInterstitial() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::MainMenu);
 }
 
 void MainMenuManager::NextScene(int index) {

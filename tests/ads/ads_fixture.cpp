@@ -20,6 +20,8 @@ void AdsTest::SetUp() {
   eng().RegisterScene("Other", 2, [](engine::GameObject&) {});
   services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
   if (answerConsent) testing_support::AnswerConsentAllowingAdverts();
+  // The cap is tested on its own (cap_test.cpp); here every show is let through.
+  services::Settings().cap = {0, 0, 0};
 }
 
 void AdsTest::TearDown() {

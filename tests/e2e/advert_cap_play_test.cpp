@@ -52,7 +52,7 @@ class AdvertCapPlayTest : public testing_support::AppScriptTest {
     ASSERT_EQ(Play("tap " + name + "\n"), "") << name;
   }
   void Dress(int from) {
-    static const char* categories[] = {"hair", "frock",  "shoes", "bag",  "eyes",
+    static const char* categories[] = {"hair", "frock",   "shoes", "bag",  "eyes",
                                        "coat", "glasses", "mouth", "socks"};
     for (int i = 0; i < 9; ++i) {
       std::string c = categories[(from + i) % 9];
@@ -102,6 +102,7 @@ TEST_F(AdvertCapPlayTest, TenMinutesOfContestsAndDesignRoundsShowAtMostThreeFull
   const int shown = Count("Admob_iAd_Displayed_H_Ecpm");
   std::cout << "full-screen adverts in " << PlayTime() << " s of play: " << shown << "\n";
   EXPECT_LE(shown, 3);
+  EXPECT_GE(shown, 2);  // the breaks after the first minutes do show one
 }
 
 }  // namespace
