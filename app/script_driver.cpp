@@ -17,6 +17,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "services/settings.h"
 
 namespace app {
 namespace {
@@ -104,6 +105,8 @@ bool ScriptDriver::Start(std::istream& in, const std::string& name) {
   std::stringstream text;
   text << in.rdbuf();
   name_ = name;
+  // A script may answer the grown-up check through services.json.
+  services::Settings().scriptPlaying = true;
   script_ = ParseScript(text.str());
   next_ = 0;
   waitFrames_ = 0;

@@ -9,6 +9,7 @@ namespace scenes {
 void BuildConsent(engine::GameObject& root) {
   root.AddChild("GameManager").AddComponent<game::GameManager>();
   AddSaveNotice(root);
+  AddGrownUpCheck(root);
   engine::GameObject& canvas = AddCanvas(root);
   // The pictures come a few frames late, so that the game's first frame comes
   // at once; their rasters are then ready for the first loading screen.

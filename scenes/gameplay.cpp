@@ -6,6 +6,7 @@
 #include "engine/ui/slider.h"
 #include "game/content/content.h"
 #include "game/contest/button_script.h"
+#include "game/contest/contest_screen.h"
 #include "game/contest/reward_script.h"
 #include "game/contest/scoring_and_comparing.h"
 #include "game/dressup/dress_up.h"
@@ -139,18 +140,34 @@ void BuildGamePlay(GameObject& root) {
   // below reload the save before their first frame.
   AddSaveComponents(root);
   AddSoundManager(root);
+  AddGrownUpCheck(root);
 
   GameObject& canvas = AddCanvas(root);
   GameObject& controllers = root.AddChild("Controllers");
   auto& dress = controllers.AddChild("DressUp").AddComponent<DressUp>();
-  auto& screen = controllers.AddChild("ButtonScript").AddComponent<ButtonScript>();
-  controllers.AddChild("ScoringAndComparing").AddComponent<game::ScoringAndComparing>();
+  GameObject& screenObject = controllers.AddChild("ButtonScript");
+  auto& screen = screenObject.AddComponent<ButtonScript>();
+  auto& sheet =
+      controllers.AddChild("ScoringAndComparing").AddComponent<game::ScoringAndComparing>();
   auto& reward = controllers.AddChild("RewardScript").AddComponent<RewardScript>();
   // The versus intro sits on an object shown from the start, so that its
   // reload of the save happens in the first frame and never between the
   // contest's count of the match and the save that follows it.
   auto& versus = controllers.AddChild("VsAnimPlay").AddComponent<game::VsAnimPlay>();
+  // Each controller is handed the ones it works with.
+  auto& view = screenObject.AddComponent<game::ContestScreen>();
+  view.buttons = &screen;
+  view.sheet = &sheet;
+  view.reward = &reward;
+  dress.screen = &view;
   screen.dressup = &dress;
+  screen.versus = &versus;
+  screen.scoring = &sheet;
+  sheet.dressup = &dress;
+  sheet.screen = &screen;
+  sheet.reward = &reward;
+  reward.screen = &screen;
+  reward.dressup = &dress;
   scenes::FillItemSprites(c, dress);
 
   // Background, tint and the two dolls.
@@ -301,9 +318,9 @@ void BuildGamePlay(GameObject& root) {
   dress.onCoinsSpent = [bar](GameObject& item) {
     if (bar) bar->SpendCoin_withAnimation(item);
   };
-  BuildContestPanels(canvas, screen, dress, reward, versus, coinBar);
+  BuildContestPanels(canvas, screen, dress, sheet, reward, versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
-  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel);
+  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, sheet, dress);
   BuildUnlockPopups(canvas, screen, dress, reward);
   BuildDesignPanels(canvas, controllers, screen);
   // The coins fly over every panel.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/builders.h"
+#include "game/ads/ads_manager.h"
 #include "game/motion/small_motions.h"
 #include "scenes/kit.h"
 #include "scenes/scenes.h"
@@ -12,6 +13,7 @@ namespace scenes {
 namespace ui = engine::ui;
 
 void BuildLoading(engine::GameObject& root) {
+  AddGrownUpCheck(root);
   engine::GameObject& canvas = AddCanvas(root);
   AddBackdrop(canvas, "Background", Art("splash_back"));
   AddLabel(canvas, "LoadingText", {0, 600}, {900, 120}, Say("game.loading"), 72);
@@ -28,7 +30,9 @@ void BuildLoading(engine::GameObject& root) {
     breathe.canWait = true;
     breathe.waitTime = 0.3f + 0.25f * i;
   }
-  canvas.AddComponent<game::Loading>().Bar = &AddProgressBar(canvas, -560);
+  auto& loading = canvas.AddComponent<game::Loading>();
+  loading.Bar = &AddProgressBar(canvas, -560);
+  loading.adverts = game::AdsManager::Instance.get();  // the facade of the whole run
   DrawPicturesWhenReady(canvas);
 }
 

@@ -21,6 +21,7 @@ namespace ui = engine::ui;
 void BuildMainMenu(GameObject& root) {
   const game::Content& content = game::Content::Get();
   AddSaveComponents(root);
+  AddGrownUpCheck(root);
   AddSoundManager(root);
   BuildDailyRewardPicker(root);
   AddBackgroundMusic(root);

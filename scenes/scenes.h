@@ -20,5 +20,8 @@ void BuildGamePlay(engine::GameObject& root);
 // The note that a save did not reach the disk, kept over every screen; the
 // first scene adds it.
 void AddSaveNotice(engine::GameObject& root);
+// The grown-up check (game::GrownUpCheck), kept over every screen: each scene
+// adds it, and the first one built serves the whole run.
+void AddGrownUpCheck(engine::GameObject& root);
 
 }  // namespace scenes

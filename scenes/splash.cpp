@@ -29,6 +29,7 @@ void BuildSplash(engine::GameObject& root) {
   canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -720);
   DrawPicturesWhenReady(canvas);
   AddAdvertFacade(root);
+  AddGrownUpCheck(root);
 }
 
 }  // namespace scenes

@@ -89,6 +89,10 @@ ServiceSettings Load() {
     Read(*it, "every", s.cap.every);
     Read(*it, "awayAtLeast", s.cap.awayAtLeast);
   }
+  if (auto it = j.find("grownUpCheck"); it != j.end() && it->is_object()) {
+    Read(*it, "first", s.grownUpCheck.first);
+    Read(*it, "second", s.grownUpCheck.second);
+  }
   engine::Log("Service settings read from services.json");
   return s;
 }
@@ -101,6 +105,13 @@ struct LoadedSettings {
 
 ServiceSettings& Settings() {
   return PerEngine<LoadedSettings>().value;
+}
+
+std::optional<Question> ScriptedGrownUpQuestion() {
+  const ServiceSettings& s = Settings();
+  if (!s.scriptPlaying || s.grownUpCheck.first <= 0 || s.grownUpCheck.second <= 0)
+    return std::nullopt;
+  return Question{s.grownUpCheck.first, s.grownUpCheck.second};
 }
 
 }  // namespace services

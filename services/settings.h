@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ struct CapSettings {
   double awayAtLeast = 30;  // an app-open advert needs this long in the background
 };
 
+// The grown-up check's question for a script that has to pass it
+// ("grownUpCheck": {"first": 12, "second": 7} asks 12 x 7). Only a game that
+// a script plays takes it (see ScriptedGrownUpQuestion); a player always
+// gets a question drawn at random.
+struct GrownUpCheckSettings {
+  int first = 0, second = 0;  // 0: not set
+};
+
 // The settings of the three stand-ins: the defaults above, changed by the
 // file "services.json" in the data folder when there is one (read once per
 // run), and by tests, which change the returned record directly.
@@ -69,14 +78,26 @@ struct CapSettings {
 //    "consent": {"updateFails": false, "formFails": false,
 //                "formRequired": true, "canRequestAds": true, "latency": 0.3},
 //    "analytics": {"dependenciesAvailable": true},
-//    "cap": {"firstAfter": 180, "every": 180, "awayAtLeast": 30}}
+//    "cap": {"firstAfter": 180, "every": 180, "awayAtLeast": 30},
+//    "grownUpCheck": {"first": 12, "second": 7}}
 struct ServiceSettings {
   AdsSettings ads;
   ConsentSettings consent;
   AnalyticsSettings analytics;
   CapSettings cap;
+  GrownUpCheckSettings grownUpCheck;
+  // Not read from the file: set by the script driver (a script given on the
+  // command line, or by the test build of the browser page) and by tests.
+  bool scriptPlaying = false;
 };
 
 ServiceSettings& Settings();
+
+struct Question {
+  int first = 0, second = 0;
+};
+// The grown-up check's question from services.json, only while a script
+// plays the game and only when both numbers are set; otherwise none.
+std::optional<Question> ScriptedGrownUpQuestion();
 
 }  // namespace services

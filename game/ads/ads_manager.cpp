@@ -73,7 +73,6 @@ void AdsManager::Awake() {
   eng.DontDestroyOnLoad(gameObject());
   Logging::Log(std::string("isTest  ") + (Test_Ads ? "True" : "False"));
   ADMOB_ID = Test_Ads ? TestIds() : Ad_Ids;
-  BindLoadingScreen();
   if (Instance.get() != this) return;
   cap = FullScreenCap(services::Settings().cap);
   // The cap counts play in the foreground and how long the game was away;
@@ -91,20 +90,19 @@ void AdsManager::Update() {
   if (Instance.get() == this) cap.Elapse(engine::Engine::Current().clock().unscaledDeltaTime);
 }
 
-void AdsManager::BindLoadingScreen() {
+void AdsManager::SwitchLoadingBanners(bool shown) {
   // The loading screen shows the medium banner in place of the small one.
-  Loading::switchBanners = [](bool shown) {
-    AdsManager* facade = Instance.get();
-    if (!facade) return;
-    if (shown) {
-      facade->Show_BannerAd_Medium(AdPosition::Center);
-      facade->Hide_BannerAd1();
-    } else {
-      facade->Show_BannerAd1();
-      facade->Hide_BannerAd_Medium();
-    }
-  };
-  Loading::requestInterstitial = [] { RequestInterstitial(InterstitialCaller::LoadingScreen); };
+  if (shown) {
+    Show_BannerAd_Medium(AdPosition::Center);
+    Hide_BannerAd1();
+  } else {
+    Show_BannerAd1();
+    Hide_BannerAd_Medium();
+  }
+}
+
+void AdsManager::RequestLoadingInterstitial() {
+  RequestInterstitial(InterstitialCaller::LoadingScreen);
 }
 
 namespace {

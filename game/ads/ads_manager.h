@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "game/ads/ad_callback.h"
 #include "game/ads/full_screen_cap.h"
+#include "game/state/loading.h"
 #include "services/ads_network.h"
 
 namespace game {
@@ -69,7 +70,7 @@ using AdPosition = services::ads::AdPosition;
 // The one place where the game talks to the advertising network. It lives
 // from its first scene to the end of the run; screens call its public
 // operations on AdsManager::Instance, after checking that it exists.
-class AdsManager : public engine::Component {
+class AdsManager : public LoadingAdverts {
  public:
   // A banner placement's fallback list: entries that each run the
   // placement's load on their component, called only while it exists.
@@ -164,8 +165,9 @@ class AdsManager : public engine::Component {
   void Hide_BannerAd_Medium();
 
   void Awake() override;
-  // Gives the loading screen (game/state) its advert steps.
-  static void BindLoadingScreen();
+  // The loading screen's advert steps (LoadingAdverts).
+  void SwitchLoadingBanners(bool shown) override;
+  void RequestLoadingInterstitial() override;
   void Start() override;
   // Counts the play in the foreground for the cap.
   void Update() override;

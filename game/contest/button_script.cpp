@@ -70,17 +70,16 @@ engine::Routine ButtonScript::Battle() {
   Show(submitPopUp, false);
   co_await Wait(0.1f);
   Show(vsPanel, true);
-  if (VsAnimPlay* vs = VsAnimPlay::Instance.get()) StartCoroutine(vs->chooseOppoData());
+  if (VsAnimPlay* vs = versus.get()) StartCoroutine(vs->chooseOppoData());
   co_await Wait(2.5f);
   Show(vsPanel, false);
   if (character) Tweens().LocalMove(*character, {-274, 380, 0}, 0.5f);
   if (oppo_Character) Tweens().LocalMove(*oppo_Character, {212, -15, 0}, 0.5f);
   Show(scoringPanel, true);
-  DressUp* dress = DressUp::Instance.get();
+  DressUp* dress = dressup.get();
   SaveData* data = SaveData::Instance.get();
   if (dress && dress->oppoNameTxt && data) dress->oppoNameTxt->text = data->OpponentName;
-  if (ScoringAndComparing* sheet = ScoringAndComparing::Instance.get())
-    StartCoroutine(sheet->Comparing());
+  if (ScoringAndComparing* sheet = scoring.get()) StartCoroutine(sheet->Comparing());
   SaveGame();
 }
 
@@ -131,7 +130,7 @@ void ButtonScript::Retry(int index) {
     Show(submitPopUp, false);
     Show(allScrollers, true);
   } else if (index == ResetLook) {
-    if (DressUp* d = DressUp::Instance.get()) {
+    if (DressUp* d = dressup.get()) {
       DressBareLook(*d, *d, true);
       // The doll no longer wears what the item bar shows as chosen.
       d->ClearSelection();
@@ -172,7 +171,7 @@ void ButtonScript::ColorChange(int index) {
 }
 
 void ButtonScript::OnEmojiParticle() {
-  if (DressUp* d = DressUp::Instance.get()) Show(d->emojiParticle, true);
+  if (DressUp* d = dressup.get()) Show(d->emojiParticle, true);
   Invoke([this] { OffEmojiParticle(); }, 4);
 }
 
@@ -191,7 +190,7 @@ void ButtonScript::offPictureTakingPanel() {
 }
 
 void ButtonScript::OffEmojiParticle() {
-  if (DressUp* d = DressUp::Instance.get()) Show(d->emojiParticle, false);
+  if (DressUp* d = dressup.get()) Show(d->emojiParticle, false);
 }
 
 }  // namespace game

@@ -9,12 +9,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/contest/contest_screen.h"
 #include "game/menus/panel_action.h"
 
 namespace game {
 
 class DressUp;
+class ScoringAndComparing;
+class VsAnimPlay;
 struct CharacterElements;
 
 // The gameplay screen's controller: its panels and popups, the start of a
@@ -32,13 +33,12 @@ class ButtonScript : public engine::Component {
       itemsResetPopUp, cloneBtn;
   engine::Ref<engine::ui::Image> colorImage;
   engine::Ref<DressUp> dressup;
+  engine::Ref<VsAnimPlay> versus;
+  engine::Ref<ScoringAndComparing> scoring;
   engine::Ref<engine::ui::Slider> colorSlider;
   Object archivesParent, editPopup;
 
-  void Awake() override {
-    Instance = this;
-    BindDressUpScreen();
-  }
+  void Awake() override { Instance = this; }
   void Start() override;
   void Update() override;
 

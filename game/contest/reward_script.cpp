@@ -50,19 +50,19 @@ void RewardScript::GetVideoReward(int index) {
 }
 
 void RewardScript::CheckVideoStatus() {
-  ButtonScript* screen = ButtonScript::Instance.get();
+  ButtonScript* buttons = screen.get();
   AdsManager* ads = AdsManager::Instance.get();
   if (ads && ads->IsRewardAdReady()) {
-    if (screen) {
-      Show(screen->enoughCoinPopUp, false);
-      Show(screen->videoUnlockPopUp, false);
-      Show(screen->coinUnlockPopUp, false);
+    if (buttons) {
+      Show(buttons->enoughCoinPopUp, false);
+      Show(buttons->videoUnlockPopUp, false);
+      Show(buttons->coinUnlockPopUp, false);
     }
     ads->Show_Ad_Reward(Delegate_Reward(this, &RewardScript::OnRewardedVideoComplete));
     return;
   }
   // No video to show: the notice says so for 2.2 s of real time.
-  GameObject* notice = screen ? screen->videoAdNotAvailablePopUp.get() : nullptr;
+  GameObject* notice = buttons ? buttons->videoAdNotAvailablePopUp.get() : nullptr;
   if (!notice) return;
   notice->SetActive(true);
   StartCoroutine(Notice(notice, 2.2f, false));
@@ -75,8 +75,8 @@ engine::Routine RewardScript::Notice(GameObject* object, float seconds, bool sho
 }
 
 void RewardScript::OnRewardedVideoComplete() {
-  ButtonScript* screen = ButtonScript::Instance.get();
-  DressUp* dress = DressUp::Instance.get();
+  ButtonScript* buttons = screen.get();
+  DressUp* dress = dressup.get();
   SaveData* data = SaveData::Instance.get();
   const RewardType paid = rewardType;
   switch (paid) {
@@ -97,9 +97,9 @@ void RewardScript::OnRewardedVideoComplete() {
       break;
     }
     case RewardType::selectionItem:
-      if (screen) {
-        Show(screen->videoUnlockPopUp, false);
-        Show(screen->coinUnlockPopUp, false);
+      if (buttons) {
+        Show(buttons->videoUnlockPopUp, false);
+        Show(buttons->coinUnlockPopUp, false);
       }
       if (dress) {
         if (ItemInfo* item = dress->tempItem.get()) item->isLocked = false;
@@ -109,15 +109,15 @@ void RewardScript::OnRewardedVideoComplete() {
     default:
       break;
   }
-  if ((dress = DressUp::Instance.get())) dress->GetItemsInfo(false);
+  if ((dress = dressup.get())) dress->GetItemsInfo(false);
   rewardType = RewardType::none;
 }
 
 engine::Routine RewardScript::addCoinAnim(int32_t coins) {
   co_await engine::NextFrame();
-  if (coinsAdder && raiseCoinCounter) {
+  if (WalletCounter* counter = coinsAdder.get()) {
     engine::Log("Earned Coins   " + std::to_string(coins));
-    raiseCoinCounter(coinsAdder, coins);
+    counter->Raise(coins);
   }
 }
 
@@ -159,11 +159,11 @@ void RewardScript::TaskDone(int index) {
 void MultiScoreing::OnTriggerEnter2D(GameObject& other) {
   static const char* const kZones[5] = {"x2", "x3", "x4", "x5", "x6"};
   if (gameObject().name() != "ArrowChild") return;
-  RewardScript* reward = RewardScript::Instance.get();
-  if (!reward) return;
+  RewardScript* paying = reward.get();
+  if (!paying) return;
   for (int i = 0; i < 5; ++i)
     if (other.name() == kZones[i]) {
-      reward->TaskDone(i);
+      paying->TaskDone(i);
       return;
     }
 }

@@ -6,11 +6,12 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
-#include "game/contest/contest_screen.h"
+#include "game/contest/wallet_counter.h"
 
 namespace game {
 
-class CoinsAdder;
+class ButtonScript;
+class DressUp;
 
 // The contest-end reward with its multiplier arrow, and the gameplay
 // screen's place for rewarded videos, wallet labels and paying coins.
@@ -27,18 +28,17 @@ class RewardScript : public engine::Component {
 
   RewardType rewardType = RewardType::none;
   engine::Ref<engine::ui::Text> coinTxt, gemsTxt, multipulCoinsTxt;
-  engine::Ref<CoinsAdder> coinsAdder;
-  // How addCoinAnim raises the coin counter; the wallet (game/economy, which
-  // builds on the contest) binds it when a counter is created.
-  static inline void (*raiseCoinCounter)(const engine::Ref<CoinsAdder>& counter,
-                                         int32_t coins) = nullptr;
+  // The coin label's counter that addCoinAnim pays earned coins through.
+  engine::Ref<WalletCounter> coinsAdder;
   engine::Ref<engine::GameObject> noThankBtn, VideoBtn;
   int32_t levelEndEarnScore = 0;
 
-  void Awake() override {
-    Instance = this;
-    BindDressUpScreen();
-  }
+  // The gameplay screen's controllers a video reward closes popups of and
+  // unlocks items with; empty on the main menu.
+  engine::Ref<ButtonScript> screen;
+  engine::Ref<DressUp> dressup;
+
+  void Awake() override { Instance = this; }
   void Start() override;
 
   void ShowInterstitial();
@@ -65,6 +65,8 @@ class RewardScript : public engine::Component {
 // Sits on the multiplier arrow and reports the zones "x2".."x6" it enters.
 class MultiScoreing : public engine::Component {
  public:
+  engine::Ref<RewardScript> reward;
+
   void OnTriggerEnter2D(engine::GameObject& other) override;
 };
 

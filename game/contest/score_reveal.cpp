@@ -11,12 +11,12 @@ void ScoreReveal::OnEnable() {
 engine::Routine ScoreReveal::Reveal() {
   co_await engine::Wait(playerStart);
   for (int group = 0; group < 3; ++group) {
-    if (auto* sheet = ScoringAndComparing::Instance.get()) sheet->AddPlayerScore(group);
+    if (ScoringAndComparing* scores = sheet.get()) scores->AddPlayerScore(group);
     co_await engine::Wait(step);
   }
   co_await engine::Wait(opponentStart - playerStart - 3 * step);
   for (int group = 0; group < 3; ++group) {
-    if (auto* sheet = ScoringAndComparing::Instance.get()) sheet->AddOpponentScore(group);
+    if (ScoringAndComparing* scores = sheet.get()) scores->AddOpponentScore(group);
     co_await engine::Wait(step);
   }
 }

@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
 
 namespace game {
+
+class ScoringAndComparing;
 
 // The scoring panel's content: each time the panel opens, it scores the
 // player's three groups one after the other while the player's sparkle
@@ -13,6 +16,7 @@ class ScoreReveal : public engine::Component {
   float playerStart = 2.5f;    // after the player's sparkle shows (2 s)
   float opponentStart = 7.5f;  // after the opponent's sparkle shows (7 s)
   float step = 1.0f;           // between two groups
+  engine::Ref<ScoringAndComparing> sheet;
 
   void OnEnable() override;
 

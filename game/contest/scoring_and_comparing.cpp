@@ -77,7 +77,7 @@ void ScoringAndComparing::AddScore(const Side& side, int index) {
     this->*side.percentages[index] = rounded;
     this->*side.total = SaturatingAdd(this->*side.total, rounded);
   }
-  if (DressUp* dress = DressUp::Instance.get())
+  if (DressUp* dress = dressup.get())
     if (auto* label = (dress->*side.label).get()) label->text = std::to_string(this->*side.total);
 }
 
@@ -107,31 +107,31 @@ void ScoringAndComparing::AddOpponentScore(int index) {
 
 engine::Routine ScoringAndComparing::Comparing() {
   using engine::Wait;
-  if (DressUp* dress = DressUp::Instance.get()) dress->OpponentDressing();
+  if (DressUp* dress = dressup.get()) dress->OpponentDressing();
   co_await Wait(2);
-  if (DressUp* dress = DressUp::Instance.get()) Show(dress->playerMoveableParticle, true);
+  if (DressUp* dress = dressup.get()) Show(dress->playerMoveableParticle, true);
   co_await Wait(5);
-  if (DressUp* dress = DressUp::Instance.get()) Show(dress->oppoMoveableParticle, true);
+  if (DressUp* dress = dressup.get()) Show(dress->oppoMoveableParticle, true);
   co_await Wait(6);
 
-  ButtonScript* screen = ButtonScript::Instance.get();
-  if (screen) {
-    Show(screen->scoringPanel, false);
-    if (screen->character)
-      engine::Engine::Current().tweens().LocalMove(*screen->character, {0, 100, 0}, 0.5f);
-    Show(screen->levelCompletePanel, true);
+  ButtonScript* buttons = screen.get();
+  if (buttons) {
+    Show(buttons->scoringPanel, false);
+    if (buttons->character)
+      engine::Engine::Current().tweens().LocalMove(*buttons->character, {0, 100, 0}, 0.5f);
+    Show(buttons->levelCompletePanel, true);
   }
   // The amount is handed over a second after the panel opens; a tap before
   // would pay nothing, so the reward buttons wait for it.
-  if (RewardScript* reward = RewardScript::Instance.get()) {
-    SetButtonEnabled(reward->noThankBtn, false);
-    SetButtonEnabled(reward->VideoBtn, false);
+  if (RewardScript* paying = reward.get()) {
+    SetButtonEnabled(paying->noThankBtn, false);
+    SetButtonEnabled(paying->VideoBtn, false);
   }
   const bool won = !(playerTotalScore < oppo_TotalScore);  // ties go to the player
   PlayCheer(won ? 4 : 5);
   co_await Wait(0.5f);
 
-  DressUp* dress = DressUp::Instance.get();
+  DressUp* dress = dressup.get();
   if (won) {
     if (SaveData* data = SaveData::Instance.get())
       data->WinMatches = SaturatingAdd(data->WinMatches, 1);
@@ -140,16 +140,16 @@ engine::Routine ScoringAndComparing::Comparing() {
   } else if (dress && dress->tryAgainTxt) {
     dress->tryAgainTxt->gameObject().SetActive(true);
   }
-  if ((screen = ButtonScript::Instance.get())) {
-    Show(screen->gemsBar, true);
-    Show(screen->coinsBar, true);
+  if ((buttons = screen.get())) {
+    Show(buttons->gemsBar, true);
+    Show(buttons->coinsBar, true);
   }
   co_await Wait(0.5f);
-  if ((dress = DressUp::Instance.get())) Show(dress->lastParticle, true);
-  if (RewardScript* reward = RewardScript::Instance.get()) {
-    reward->levelEndEarnScore = playerTotalScore;
-    SetButtonEnabled(reward->noThankBtn, true);
-    SetButtonEnabled(reward->VideoBtn, true);
+  if ((dress = dressup.get())) Show(dress->lastParticle, true);
+  if (RewardScript* paying = reward.get()) {
+    paying->levelEndEarnScore = playerTotalScore;
+    SetButtonEnabled(paying->noThankBtn, true);
+    SetButtonEnabled(paying->VideoBtn, true);
   }
 }
 

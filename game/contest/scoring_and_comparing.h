@@ -5,10 +5,13 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "game/contest/contest_screen.h"
 #include "game/state/dress_up_selected_item.h"
 
 namespace game {
+
+class ButtonScript;
+class DressUp;
+class RewardScript;
 
 // The contest's score sheet: one flag per scored category and side (1 when
 // the doll wears something there), group counts, rounded percentages, totals.
@@ -33,10 +36,13 @@ class ScoringAndComparing : public engine::Component {
   float scorePercentage = 0;
   int32_t playerTotalScore = 0, oppo_TotalScore = 0;
 
-  void Awake() override {
-    Instance = this;
-    BindDressUpScreen();
-  }
+  // The screen's controllers the comparison moves on: the dolls and labels,
+  // the panels, the reward.
+  engine::Ref<DressUp> dressup;
+  engine::Ref<ButtonScript> screen;
+  engine::Ref<RewardScript> reward;
+
+  void Awake() override { Instance = this; }
 
   // The flag of a scored category (0..16, background excluded), or nullptr.
   int32_t* PlayerFlag(int category);

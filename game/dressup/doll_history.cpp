@@ -35,9 +35,9 @@ CharacterElements* Record() {
   return saver ? saver->char_loaded.get() : nullptr;
 }
 
-int32_t* PlayerFlag(int category) {
-  const DressUpScreen* screen = DressUpScreen::Current();
-  return screen ? screen->ScoreFlag(false, category) : nullptr;
+int32_t* PlayerFlag(const DressUp& dress, int category) {
+  const DressUpScreen* view = dress.screen.get();
+  return view ? view->ScoreFlag(false, category) : nullptr;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ DollLook DollLook::Capture(const DressUp& dress) {
     look.bodyColours.push_back(part ? part->color : engine::Color{});
   CharacterElements* record = Record();
   for (int cat = 0; cat < kCategoryCount; ++cat) {
-    if (int32_t* flag = PlayerFlag(cat)) look.scoreFlags[cat] = *flag;
+    if (int32_t* flag = PlayerFlag(dress, cat)) look.scoreFlags[cat] = *flag;
     if (record) {
       look.recordIndex[cat] = *record->Index(cat);
       look.recordWorn[cat] = *record->Worn(cat);
@@ -71,7 +71,7 @@ void DollLook::Apply(DressUp& dress) const {
     if (Image* part = dress.bodyParts[i].get()) part->color = bodyColours[i];
   CharacterElements* record = Record();
   for (int cat = 0; cat < kCategoryCount; ++cat) {
-    if (int32_t* flag = PlayerFlag(cat)) *flag = scoreFlags[cat];
+    if (int32_t* flag = PlayerFlag(dress, cat)) *flag = scoreFlags[cat];
     if (record) {
       *record->Index(cat) = recordIndex[cat];
       *record->Worn(cat) = recordWorn[cat];
@@ -83,7 +83,7 @@ void DollLook::Apply(DressUp& dress) const {
 }
 
 void DollHistory::Notice() {
-  DressUp* dress = DressUp::Instance.get();
+  DressUp* dress = dressup.get();
   if (!dress) return;
   DollLook now = DollLook::Capture(*dress);
   if (current_ && *current_ == now) return;
@@ -96,7 +96,7 @@ void DollHistory::Notice() {
 }
 
 bool DollHistory::Step(std::deque<DollLook>& from, std::deque<DollLook>& to) {
-  DressUp* dress = DressUp::Instance.get();
+  DressUp* dress = dressup.get();
   Notice();  // a change made since the last frame is a step of its own
   if (!dress || from.empty() || !current_) return false;
   to.push_back(std::move(*current_));

@@ -45,6 +45,7 @@ class DollHistory : public engine::Component {
  public:
   static inline engine::Ref<DollHistory> Instance;
   static constexpr size_t kMaxSteps = 30;
+  engine::Ref<DressUp> dressup;  // the doll whose looks it keeps
 
   void Awake() override { Instance = this; }
   void Update() override { Notice(); }

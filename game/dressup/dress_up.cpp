@@ -71,7 +71,7 @@ void DressUp::GetItemsInfo(bool itemUnlock) {
 }
 
 void DressUp::SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock) {
-  const DressUpScreen* screen = DressUpScreen::Current();
+  const DressUpScreen* view = screen.get();
   for (size_t i = 0; i < items.size(); ++i) {
     ItemInfo* item = items[i].get();
     if (!item) continue;
@@ -94,12 +94,12 @@ void DressUp::SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock) 
       } else if (item->coinLock) {
         if (item->coinLockIcon) {
           showOnly(item->coinLockIcon);
-          if (screen) screen->ShowPrice(false, item->requiredCoins);
+          if (view) view->ShowPrice(false, item->requiredCoins);
         }
       } else if (item->gemsLock) {
         if (item->gemsLockIcon) {
           showOnly(item->gemsLockIcon);
-          if (screen) screen->ShowPrice(true, item->requiredGems);
+          if (view) view->ShowPrice(true, item->requiredGems);
         }
       } else if (item->dailyRewardLock) {
         if (item->dailyRewardLockIcon) showOnly(item->dailyRewardLockIcon);
@@ -169,19 +169,19 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   ItemInfo* item = itemInfoList[selectedIndex].get();
   if (!item) return;
   tempItem = item;
-  const DressUpScreen* screen = DressUpScreen::Current();
+  const DressUpScreen* view = screen.get();
   if (item->isLocked) {
-    if (!screen) return;
+    if (!view) return;
     if (item->videoLock) {
-      screen->ShowPopUp(DressUpPopUp::videoUnlock, true);
+      view->ShowPopUp(DressUpPopUp::videoUnlock, true);
     } else if (item->coinLock) {
-      screen->ShowPrice(false, item->requiredCoins);
-      screen->ShowPopUp(DressUpPopUp::coinUnlock, true);
+      view->ShowPrice(false, item->requiredCoins);
+      view->ShowPopUp(DressUpPopUp::coinUnlock, true);
     } else if (item->gemsLock) {
-      screen->ShowPrice(true, item->requiredGems);
-      screen->ShowPopUp(DressUpPopUp::gemsUnlock, true);
+      view->ShowPrice(true, item->requiredGems);
+      view->ShowPopUp(DressUpPopUp::gemsUnlock, true);
     } else if (item->dailyRewardLock) {
-      screen->ShowPopUp(DressUpPopUp::dailyRewardUnlock, true);
+      view->ShowPopUp(DressUpPopUp::dailyRewardUnlock, true);
     }
     return;
   }
@@ -191,8 +191,8 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
     if (selectedIndex < static_cast<int>(itemColors->size()))
       TintBody(bodyParts, (*itemColors)[selectedIndex]);
     if (data && data->playingMode == ContestMode) {
-      if (screen)
-        if (int32_t* flag = screen->ScoreFlag(false, static_cast<int>(C::skin))) *flag = 1;
+      if (view)
+        if (int32_t* flag = view->ScoreFlag(false, static_cast<int>(C::skin))) *flag = 1;
     } else if (data && data->playingMode == DesignMode && saver) {
       saver->char_loaded->skinTrue = true;
       saver->char_loaded->skinIndex = selectedIndex;
@@ -216,14 +216,14 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
 }
 
 void DressUp::RecordEquip() {
-  const DressUpScreen* screen = DressUpScreen::Current();
+  const DressUpScreen* view = screen.get();
   auto* saver = Tarvin_SaveLoad::Instance.get();
   CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
   const int i = selectedIndex;
   const int cat = static_cast<int>(selectedItem);
   auto flag = [&](int category, int32_t value) {
-    if (screen)
-      if (int32_t* f = screen->ScoreFlag(false, category)) *f = value;
+    if (view)
+      if (int32_t* f = view->ScoreFlag(false, category)) *f = value;
   };
   switch (selectedItem) {
     case C::frock:

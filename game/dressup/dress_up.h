@@ -11,6 +11,7 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/text.h"
 #include "game/dressup/doll.h"
+#include "game/dressup/dress_up_screen.h"
 #include "game/dressup/item_info.h"
 #include "game/dressup/opponent_elements.h"
 #include "game/state/dress_up_selected_item.h"
@@ -41,6 +42,8 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   // Told of each item bought with coins, once they are paid (the scene shows
   // the coins going to it).
   std::function<void(engine::GameObject& item)> onCoinsSpent;
+  // The screen around the controller: its popups, score flags and wallet.
+  Ref<DressUpScreen> screen;
 
   void Awake() override { Instance = this; }
   void Start() override;

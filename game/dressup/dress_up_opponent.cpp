@@ -11,9 +11,9 @@ int Draw(int itemCount) {
   return engine::Engine::Current().random().Range(0, itemCount);
 }
 
-void SetOpponentFlag(int category, int32_t value) {
-  if (const DressUpScreen* screen = DressUpScreen::Current())
-    if (int32_t* f = screen->ScoreFlag(true, category)) *f = value;
+void SetOpponentFlag(const DressUp& dress, int category, int32_t value) {
+  if (const DressUpScreen* view = dress.screen.get())
+    if (int32_t* f = view->ScoreFlag(true, category)) *f = value;
 }
 }  // namespace
 
@@ -22,14 +22,14 @@ void DressUp::DressOpponentItem(DressUpSelectedItem category, int i) {
   if (!IsCategory(cat)) return;
   if (category == C::skin) {
     if (i >= 0 && i < static_cast<int>(skinColors.size())) TintBody(oppo_bodyParts, skinColors[i]);
-    SetOpponentFlag(cat, 1);
+    SetOpponentFlag(*this, cat, 1);
     return;
   }
   const bool hasItem = i >= 0 && i < static_cast<int>(lists_[cat].size()) && lists_[cat][i];
   if (hasItem) WearItem(opponentElement, *this, category, i, TrousersRule::untouched);
-  SetOpponentFlag(cat, 1);
+  SetOpponentFlag(*this, cat, 1);
   if (category == C::shirt || category == C::frock)
-    SetOpponentFlag(static_cast<int>(category == C::shirt ? C::frock : C::shirt), 0);
+    SetOpponentFlag(*this, static_cast<int>(category == C::shirt ? C::frock : C::shirt), 0);
 }
 
 void DressUp::OpponentDressing() {

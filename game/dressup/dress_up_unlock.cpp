@@ -14,7 +14,7 @@ void DressUp::ItemsUnlockWithCoins(int index) {
 
 void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index) {
   SaveData* data = SaveData::Instance.get();
-  const DressUpScreen* screen = DressUpScreen::Current();
+  const DressUpScreen* view = screen.get();
   ItemInfo* item = selectedIndex >= 0 && selectedIndex < static_cast<int>(itemInfoList.size())
                        ? itemInfoList[selectedIndex].get()
                        : nullptr;
@@ -23,20 +23,19 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
     int32_t& balance = gems ? data->Gems : data->Coins;
     const int32_t price = gems ? item->requiredGems : item->requiredCoins;
     if (balance >= price) {
-      if (screen)
-        screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
+      if (view) view->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
       item->isLocked = false;
       balance -= price;
       UnlockSingleItem();
       if (!gems && onCoinsSpent) onCoinsSpent(item->gameObject());
-    } else if (screen) {
+    } else if (view) {
       // The notice takes the buy popup's place: one popup, one close button.
-      screen->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
-      screen->ShowPopUp(gems ? DressUpPopUp::notEnoughGems : DressUpPopUp::notEnoughCoins, true);
+      view->ShowPopUp(gems ? DressUpPopUp::gemsUnlock : DressUpPopUp::coinUnlock, false);
+      view->ShowPopUp(gems ? DressUpPopUp::notEnoughGems : DressUpPopUp::notEnoughCoins, true);
     }
   }
   GetItemsInfo(false);
-  if (screen) screen->RefreshWallet();
+  if (view) view->RefreshWallet();
 }
 
 void DressUp::UnlockSingleItem() {

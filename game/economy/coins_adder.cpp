@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/contest/reward_script.h"
 #include "game/state/saturating.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -32,9 +31,9 @@ void CountingLabel::ShowBalance() {
   if (Label()) Label()->text = std::to_string(Total());
 }
 
-engine::Routine ShowBalanceNextFrame(engine::Ref<CountingLabel> counter) {
+engine::Routine ShowBalanceNextFrame(engine::Ref<WalletCounter> counter) {
   co_await engine::NextFrame();
-  if (CountingLabel* c = counter.get()) c->ShowBalance();
+  if (WalletCounter* c = counter.get()) c->ShowBalance();
 }
 
 void CountingLabel::Add(int32_t amount) {
@@ -43,13 +42,9 @@ void CountingLabel::Add(int32_t amount) {
   if (Label()) Label()->text = std::to_string(Total());
 }
 
-void CoinsAdder::Awake() {
-  RewardScript::raiseCoinCounter = [](const engine::Ref<CoinsAdder>& counter, int32_t coins) {
-    if (CoinsAdder* adder = counter.get()) {
-      adder->addCoins = coins;
-      adder->addNow = true;
-    }
-  };
+void CountingLabel::Raise(int32_t amount) {
+  Pending() = amount;
+  addNow = true;
 }
 
 int32_t& CoinsAdder::Balance() {

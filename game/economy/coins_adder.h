@@ -6,27 +6,29 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "game/contest/wallet_counter.h"
 
 namespace game {
 
 // What the coin and gem counters share: before the first frame the label
 // shows the saved balance; every frame a raised addNow starts an addition
 // (from the balance as it is then), then a raised resetNow clears the counts.
-class CountingLabel : public engine::Component {
+class CountingLabel : public WalletCounter {
  public:
   bool addNow = false;
   bool resetNow = false;
 
   void Start() override;
   void Update() override;
-  // Shows the wallet's balance as it is now, for an amount that was already
-  // paid into the save file (a purchase or a prize).
-  void ShowBalance();
+  void ShowBalance() override;
+  // Raises addNow for `amount`.
+  void Raise(int32_t amount) override;
 
  protected:
   virtual engine::Ref<engine::ui::Text>& Label() = 0;
   virtual int32_t& Balance() = 0;  // the wallet's field (SaveData exists when called)
   virtual int32_t& Total() = 0;    // the value the label shows
+  virtual int32_t& Pending() = 0;  // the amount the next addition adds
   virtual engine::Routine Addition() = 0;
   virtual void ResetVlaues() = 0;
   // Adds to the shown value and to the balance, and shows the new value.
@@ -42,13 +44,11 @@ class CoinsAdder : public CountingLabel {
   int32_t addCoins = 0;
   engine::audio::AudioClip coinSound;
 
-  // Lets the reward controller's addCoinAnim raise this kind of counter.
-  void Awake() override;
-
  protected:
   engine::Ref<engine::ui::Text>& Label() override { return coins; }
   int32_t& Balance() override;
   int32_t& Total() override { return totalCoins; }
+  int32_t& Pending() override { return addCoins; }
   engine::Routine Addition() override;
   void ResetVlaues() override;
 };
@@ -65,6 +65,7 @@ class GemsAdder : public CountingLabel {
   engine::Ref<engine::ui::Text>& Label() override { return gems; }
   int32_t& Balance() override;
   int32_t& Total() override { return totalGems; }
+  int32_t& Pending() override { return addGems; }
   engine::Routine Addition() override;
   void ResetVlaues() override;
 };
@@ -78,6 +79,6 @@ GemSteps SplitGems(int32_t addGems, int32_t iterations);
 
 // Shows a counter's balance one frame later: the labels first show the
 // balance before an amount lands, then the counter shows it landed.
-engine::Routine ShowBalanceNextFrame(engine::Ref<CountingLabel> counter);
+engine::Routine ShowBalanceNextFrame(engine::Ref<WalletCounter> counter);
 
 }  // namespace game

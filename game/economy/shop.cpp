@@ -103,7 +103,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
     data->Gems = SaturatingAdd(data->Gems, pack->rewardGems);
     SaveGame();
   } else if (data && pack && index == CoinPack) {
-    CoinsAdder* counter = reward ? reward->coinsAdder.get() : nullptr;
+    WalletCounter* counter = reward ? reward->coinsAdder.get() : nullptr;
     if (!counter) {
       // Without the counter the coins could not be shown landing: nothing
       // is bought rather than gems taken for coins that never come.
@@ -117,7 +117,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
       SaveGame();
       RefreshLabels();
       if (reward->coinTxt) reward->coinTxt->text = std::to_string(coinsBefore);
-      StartCoroutine(ShowBalanceNextFrame(Ref<CountingLabel>(counter)));
+      StartCoroutine(ShowBalanceNextFrame(Ref<WalletCounter>(counter)));
       return;
     } else {
       Show(gemsNotEnoughPopup, true);

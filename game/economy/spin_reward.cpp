@@ -145,8 +145,8 @@ engine::Routine SpinReward::ClaimRewardWait() {
     SaveGame();
     if (RewardScript* reward = RewardScript::Instance.get()) {
       if (reward->coinTxt) reward->coinTxt->text = std::to_string(before);
-      if (CoinsAdder* counter = reward->coinsAdder.get())
-        StartCoroutine(ShowBalanceNextFrame(engine::Ref<CountingLabel>(counter)));
+      if (WalletCounter* counter = reward->coinsAdder.get())
+        StartCoroutine(ShowBalanceNextFrame(engine::Ref<WalletCounter>(counter)));
     }
   }
   ReturnToIdle();

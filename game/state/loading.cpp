@@ -11,12 +11,12 @@ void Loading::LoadingScene(const std::string& sceneName) {
 }
 
 void Loading::Start() {
-  if (switchBanners) switchBanners(true);
+  if (adverts) adverts->SwitchLoadingBanners(true);
   Invoke([this] { ads(); }, 0.5f);
 }
 
 void Loading::ads() {
-  if (requestInterstitial) requestInterstitial();
+  if (adverts) adverts->RequestLoadingInterstitial();
 }
 
 void Loading::Update() {
@@ -25,7 +25,7 @@ void Loading::Update() {
 }
 
 void Loading::LoadNextScene() {
-  if (switchBanners) switchBanners(false);
+  if (adverts) adverts->SwitchLoadingBanners(false);
   engine::Engine::Current().LoadScene(SceneToLoad);
 }
 

@@ -7,6 +7,15 @@
 
 namespace game {
 
+// The loading screen's advert steps, which the advert facade (game/ads, built
+// on this layer) provides. `shown`: the loading screen comes up (true) or
+// hands over (false).
+class LoadingAdverts : public engine::Component {
+ public:
+  virtual void SwitchLoadingBanners(bool shown) = 0;
+  virtual void RequestLoadingInterstitial() = 0;
+};
+
 // The loading screen between the main menu and the gameplay screen: fills its
 // bar for five seconds with the medium banner up and an interstitial
 // requested, then opens the scene it was asked for.
@@ -14,6 +23,8 @@ class Loading : public engine::Component {
  public:
   static inline std::string SceneToLoad;
   engine::Ref<engine::ui::Image> Bar;
+  // The advert facade, handed over by the scene; without one, no advert steps.
+  engine::Ref<LoadingAdverts> adverts;
 
   // Remembers the scene to open and goes to the loading screen.
   static void LoadingScene(const std::string& sceneName);
@@ -22,12 +33,6 @@ class Loading : public engine::Component {
   // Requests an interstitial (scheduled by Start).
   void ads();
   void LoadNextScene();
-
-  // The loading screen's advert steps, which the advert facade (game/ads,
-  // built on this layer) binds when it is created; unbound, they do nothing.
-  // `shown`: the loading screen comes up (true) or hands over (false).
-  static inline void (*switchBanners)(bool shown) = nullptr;
-  static inline void (*requestInterstitial)() = nullptr;
 };
 
 // A button's direct jump to a named scene, without the loading screen.

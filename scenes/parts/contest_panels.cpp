@@ -44,7 +44,8 @@ GameObject& AddScoringStage(GameObject& canvas) {
 }
 
 void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::DressUp& dress,
-                        RewardScript& reward, game::VsAnimPlay& versus, game::CoinBar& coinBar) {
+                        game::ScoringAndComparing& sheet, RewardScript& reward,
+                        game::VsAnimPlay& versus, game::CoinBar& coinBar) {
   const game::Content& content = game::Content::Get();
   const engine::Color zoneColours[5] = {{0.27f, 1, 0.42f, 1},
                                         {0.29f, 0.76f, 1, 1},
@@ -83,7 +84,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                   "0", 100, look::kPurple);
   dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
   dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);
-  scoring.AddComponent<game::ScoreReveal>();
+  scoring.AddComponent<game::ScoreReveal>().sheet = &sheet;
   scoring.SetActive(false);
   screen.scoringPanel = &scoring;
 
@@ -121,7 +122,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
   ui::AddImage(arrow, "Picture", {0, 0}, {90, 110}, Art("multiplier_arrow")).acceptsTaps = false;
   GameObject& tip = ui::AddRectObject(arrow, "ArrowChild", {0, -100}, {20, 20});
   tip.AddComponent<ui::Collider2D>().isTrigger = true;
-  tip.AddComponent<game::MultiScoreing>();
+  tip.AddComponent<game::MultiScoreing>().reward = &reward;
   auto& sweep = arrow.AddComponent<game::Sweep>();
   sweep.from = {-360, 165, 0};
   sweep.to = {360, 165, 0};

@@ -48,6 +48,7 @@ void Sparkle(const Ref<DressUp>& dress) {
 
 void BuildDiceAndUndo(GameObject& buttons, GameObject& controllers, DressUp& dress) {
   auto& history = controllers.AddChild("DollHistory").AddComponent<DollHistory>();
+  history.dressup = &dress;
   Ref<DressUp> d(&dress);
   Ref<DollHistory> h(&history);
   AddArtButton(buttons, "DiceButton", {kColumnX, 520}, {kButtonSize, kButtonSize}, "icon_dice", "",

@@ -51,16 +51,18 @@ class ScoreExplainedView : public engine::Component {
   std::array<Ref<ui::Text>, kGroups> playerPoints, opponentPoints;
   std::array<std::array<Cell, kCells>, kGroups> cells;
   Ref<ui::Text> tip;
+  Ref<game::ScoringAndComparing> sheet;
+  Ref<game::DressUp> dressup;
 
   void OnEnable() override { Fill(); }
 
  private:
   void Fill() {
-    game::ScoringAndComparing* sheet = game::ScoringAndComparing::Instance.get();
-    if (!sheet) return;
-    const auto explanation = game::ExplainScore(*sheet);
+    game::ScoringAndComparing* scores = sheet.get();
+    if (!scores) return;
+    const auto explanation = game::ExplainScore(*scores);
     std::string opponent = Say("score.them_default").Text();
-    if (game::DressUp* dress = game::DressUp::Instance.get())
+    if (game::DressUp* dress = dressup.get())
       if (ui::Text* name = dress->oppoNameTxt.get(); name && !name->text.empty())
         opponent = name->text;
     for (int g = 0; g < kGroups; ++g) {
@@ -97,9 +99,12 @@ class ScoreExplainedView : public engine::Component {
 
 }  // namespace
 
-void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel) {
+void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel,
+                              game::ScoringAndComparing& sheet, game::DressUp& dress) {
   GameObject& popup = AddPopup(canvas, "ScoreExplainedPanel", Say("score.title"), {960, 1300});
   auto& view = popup.AddComponent<ScoreExplainedView>();
+  view.sheet = &sheet;
+  view.dressup = &dress;
   for (int g = 0; g < kGroups; ++g) {
     GameObject& row =
         ui::AddRectObject(popup, "Group" + std::to_string(g), {0, kRowY[g]}, {900, 320});

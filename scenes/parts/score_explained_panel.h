@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/game_object.h"
+#include "game/contest/scoring_and_comparing.h"
+#include "game/dressup/dress_up.h"
 
 namespace scenes {
 
@@ -9,6 +11,8 @@ namespace scenes {
 // that scored, "+N" under those left empty, and the best one to add in words
 // ("Add shoes for +6!"). It is filled each time it opens; the reward buttons
 // behind it are not held up.
-void BuildScoreExplainedPanel(engine::GameObject& canvas, engine::GameObject& levelCompletePanel);
+// `sheet` holds the scores, `dress` the opponent's name.
+void BuildScoreExplainedPanel(engine::GameObject& canvas, engine::GameObject& levelCompletePanel,
+                              game::ScoringAndComparing& sheet, game::DressUp& dress);
 
 }  // namespace scenes

@@ -1,11 +1,10 @@
-#include <memory>
 #include <string>
 
 #include "engine/ui/builders.h"
 #include "game/contest/reward_script.h"
 #include "game/economy/coins_adder.h"
-#include "game/economy/parental_gate.h"
 #include "game/economy/shop.h"
+#include "game/grownups/grown_up_check.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
@@ -59,28 +58,6 @@ GameObject& AddShopPopup(GameObject& panel, Shop& shop, const std::string& name,
     if (s && self) s->disablePopup(*self);
   });
   return popup;
-}
-
-game::ParentalGate& AddParentalGate(GameObject& panel) {
-  GameObject& popup = AddPopup(panel, "ParentalGate", Say("gate.title"), {860, 820}, "popup");
-  auto& gate = popup.AddComponent<game::ParentalGate>();
-  Ref<game::ParentalGate> g(&gate);
-  gate.messageTxt =
-      &AddLabel(popup, "GateMessageText", {0, 170}, {720, 130}, "", 40, look::kInk, false);
-  gate.messageTxt->wrap = true;
-  gate.questionTxt = &AddLabel(popup, "GateQuestionText", {0, 50}, {760, 90}, "", 48);
-  gate.answerField =
-      &AddTextField(popup, "GateAnswerField", {0, -80}, {360, 110}, Say("gate.answer"));
-  AddArtButton(
-      popup, "GateConfirmButton", {0, -250}, {380, 130}, "button_wide_green", Say("common.ok"),
-      [g] {
-        if (g) g->Check();
-      },
-      engine::Color::White());
-  AddCloseButton(popup, [g] {
-    if (g) g->Close();
-  });
-  return gate;
 }
 
 }  // namespace
@@ -152,14 +129,12 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   ui::Text& free = AddLabel(gemPopup, "FreeText", {0, -50}, {700, 120}, Say("shop.no_money"), 38,
                             look::kInk, false);
   free.wrap = true;
-  auto gateRef = std::make_shared<Ref<game::ParentalGate>>();
   AddArtButton(
       gemPopup, "ConfirmButton", {0, -245}, {620, 170}, "button_wide_green", Say("shop.ask"),
-      [s, gateRef] {
-        if (s && *gateRef)
-          (*gateRef)->Open([s] {
-            if (s) s->GetReward(game::Shop::GemPack);
-          });
+      [s] {
+        game::GrownUpCheck::Ask([s] {
+          if (s) s->GetReward(game::Shop::GemPack);
+        });
       },
       engine::Color::White());
 
@@ -178,7 +153,6 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   shop.getCoinsWithGemsPopup = &coinPopup;
   shop.getGemsWithRealPricePopup = &gemPopup;
   shop.gemsNotEnoughPopup = &notEnough;
-  *gateRef = &AddParentalGate(panel);
   return panel;
 }
 

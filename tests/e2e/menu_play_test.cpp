@@ -1,6 +1,6 @@
 // The main menu's panels played through the app and its script driver from a
 // first start: the profile editor, the daily reward, the spin machine with a
-// rewarded video, the shop with the parental gate, and the settings; checked
+// rewarded video, the shop with the grown-up check, and the settings; checked
 // on the save file and the preferences.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/economy/parental_gate.h"
 #include "game/economy/utc_clock.h"
+#include "game/grownups/grown_up_check.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -87,16 +87,16 @@ TEST_F(MenuPlayTest, FromAFirstStartThroughEveryPanelOfTheMenu) {
                  "tap GemPack0\n"
                  "expect-text GetGemsWihRealPrice/GemAmountText 50\n"
                  "tap GetGemsWihRealPrice/ConfirmButton\n"
-                 "expect ParentalGate shown\n"),
+                 "expect GrownUpCheckPanel shown\n"),
             "");
-  auto* gate = game->engine().FindAll("ParentalGate").at(0)->GetComponent<game::ParentalGate>();
-  ASSERT_TRUE(gate);
-  ASSERT_EQ(Play("tap GateAnswerField\n"
+  auto* check = game::GrownUpCheck::Instance.get();
+  ASSERT_TRUE(check);
+  ASSERT_EQ(Play("tap GrownUpAnswerField\n"
                  "type " +
-                 std::to_string(gate->answer()) +
+                 std::to_string(check->answer()) +
                  "\n"
-                 "tap GateConfirmButton\n"
-                 "expect ParentalGate hidden\n"
+                 "tap GrownUpConfirmButton\n"
+                 "expect GrownUpCheckPanel hidden\n"
                  "expect-text GemsText 50\n"
                  // Then coins bought with those gems.
                  "tap CoinPack0\n"

@@ -139,8 +139,9 @@ TEST_F(GamePlayTest, ArrowReportsOnlyZonesItEntersAsArrowChild) {
 
 TEST_F(GamePlayTest, CoinCounterPaysAtOnceAndSavesATenthOfASecondLater) {
   OpenGamePlay(game::ContestMode);
-  auto* adder = reward().coinsAdder.get();
+  auto* adder = eng().FindAll("CoinsBar").at(0)->GetComponent<game::CoinsAdder>();
   ASSERT_NE(adder, nullptr);
+  ASSERT_EQ(reward().coinsAdder.get(), adder);
   adder->addCoins = 50;
   adder->addNow = true;
   Frames(1);

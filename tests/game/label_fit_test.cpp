@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/content/language.h"
 #include "game/contest/vs_anim_play.h"
-#include "game/economy/parental_gate.h"
+#include "game/grownups/grown_up_check.h"
 #include "tests/game/gameplay_fixture.h"
 #include "tests/support/words_on_keys.h"
 
@@ -54,9 +54,11 @@ class LabelFitTest : public GamePlayTest {
         {"OpponentPoints", game::Say("score.them").With("name", name).With("points", 35).Text()},
         {"Gain", "+6"},
         {"Tip", LongestOf(Tips())},
-        // The parental gate asks sums of numbers from three to nine.
-        {"GateQuestionText", LongestGateQuestion()},
-        {"GateMessageText", LongestOf({game::Say("gate.message"), game::Say("gate.wrong")})},
+        // The grown-up check's widest question has two wide numbers.
+        {"GrownUpQuestionText",
+         game::Say("grownup.question").With("first", 88).With("second", 8).Text()},
+        {"GrownUpMessageText", LongestOf({game::Say("grownup.message"), game::Say("grownup.wrong"),
+                                          game::Say("grownup.locked")})},
         {"InfoPopup/MessageText", game::Say("daily.unlock_on").With("day", 7).Text()},
         {"DayText", game::Say("daily.day").With("day", 7).Text()},
         {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})}};
@@ -71,20 +73,19 @@ class LabelFitTest : public GamePlayTest {
     return tips;
   }
 
-  static std::string LongestGateQuestion() {
-    std::vector<game::Words> questions;
-    for (int a = 3; a <= 9; ++a)
-      for (int b = 3; b <= 9; ++b)
-        questions.push_back(game::Say("gate.question")
-                                .With("first", game::NumberInWords(a))
-                                .With("second", game::NumberInWords(b)));
-    return LongestOf(questions);
+  // Every label of the scene and of the grown-up check over it, shown or hidden.
+  std::vector<ui::Text*> ScreenLabels() {
+    auto labels = root().GetComponentsInChildren<ui::Text>(true);
+    if (auto* check = game::GrownUpCheck::Instance.get())
+      for (ui::Text* t : check->gameObject().GetComponentsInChildren<ui::Text>(true))
+        labels.push_back(t);
+    return labels;
   }
 
-  // Checks every label under the scene, shown or hidden.
+  // Checks every label of the screen, shown or hidden.
   void CheckLabels(const std::string& scene) {
     auto longest = Longest();
-    auto labels = root().GetComponentsInChildren<ui::Text>(true);
+    auto labels = ScreenLabels();
     ASSERT_FALSE(labels.empty()) << scene;
     for (ui::Text* label : labels) {
       engine::GameObject& g = label->gameObject();
@@ -131,7 +132,7 @@ TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
 // in English in every language; names are the only words shown as they are.
 TEST_F(LabelFitTest, EveryLabelWithWordsIsOnAKeyOfTheStringsTable) {
   auto check = [this](const std::string& scene) {
-    for (ui::Text* label : root().GetComponentsInChildren<ui::Text>(true)) {
+    for (ui::Text* label : ScreenLabels()) {
       if (!testing_support::HasWords(label->text)) continue;
       EXPECT_TRUE(testing_support::OnAKey(*label))
           << scene << ": " << label->gameObject().Path() << " \"" << label->text << "\"";

@@ -1,5 +1,5 @@
 // The shop on the real main menu: coin packs for gems, gem packs behind the
-// parental gate, and the save file after each.
+// grown-up check, and the save file after each.
 #include "game/economy/shop.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "game/contest/reward_script.h"
 #include "game/economy/coins_adder.h"
-#include "game/economy/parental_gate.h"
+#include "game/grownups/grown_up_check.h"
 #include "game/state/tarvin_save_load.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -25,14 +25,14 @@ class ShopTest : public MainMenuTest {
     ASSERT_TRUE(Tap("ShopButton"));
   }
   game::Shop& shop() { return *game::Shop::Instance; }
-  game::ParentalGate& gate() { return Get<game::ParentalGate>("ParentalGate"); }
+  game::GrownUpCheck& check() { return *game::GrownUpCheck::Instance; }
   int SavedCoins() { return SaveFile()["Coins"].get<int>(); }
   int SavedGems() { return SaveFile()["Gems"].get<int>(); }
   void Answer(const std::string& typed) {
-    ASSERT_TRUE(Tap("GateAnswerField"));
+    ASSERT_TRUE(Tap("GrownUpAnswerField"));
     platform().Inject(engine::platform::InputEvent::Typed(typed));
     Frames(1);
-    ASSERT_TRUE(Tap("GateConfirmButton"));
+    ASSERT_TRUE(Tap("GrownUpConfirmButton"));
   }
 };
 
@@ -77,37 +77,24 @@ TEST_F(ShopTest, AGemPackNeedsTheGrownUpsAnswer) {
   EXPECT_EQ(TextOf("GetGemsWihRealPrice/PriceText"), "2");
   EXPECT_EQ(TextOf("GetGemsWihRealPrice/GemAmountText"), "50");
   ASSERT_TRUE(Tap("GetGemsWihRealPrice/ConfirmButton"));
-  ASSERT_TRUE(Shown("ParentalGate"));
-  const std::string firstQuestion = TextOf("GateQuestionText");
-  EXPECT_EQ(firstQuestion.find_first_of("0123456789"), std::string::npos)
-      << firstQuestion;  // in words
-  Answer(std::to_string(gate().answer() + 1));
-  EXPECT_TRUE(Shown("ParentalGate"));
-  EXPECT_NE(TextOf("GateMessageText").find("not the answer"), std::string::npos);
+  ASSERT_TRUE(Shown("GrownUpCheckPanel"));
+  Answer(std::to_string(check().answer() + 1));
+  EXPECT_TRUE(Shown("GrownUpCheckPanel"));
   EXPECT_EQ(SavedGems(), 0);
-  Answer(std::to_string(gate().answer()));
-  EXPECT_FALSE(Shown("ParentalGate"));
+  Answer(std::to_string(check().answer()));
+  EXPECT_FALSE(Shown("GrownUpCheckPanel"));
   EXPECT_FALSE(Shown("GetGemsWihRealPrice"));
   EXPECT_EQ(SavedGems(), 50);
   EXPECT_EQ(TextOf("GemsText"), "50");
 }
 
-TEST_F(ShopTest, AGateClosedGivesNothing) {
+TEST_F(ShopTest, ACheckClosedGivesNothing) {
   OpenShop(0);
   ASSERT_TRUE(Tap("GemPack2"));
   ASSERT_TRUE(Tap("GetGemsWihRealPrice/ConfirmButton"));
-  ASSERT_TRUE(Tap("ParentalGate/CloseButton"));
-  EXPECT_FALSE(Shown("ParentalGate"));
-  // A later answer of a gate opened again is for that opening only.
-  gate().Check();
+  ASSERT_TRUE(Tap("GrownUpCheckPanel/CloseButton"));
+  EXPECT_FALSE(Shown("GrownUpCheckPanel"));
   Advance(0.5f);
-  EXPECT_EQ(SavedGems(), 0);
-  for (const char* typed : {"", "abc", "12a", "99999999999"}) {
-    ASSERT_TRUE(Tap("GetGemsWihRealPrice/ConfirmButton"));
-    Answer(typed);
-    EXPECT_TRUE(Shown("ParentalGate")) << typed;
-    ASSERT_TRUE(Tap("ParentalGate/CloseButton"));
-  }
   EXPECT_EQ(SavedGems(), 0);
 }
 

@@ -1,0 +1,113 @@
+#include "engine/platform/picture_sources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/platform/assets.h"
+
+namespace engine::platform {
+namespace {
+
+// The number in an SVG length attribute ("800", "800px"); 0 for anything
+// relative ("100%") or absent.
+float SvgLength(const std::string& tag, const char* attribute) {
+  std::string key = std::string(" ") + attribute + "=";
+  size_t at = tag.find(key);
+  if (at == std::string::npos) return 0;
+  at += key.size();
+  if (at >= tag.size() || (tag[at] != '"' && tag[at] != '\'')) return 0;
+  size_t end = tag.find(tag[at], at + 1);
+  std::string value = tag.substr(at + 1, end - at - 1);
+  if (value.find('%') != std::string::npos) return 0;
+  return std::strtof(value.c_str(), nullptr);
+}
+
+// The size nanosvg gives an SVG: its width and height, else its view box.
+Vec2 SvgSize(const std::string& svg) {
+  size_t open = svg.find("<svg");
+  if (open == std::string::npos) return {};
+  size_t close = svg.find('>', open);
+  std::string tag = svg.substr(open, close == std::string::npos ? std::string::npos : close - open);
+  for (char& ch : tag)
+    if (ch == '\n' || ch == '\t' || ch == '\r') ch = ' ';
+  Vec2 size{SvgLength(tag, "width"), SvgLength(tag, "height")};
+  if (size.x > 0 && size.y > 0) return size;
+  size_t vb = tag.find("viewBox=");
+  if (vb == std::string::npos || vb + 9 >= tag.size()) return {};
+  std::istringstream in(tag.substr(vb + 9));
+  float x = 0, y = 0, w = 0, h = 0;
+  char comma;
+  if (!(in >> x)) return {};
+  if (in.peek() == ',') in >> comma;
+  in >> y;
+  if (in.peek() == ',') in >> comma;
+  in >> w;
+  if (in.peek() == ',') in >> comma;
+  in >> h;
+  return w > 0 && h > 0 ? Vec2{w, h} : Vec2{};
+}
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  size_t n = std::strlen(suffix);
+  if (s.size() < n) return false;
+  return std::equal(s.end() - n, s.end(), suffix, [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == b;
+  });
+}
+
+std::unordered_map<std::string, SourceInfo>& Sources() {
+  static std::unordered_map<std::string, SourceInfo> sources;
+  return sources;
+}
+
+}  // namespace
+
+const SourceInfo& Source(const std::string& assetPath) {
+  auto& sources = Sources();
+  if (auto it = sources.find(assetPath); it != sources.end()) return it->second;
+  SourceInfo info;
+  std::filesystem::path file = AssetPath(assetPath);
+  info.svg = EndsWith(assetPath, ".svg");
+  if (info.svg) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    info.bytes = text.str();
+    info.size = SvgSize(info.bytes);
+    if (in && info.size.x <= 0) {  // no usable header: ask the rasteriser
+      SDL_RWops* rw = SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size()));
+      SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0);
+      SDL_RWclose(rw);
+      if (s) info.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+      SDL_FreeSurface(s);
+    }
+    info.ok = static_cast<bool>(in) && info.size.x > 0 && info.size.y > 0;
+  } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
+    info.ok = true;
+    info.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+    SDL_FreeSurface(s);
+  }
+  if (!info.ok) Log("Cannot read the picture " + file.string());
+  return sources.emplace(assetPath, std::move(info)).first->second;
+}
+
+std::function<SDL_Surface*()> RasterSource(const std::string& assetPath, const SourceInfo& src,
+                                           int w, int h) {
+  if (!src.svg) return [file = AssetPath(assetPath)] { return IMG_Load(file.c_str()); };
+  return [bytes = &src.bytes, w, h] {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+  };
+}
+
+}  // namespace engine::platform

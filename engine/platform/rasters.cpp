@@ -1,0 +1,177 @@
+// The rasters pictures are drawn from: which size a picture is rasterised at,
+// its cache key, and whether it is made now or beside the frame.
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+
+#include "engine/platform/graphics_internal.h"
+#include "engine/platform/picture_sources.h"
+#include "engine/platform/pixel_loops.h"
+
+namespace engine::platform {
+namespace {
+
+constexpr int kMaxRasterSide = 4096;
+
+float Length(Vec2 a, Vec2 b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// Raster scales step by an eighth of an octave, so a picture that is scaled a
+// little every frame (a pulse, a tween) reuses a few rasters.
+float QuantizedScale(float needed) {
+  float steps = std::ceil(std::log2(std::max(needed, 1e-4f)) * 8.0f - 1e-3f);
+  return std::exp2(steps / 8.0f);
+}
+
+SourcePixels MakePixels(const std::function<SDL_Surface*()>& source) {
+  SourcePixels made{InCanvasFormat(source())};
+  if (made.surface) made.opaque = AllOpaque(made.surface);
+  return made;
+}
+
+// A cache entry for pixels made from `source` (taken over).
+TextureCache::Entry Upload(SDL_Renderer* r, SourcePixels made,
+                           std::function<SDL_Surface*()> source) {
+  TextureCache::Entry e;
+  SDL_Surface* s = made.surface;
+  if (!s) return e;
+  e.width = s->w;
+  e.height = s->h;
+  e.opaque = made.opaque;
+  e.texture = SDL_CreateTextureFromSurface(r, s);
+  SDL_FreeSurface(s);
+  if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+  e.source = std::move(source);
+  return e;
+}
+
+}  // namespace
+
+TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source) {
+  SourcePixels made = MakePixels(source);
+  return Upload(r, made, std::move(source));
+}
+
+// Records that a picture is drawn at `size` in `frame`; true unless it was
+// drawn in the frame before, and only at other sizes.
+bool Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> size) {
+  if (h.frame != frame) {
+    h.before = h.frame + 1 == frame ? std::move(h.now) : std::vector<std::pair<int, int>>{};
+    h.now.clear();
+    h.frame = frame;
+  }
+  if (std::find(h.now.begin(), h.now.end(), size) == h.now.end()) h.now.push_back(size);
+  return h.before.empty() || std::find(h.before.begin(), h.before.end(), size) != h.before.end();
+}
+
+void Graphics::TakeFinishedRasters(bool wait) {
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    std::future<SourcePixels>& pixels = it->second->pixels;
+    if (!wait && pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+      ++it;
+      continue;
+    }
+    if (it->second->tinted) {
+      TextureCache::Entry tinted;
+      tinted.surface = pixels.get().surface;
+      if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
+      cache_->Insert(it->first, std::move(tinted));
+    } else {
+      cache_->Insert(it->first, Upload(renderer_, pixels.get(), std::move(it->second->source)));
+    }
+    it = pending_.erase(it);
+  }
+}
+
+void Graphics::WaitForRasters() {
+  TakeFinishedRasters(true);
+}
+
+Vec2 Graphics::PictureSize(const std::string& assetPath) {
+  const SourceInfo& s = Source(assetPath);
+  return s.ok ? s.size : Vec2{};
+}
+
+void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()> source,
+                           const SDL_Color* tint) {
+#ifdef __EMSCRIPTEN__
+  constexpr auto kWhen = std::launch::deferred;  // no threads: made at the next frame
+#else
+  constexpr auto kWhen = std::launch::async;
+#endif
+  std::optional<SDL_Color> bake;
+  if (tint) bake = *tint;
+  auto pixels = std::async(kWhen, [source, bake] {
+    SourcePixels made = MakePixels(source);
+    if (made.surface && bake) Modulate(made.surface, *bake);
+    return made;
+  });
+  pending_.emplace(key, std::make_unique<PendingRaster>(
+                            PendingRaster{std::move(pixels), std::move(source), tint != nullptr}));
+}
+
+Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnWidth,
+                                      float drawnHeight, int exactWidth, int exactHeight,
+                                      bool besideFrame) {
+  const SourceInfo& src = Source(assetPath);
+  if (!src.ok) return {};
+  std::string key;
+  int w = 0, h = 0;
+  if (!src.svg) {
+    key = "file:" + assetPath;
+  } else {
+    // The exact size, unless the picture was drawn at other sizes in the
+    // frame before: a size that changes every frame (a pulse, a tween) would
+    // rasterise every frame.
+    bool exact = false;
+    if (exactWidth > 0 && exactHeight > 0 && exactWidth <= kMaxRasterSide &&
+        exactHeight <= kMaxRasterSide) {
+      key =
+          "svg:" + std::to_string(exactWidth) + "x" + std::to_string(exactHeight) + ":" + assetPath;
+      exact = SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
+    }
+    if (exact) {
+      w = exactWidth;
+      h = exactHeight;
+    } else {
+      float scale = QuantizedScale(std::max(drawnWidth / src.size.x, drawnHeight / src.size.y));
+      scale = std::min(scale, kMaxRasterSide / std::max(src.size.x, src.size.y));
+      w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));
+      h = std::max(1, static_cast<int>(std::ceil(src.size.y * scale - 1e-3f)));
+      key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + assetPath;
+    }
+  }
+  const TextureCache::Entry* e = cache_->Find(key);
+  if (!e && besideFrame) {
+    if (!pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    // Until it is made, the picture's last raster at another size, scaled (a
+    // breathing picture), or nothing.
+    auto last = lastDrawn_.find(assetPath);
+    e = last != lastDrawn_.end() ? cache_->Find(last->second) : nullptr;
+    if (!e || !e->texture) return {};
+    return {e, last->second, true};
+  }
+  if (!e) e = &cache_->Insert(key, MakeEntry(renderer_, RasterSource(assetPath, src, w, h)));
+  if (besideFrame && e->texture) lastDrawn_[assetPath] = key;
+  if (!e->texture) return {};
+  return {e, std::move(key), besideFrame};
+}
+
+Graphics::Raster Graphics::PictureRaster(const std::string& assetPath, const Quad& quad, UvRect uv,
+                                         bool besideFrame) {
+  float du = std::max(uv.u1 - uv.u0, 1e-4f), dv = std::max(uv.v1 - uv.v0, 1e-4f);
+  float w = Length(quad.p[0], quad.p[1]) / du, h = Length(quad.p[0], quad.p[3]) / dv;
+  int exactWidth = 0, exactHeight = 0;
+  PixelQuad q(quad);
+  bool whole = uv.u0 == 0 && uv.v0 == 0 && uv.u1 == 1 && uv.v1 == 1;
+  if (whole && q.AxisAligned()) {
+    SDL_FRect r = SnappedBounds(q.Bounds());
+    exactWidth = static_cast<int>(r.w);
+    exactHeight = static_cast<int>(r.h);
+  }
+  return FileRaster(assetPath, w, h, exactWidth, exactHeight, besideFrame);
+}
+
+}  // namespace engine::platform

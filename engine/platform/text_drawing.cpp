@@ -1,0 +1,50 @@
+// Text: blocks rendered once in white and cached, tinted when drawn.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "engine/platform/fonts.h"
+#include "engine/platform/graphics_internal.h"
+
+namespace engine::platform {
+
+std::string ShortenedForDrawing(const std::string& utf8) {
+  size_t characters = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (++characters > kMaxDrawnCharacters) return utf8.substr(0, i) + "\u2026";
+  }
+  return utf8;
+}
+
+TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                         TextAlign align) {
+  if (text.empty() || pixelSize <= 0) return {};
+  const std::string utf8 = ShortenedForDrawing(text);
+  pixelSize = std::min(pixelSize, 512);
+  std::string key = "text:" + std::to_string(pixelSize) + (bold ? "b" : "r") +
+                    std::to_string(wrapWidth) + "a" + std::to_string(static_cast<int>(align)) +
+                    ":" + utf8;
+  const TextureCache::Entry* e = cache_->Find(key);
+  if (!e) {
+    TTF_Font* font = fonts_->Get(pixelSize, bold);
+    int wrapped = align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                  : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
+                                               : TTF_WRAPPED_ALIGN_RIGHT;
+    e = &cache_->Insert(
+        key, MakeEntry(renderer_, [font, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
+          if (!font) return nullptr;
+          TTF_SetFontWrappedAlign(font, wrapped);
+          return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                                static_cast<Uint32>(std::max(wrapWidth, 0)));
+        }));
+  }
+  return e->texture ? TextBlock{e->texture, e->width, e->height, key} : TextBlock{};
+}
+
+void Graphics::DrawText(const TextBlock& block, const Quad& quad, Color tint) {
+  if (!block.texture || tint.a <= 0) return;
+  const TextureCache::Entry* e = cache_->Find(block.key);
+  if (e && e->texture == block.texture) DrawRaster({e, block.key}, quad, {}, tint);
+}
+
+}  // namespace engine::platform
