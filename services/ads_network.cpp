@@ -28,6 +28,7 @@ struct NetworkState {
   // The advert on screen stays there until closed, whoever drops its handle.
   std::shared_ptr<FullScreenAd> showing;
   int pagesOpen = 0;  // advertisers' pages opened from banners
+  MobileAds::LeaveGameCheck leaveGameCheck;
   std::vector<std::weak_ptr<BannerView>> banners;
 };
 
@@ -155,6 +156,10 @@ void MobileAds::RaiseAppState(AppState state) {
 
 bool MobileAds::AdvertOnScreen() {
   return State().showing || State().pagesOpen > 0;
+}
+
+void MobileAds::SetLeaveGameCheck(LeaveGameCheck check) {
+  State().leaveGameCheck = std::move(check);
 }
 
 int MobileAds::LoadCount(const std::string& unit) {
@@ -340,6 +345,19 @@ void BannerView::SetPosition(AdPosition position) {
 
 void BannerView::Open() {
   if (!loaded_ || !visible_ || MobileAds::AdvertOnScreen()) return;
+  const MobileAds::LeaveGameCheck& check = State().leaveGameCheck;
+  if (!check) {
+    engine::Log("Ads network: no check before leaving the game; the page stays shut");
+    return;
+  }
+  std::weak_ptr<BannerView> weak = weak_from_this();
+  check([weak] {
+    if (auto self = weak.lock()) self->OpenPage();
+  });
+}
+
+void BannerView::OpenPage() {
+  if (MobileAds::AdvertOnScreen()) return;
   std::weak_ptr<BannerView> weak = weak_from_this();
   auto page = std::make_shared<engine::Ref<engine::GameObject>>();
   ++State().pagesOpen;

@@ -82,6 +82,10 @@ class MobileAds {
   // A full-screen advert or an advert's page (a banner's, opened by a tap)
   // is on screen.
   static bool AdvertOnScreen();
+  // What an advertiser's page (leaving the game) waits for: the check is
+  // given what to do once it is passed. Without one no page opens.
+  using LeaveGameCheck = std::function<void(std::function<void()> onPassed)>;
+  static void SetLeaveGameCheck(LeaveGameCheck check);
   // Loads since start, per unit identifier (tests read these).
   static int LoadCount(const std::string& unit);
   static int TotalLoads();
@@ -153,7 +157,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   void Show();
   void Hide();
   void SetPosition(AdPosition position);
-  // The viewer taps the advert: it opens full screen until closed.
+  // The viewer taps the advert: its page opens full screen until closed,
+  // once the leave-game check is passed.
   void Open();
 
   const std::string& unit() const { return unit_; }
@@ -175,6 +180,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
  private:
   void Raise(std::function<void()> fn);
   void Redraw();
+  void OpenPage();
   std::string unit_;
   AdSize size_;
   AdPosition position_;

@@ -79,6 +79,18 @@ void ShowLayer(bool shown) {
 }
 }  // namespace
 
+int VisibleAdvertViews() {
+  if (!engine::Engine::Exists()) return 0;
+  GameObject* layer = engine::Engine::Current().persistentRoot().Find("Adverts");
+  if (!layer || layer->isDestroyed() || !layer->activeInHierarchy()) return 0;
+  int n = 0;
+  for (size_t i = 0; i < layer->childCount(); ++i) {
+    const GameObject* view = layer->child(i);
+    n += view->activeSelf() && !view->isDestroyed();
+  }
+  return n;
+}
+
 AdvertsLeftOut::AdvertsLeftOut() {
   ShowLayer(false);
 }

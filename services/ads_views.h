@@ -28,6 +28,9 @@ engine::GameObject& DrawFullScreen(ViewKind kind, bool personalised, std::functi
 engine::GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
                                std::function<void()> onTap);
 void PlaceBanner(engine::GameObject& view, AdSize size, AdPosition position);
+// How many advert views are on screen now: banners with an advert in them,
+// full-screen adverts and advertisers' pages.
+int VisibleAdvertViews();
 // Every advert drawn over the game is hidden while one of these lives. A
 // phone's advert views lie outside the game's own picture, so a photograph
 // of the game leaves them out: the game holds one over the frame it

@@ -260,28 +260,28 @@ def main():
 
 def first_tap(site):
     """A first start in a browser that holds sound back until a gesture of the
-    player: silent before, a finger's tap presses the consent form's accept
-    button (the consent is stored), and the sound runs after it."""
+    player: silent before, a finger's tap presses the consent panel's "Not now"
+    button (the answer, declined, is stored), and the sound runs after it."""
     (site / "first_tap.txt").write_text(
-        "# A first start: the consent form and where a tap presses its buttons.\n"
-        "wait 1\nexpect ConsentForm shown\nlist ConsentForm\n")
+        "# A first start: the consent panel and where a tap presses its buttons.\n"
+        "wait 1\nexpect ConsentGrownUpPanel shown\nlist ConsentGrownUpPanel\n")
     page = Page(site, sound_needs_gesture=True)
     try:
         page.tools.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
         lines = page.play("seed=3&script=first_tap.txt")
-        found = [re.search(r"/ConsentAcceptButton  at \((-?\d+), (-?\d+)\)$", text) for _, text in lines]
+        found = [re.search(r"/ConsentNotNowButton  at \((-?\d+), (-?\d+)\)$", text) for _, text in lines]
         accept = next((tuple(map(int, f.groups())) for f in found if f), None)
         if accept is None:
-            raise AssertionError("the consent form lists no accept button to tap")
+            raise AssertionError("the consent panel lists no \"Not now\" button to tap")
         sound = page.tools.evaluate(Page.SOUND)
         if sound != "suspended":
             raise AssertionError(f"before any tap the page's sound is {sound}, not suspended")
         page.touch(accept)
         if not page.wait_for("Module.FS.analyzePath('/data/consent.json').exists"):
-            raise AssertionError(f"a finger's tap at {accept} did not press ConsentAcceptButton")
+            raise AssertionError(f"a finger's tap at {accept} did not press ConsentNotNowButton")
         if not page.wait_for(Page.SOUND + " === 'running'"):
             raise AssertionError(f"after the first tap the sound is {page.tools.evaluate(Page.SOUND)}")
-        print(f"a finger's tap at {accept} accepted the consent form; "
+        print(f"a finger's tap at {accept} answered the consent panel; "
               "the sound, held back before it, runs after it")
     finally:
         page.close()

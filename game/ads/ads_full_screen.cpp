@@ -80,6 +80,7 @@ void AdsManager::ShowInterstitialAd() {
   if (!Interstitial_High_Ecpm || !Interstitial_High_Ecpm->CanShowAd()) return;
   Firebase_Events::LogSender(AdEvents::Interstitial_WillDisplay_High_Ecpm);
   Interstitial_High_Ecpm->Show();
+  ApplyBanners();  // no banner beside a full-screen advert
 }
 
 void AdsManager::Show_Ad_Inter(LoadingComplete callback, bool fakeLoading) {
@@ -201,6 +202,7 @@ void AdsManager::ShowRewardedVideo(Delegate_Reward callback) {
     Firebase_Events::LogSender(AdEvents::RewardedInterstitialAdReward_H_ECPM);
     NotifyReward();
   });
+  ApplyBanners();
 }
 
 // ---- rewarded interstitial ----
@@ -280,6 +282,7 @@ void AdsManager::ShowRewardedInterstitial(Delegate_Reward callback) {
   rewardedInterstitialAd->Show([](services::ads::Reward) {
     Firebase_Events::LogSender(AdEvents::RewardedInterstitialAdReward_H_ECPM);
   });
+  ApplyBanners();
 }
 
 // ---- both rewarded formats ----

@@ -5,6 +5,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
 #include "game/ads/firebase_events.h"
+#include "game/grownups/grown_up_check.h"
 #include "game/state/loading.h"
 #include "game/state/pref_keys.h"
 #include "services/settings.h"
@@ -58,6 +59,7 @@ void AdsManager::ResetClassState() {
   MediumbannerLowEcpm.Clear();
   NotifyReward = nullptr;
   RewardVideo_High_Ecpm = true;
+  bannerFreeScreens = 0;
 }
 
 void AdsManager::Awake() {
@@ -75,6 +77,9 @@ void AdsManager::Awake() {
   ADMOB_ID = Test_Ads ? TestIds() : Ad_Ids;
   if (Instance.get() != this) return;
   cap = FullScreenCap(services::Settings().cap);
+  // An advert's page leaves the game: a grown-up passes the check first.
+  services::ads::MobileAds::SetLeaveGameCheck(
+      [](std::function<void()> onPassed) { GrownUpCheck::Ask(std::move(onPassed)); });
   // The cap counts play in the foreground and how long the game was away;
   // this is subscribed before the readiness block's handler, so it knows
   // of a return before an app-open advert is considered.
@@ -87,7 +92,9 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::Update() {
-  if (Instance.get() == this) cap.Elapse(engine::Engine::Current().clock().unscaledDeltaTime);
+  if (Instance.get() != this) return;
+  cap.Elapse(engine::Engine::Current().clock().unscaledDeltaTime);
+  ApplyBanners();
 }
 
 void AdsManager::SwitchLoadingBanners(bool shown) {

@@ -157,12 +157,20 @@ class AdsManager : public LoadingAdverts {
   void ShowInterstitialAd();
 
   // ---- banners ----
+  // Show_BannerAd1 and Show_BannerAd2 ask for the small banner (banner 1, or
+  // banner 2 while banner 1 has no loaded view), Show_BannerAd_Medium for
+  // the medium one; at most one of them shows (ApplyBanners).
   void Show_BannerAd1();
   void Hide_BannerAd1();
   void Show_BannerAd2();
   void Hide_BannerAd2();
   void Show_BannerAd_Medium(AdPosition ad_pos);
   void Hide_BannerAd_Medium();
+  // Shows the one banner that may be seen now and hides every other view;
+  // run each frame and whenever what is on screen changes.
+  void ApplyBanners();
+  // Screens that must stay free of banners now on screen (NoBanner).
+  static inline int bannerFreeScreens = 0;
 
   void Awake() override;
   // The loading screen's advert steps (LoadingAdverts).
@@ -207,7 +215,10 @@ class AdsManager : public LoadingAdverts {
   void SubscribeRewardedVideo(const std::shared_ptr<services::ads::FullScreenAd>& ad);
   void SubscribeRewardedInterstitial(const std::shared_ptr<services::ads::FullScreenAd>& ad);
   void LoadBanner(int placement);
-  void ShowSmallBanner(int placement, AdPosition position);
+  bool BannersBlocked() const;
+  bool smallWanted_ = true;  // the screens show the small banner unless told
+  bool mediumWanted_ = false;
+  AdPosition mediumAt_ = AdPosition::Center;
   void SubscribeBanner(const std::shared_ptr<services::ads::BannerView>& view, int placement,
                        bool mediumTier);
 };

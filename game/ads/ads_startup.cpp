@@ -121,6 +121,7 @@ void AdsManager::ShowAppOpenAd() {
   cap.Shown();
   AppOpenEventHandlers();
   appOpenAd->Show();
+  ApplyBanners();
 }
 
 void AdsManager::AppOpenEventHandlers() {

@@ -13,8 +13,10 @@ void InterAd_Calling::OpenFake_Loading() {
   }
   // The overlay lies above every advert view, banners included, and takes
   // their taps; the interstitial, drawn when it shows, comes above it.
-  if (AdsManager* ads = AdsManager::Instance.get()) ads->gameObject().SetAsLastSibling();
+  AdsManager* ads = AdsManager::Instance.get();
+  ads->gameObject().SetAsLastSibling();
   Show(Loading, true);
+  ads->ApplyBanners();  // every banner goes while the pause is up
   StartCoroutine(ShowInt());
 }
 
@@ -43,6 +45,7 @@ void InterAd_Calling::ShowNextScreen() {
   else
     Notify();
   Show(Loading, false);
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->ApplyBanners();
 }
 
 void InterAd_Calling::Fake_Load() {
@@ -80,6 +83,24 @@ void HandelBigBanner::OnDisable() {
   ads->Show_BannerAd1();
   ads->Hide_BannerAd_Medium();
   RequestInterstitial(InterstitialCaller::ExitPanel);
+}
+
+}  // namespace game
+
+namespace game {
+
+void NoBanner::OnEnable() {
+  if (counted_) return;
+  counted_ = true;
+  ++AdsManager::bannerFreeScreens;
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->ApplyBanners();
+}
+
+void NoBanner::OnDisable() {
+  if (!counted_) return;
+  counted_ = false;
+  if (AdsManager::bannerFreeScreens > 0) --AdsManager::bannerFreeScreens;
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->ApplyBanners();
 }
 
 }  // namespace game

@@ -43,4 +43,15 @@ class HandelBigBanner : public engine::Component {
   void OnDisable() override;
 };
 
+// Sits on a screen or panel that must stay free of banners while it is up
+// (the profile editor, where a child types): no banner shows meanwhile.
+class NoBanner : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool counted_ = false;
+};
+
 }  // namespace game

@@ -79,7 +79,7 @@ TEST_F(BannerTest, AFailedMediumEcpmLoadFallsBackToTheLowEcpmUnitOnce) {
     EXPECT_EQ(std::count(events.begin(), events.end(), name), 1) << name;
 }
 
-TEST_F(BannerTest, WhenBothUnitsFailTheFailedViewIsShownAndNothingIsAskedAgain) {
+TEST_F(BannerTest, WhenBothUnitsFailNothingShowsAndNothingIsAskedAgain) {
   network().fill = Fill::FailAfterDelay;
   network().units = {};
   Start();
@@ -89,8 +89,10 @@ TEST_F(BannerTest, WhenBothUnitsFailTheFailedViewIsShownAndNothingIsAskedAgain) 
   EXPECT_EQ(AdsManager::smallBannerStatus, AdsStatus::NoInventory);
   EXPECT_FALSE(AdsManager::isMediumBannerLoaded);
   ads().Show_BannerAd_Medium(AdPosition::Top);
-  EXPECT_TRUE(ads().MediumBannerLowEcpm->visible());
-  EXPECT_FALSE(Advert("MediumRectangleAdvert"));  // an empty view draws nothing
+  // A view without an advert is not shown, so that it cannot come up later
+  // beside another.
+  EXPECT_FALSE(ads().MediumBannerLowEcpm->visible());
+  EXPECT_FALSE(Advert("MediumRectangleAdvert"));
   Advance(10);
   EXPECT_EQ(LoadsOf("mb-me") + LoadsOf("mb-le") + LoadsOf("b1-me") + LoadsOf("b1-le"), 4);
   EXPECT_EQ(AdsManager::MediumbannerLowEcpm.size(),

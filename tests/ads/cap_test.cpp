@@ -101,8 +101,9 @@ TEST_F(CapTest, EachCallerShowsAtABreakUnderTheCapOrNever) {
     EXPECT_TRUE(log.Contains(r.logged));
   }
   // The breaks: one shows, and the next break within three minutes does not.
-  for (InterstitialCaller atABreak : {InterstitialCaller::LoadingScreen,
-                                      InterstitialCaller::RewardEnd, InterstitialCaller::ExitPanel}) {
+  for (InterstitialCaller atABreak :
+       {InterstitialCaller::LoadingScreen, InterstitialCaller::RewardEnd,
+        InterstitialCaller::ExitPanel}) {
     Ask(atABreak);
     EXPECT_TRUE(Pause());
     Advance(5.3f);  // the pause, then the advert until its close button comes

@@ -18,11 +18,6 @@ class AdvertCapPlayTest : public testing_support::AppScriptTest {
 
   engine::Engine& eng() { return game->engine(); }
   double PlayTime() { return eng().clock().unscaledTime; }
-  bool Shown(const char* name) {
-    for (engine::GameObject* g : eng().FindAll(name))
-      if (g->activeInHierarchy()) return true;
-    return false;
-  }
   // Lets a pause before an advert run out and closes a full-screen advert,
   // as a child does once its close button comes.
   void Settle() {
@@ -81,17 +76,10 @@ class AdvertCapPlayTest : public testing_support::AppScriptTest {
     Tap("ArchivePanel/MenuButton");
     Wait(6);
   }
-  int Count(const std::string& name) {
-    int n = 0;
-    std::ifstream in(data.path() / "analytics_events.jsonl");
-    for (std::string line; std::getline(in, line);)
-      n += nlohmann::json::parse(line).at("name") == name;
-    return n;
-  }
 };
 
 TEST_F(AdvertCapPlayTest, TenMinutesOfContestsAndDesignRoundsShowAtMostThreeFullScreenAdverts) {
-  ASSERT_EQ(Play("wait 1\ntap ConsentAcceptButton\nwait 5.3\n"), "");
+  ASSERT_EQ(Play("wait 1\ntap ConsentNotNowButton\nwait 5.3\n"), "");
   for (int round = 0; PlayTime() < 600; ++round) {
     if (round % 2 == 0)
       ContestRound(round);
@@ -99,7 +87,7 @@ TEST_F(AdvertCapPlayTest, TenMinutesOfContestsAndDesignRoundsShowAtMostThreeFull
       DesignRound(round);
     if (HasFatalFailure()) return;
   }
-  const int shown = Count("Admob_iAd_Displayed_H_Ecpm");
+  const int shown = EventCount("Admob_iAd_Displayed_H_Ecpm");
   std::cout << "full-screen adverts in " << PlayTime() << " s of play: " << shown << "\n";
   EXPECT_LE(shown, 3);
   EXPECT_GE(shown, 2);  // the breaks after the first minutes do show one
