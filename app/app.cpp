@@ -45,6 +45,14 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   engine::platform::PlatformOptions po;
   po.headless = options_.headless;
   platform_ = std::make_unique<engine::platform::Platform>(po);
+  if (!options_.frameTimes.empty()) {
+    platform_->SetDrawEveryFrame(true);
+    frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w");
+    if (frameTimes_)
+      std::fprintf(frameTimes_, "frame\tscene\tline\tupdate_ms\tdraw_ms\twaited_for\n");
+    else
+      engine::Log("Cannot write the frame times to " + options_.frameTimes);
+  }
   // Going to the background may be the last the game sees: every save asked
   // for reaches the disk first.
   platform_->AddAppStateListener([](engine::platform::AppState state) {
@@ -69,6 +77,7 @@ App::~App() {
   engine_.reset();
   engine::storage::WaitForStoreWrites();  // quitting: the last save reaches the disk
   platform_.reset();
+  if (frameTimes_) std::fclose(frameTimes_);
   engine::CloseLogFile();
 }
 
@@ -85,10 +94,13 @@ void App::Frame() {
     dt = std::clamp(std::chrono::duration<float>(now - lastFrame_).count(), 0.0f, 0.1f);
   lastFrame_ = now;
   auto t = std::chrono::steady_clock::now();
+  const int drawnBefore = platform_->framesDrawn();
   engine_->Step(dt);
   engine::storage::BackgroundWriter()
       .RunPending();  // the saves of this frame, where there is no writer thread
-  if (options_.time) stepMs_.push_back(MsSince(t));
+  const double stepMs = MsSince(t);
+  if (options_.time) stepMs_.push_back(stepMs);
+  if (frameTimes_) WriteFrameTimes(stepMs, platform_->framesDrawn() != drawnBefore);
   if (options_.time) NoteTimes();
   platform_->WaitForNextFrame();
 }
@@ -116,6 +128,21 @@ void App::NoteTimes() {
     sceneShown_ = scene->name;
     std::printf("in \"%s\" after %.1f ms\n", sceneShown_.c_str(), MsSince(started_));
   }
+}
+
+void App::WriteFrameTimes(double stepMs, bool drawn) {
+  const engine::Scene* scene = engine_->activeScene();
+  const double drawMs = drawn ? platform_->lastDrawMs() : 0;
+  const int rastered = drawn ? platform_->graphics().rastersMadeInFrame() : 0;
+  std::fprintf(frameTimes_, "%ld\t%s\t%d\t%.3f\t%.3f\t", ++frameNumber_,
+               scene ? scene->name.c_str() : "-", script_ ? script_->line() : 0, stepMs - drawMs,
+               drawMs);
+  if (!drawn)
+    std::fprintf(frameTimes_, "not drawn\n");
+  else if (rastered > 0)
+    std::fprintf(frameTimes_, "%d rasters\n", rastered);
+  else
+    std::fprintf(frameTimes_, "-\n");
 }
 
 bool App::Screenshot(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -48,6 +49,8 @@ class App {
   // only the last. False once the script has ended.
   bool PlayScriptSlice();
   void NoteTimes();
+  // A line of the --frame-times file for the frame just played.
+  void WriteFrameTimes(double stepMs, bool drawn);
   int RunMonkey();
   void PrintTimes() const;
 
@@ -65,6 +68,8 @@ class App {
   double startupMs_ = -1;
   std::vector<double> stepMs_;
   std::vector<double> drawMs_;
+  std::FILE* frameTimes_ = nullptr;
+  long frameNumber_ = 0;
 };
 
 // Sets what the options say for the whole process: the data folder.

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/options.h"
 #include "engine/platform/host.h"
+#include "engine/storage/data_folder.h"
 #include "game/content/content.h"
 
 int main(int argc, char** argv) {
@@ -16,11 +17,24 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage());
     return 0;
   }
+  if (options->version) {
+    std::printf("%s", app::VersionLine());
+    return 0;
+  }
+  app::ApplyEnvironment(*options);
+  // Progress that cannot be kept is not worth a game: stop before it starts.
+  if (auto problem = engine::storage::DataFolderProblem()) {
+    std::fprintf(stderr,
+                 "dressup: the data folder cannot be used: %s\n"
+                 "Choose a folder that can be written with --data-dir DIR or "
+                 "$DRESSUP_DATA_DIR.\n",
+                 problem->c_str());
+    return app::kUnusableDataFolderExitCode;
+  }
   if (!options->headless && !engine::platform::HasDisplay()) {
     std::printf("No display found: playing headless instead.\n");
     options->headless = true;
   }
-  app::ApplyEnvironment(*options);
   if (auto problem = game::Content::Load()) {
     std::fprintf(stderr, "dressup: the game's content tables cannot be used: %s\n",
                  problem->c_str());

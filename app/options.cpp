@@ -12,9 +12,13 @@ bool ParseInt(const char* s, long long lo, long long hi, long long& out) {
 }
 }  // namespace
 
+const char* VersionLine() {
+  return "dressup " DRESSUP_VERSION "\n";
+}
+
 const char* Usage() {
   return "usage: dressup [--headless] [--data-dir DIR] [--seed N] [--frames N] [--script FILE] "
-         "[--time] [--monkey N]\n"
+         "[--time] [--frame-times FILE] [--monkey N] [--version]\n"
          "  --headless       draw into memory: no display or sound card needed\n"
          "  --data-dir DIR   keep the save file, preferences and log in DIR\n"
          "  --seed N         seed the game's random numbers\n"
@@ -23,8 +27,12 @@ const char* Usage() {
          "                   expect-text, list, screenshot, quit), one a line; fails on the\n"
          "                   first that cannot be done (see docs/automation.md)\n"
          "  --time           print start-up and frame times\n"
+         "  --frame-times FILE  draw every frame (headless too) and write to FILE, a line\n"
+         "                   a frame: the scene, the script line, update and draw ms and\n"
+         "                   the rasters the frame waited for\n"
          "  --monkey N       a random player, seeded by --seed, plays N taps, drags and\n"
-         "                   waits, printing the resident memory as it goes\n";
+         "                   waits, printing the resident memory as it goes\n"
+         "  --version        print the version and stop\n";
 }
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
@@ -45,6 +53,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       o.time = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--data-dir") {
       const char* v = value("a folder");
       if (!v) return std::nullopt;
@@ -53,6 +63,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       const char* v = value("a file");
       if (!v) return std::nullopt;
       o.script = v;
+    } else if (a == "--frame-times") {
+      const char* v = value("a file");
+      if (!v) return std::nullopt;
+      o.frameTimes = v;
     } else if (a == "--seed") {
       const char* v = value("a number");
       if (!v) return std::nullopt;

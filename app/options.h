@@ -13,11 +13,20 @@ struct Options {
   std::string script;
   long monkey = 0;    // > 0: a random player plays that many actions (see monkey.h)
   bool time = false;  // print start-up and frame times
+  // When set, every frame is drawn (headless too) and its times are written
+  // to this file, a line a frame.
+  std::string frameTimes;
   bool help = false;
+  bool version = false;
 };
+
+// The exit code of a start with a data folder that cannot be written.
+inline constexpr int kUnusableDataFolderExitCode = 4;
 
 // Reads the command line; nullopt with a message on anything it does not know.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);
 const char* Usage();
+// "dressup 0.1.0": the program and the game's version.
+const char* VersionLine();
 
 }  // namespace app

@@ -34,6 +34,8 @@ class ScriptDriver {
   bool Start(std::istream& in, const std::string& name);
   bool Advance();
   int code() const { return code_; }
+  // The script line of the command being played (0 before the first).
+  int line() const { return next_ > 0 ? script_.commands[next_ - 1].line : 0; }
 
   // Runs one command; the reason when it cannot be done.
   std::optional<std::string> Execute(const ScriptCommand& command);

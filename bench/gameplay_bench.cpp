@@ -27,7 +27,7 @@
 #include "engine/storage/file_calls.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
-#include "game/contest/button_script.h"
+#include "game/archives/archive_panels.h"
 #include "game/dressup/doll_history.h"
 #include "game/dressup/dress_up.h"
 #include "game/media/take_screenshot.h"
@@ -38,6 +38,11 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+// What the archive button does.
+void OpenArchivePanel(engine::Engine& eng) {
+  eng.FindAll("ArchivePanels").at(0)->GetComponent<game::ArchivePanels>()->ArchivesPanel(0);
+}
 
 class GamePlayBench {
  public:
@@ -309,7 +314,7 @@ void BM_ArchiveOpenFrame(benchmark::State& state) {
     bench.eng().LoadSceneNow("GamePlay");
     bench.eng().Step(1 / 60.f);
     auto t0 = Clock::now();
-    game::ButtonScript::Instance->ArchivesPanel(0);
+    OpenArchivePanel(bench.eng());
     bench.eng().Step(1 / 60.f);
     auto t1 = Clock::now();
     state.SetIterationTime(Ms(t0, t1) / 1000);
@@ -324,7 +329,7 @@ void BM_ArchiveScrollFrame(benchmark::State& state) {
   GamePlayBench bench(fs::temp_directory_path(), static_cast<int>(state.range(0)));
   bench.eng().LoadSceneNow("GamePlay");
   bench.eng().Step(1 / 60.f);
-  game::ButtonScript::Instance->ArchivesPanel(0);
+  OpenArchivePanel(bench.eng());
   bench.eng().Step(1 / 60.f);
   auto& scroll =
       *bench.eng().FindAll("ArchiveScroller").at(0)->GetComponent<engine::ui::ScrollView>();

@@ -21,6 +21,7 @@ HeadlessGame::HeadlessGame(const std::string& name, const std::string& prefs, co
   options.headless = true;
   options.sound = false;
   platform_ = std::make_unique<engine::platform::Platform>(options);
+  platform_->SetDrawEveryFrame(true);  // a frame's time is its update and its drawing
   engine_ = std::make_unique<engine::Engine>();
   ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
 }

@@ -15,7 +15,8 @@ inline constexpr char kReturningPlayerPrefs[] = R"({"IsInfoPanel_Set": 1})";
 
 // A headless game without sound on a data folder of its own
 // (`base`/dressup-`name`-<pid>, removed afterwards), for benchmarks that play
-// real screens. The benchmark registers the scenes it needs.
+// real screens: every frame is drawn, as in a window, so that a frame's time
+// is what the player waits for. The benchmark registers the scenes it needs.
 class HeadlessGame {
  public:
   // `prefs` is the text of the "prefs.json" the game starts from (none when empty).

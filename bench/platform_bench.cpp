@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/ui_system.h"
 
@@ -137,24 +139,37 @@ void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A minute of game time through the real scenes (consent, splash, main menu,
-// loading, gameplay), then a screenshot written to disk.
+// Taps the shown object of that name, if there is one; true when it did.
+bool TapIfShown(app::App& game, const std::string& name) {
+  auto found = game.engine().FindAll(name);
+  std::string why;
+  auto p = found.empty() ? std::nullopt : ui::TapPoint(game.engine(), *found.front(), why);
+  if (!p) return false;
+  game.platform().Inject(engine::platform::InputEvent::Down(*p));
+  game.platform().Inject(engine::platform::InputEvent::Up(*p));
+  return true;
+}
+
+// A minute of game time through the real scenes as a returning player with
+// a first start's consent form: the form accepted, splash, main menu, loading,
+// gameplay; then a screenshot written to disk.
 void BM_HeadlessPlay60Seconds(benchmark::State& state) {
   fs::path dir = BenchFolder();
   app::Options o;
   o.headless = true;
   o.seed = 1;
   for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"IsInfoPanel_Set": 1})";
+    engine::storage::Preferences::ResetSharedForTests();
+    state.ResumeTiming();
     app::App game(o);
+    bool accepted = false, entered = false;
     for (int i = 0; i < 3600; ++i) {
-      if (i == 400)  // in the main menu: go to the contest
-        if (auto found = game.engine().FindAll("ContestModeButton"); !found.empty()) {
-          std::string why;
-          if (auto p = ui::TapPoint(game.engine(), *found.front(), why)) {
-            game.platform().Inject(engine::platform::InputEvent::Down(*p));
-            game.platform().Inject(engine::platform::InputEvent::Up(*p));
-          }
-        }
+      if (!accepted) accepted = TapIfShown(game, "ConsentAcceptButton");
+      if (accepted && !entered && i >= 480) entered = TapIfShown(game, "ContestModeButton");
       game.Frame();
     }
     game.Screenshot(dir / "end.png");

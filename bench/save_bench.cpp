@@ -83,6 +83,7 @@ void BM_SaveProgress(benchmark::State& state) {
 void BM_LoadProgress(benchmark::State& state) {
   SaveScene scene(static_cast<int>(state.range(0)));
   scene.saver().SaveProgress(false);
+  engine::storage::WaitForStoreWrites();  // the writer thread has put the file on disk
   for (auto _ : state) scene.saver().LoadProgress();
   auto bytes = std::filesystem::file_size(scene.folder() / "SavedGame.json");
   state.counters["bytes"] = static_cast<double>(bytes);

@@ -24,11 +24,7 @@ class StartScreen {
     scenes::RegisterAll(game_.engine());
   }
   void Open(const std::string& scene) { game_.engine().LoadSceneNow(scene); }
-  void Frame() {
-    game_.engine().Step(1.0f / 60);
-    game_.platform().NewFrame();
-    game_.platform().DrawFrame();
-  }
+  void Frame() { game_.engine().Step(1.0f / 60); }
   bool rastersPending() { return game_.platform().graphics().rastersPending() > 0; }
 
  private:

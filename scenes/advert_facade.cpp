@@ -29,6 +29,7 @@ void AddAdvertFacade(engine::GameObject& root) {
   // The pause before an interstitial: a soft shade that takes every tap.
   ui::Image& shade =
       ui::AddBox(pacing, "AdvertPause", {0, 0}, {1080, 1920}, {0.98f, 0.86f, 0.93f, 0.94f});
+  AddPicture(shade.gameObject(), "Picture", {0, 330}, 180, "glyph_play");
   AddLabel(shade.gameObject(), "LoadingText", {0, 120}, {900, 160}, Say("advert.wait"), 84,
            look::kInk, true);
   AddLabel(shade.gameObject(), "AdvertNotice", {0, -60}, {900, 120}, Say("advert.coming"), 56,

@@ -1,11 +1,13 @@
 #include "scenes/design_mode.h"
 
+#include "engine/core/engine.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/recycled_grid.h"
 #include "engine/ui/scroll_view.h"
+#include "game/archives/archive_panels.h"
 #include "game/archives/archives_clone.h"
 #include "game/archives/archives_dressing.h"
 #include "game/content/content.h"
@@ -14,12 +16,14 @@
 #include "game/media/take_screenshot.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
+#include "scenes/parts/text_field.h"
 
 namespace scenes {
 
 using engine::GameObject;
 using engine::Ref;
 using engine::Vec2;
+using game::ArchivePanels;
 using game::ArchivesClone;
 using game::ButtonScript;
 namespace ui = engine::ui;
@@ -67,21 +71,23 @@ game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
 }
 
 // The picture panel: keep the look, photograph it, see the album, go back.
-void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClone> list,
-                       Ref<GameObject> album) {
+void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
+                       Ref<ArchivesClone> list, Ref<GameObject> album) {
   Ref<ButtonScript> s(&screen);
+  Ref<ArchivePanels> a(&archive);
   // Below the doll's feet and above the small banners in the bottom corners.
   GameObject& panel =
       AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 400}, "panel", {0, -675});
   panel.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
   panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
+  AddPicture(panel, "Picture", {-380, 90}, 100, "glyph_camera");
   Ref<GameObject> p(&panel);
-  AddArtButton(panel, "SaveToArchiveButton", {-310, -50}, {290, 150}, "button_wide",
-               Say("design.save"), [s] {
-                 if (s) s->SaveArchives();
+  AddArtButton(panel, "SaveToArchiveButton", {-316, -50}, {310, 150}, "button_wide",
+               Say("design.save"), [a] {
+                 if (a) a->SaveArchives();
                });
   AddArtButton(
-      panel, "TakePictureButton", {0, -50}, {290, 150}, "button_wide", Say("common.photo"),
+      panel, "TakePictureButton", {0, -50}, {310, 150}, "button_wide", Say("common.photo"),
       [s, p, list] {
         // The panel steps out of the picture and comes back after the flash.
         if (!s || !p || !list) return;
@@ -95,7 +101,7 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, Ref<ArchivesClo
       },
       look::kPurple);
   AddArtButton(
-      panel, "AlbumButton", {310, -50}, {290, 150}, "button_wide_blue", Say("common.album"),
+      panel, "AlbumButton", {316, -50}, {310, 150}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },
@@ -123,32 +129,19 @@ GameObject& BuildEntryTemplate(GameObject& parent) {
   return entry;
 }
 
-ui::InputField& AddNameField(GameObject& parent, Vec2 at) {
-  ui::Sprite art = Art("input_field");
-  ui::Image& back = art.empty()
-                        ? ui::AddBox(parent, "RenameField", at, {660, 110}, engine::Color::White())
-                        : ui::AddImage(parent, "RenameField", at, {660, 110}, art);
-  auto& field = back.gameObject().AddComponent<ui::InputField>();
-  ui::Text& text =
-      AddLabel(back.gameObject(), "Text", {0, 0}, {620, 100}, "", 50, look::kInk, false);
-  field.textComponent = &text;
-  field.placeholder = &AddLabel(back.gameObject(), "Placeholder", {0, 0}, {620, 100},
-                                Say("design.type_name"), 46, {0.6f, 0.5f, 0.6f, 1}, false)
-                           .gameObject();
-  return field;
-}
-
 // The popup of one saved character: a larger preview, its name, and what can
 // be done with it.
-void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& list) {
-  Ref<ButtonScript> s(&screen);
+void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
+                     ArchivesClone& list) {
+  Ref<ArchivePanels> a(&archive);
   Ref<ArchivesClone> l(&list);
   GameObject& popup = AddPopup(canvas, "EditPopup", "", {820, 1400});
   GameObject& preview = ui::AddRectObject(popup, "Preview", {0, 190}, {432, 768});
   list.popPrefab = &AddSavedDoll(preview, 432, 0);
   list.popPrefab->isPopup = true;
   list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 620}, {640, 90}, "", 56);
-  ui::InputField& field = AddNameField(popup, {0, -290});
+  ui::InputField& field =
+      AddTextField(popup, "RenameField", {0, -290}, {660, 120}, Say("design.type_name"));
   list.nameInputfield = &field;
   list.editNameTxt = field.textComponent;
   AddArtButton(popup, "RenameButton", {-195, -440}, {360, 130}, "button_wide", Say("design.rename"),
@@ -156,8 +149,8 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& li
                  if (l) l->nameEdit();
                });
   AddArtButton(popup, "EditButton", {195, -440}, {360, 130}, "button_wide", Say("design.dress"),
-               [s] {
-                 if (s) s->ArchivesPanel(1);
+               [a] {
+                 if (a) a->ArchivesPanel(1);
                });
   AddArtButton(
       popup, "DeleteButton", {-195, -590}, {360, 130}, "button_wide_blue", Say("design.delete"),
@@ -178,9 +171,9 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivesClone& li
   screen.editPopup = &popup;
 }
 
-void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& list,
-                       Ref<GameObject> album) {
-  Ref<ButtonScript> s(&screen);
+void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
+                       ArchivesClone& list, Ref<GameObject> album) {
+  Ref<ArchivePanels> a(&archive);
   GameObject& panel = AddPopup(canvas, "ArchivePanel", Say("archive.title"), {980, 1640});
   screen.archivesPanel = &panel;
   ui::Image& view = ui::AddBox(panel, "ArchiveScroller", {0, 20}, {900, 1280}, {1, 1, 1, 0.5f});
@@ -198,28 +191,29 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivesClone& 
   screen.cloneBtn = &BuildEntryTemplate(panel);
 
   GameObject& none = ui::AddRectObject(panel, "AvatarNoExistPopup", {0, 80}, {760, 300});
+  AddPicture(none, "Picture", {0, 200}, 140, "glyph_design");
   AddLabel(none, "Text", {0, 40}, {760, 120}, Say("archive.none"), 60);
   AddLabel(none, "Hint", {0, -60}, {760, 100}, Say("archive.hint"), 38, look::kInk, false);
   screen.avatarNoExistPopup = &none;
 
-  AddArtButton(panel, "NewLookButton", {-300, -720}, {300, 130}, "button_wide", Say("archive.new"),
-               [s] {
-                 if (s) s->ArchivePanelOff("GamePlay");
+  AddArtButton(panel, "NewLookButton", {-320, -720}, {320, 130}, "button_wide", Say("archive.new"),
+               [a] {
+                 if (a) a->ArchivePanelOff("GamePlay");
                });
   AddArtButton(
-      panel, "AlbumButton", {0, -720}, {260, 130}, "button_wide_blue", Say("common.album"),
+      panel, "AlbumButton", {0, -720}, {310, 130}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },
       look::kPurple);
   AddArtButton(
-      panel, "MenuButton", {300, -720}, {260, 130}, "button_wide_blue", Say("archive.menu"),
-      [s] {
-        if (s) s->ArchivePanelOff("MainMenu");
+      panel, "MenuButton", {320, -720}, {310, 130}, "button_wide_blue", Say("archive.menu"),
+      [a] {
+        if (a) a->ArchivePanelOff("MainMenu");
       },
       look::kPurple);
-  AddCloseButton(panel, [s] {
-    if (s) s->closeArchivesPanel();
+  AddCloseButton(panel, [a] {
+    if (a) a->closeArchivesPanel();
   });
 }
 
@@ -282,25 +276,41 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   all.oneByOneView = &oneByOne;
 
   Ref<game::TakeScreenshot> c(&camera);
-  AddArtButton(panel, "PickPictureButton", {0, -760}, {460, 140}, "button_wide", Say("album.pick"),
+  AddArtButton(panel, "PickPictureButton", {0, -760}, {520, 170}, "button_wide", Say("album.pick"),
                [c] {
                  if (c) c->GetFromGaller();
                });
   return panel;
 }
 
+// The archive editing context lives in the persistent area from the consent
+// scene on; nullptr when the game started elsewhere.
+game::GameManager* PersistentGameManager() {
+  auto& persistent = engine::Engine::Current().persistentRoot();
+  for (game::GameManager* manager : persistent.GetComponentsInChildren<game::GameManager>(true))
+    if (!manager->gameObject().isDestroyed()) return manager;
+  return nullptr;
+}
+
 }  // namespace
 
-void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript& screen) {
+void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript& screen,
+                       ArchivePanels& archive) {
   auto& list = controllers.AddChild("ArchivesClone").AddComponent<ArchivesClone>();
+  game::GameManager* manager = PersistentGameManager();
+  list.screen = &screen;
+  list.manager = manager;
+  archive.screen = &screen;
+  archive.list = &list;
+  archive.manager = manager;
   auto& camera = controllers.AddChild("TakeScreenshot").AddComponent<game::TakeScreenshot>();
   camera.GameName = kAlbumName;
   camera.ScreenShotName = kPicturePrefix;
 
   GameObject& album = BuildAlbum(canvas, camera);
-  BuildArchivePanel(canvas, screen, list, &album);
-  BuildEntryPopup(canvas, screen, list);
-  BuildPicturePanel(canvas, screen, &list, &album);
+  BuildArchivePanel(canvas, screen, archive, list, &album);
+  BuildEntryPopup(canvas, screen, archive, list);
+  BuildPicturePanel(canvas, screen, archive, &list, &album);
   // The album and the picked picture come over the panels that open them.
   album.SetAsLastSibling();
   ui::Image& picked = ui::AddImage(canvas, "PickedPicture", {0, 80}, {1000, 1400}, {});
@@ -314,8 +324,9 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
 
   GameObject& notSaved =
       AddPopup(canvas, "PictureNotSavedPopup", Say("picture.not_saved"), {820, 520});
-  AddLabel(notSaved, "Text", {0, -50}, {680, 200}, Say("picture.ask"), 44, look::kInk, false).wrap =
-      true;
+  AddPicture(notSaved, "Picture", {0, 40}, 130, "glyph_camera");
+  AddLabel(notSaved, "Text", {0, -130}, {680, 150}, Say("picture.ask"), 44, look::kInk, false)
+      .wrap = true;
   Ref<GameObject> n(&notSaved);
   AddCloseButton(notSaved, [n] {
     if (n) n->SetActive(false);

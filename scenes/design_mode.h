@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/game_object.h"
+#include "game/archives/archive_panels.h"
 #include "game/contest/button_script.h"
 
 namespace scenes {
@@ -10,7 +11,8 @@ namespace scenes {
 // `controllers` holds components that must stay shown through their routines.
 // Built last, so that the album, the picked picture and the flash come over
 // everything else.
+// `archive` runs the archive panels; the scene wires it here.
 void BuildDesignPanels(engine::GameObject& canvas, engine::GameObject& controllers,
-                       game::ButtonScript& screen);
+                       game::ButtonScript& screen, game::ArchivePanels& archive);
 
 }  // namespace scenes

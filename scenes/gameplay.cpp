@@ -86,7 +86,8 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   {
     GameObject& popup =
         AddPopup(canvas, "ItemUnlockWithVideoPopup", Say("unlock.video"), {860, 640});
-    AddArtButton(popup, "VideoButton", {0, -120}, {420, 160}, "button_wide_blue",
+    AddLockedPicture(popup, {-30, 70}, "glyph_play");
+    AddArtButton(popup, "VideoButton", {0, -150}, {420, 160}, "button_wide_blue",
                  Say("common.video"), video, look::kPurple);
     AddCloseButton(popup, closer(popup));
     screen.videoUnlockPopUp = &popup;
@@ -94,7 +95,8 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   {
     GameObject& popup =
         AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", Say("unlock.daily"), {860, 640});
-    AddLabel(popup, "Text", {0, -40}, {700, 200}, Say("unlock.daily_text"), 44, look::kInk, false)
+    AddPicture(popup, "Picture", {0, 70}, 140, "glyph_calendar");
+    AddLabel(popup, "Text", {0, -140}, {700, 160}, Say("unlock.daily_text"), 44, look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
     screen.itemUnlockDailyRewardPopUp = &popup;
@@ -107,7 +109,8 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     GameObject& popup =
         AddPopup(canvas, name, coins ? Say("play.not_enough_coins") : Say("common.not_enough_gems"),
                  {820, 600});
-    AddLabel(popup, "Text", {0, -40}, {680, 200},
+    AddLockedPicture(popup, {-30, 60}, coins ? "coin" : "gem");
+    AddLabel(popup, "Text", {0, -140}, {680, 150},
              coins ? Say("play.earn_coins") : Say("play.get_gems"), 44, look::kInk, false)
         .wrap = true;
     AddCloseButton(popup, closer(popup));
@@ -115,6 +118,7 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   }
   {
     GameObject& popup = AddPopup(canvas, "ResetItemsPopup", Say("play.reset"), {820, 600});
+    AddPicture(popup, "Picture", {0, 50}, 130, "glyph_reset");
     AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", Say("common.yes"),
                  [s] {
                    if (s) s->Retry(ButtonScript::ResetLook);
@@ -124,25 +128,25 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   }
   {
     GameObject& popup =
-        AddPopup(canvas, "VideoNotAvailablePopup", Say("common.no_video"), {820, 420});
-    AddLabel(popup, "Text", {0, -60}, {680, 120}, Say("play.try_later"), 44, look::kInk, false);
+        AddPopup(canvas, "VideoNotAvailablePopup", Say("common.no_video"), {820, 560});
+    AddPicture(popup, "Picture", {0, 40}, 120, "glyph_play").color.a = 0.5f;
+    AddLabel(popup, "Text", {0, -130}, {680, 120}, Say("play.try_later"), 44, look::kInk, false);
     screen.videoAdNotAvailablePopUp = &popup;
   }
 }
 
-}  // namespace
+// The screen's controllers, each handed the ones it works with.
+struct GamePlayControllers {
+  GameObject& object;  // "Controllers", shown throughout
+  DressUp& dress;
+  ButtonScript& screen;
+  game::ScoringAndComparing& sheet;
+  RewardScript& reward;
+  game::VsAnimPlay& versus;
+  game::ArchivePanels& archive;
+};
 
-void BuildGamePlay(GameObject& root) {
-  const game::Content& content = game::Content::Get();
-  const game::Catalogue& c = content.catalogue();
-
-  // The save components and the sound player come first: the controllers
-  // below reload the save before their first frame.
-  AddSaveComponents(root);
-  AddSoundManager(root);
-  AddGrownUpCheck(root);
-
-  GameObject& canvas = AddCanvas(root);
+GamePlayControllers AddControllers(GameObject& root) {
   GameObject& controllers = root.AddChild("Controllers");
   auto& dress = controllers.AddChild("DressUp").AddComponent<DressUp>();
   GameObject& screenObject = controllers.AddChild("ButtonScript");
@@ -154,6 +158,7 @@ void BuildGamePlay(GameObject& root) {
   // reload of the save happens in the first frame and never between the
   // contest's count of the match and the save that follows it.
   auto& versus = controllers.AddChild("VsAnimPlay").AddComponent<game::VsAnimPlay>();
+  auto& archive = controllers.AddChild("ArchivePanels").AddComponent<game::ArchivePanels>();
   // Each controller is handed the ones it works with.
   auto& view = screenObject.AddComponent<game::ContestScreen>();
   view.buttons = &screen;
@@ -168,9 +173,14 @@ void BuildGamePlay(GameObject& root) {
   sheet.reward = &reward;
   reward.screen = &screen;
   reward.dressup = &dress;
-  scenes::FillItemSprites(c, dress);
+  return {controllers, dress, screen, sheet, reward, versus, archive};
+}
 
-  // Background, tint and the two dolls.
+// Background, tint, the scoring stage (returned) and the two dolls.
+GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c,
+                                    const GamePlayControllers& k) {
+  DressUp& dress = k.dress;
+  ButtonScript& screen = k.screen;
   ui::Image& bg =
       AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
                     {0.93f, 0.88f, 1, 1});
@@ -193,8 +203,14 @@ void BuildGamePlay(GameObject& root) {
   screen.character = player.root;
   dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", kPlayerDollPosition, 14)
                                  .GetComponent<ui::ParticleEffect>();
+  return stage;
+}
 
-  // Wallet bars; the coin counter pays earned coins into the wallet.
+// The wallet bars, the coin bar (returned) with the counter that pays earned
+// coins into the wallet.
+GameObject& BuildWalletBars(GameObject& canvas, const GamePlayControllers& k) {
+  ButtonScript& screen = k.screen;
+  RewardScript& reward = k.reward;
   ui::Text* coinsText = nullptr;
   ui::Text* gemsText = nullptr;
   GameObject& coinsBar =
@@ -208,22 +224,72 @@ void BuildGamePlay(GameObject& root) {
   adder.coins = coinsText;
   reward.coinsAdder = &adder;
   gemsBar.AddComponent<game::GemsAdder>().gems = gemsText;
+  return coinsBar;
+}
 
-  // Dressing: the category bar and the item scrollers.
+// Dressing: the category bar and the item scrollers.
+void BuildDressing(GameObject& canvas, const game::Catalogue& c, const GamePlayControllers& k) {
+  DressUp& dress = k.dress;
   GameObject& allScrollers = AddLayer(canvas, "AllScrollers");
-  screen.allScrollers = &allScrollers;
+  k.screen.allScrollers = &allScrollers;
   BuildItemBar(allScrollers, c, dress);
   Ref<DressUp> d(&dress);
-  Ref<ButtonScript> s(&screen);
   // After the dress-up controller has collected every scroller's items, only
   // the skin scroller stays in view.
-  controllers.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
+  k.object.AddChild("FirstScroller").AddComponent<StartAction>().action = [d] {
     if (!d) return;
     for (int cat = 1; cat < game::kCategoryCount; ++cat)
       if (GameObject* g = d->scrollers[cat].get()) g->SetActive(false);
   };
+}
 
-  // The button bar.
+// The tint buttons and the tint's strength, on the button bar.
+void BuildTints(GameObject& buttons, ButtonScript& screen) {
+  Ref<ButtonScript> s(&screen);
+  const engine::Color presets[4] = {
+      {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
+  // The tints, two by two below the side buttons and above the item bar.
+  for (int i = 0; i < 4; ++i) {
+    ui::Button& swatch = AddArtButton(
+        buttons, "TintButton" + std::to_string(i),
+        {-470 + (i % 2) * 130.0f, -60 - (i / 2) * 130.0f}, {120, 120}, "tint_swatch", "",
+        [s, i] {
+          if (s) s->ColorChange(i);
+        },
+        presets[i]);
+    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {92, 92}, Art("tint_swatch"), presets[i])
+        .acceptsTaps = false;
+  }
+  // The tint's strength, across the wall above the doll's head: the floor
+  // under her feet stays clear in every room. A finger grabs it anywhere in
+  // its tall box; the drop before it says it tints, faint at the left and
+  // strong at the right.
+  ui::Image& grab = ui::AddBox(buttons, "TintSlider", {0, 750}, {520, 120}, {1, 1, 1, 0});
+  GameObject& sliderObject = grab.gameObject();
+  auto& slider = sliderObject.AddComponent<ui::Slider>();
+  ui::AddBox(sliderObject, "Track", {0, 0}, {520, 36}, {1, 1, 1, 0.85f}).acceptsTaps = false;
+  ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 36}, look::kPink);
+  fill.acceptsTaps = false;
+  slider.fill = &fill;
+  slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {48, 96}, look::kInk).gameObject();
+  slider.handle->GetComponent<ui::Image>()->acceptsTaps = false;
+  for (int strong = 0; strong < 2; ++strong) {
+    ui::Image& drop = ui::AddImage(sliderObject, strong ? "StrongTint" : "FaintTint",
+                                   {strong ? 305.0f : -305.0f, 0}, {strong ? 76.0f : 56.0f, 90},
+                                   Art("glyph_tint"), {1, 1, 1, strong ? 1.0f : 0.45f});
+    drop.acceptsTaps = false;
+    drop.preserveAspect = true;
+  }
+  slider.SetValueWithoutNotify(0.5f);
+  screen.colorSlider = &slider;
+}
+
+// The button bar: done, the side buttons, dice and undo, spin, home, tints.
+void BuildButtonBar(GameObject& canvas, const GamePlayControllers& k) {
+  ButtonScript& screen = k.screen;
+  Ref<DressUp> d(&k.dress);
+  Ref<ButtonScript> s(&screen);
+  Ref<game::ArchivePanels> a(&k.archive);
   GameObject& buttons = AddLayer(canvas, "Buttons");
   screen.buttons = &buttons;
   AddArtButton(buttons, "DoneButton", {430, -330}, {190, 190}, "icon_done", "", [s] {
@@ -247,8 +313,8 @@ void BuildGamePlay(GameObject& root) {
          if (s) s->FlipCharacter();
        }},
       {"ArchiveButton", "icon_archive",
-       [s] {
-         if (s) s->ArchivesPanel(0);
+       [a] {
+         if (a) a->ArchivesPanel(0);
        }},
   };
   for (int i = 0; i < 4; ++i) {
@@ -256,7 +322,7 @@ void BuildGamePlay(GameObject& root) {
                                  side[i].art, "", side[i].action, look::kPurple);
     if (i == 3) screen.archivesBtn = &b.gameObject();
   }
-  BuildDiceAndUndo(buttons, controllers, dress);
+  BuildDiceAndUndo(buttons, k.object, k.dress);
   AddArtButton(
       buttons, "SpinPanelButton", {450, 730}, {150, 150}, "icon_spin", "",
       [s] {
@@ -269,39 +335,14 @@ void BuildGamePlay(GameObject& root) {
         if (s) s->NextScene("MainMenu");
       },
       look::kPurple);
-  const engine::Color presets[4] = {
-      {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
-  for (int i = 0; i < 4; ++i) {
-    ui::Button& swatch = AddArtButton(
-        buttons, "TintButton" + std::to_string(i), {-450, -25 - i * 104.0f}, {92, 92},
-        "tint_swatch", "",
-        [s, i] {
-          if (s) s->ColorChange(i);
-        },
-        presets[i]);
-    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {70, 70}, Art("tint_swatch"), presets[i])
-        .acceptsTaps = false;
-  }
-  // The tint's strength, across the wall above the doll's head: the floor
-  // under her feet stays clear in every room.
-  ui::Image& track = ui::AddBox(buttons, "TintSlider", {0, 760}, {520, 28}, {1, 1, 1, 0.85f});
-  GameObject& sliderObject = track.gameObject();
-  auto& slider = sliderObject.AddComponent<ui::Slider>();
-  ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 28}, look::kPink);
-  fill.acceptsTaps = false;
-  slider.fill = &fill;
-  slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {44, 64}, look::kInk).gameObject();
-  slider.SetValueWithoutNotify(0.5f);
-  screen.colorSlider = &slider;
+  BuildTints(buttons, screen);
+}
 
-  // The spin machine of SpinPanelButton, the main menu's own; it pays
-  // through this screen's reward controller.
-  screen.spinPanel = &BuildSpinMachine(canvas, [s] {
-    if (s) s->SpinPanel(game::ClosePanel);
-  });
-
-  // Submitting a look.
+// Submitting a look.
+void BuildSubmitPopup(GameObject& canvas, ButtonScript& screen) {
+  Ref<ButtonScript> s(&screen);
   GameObject& submit = AddPopup(canvas, "SubmitPopup", Say("play.ready"), {860, 640});
+  AddPicture(submit, "Picture", {0, 40}, 150, "glyph_contest");
   AddArtButton(submit, "SubmitButton", {180, -150}, {340, 150}, "button_wide", Say("play.go"), [s] {
     if (s) s->startBattle();
   });
@@ -312,17 +353,52 @@ void BuildGamePlay(GameObject& root) {
       },
       look::kPurple);
   screen.submitPopUp = &submit;
+}
 
+// The contest's panels, the coins it pays flying to `coinsBar`, and the
+// scoring stage shown with its scoring panel.
+void BuildContest(GameObject& canvas, const GamePlayControllers& k, GameObject& stage,
+                  GameObject& coinsBar) {
+  DressUp& dress = k.dress;
+  ButtonScript& screen = k.screen;
   game::CoinBar& coinBar = AddFlyingCoins(canvas, coinsBar);
   Ref<game::CoinBar> bar(&coinBar);
   dress.onCoinsSpent = [bar](GameObject& item) {
     if (bar) bar->SpendCoin_withAnimation(item);
   };
-  BuildContestPanels(canvas, screen, dress, sheet, reward, versus, coinBar);
+  BuildContestPanels(canvas, screen, dress, k.sheet, k.reward, k.versus, coinBar);
   screen.scoringPanel->AddComponent<ShowWith>().companions.emplace_back(&stage);
-  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, sheet, dress);
-  BuildUnlockPopups(canvas, screen, dress, reward);
-  BuildDesignPanels(canvas, controllers, screen);
+  BuildScoreExplainedPanel(canvas, *screen.levelCompletePanel, k.sheet, dress);
+}
+
+}  // namespace
+
+void BuildGamePlay(GameObject& root) {
+  const game::Catalogue& c = game::Content::Get().catalogue();
+
+  // The save components and the sound player come first: the controllers
+  // below reload the save before their first frame.
+  AddSaveComponents(root);
+  AddSoundManager(root);
+  AddGrownUpCheck(root);
+
+  GameObject& canvas = AddCanvas(root);
+  const GamePlayControllers k = AddControllers(root);
+  scenes::FillItemSprites(c, k.dress);
+  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k);
+  GameObject& coinsBar = BuildWalletBars(canvas, k);
+  BuildDressing(canvas, c, k);
+  BuildButtonBar(canvas, k);
+  Ref<ButtonScript> s(&k.screen);
+  // The spin machine of SpinPanelButton, the main menu's own; it pays
+  // through this screen's reward controller.
+  k.screen.spinPanel = &BuildSpinMachine(canvas, k.reward, [s] {
+    if (s) s->SpinPanel(game::ClosePanel);
+  });
+  BuildSubmitPopup(canvas, k.screen);
+  BuildContest(canvas, k, stage, coinsBar);
+  BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
+  BuildDesignPanels(canvas, k.object, k.screen, k.archive);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

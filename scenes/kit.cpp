@@ -1,6 +1,7 @@
 #include "scenes/kit.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/ui/builders.h"
 #include "engine/ui/particle_effect.h"
@@ -18,9 +19,45 @@ using engine::Vec2;
 namespace ui = engine::ui;
 
 namespace {
-// The shape of the wide button art ("button_wide", 480 x 150).
-constexpr float kWideButtonAspect = 480.0f / 150.0f;
+// The shape of the wide button art ("button_wide", 400 x 160).
+constexpr float kWideButtonAspect = 400.0f / 160.0f;
+
+// The words' pictures, by key.
+const std::map<std::string, std::string>& ButtonIcons() {
+  static const std::map<std::string, std::string> icons = {
+      {"album.pick", "glyph_album"},       {"archive.menu", "glyph_home"},
+      {"archive.new", "glyph_plus"},       {"common.album", "glyph_album"},
+      {"common.back", "glyph_back"},       {"common.buy", "coin"},
+      {"common.ok", "glyph_tick"},         {"common.photo", "glyph_camera"},
+      {"common.video", "glyph_play"},      {"common.yes", "glyph_tick"},
+      {"contest.no_thanks", "coin"},       {"daily.yay", "glyph_daily"},
+      {"design.delete", "glyph_delete"},   {"design.dress", "glyph_design"},
+      {"design.rename", "glyph_edit"},     {"design.save", "glyph_save"},
+      {"language.name", "glyph_language"}, {"menu.contest", "glyph_contest"},
+      {"menu.design", "glyph_design"},     {"play.go", "glyph_contest"},
+      {"profile.edit", "glyph_edit"},      {"profile.next", "glyph_tick"},
+      {"settings.home", "glyph_home"},     {"shop.ask", "glyph_lock"},
+      {"spin.claim", "glyph_daily"},       {"spin.watch", "glyph_play"}};
+  return icons;
+}
+
+// The popup a button belongs to, if any.
+Popup* PopupOf(GameObject& g) {
+  for (GameObject* at = &g; at; at = at->parent())
+    if (auto* popup = at->GetComponent<Popup>()) return popup;
+  return nullptr;
+}
 }  // namespace
+
+std::string ButtonIcon(const game::Words& words) {
+  auto it = ButtonIcons().find(words.key());
+  return it == ButtonIcons().end() ? "" : it->second;
+}
+
+void SetButtonIcon(ui::Button& button, const std::string& art) {
+  if (GameObject* icon = button.gameObject().Find("Icon"))
+    icon->GetComponent<ui::Image>()->sprite = Art(art);
+}
 
 ui::Sprite Art(const std::string& name) {
   return game::Content::Get().Ui(name);
@@ -68,15 +105,30 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
       ui::AddButton(parent, name, at, size, sprite.empty() ? fallback : Color::White(), "", sprite);
   if (!sprite.empty()) button.gameObject().GetComponent<ui::Image>()->preserveAspect = true;
   if (!label.empty()) {
-    // The label keeps clear of the button's rounded ends and of its top and
-    // bottom, measured on the art as it is drawn: a wide button's art keeps
-    // its shape, so a box of another shape leaves empty sides.
+    // The art as it is drawn: a wide button's art keeps its shape, so a box
+    // of another shape leaves empty sides. Its face runs from a quarter of
+    // its height (below the shine) to near its bottom edge, and its rounded
+    // ends curve in by a sixth of its height beside the words.
     const bool wide = !sprite.empty() && art.rfind("button_wide", 0) == 0;
     const Vec2 drawn = wide ? Vec2{std::min(size.x, size.y * kWideButtonAspect),
                                    std::min(size.y, size.x / kWideButtonAspect)}
                             : size;
-    AddLabel(button.gameObject(), "Text", {0, 0}, {drawn.x * 0.72f, drawn.y * 0.8f}, label,
-             std::min(drawn.y * 0.5f, 54.0f), Color::White(), true);
+    const float faceY = -0.05f * drawn.y, faceH = 0.56f * drawn.y;
+    const float left = -drawn.x / 2 + 0.16f * drawn.y, right = drawn.x / 2 - 0.16f * drawn.y;
+    float wordsLeft = left;
+    if (std::string icon = ButtonIcon(label); !icon.empty()) {
+      const float side = 0.46f * drawn.y;
+      ui::AddImage(button.gameObject(), "Icon", {left + side / 2, faceY}, {side, side}, Art(icon))
+          .acceptsTaps = false;
+      wordsLeft = left + side + 0.03f * drawn.y;
+    }
+    ui::Text& words = AddLabel(button.gameObject(), "Text", {(wordsLeft + right) / 2, faceY},
+                               {right - wordsLeft, faceH}, label, std::min(0.8f * faceH, 50.0f),
+                               Color::White(), true);
+    if (Popup* popup = PopupOf(parent)) {
+      words.sameSize = popup->buttonWords;
+      popup->buttonWords->emplace_back(&words);
+    }
   }
   if (action) button.AddListener(std::move(action));
   return button;
@@ -85,6 +137,7 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
 GameObject& AddPopup(GameObject& parent, const std::string& name, const game::Words& title,
                      Vec2 panelSize, const std::string& panelArt, Vec2 offset) {
   GameObject& popup = ui::AddRectObject(parent, name, offset, panelSize);
+  popup.AddComponent<Popup>();
   ui::AddBox(popup, "Shade", {-offset.x, -offset.y}, kCanvasSize, look::kShade);  // takes the taps
   ui::Sprite art = Art(panelArt);
   ui::Image& frame = art.empty() ? ui::AddBox(popup, "Frame", {0, 0}, panelSize, look::kPanel)
@@ -102,10 +155,24 @@ ui::Button& AddCloseButton(GameObject& popup, std::function<void()> action) {
                       "icon_close", "", std::move(action), {0.9f, 0.3f, 0.4f, 1});
 }
 
+ui::Image& AddPicture(GameObject& parent, const std::string& name, Vec2 at, float side,
+                      const std::string& art) {
+  ui::Image& picture = ui::AddImage(parent, name, at, {side, side}, Art(art));
+  picture.acceptsTaps = false;
+  picture.preserveAspect = true;
+  return picture;
+}
+
+void AddLockedPicture(GameObject& parent, Vec2 at, const std::string& art) {
+  AddPicture(parent, "Picture", at, 130, art);
+  AddPicture(parent, "Lock", {at.x + 60, at.y - 30}, 90, "glyph_lock");
+}
+
 ui::Text& AddLabel(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
                    const game::Words& text, float fontSize, Color colour, bool bold) {
   ui::Text& t = ui::AddText(parent, name, at, size, "", fontSize, colour, bold);
   t.acceptsTaps = false;
+  t.smallestSize = kSmallestText;
   game::ShowWords(t, text);
   return t;
 }

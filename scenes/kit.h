@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/platform/graphics.h"
@@ -21,6 +23,11 @@ using game::Say;
 // The virtual canvas every screen is laid out on (origin at its centre, y up).
 inline constexpr engine::Vec2 kCanvasSize{static_cast<float>(engine::platform::kCanvasWidth),
                                           static_cast<float>(engine::platform::kCanvasHeight)};
+
+// The smallest text a child can read on a phone, in canvas units: labels
+// shrink to fit their boxes no further, and what still does not fit is cut
+// with "…".
+inline constexpr float kSmallestText = 28;
 
 // The palette.
 namespace look {
@@ -60,11 +67,27 @@ engine::ui::Image& AddBackdrop(engine::GameObject& canvas, const std::string& na
 void DrawPicturesWhenReady(engine::GameObject& canvas);
 
 // A button with the named art (or a coloured box when there is none), an
-// optional label and an action.
+// optional label and an action. Words sit on the button's face below its
+// shine, after the picture that says the same for a child who cannot read
+// yet (ButtonIcon); the buttons of one popup show their words at one size.
 engine::ui::Button& AddArtButton(engine::GameObject& parent, const std::string& name,
                                  engine::Vec2 at, engine::Vec2 size, const std::string& art,
                                  const game::Words& label, std::function<void()> action,
                                  engine::Color fallback = look::kPink);
+
+// The picture before a button's words, by the words' key ("common.buy" a
+// coin); empty for words the kit has no picture for.
+std::string ButtonIcon(const game::Words& words);
+// Changes the picture before a button's words (a "Buy" paid in gems).
+void SetButtonIcon(engine::ui::Button& button, const std::string& art);
+
+// Marks the object AddPopup builds: the words of the buttons added under it
+// share one size.
+class Popup : public engine::Component {
+ public:
+  std::shared_ptr<std::vector<engine::Ref<engine::ui::Text>>> buttonWords =
+      std::make_shared<std::vector<engine::Ref<engine::ui::Text>>>();
+};
 
 // A popup: the object (hidden, placed at `offset` from the screen's centre)
 // is the panel, so that its buttons are its children ("SettingPanel/
@@ -76,6 +99,13 @@ engine::GameObject& AddPopup(engine::GameObject& parent, const std::string& name
                              const std::string& panelArt = "panel", engine::Vec2 offset = {0, 0});
 // The round close button at the panel's top-right corner.
 engine::ui::Button& AddCloseButton(engine::GameObject& popup, std::function<void()> action);
+
+// A picture that takes no taps and keeps its shape: what a popup's words
+// say, for a child who cannot read yet.
+engine::ui::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                              float side, const std::string& art);
+// A coin or gem (`art`) with a lock on it: "not enough".
+void AddLockedPicture(engine::GameObject& parent, engine::Vec2 at, const std::string& art);
 
 // A label with the game's text look; it takes no taps.
 engine::ui::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vec2 at,

@@ -23,7 +23,7 @@ void BuildMainMenu(GameObject& root) {
   AddSaveComponents(root);
   AddGrownUpCheck(root);
   AddSoundManager(root);
-  BuildDailyRewardPicker(root);
+  game::DressUpDailyReward& picker = BuildDailyRewardPicker(root);
   AddBackgroundMusic(root);
   auto& menu = root.AddChild("MainMenuManager").AddComponent<MainMenuManager>();
   Ref<MainMenuManager> m(&menu);
@@ -44,7 +44,7 @@ void BuildMainMenu(GameObject& root) {
   AddWalletBar(canvas, "GemsBar", {340, 880}, "gem", "GemsText", &gems);
   menu.cointxt = coins;
   menu.gemsTxt = gems;
-  AddMenuWallet(root, *coins, *gems);
+  const MenuControllers controllers{menu, AddMenuWallet(root, *coins, *gems), picker};
 
   BuiltDoll doll = BuildDoll(canvas, "Character", content.catalogue(), {0, 40}, 0.46f, true);
   menu.character = doll.root;
@@ -72,7 +72,7 @@ void BuildMainMenu(GameObject& root) {
     game::Words title;
     float x, y;
     GameObject& (*build)(GameObject& canvas,
-                         MainMenuManager& menu) = nullptr;  // its own panel file
+                         const MenuControllers& controllers) = nullptr;  // its own panel file
   };
   const Entry entries[] = {
       {"SettingsButton", "icon_settings", &MainMenuManager::SettingPanel,
@@ -99,7 +99,7 @@ void BuildMainMenu(GameObject& root) {
         },
         look::kPurple);
     if (e.build) {
-      menu.*e.field = &e.build(canvas, menu);
+      menu.*e.field = &e.build(canvas, controllers);
       continue;
     }
     bool exit = std::string(e.panelName) == "ExitPanel";
@@ -109,6 +109,7 @@ void BuildMainMenu(GameObject& root) {
       if (m) (m.get()->*panel)(game::ClosePanel);
     });
     if (exit) {
+      AddPicture(popup, "Picture", {0, 50}, 130, "glyph_exit");
       AddArtButton(popup, "ConfirmButton", {0, -120}, {380, 150}, "button_wide", Say("common.yes"),
                    [m] {
                      if (m) m->ExitApplication();

@@ -14,7 +14,8 @@ void AddSaveNotice(engine::GameObject& root) {
   engine::Color box = look::kInk;
   box.a = 0.92f;
   engine::ui::AddBox(note, "Box", {0, 0}, {940, 120}, box).acceptsTaps = false;
-  AddLabel(note, "SaveNoticeText", {0, 0}, {880, 100}, Say("notice.save"), 46, {1, 1, 1, 1}, true);
+  AddPicture(note, "Picture", {-405, 0}, 90, "glyph_save");
+  AddLabel(note, "SaveNoticeText", {50, 0}, {800, 100}, Say("notice.save"), 46, {1, 1, 1, 1}, true);
   note.SetActive(false);
   holder.AddComponent<game::SaveNotice>().panel = &note;
 }

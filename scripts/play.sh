@@ -16,6 +16,8 @@ Game options (passed to build/app/dressup):
   --frames N       stop after N frames (headless default: 420, then a screenshot)
   --script FILE    play the commands of FILE, one a line (docs/automation.md)
   --time           print start-up and frame times
+  --monkey N       a random player plays N actions (see the README)
+  --version        print the version and stop
 USAGE
     exit 0
   fi

@@ -19,7 +19,14 @@ while (($#)); do
     --build-only) serve=0 ;;
     --test) serve=0 test=1 ;;
     --libraries) serve=0 libraries_only=1 ;;
-    --port) port=$2; shift ;;
+    --port)
+      if [[ $# -lt 2 || ! $2 =~ ^[0-9]+$ ]]; then
+        echo "scripts/web.sh: --port needs a port number" >&2
+        exit 2
+      fi
+      port=$2
+      shift
+      ;;
     -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
   esac

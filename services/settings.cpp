@@ -63,6 +63,37 @@ void ReadAds(const Json& j, AdsSettings& ads) {
   }
 }
 
+bool ParseOutcome(const Json& j, PurchaseOutcome& out) {
+  static const std::pair<const char*, PurchaseOutcome> kNames[] = {
+      {"approved", PurchaseOutcome::Approved},   {"declined", PurchaseOutcome::Declined},
+      {"cancelled", PurchaseOutcome::Cancelled}, {"pending", PurchaseOutcome::PendingThenApproved},
+      {"failed", PurchaseOutcome::Failed},       {"offline", PurchaseOutcome::Offline}};
+  if (j.is_string())
+    for (const auto& [name, outcome] : kNames)
+      if (j.get_ref<const std::string&>() == name) {
+        out = outcome;
+        return true;
+      }
+  engine::Log("services.json: unknown store outcome " + j.dump());
+  return false;
+}
+
+void ReadStore(const Json& j, StoreSettings& store) {
+  if (auto it = j.find("outcome"); it != j.end()) ParseOutcome(*it, store.outcome);
+  if (auto it = j.find("products"); it != j.end() && it->is_object())
+    for (auto& [product, value] : it->items()) {
+      if (!value.is_object()) continue;
+      ProductSetting& p = store.products[product];
+      if (auto price = value.find("price"); price != value.end() && price->is_string())
+        p.price = price->get<std::string>();
+      PurchaseOutcome outcome;
+      if (auto o = value.find("outcome"); o != value.end() && ParseOutcome(*o, outcome))
+        p.outcome = outcome;
+    }
+  Read(j, "latency", store.latency);
+  Read(j, "pendingSeconds", store.pendingSeconds);
+}
+
 void ReadConsent(const Json& j, ConsentSettings& c) {
   Read(j, "updateFails", c.updateFails);
   Read(j, "formFails", c.formFails);
@@ -89,6 +120,7 @@ ServiceSettings Load() {
     Read(*it, "every", s.cap.every);
     Read(*it, "awayAtLeast", s.cap.awayAtLeast);
   }
+  if (auto it = j.find("store"); it != j.end() && it->is_object()) ReadStore(*it, s.store);
   if (auto it = j.find("grownUpCheck"); it != j.end() && it->is_object()) {
     Read(*it, "first", s.grownUpCheck.first);
     Read(*it, "second", s.grownUpCheck.second);

@@ -59,6 +59,34 @@ struct CapSettings {
   double awayAtLeast = 30;  // an app-open advert needs this long in the background
 };
 
+// How the stand-in store answers a purchase.
+enum class PurchaseOutcome {
+  Approved,             // paid: the purchase is the game's to grant
+  Declined,             // the payment was refused
+  Cancelled,            // the buyer left the store's sheet
+  PendingThenApproved,  // waits for a payment, then is approved
+  Failed,               // the store had an error
+  Offline,              // the store cannot be reached: no sheet opens
+};
+
+struct ProductSetting {
+  std::string price;                       // as the store writes it: "€0.99"
+  std::optional<PurchaseOutcome> outcome;  // the store's outcome when not set
+};
+
+struct StoreSettings {
+  PurchaseOutcome outcome = PurchaseOutcome::Approved;
+  std::map<std::string, ProductSetting> products{
+      {"gems_50", {"€0.99", {}}}, {"gems_150", {"€2.99", {}}}, {"gems_400", {"€5.99", {}}}};
+  float latency = 0.4f;         // real seconds from a tap on the sheet to its answer
+  float pendingSeconds = 5.0f;  // a pending payment's wait before it is approved
+
+  PurchaseOutcome OutcomeOf(const std::string& product) const {
+    auto it = products.find(product);
+    return it != products.end() && it->second.outcome ? *it->second.outcome : outcome;
+  }
+};
+
 // The grown-up check's question for a script that has to pass it
 // ("grownUpCheck": {"first": 12, "second": 7} asks 12 x 7). Only a game that
 // a script plays takes it (see ScriptedGrownUpQuestion); a player always
@@ -79,12 +107,17 @@ struct GrownUpCheckSettings {
 //                "formRequired": true, "canRequestAds": true, "latency": 0.3},
 //    "analytics": {"dependenciesAvailable": true},
 //    "cap": {"firstAfter": 180, "every": 180, "awayAtLeast": 30},
+//    "store": {"outcome": "approved" | "declined" | "cancelled" | "pending" | "failed"
+//                         | "offline",
+//              "products": {"gems_50": {"price": "€0.99", "outcome": "declined"}, ...},
+//              "latency": 0.4, "pendingSeconds": 5},
 //    "grownUpCheck": {"first": 12, "second": 7}}
 struct ServiceSettings {
   AdsSettings ads;
   ConsentSettings consent;
   AnalyticsSettings analytics;
   CapSettings cap;
+  StoreSettings store;
   GrownUpCheckSettings grownUpCheck;
   // Not read from the file: set by the script driver (a script given on the
   // command line, or by the test build of the browser page) and by tests.

@@ -161,6 +161,35 @@ int Tweens::Kill(const GameObject& target, bool complete) {
   return n;
 }
 
+TweenSequence::TweenSequence(GameObject& target) : target_(&target) {}
+
+TweenSequence& TweenSequence::Then(Step step) {
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+namespace {
+void PlayStep(Tweens& tweens, std::shared_ptr<const std::vector<TweenSequence::Step>> steps,
+              size_t next, Ref<GameObject> target, std::function<void()> done) {
+  GameObject* object = target.get();
+  if (!object) return;
+  if (next == steps->size()) {
+    if (done) done();
+    return;
+  }
+  Tween& tween = (*steps)[next](tweens, *object);
+  tween.OnComplete([&tweens, steps, next, target, done = std::move(done)] {
+    PlayStep(tweens, steps, next + 1, target, done);
+  });
+}
+}  // namespace
+
+void TweenSequence::Play(Tweens& tweens, std::function<void()> done) {
+  auto steps = std::make_shared<const std::vector<Step>>(std::move(steps_));
+  steps_.clear();
+  PlayStep(tweens, std::move(steps), 0, target_, std::move(done));
+}
+
 void Tweens::Update(const Clock& clock) {
   // Tweens created during this step (a completion that starts another) run
   // from the next one.

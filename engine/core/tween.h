@@ -92,4 +92,20 @@ class Tweens {
   std::vector<std::shared_ptr<Tween>> tweens_;
 };
 
+// Tweens of one object played one after another. Each step makes its tween
+// when the one before has completed, so that it starts from where that one
+// left the object; `done` runs after the last. Nothing more runs once the
+// object is gone.
+class TweenSequence {
+ public:
+  using Step = std::function<Tween&(Tweens& tweens, GameObject& target)>;
+  explicit TweenSequence(GameObject& target);
+  TweenSequence& Then(Step step);
+  void Play(Tweens& tweens, std::function<void()> done = nullptr);
+
+ private:
+  Ref<GameObject> target_;
+  std::vector<Step> steps_;
+};
+
 }  // namespace engine

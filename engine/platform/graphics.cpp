@@ -24,6 +24,7 @@ void Graphics::BeginFrame(Color clear) {
   TakeFinishedRasters(false);
   cache_->NextFrame();
   ++frame_;
+  madeInFrame_ = 0;
   clips_.clear();
   ApplyClip();
   SDL_Color c = ToSdl(clear);
@@ -70,6 +71,7 @@ void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
     });
     entry.keepAlive = picture;  // the key is its address: keep it from being reused
     e = &cache_->Insert(key, std::move(entry));
+    ++madeInFrame_;
   }
   if (e->texture) DrawRaster({e, key}, quad, uv, tint);
 }
@@ -92,6 +94,7 @@ void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Col
       if (!pending_.count(tintedKey)) StartRaster(tintedKey, e->source, &c);
       return;
     }
+    if (!cache_->Find(TintedKey(raster.key, c))) ++madeInFrame_;
     if (const auto* baked = TintedCopy(*cache_, raster.key, *e, c))
       if (BlitIntoTarget(*baked->surface, q.Bounds(), q.Flipped(), uv, c.a)) return;
   }

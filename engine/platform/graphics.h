@@ -98,6 +98,9 @@ class Graphics {
   void WaitForRasters();
   // The rasters being made beside the frame.
   size_t rastersPending() const { return pending_.size(); }
+  // The rasters (pictures, tinted copies, texts) made in the frame being
+  // drawn, which it waited for.
+  int rastersMadeInFrame() const { return madeInFrame_; }
   // Off: DrawPictureWhenReady makes a missing raster at once, in the frame
   // (to compare against).
   void SetRastersBesideFrame(bool on) { rastersBesideFrame_ = on; }
@@ -160,6 +163,7 @@ class Graphics {
   // The key of the raster each picture drawn when ready was last drawn from.
   std::unordered_map<std::string, std::string> lastDrawn_;
   uint64_t frame_ = 0;
+  int madeInFrame_ = 0;
   // The pixel sizes each picture was drawn at in its last two drawn frames.
   struct SizeHistory {
     uint64_t frame = 0;

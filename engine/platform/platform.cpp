@@ -1,12 +1,14 @@
 #include "engine/platform/platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/host.h"
 
 namespace engine::platform {
@@ -37,6 +39,10 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     std::abort();
   }
   g_platform = this;
+  // The window's class on X11 and Wayland, which the desktop entry names,
+  // whatever the program's file is called (a user's setting comes first).
+  setenv("SDL_VIDEO_X11_WMCLASS", DRESSUP_WINDOW_CLASS, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", DRESSUP_WINDOW_CLASS, 0);
   if (options_.headless) {
     // Nothing may reach for a display or a sound card.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -63,6 +69,12 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     if (!window_) {
       Log(std::string("Cannot open a window: ") + SDL_GetError());
       std::abort();
+    }
+    if (SDL_Surface* icon = IMG_Load(AssetPath("icon.svg").c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    } else {
+      Log(std::string("The window has no icon: ") + IMG_GetError());
     }
     renderer_ = SDL_CreateRenderer(
         window_, -1,
@@ -245,11 +257,14 @@ void Platform::DrawFrame() {
     frameDrawn_ = false;
     return;
   }
+  const auto start = std::chrono::steady_clock::now();
   graphics_->BeginFrame({0, 0, 0, 1});
   if (drawer_) drawer_(*graphics_);
   frameDrawn_ = true;
   ++framesDrawn_;
   if (window_) Present();
+  lastDrawMs_ =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Platform::Present() {

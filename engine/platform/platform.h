@@ -77,6 +77,12 @@ class Platform {
   // plays many steps in one display frame draws just the one it shows.
   void PauseDrawing(bool paused) { drawingPaused_ = paused; }
   int framesDrawn() const { return framesDrawn_; }
+  // Headless, every frame is drawn as in a window (to time what a player
+  // would see), not only the captured ones.
+  void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  bool drawsEveryFrame() const { return !options_.headless || drawEveryFrame_; }
+  // How long the last DrawFrame took, in milliseconds.
+  double lastDrawMs() const { return lastDrawMs_; }
 
   // ---- time ----
   // Window: sleeps until 1/60 s has passed since the last call. Headless or
@@ -110,6 +116,8 @@ class Platform {
   bool closeRequested_ = false;
   bool frameDrawn_ = false;
   bool drawingPaused_ = false;
+  bool drawEveryFrame_ = false;
+  double lastDrawMs_ = 0;
   bool keepScreenOn_ = false;
   bool mouseDown_ = false;
   int framesDrawn_ = 0;

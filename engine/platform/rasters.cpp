@@ -153,7 +153,10 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     if (!e || !e->texture) return {};
     return {e, last->second, true};
   }
-  if (!e) e = &cache_->Insert(key, MakeEntry(renderer_, RasterSource(assetPath, src, w, h)));
+  if (!e) {
+    e = &cache_->Insert(key, MakeEntry(renderer_, RasterSource(assetPath, src, w, h)));
+    ++madeInFrame_;
+  }
   if (besideFrame && e->texture) lastDrawn_[assetPath] = key;
   if (!e->texture) return {};
   return {e, std::move(key), besideFrame};

@@ -37,6 +37,7 @@ TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int 
           return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
                                                 static_cast<Uint32>(std::max(wrapWidth, 0)));
         }));
+    ++madeInFrame_;
   }
   return e->texture ? TextBlock{e->texture, e->width, e->height, key} : TextBlock{};
 }

@@ -1,5 +1,6 @@
 #include "engine/storage/data_folder.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -33,18 +34,22 @@ std::filesystem::path ChooseDataFolder() {
 }
 
 // Creates the missing folders of the path one by one, through the storage
-// layer's calls.
-std::filesystem::path Ensured(std::filesystem::path folder) {
+// layer's calls; what went wrong, or an empty text.
+std::string CreateFolders(const std::filesystem::path& folder) {
   std::filesystem::path partial;
   for (const auto& part : folder) {
     partial /= part;
     struct stat info {};
     if (Files().Lstat(partial.c_str(), &info) == 0) continue;
-    if (Files().MakeFolder(partial.c_str(), 0755) != 0 && errno != EEXIST) {
-      Log("Could not create the folder " + partial.string() + ": " + std::strerror(errno));
-      break;
-    }
+    if (Files().MakeFolder(partial.c_str(), 0755) != 0 && errno != EEXIST)
+      return "cannot create " + partial.string() + ": " + std::strerror(errno);
   }
+  return {};
+}
+
+std::filesystem::path Ensured(std::filesystem::path folder) {
+  if (std::string problem = CreateFolders(folder); !problem.empty())
+    Log("The data folder: " + problem);
   return folder;
 }
 
@@ -80,6 +85,25 @@ std::filesystem::path PicturesFolderFromUserDirs(const char* home) {
 
 std::filesystem::path DataFolder() {
   return Ensured(ChooseDataFolder());
+}
+
+std::optional<std::string> DataFolderProblem() {
+  std::filesystem::path folder = ChooseDataFolder();
+  if (std::string problem = CreateFolders(folder); !problem.empty()) return problem;
+  struct stat info {};
+  if (Files().Lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+    return folder.string() + " is not a folder";
+  // A file made, written, synced and removed, as every save will.
+  std::filesystem::path probe = folder / ".dressup-write-check";
+  int fd = Files().Open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "cannot write in " + folder.string() + ": " + std::strerror(errno);
+  const char byte = '\n';
+  bool written = Files().Write(fd, &byte, 1) == 1 && Files().Fsync(fd) == 0;
+  int error = errno;
+  Files().Close(fd);
+  Files().Unlink(probe.c_str());
+  if (!written) return "cannot write in " + folder.string() + ": " + std::strerror(error);
+  return std::nullopt;
 }
 
 std::filesystem::path PicturesFolder() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace engine::storage {
 
@@ -9,6 +11,11 @@ namespace engine::storage {
 // is read on every call; the folder is created when missing (a failure is
 // logged and the path returned all the same).
 std::filesystem::path DataFolder();
+
+// Why the data folder cannot hold the game's files (it cannot be created, is
+// not a folder, or a file cannot be written and synced in it), or nullopt
+// when it can. Checked once at start, before anything is played.
+std::optional<std::string> DataFolderProblem();
 
 // The user's pictures folder, where the gallery keeps its albums:
 // $DRESSUP_PICTURES_DIR when set and non-empty, else $XDG_PICTURES_DIR (an

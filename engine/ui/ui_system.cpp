@@ -31,7 +31,7 @@ UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
     contacts_.Step(engine_);
   });
   drawHook_ = engine_.AddHook(FramePhase::Draw, [this] {
-    if (!platform_.headless()) platform_.DrawFrame();
+    if (platform_.drawsEveryFrame()) platform_.DrawFrame();
   });
 }
 

@@ -14,7 +14,8 @@ namespace engine::ui {
 // Ties the interface to the engine's frame: before the components' frame step
 // it hands the platform's input to the widgets and reports trigger contacts;
 // at the drawing point it draws the frame (in a window; headless, only a
-// capture draws). One exists at a time, between an engine and a platform.
+// capture draws unless the platform draws every frame). One exists at a time,
+// between an engine and a platform.
 class UiSystem {
  public:
   // Pointer travel, in canvas units, after which a press becomes a drag.

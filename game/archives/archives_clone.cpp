@@ -39,7 +39,7 @@ void UnshareWorkingRecord() {
 void ArchivesClone::Start() {
   // An edit left by any exit of an earlier visit is over: this visit's first
   // look is a new character.
-  if (GameManager* manager = GameManager::Instance.get()) manager->isCharacterEdit = false;
+  if (GameManager* context = manager.get()) context->isCharacterEdit = false;
   ReloadGame();
   if (SaveData* data = SaveData::Instance.get())
     Character_Index = static_cast<int32_t>(data->Characters.size());
@@ -52,7 +52,6 @@ void ArchivesClone::ShowInterstitial() {
 }
 
 engine::ui::RecycledGrid* ArchivesClone::Window() const {
-  ButtonScript* screen = ButtonScript::Instance.get();
   GameObject* parent = screen ? screen->archivesParent.get() : nullptr;
   return parent ? parent->GetComponent<engine::ui::RecycledGrid>() : nullptr;
 }
@@ -61,7 +60,6 @@ engine::ui::RecycledGrid* ArchivesClone::Window() const {
 // new entry does, tapped for its current position.
 void ArchivesClone::SetUpWindow() {
   engine::ui::RecycledGrid* window = Window();
-  ButtonScript* screen = ButtonScript::Instance.get();
   if (!window || !screen || !screen->cloneBtn) {
     engine::Log("ArchivesClone: no entry template or no place for entries");
     return;
@@ -96,7 +94,7 @@ void ArchivesClone::SetUpWindow() {
       if (!list) return;
       list->selectedIndex = k;
       list->SelectItem(k);
-      if (GameManager* manager = GameManager::Instance.get()) manager->deleteIndex = k;
+      if (GameManager* context = list->manager.get()) context->deleteIndex = k;
     });
   };
   window->changed = [self] {
@@ -127,7 +125,6 @@ ArchiveInfo* ArchivesClone::Entry(int k) const {
 void ArchivesClone::SelectItem(int) {
   SaveData* data = SaveData::Instance.get();
   if (!data || !InList(selectedIndex, data->Characters.size())) return;
-  ButtonScript* screen = ButtonScript::Instance.get();
   if (screen) Show(screen->editPopup, true);
   if (ArchivesDressing* preview = popPrefab.get()) preview->SetDressing(selectedIndex);
   if (engine::ui::InputField* field = nameInputfield.get()) {
@@ -139,10 +136,10 @@ void ArchivesClone::SelectItem(int) {
 }
 
 void ArchivesClone::archiveClone() {
-  GameManager* manager = GameManager::Instance.get();
+  GameManager* context = manager.get();
   auto* saver = Tarvin_SaveLoad::Instance.get();
-  if (!manager || !saver) return;
-  StoreCharacter(saver->char_loaded, manager->isCharacterEdit, manager->deleteIndex);
+  if (!context || !saver) return;
+  StoreCharacter(saver->char_loaded, context->isCharacterEdit, context->deleteIndex);
 }
 
 void ArchivesClone::StoreCharacter(std::shared_ptr<CharacterElements> record, bool replace,
@@ -187,10 +184,10 @@ void ArchivesClone::StoreCharacter(std::shared_ptr<CharacterElements> record, bo
 void ArchivesClone::nameEdit() {
   ShowInterstitial();
   SaveData* data = SaveData::Instance.get();
-  GameManager* manager = GameManager::Instance.get();
+  GameManager* context = manager.get();
   auto* saver = Tarvin_SaveLoad::Instance.get();
-  if (!data || !manager) return;
-  const int k = manager->deleteIndex;
+  if (!data || !context) return;
+  const int k = context->deleteIndex;
   if (!InList(k, data->Characters.size())) {
     engine::Log("ArchivesClone: no entry " + std::to_string(k) + " to rename");
     return;
@@ -219,15 +216,15 @@ void ArchivesClone::nameEdit() {
         },
         kRenameReplaceSeconds);
   }
-  if (ButtonScript* screen = ButtonScript::Instance.get()) Show(screen->editPopup, false);
+  if (screen) Show(screen->editPopup, false);
 }
 
 void ArchivesClone::archiveDelete() {
   ShowInterstitial();
   SaveData* data = SaveData::Instance.get();
-  GameManager* manager = GameManager::Instance.get();
-  if (!data || !manager) return;
-  const int k = manager->deleteIndex;
+  GameManager* context = manager.get();
+  if (!data || !context) return;
+  const int k = context->deleteIndex;
   if (!InList(k, data->Characters.size())) {
     engine::Log("ArchivesClone: no entry " + std::to_string(k) + " to delete");
     return;
@@ -237,8 +234,7 @@ void ArchivesClone::archiveDelete() {
   --Character_Index;
   // Positions after k have moved: an opened character can no longer be
   // stored back by its old position.
-  manager->isCharacterEdit = false;
-  ButtonScript* screen = ButtonScript::Instance.get();
+  context->isCharacterEdit = false;
   if (screen) {
     Show(screen->editPopup, false);
     if (data->Characters.empty()) Show(screen->avatarNoExistPopup, true);

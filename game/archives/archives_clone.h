@@ -12,7 +12,9 @@
 #include "engine/ui/text.h"
 #include "game/archives/archive_info.h"
 #include "game/archives/archives_dressing.h"
+#include "game/contest/button_script.h"
 #include "game/state/character_elements.h"
+#include "game/state/game_manager.h"
 
 namespace game {
 
@@ -21,7 +23,7 @@ namespace game {
 // the look being dressed and photographing it. Entry k ("ArchiveEntry<k>")
 // is record k of SaveData.Characters. Only the entries in view are built, when
 // the panel shows them, by the recycled grid that holds the entries
-// (`ButtonScript::archivesParent`): an archive of thousands of looks opens the
+// (the screen controller's `archivesParent`): an archive of thousands of looks opens the
 // screen as fast as an empty one.
 class ArchivesClone : public engine::Component {
  public:
@@ -35,6 +37,10 @@ class ArchivesClone : public engine::Component {
   engine::Ref<ArchivesDressing> popPrefab;
   engine::Ref<engine::ui::Text> editNameTxt;
   engine::Ref<engine::ui::InputField> nameInputfield;
+  // The screen's controller (the entry popup, the entries' place and
+  // template) and the archive editing context.
+  engine::Ref<ButtonScript> screen;
+  engine::Ref<GameManager> manager;
 
   void Awake() override { Instance = this; }
   void Start() override;

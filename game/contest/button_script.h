@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
@@ -16,7 +15,6 @@ namespace game {
 class DressUp;
 class ScoringAndComparing;
 class VsAnimPlay;
-struct CharacterElements;
 
 // The gameplay screen's controller: its panels and popups, the start of a
 // contest, the doll's mirror, reset and background tint.
@@ -59,35 +57,12 @@ class ButtonScript : public engine::Component {
   void OffEmojiParticle();
   // Closes the design-mode picture panel and goes back to dressing.
   void offPictureTakingPanel();
-
-  // Design mode's archive (defined with the archive list): hand the look to
-  // the archive, open and leave the archive panel, open a saved character.
-  void SaveArchives();
-  // Stores the look handed over by SaveArchives, as it was then (once).
-  void archiveCloneWithDelay();
-  void ArchivesPanel(int index);
-  void editCharacter();
-  void ArchivePanelOff(const std::string& str);
-  // Back to dressing from the archive panel, the look kept.
-  void closeArchivesPanel();
-  // Draws saved character CharacterNo onto the doll for editing, then saves.
-  void SetDressing(int CharacterNo);
-
-  int flipIndexForTests() const { return flipIndex; }
+  // Turns the doll to a facing and keeps the flip state with it.
+  void Face(bool mirrored);
 
  private:
   engine::Routine Battle();
-  // Turns the doll to a facing and keeps the flip state with it.
-  void Face(bool mirrored);
   int flipIndex = 0;
-  int editedIndex = -1;  // the saved character opened for editing
-  // The look SaveArchives handed over and has not stored yet.
-  struct PendingStore {
-    std::shared_ptr<CharacterElements> record;
-    bool replace = false;
-    int index = 0;
-  };
-  PendingStore pendingStore;
 };
 
 }  // namespace game

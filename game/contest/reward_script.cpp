@@ -45,6 +45,10 @@ void RewardScript::GetVideoReward(int index) {
   } else if (index == static_cast<int>(RewardType::multipul)) {
     SetButtonEnabled(VideoBtn, false);
     rewardType = RewardType::multipul;
+    // What the video pays is fixed at the tap: the base times the zone the
+    // arrow is over now, whenever the zone was entered.
+    ShowMultiplied();
+    chosen_ = true;
   }
   CheckVideoStatus();
 }
@@ -145,8 +149,19 @@ engine::Routine RewardScript::AfterReward() {
 }
 
 void RewardScript::TaskDone(int index) {
-  if (index < 0 || index > 4) return;
-  int64_t amount = static_cast<int64_t>(levelEndEarnScore) * (index + 2);
+  if (index < 0 || index > 4 || chosen_) return;
+  zone_ = index;
+  ShowMultiplied();
+}
+
+void RewardScript::SetLevelEndEarnScore(int32_t total) {
+  levelEndEarnScore = total;
+  if (!chosen_) ShowMultiplied();
+}
+
+void RewardScript::ShowMultiplied() {
+  if (zone_ < 0) return;
+  int64_t amount = static_cast<int64_t>(levelEndEarnScore) * (zone_ + 2);
   std::string text = std::to_string(amount);
   if (multipulCoinsTxt) multipulCoinsTxt->text = text;
   // The amount is read back from its label, as shown to the player; a figure

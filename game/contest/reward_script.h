@@ -49,7 +49,12 @@ class RewardScript : public engine::Component {
   void OnRewardedVideoComplete();
   engine::Routine addCoinAnim(int32_t coins);
   void PlayerReward();
+  // The arrow entered zone `index` (0..4 for x2..x6): the amount shown
+  // follows it.
   void TaskDone(int index);
+  // The contest's total arrives: the amount shown is worked out again for
+  // the zone the arrow is over now.
+  void SetLevelEndEarnScore(int32_t total);
   // Shows the wallet balances on the labels.
   void RefreshWallet();
 
@@ -59,7 +64,11 @@ class RewardScript : public engine::Component {
   engine::Routine SingleReward();
   engine::Routine AfterReward();
   engine::Routine Notice(engine::GameObject* object, float seconds, bool show);
+  // The base times the multiplier of `zone_`, as shown on the panel.
+  void ShowMultiplied();
   int32_t levelEndEarnScoreMultipul = 0;
+  int zone_ = -1;        // the zone under the arrow, -1 before it enters one
+  bool chosen_ = false;  // the video was asked for: the amount is fixed
 };
 
 // Sits on the multiplier arrow and reports the zones "x2".."x6" it enters.

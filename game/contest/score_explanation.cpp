@@ -27,9 +27,14 @@ std::array<GroupExplanation, 3> ExplainScore(ScoringAndComparing& sheet) {
     const int32_t gain = GroupPercentage(count + 1, sheet.totalMarks) - g.playerPoints;
     const bool garmentWorn = *sheet.PlayerFlag(static_cast<int>(C::frock)) == 1 ||
                              *sheet.PlayerFlag(static_cast<int>(C::shirt)) == 1;
+    // Trousers go with a shirt, not over a frock: with a frock on they are
+    // not offered.
+    const bool frockWorn = *sheet.PlayerFlag(static_cast<int>(C::frock)) == 1;
     for (C category : ScoreGroupCategories(group)) {
       const bool scored = *sheet.PlayerFlag(static_cast<int>(category)) != 0;
-      if (!scored && (category == C::shirt || (category == C::frock && garmentWorn))) continue;
+      if (!scored && (category == C::shirt || (category == C::frock && garmentWorn) ||
+                      (category == C::pant && frockWorn)))
+        continue;
       g.categories.push_back({category, scored, scored ? 0 : gain});
     }
   }

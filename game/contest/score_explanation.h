@@ -22,7 +22,9 @@ struct GroupExplanation {
   int32_t playerPoints = 0, opponentPoints = 0;
   // The player's categories of the group in the sheet's order. A frock and a
   // shirt count as one garment (wearing one clears the other's flag): the
-  // one worn is listed, or the frock alone when neither is.
+  // one worn is listed, or the frock alone when neither is. Trousers not
+  // worn are left out while a frock is on: only what can be worn with what
+  // is on is offered.
   std::vector<CategoryScore> categories;
 };
 

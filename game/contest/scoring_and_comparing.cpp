@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/ui/ui_system.h"
 #include "game/contest/button_script.h"
 #include "game/contest/reward_script.h"
 #include "game/dressup/dress_up.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 using C = DressUpSelectedItem;
+using engine::GameObject;
 
 namespace {
 // The categories of each group: dressing, make-up, accessories.
@@ -126,6 +128,8 @@ engine::Routine ScoringAndComparing::Comparing() {
   if (RewardScript* paying = reward.get()) {
     SetButtonEnabled(paying->noThankBtn, false);
     SetButtonEnabled(paying->VideoBtn, false);
+    rewardHandedOver_ = false;
+    StartCoroutine(SwitchOnRewardWhenSeen());
   }
   const bool won = !(playerTotalScore < oppo_TotalScore);  // ties go to the player
   PlayCheer(won ? 4 : 5);
@@ -145,9 +149,26 @@ engine::Routine ScoringAndComparing::Comparing() {
     Show(buttons->coinsBar, true);
   }
   co_await Wait(0.5f);
-  if ((dress = dressup.get())) Show(dress->lastParticle, true);
+  // Confetti only for a win.
+  if (won && (dress = dressup.get())) Show(dress->lastParticle, true);
   if (RewardScript* paying = reward.get()) {
-    paying->levelEndEarnScore = playerTotalScore;
+    paying->SetLevelEndEarnScore(playerTotalScore);
+    rewardHandedOver_ = true;
+  }
+}
+
+engine::Routine ScoringAndComparing::SwitchOnRewardWhenSeen() {
+  engine::Engine& engine = engine::Engine::Current();
+  float seen = 0;
+  while (seen < 1.0f || !rewardHandedOver_) {
+    co_await engine::NextFrame();
+    RewardScript* paying = reward.get();
+    GameObject* button = paying ? paying->noThankBtn.get() : nullptr;
+    if (!button) co_return;
+    std::string covered;
+    if (engine::ui::TapPoint(engine, *button, covered)) seen += engine.clock().deltaTime;
+  }
+  if (RewardScript* paying = reward.get()) {
     SetButtonEnabled(paying->noThankBtn, true);
     SetButtonEnabled(paying->VideoBtn, true);
   }

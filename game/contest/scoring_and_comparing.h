@@ -58,6 +58,10 @@ class ScoringAndComparing : public engine::Component {
  private:
   struct Side;
   void AddScore(const Side& side, int index);
+  // Switches the reward buttons on once the total is handed over and the
+  // child has seen the panel for a second (an advert over it does not count).
+  engine::Routine SwitchOnRewardWhenSeen();
+  bool rewardHandedOver_ = false;
 };
 
 // The categories a group (0 dressing, 1 make-up, 2 accessories) counts, in

@@ -65,6 +65,8 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   enum UnlockWith : int { WithCoins = 0, WithGems = 1 };
   void ItemsUnlockWithCoins(int index);
   void UnlockSingleItem();
+  // Hides the four popups that offer an item for unlocking.
+  void HideUnlockPopUps();
   // Dresses the opponent at random and sets its score flags.
   void OpponentDressing();
   // Puts item i of a category on the opponent (the drawn item of

@@ -18,7 +18,10 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
   ItemInfo* item = selectedIndex >= 0 && selectedIndex < static_cast<int>(itemInfoList.size())
                        ? itemInfoList[selectedIndex].get()
                        : nullptr;
-  if (data && item && (index == WithCoins || index == WithGems)) {
+  if (item && !item->isLocked) {
+    // Unlocked already (by a video, say): nothing to buy, nothing taken.
+    HideUnlockPopUps();
+  } else if (data && item && (index == WithCoins || index == WithGems)) {
     const bool gems = index == WithGems;
     int32_t& balance = gems ? data->Gems : data->Coins;
     const int32_t price = gems ? item->requiredGems : item->requiredCoins;
@@ -38,7 +41,16 @@ void DressUp::CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index
   if (view) view->RefreshWallet();
 }
 
+void DressUp::HideUnlockPopUps() {
+  if (const DressUpScreen* view = screen.get())
+    for (DressUpPopUp popUp : {DressUpPopUp::videoUnlock, DressUpPopUp::coinUnlock,
+                               DressUpPopUp::gemsUnlock, DressUpPopUp::dailyRewardUnlock})
+      view->ShowPopUp(popUp, false);
+}
+
 void DressUp::UnlockSingleItem() {
+  // Whichever way the item was unlocked, no popup offers it any more.
+  HideUnlockPopUps();
   PlaySound(&SoundManager::itemUnlockClick);
   SaveData* data = SaveData::Instance.get();
   int cat = static_cast<int>(selectedItem);

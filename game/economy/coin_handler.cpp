@@ -74,36 +74,31 @@ void CoinHandler::Animate_Coins(int32_t target, engine::Vec2 start, float delay)
     coin.SetPosition({start.x + a, start.y + b, 0});
     engine::Log("Coin at (" + std::to_string(start.x + a) + ", " + std::to_string(start.y + b) +
                 ")");
-    float flight = eng.random().Range(0.5f, Duration);
+    const float flight = eng.random().Range(0.5f, Duration);
+    const engine::Vec3 size{Coin_Size, Coin_Size, 0};
     engine::Ref<GameObject> coinRef(&coin);
-    eng.tweens()
-        .Scale(coin, {Coin_Size, Coin_Size, 0}, 0.8f)
-        .SetDelay(delay)
-        .SetEase(engine::Ease::OutBack)
-        .OnComplete([self, coinRef, flight, target, paid] {
-          GameObject* c = coinRef.get();
+    // The coin grows in where the burst starts, flies to the coin bar and
+    // settles there; the first to land pays the shown balance.
+    engine::TweenSequence(coin)
+        .Then([size, delay](engine::Tweens& tweens, GameObject& c) -> engine::Tween& {
+          return tweens.Scale(c, size, 0.8f).SetDelay(delay).SetEase(engine::Ease::OutBack);
+        })
+        .Then([flight](engine::Tweens& tweens, GameObject& c) -> engine::Tween& {
           GameObject* destination = Coin_pos.get();
-          if (!c) return;
-          engine::Vec3 to = destination ? destination->position() : c->position();
-          auto& tweens = engine::Engine::Current().tweens();
-          tweens.Move(*c, to, flight)
-              .SetEase(engine::Ease::InOutQuad)
-              .OnComplete([self, coinRef, target, paid] {
-                GameObject* c2 = coinRef.get();
-                if (!c2) return;
-                engine::Engine::Current()
-                    .tweens()
-                    .Scale(*c2, {1, 1, 0}, 0.3f)
-                    .SetEase(engine::Ease::Linear)
-                    .OnComplete([self, coinRef, target, paid] {
-                      CoinHandler* handler = self.get();
-                      GameObject* c3 = coinRef.get();
-                      if (handler && !*paid) handler->SetCoins(target);
-                      *paid = true;
-                      if (c3) c3->SetActive(false);
-                      if (handler && c3) handler->coins_Queue.push_back(coinRef);
-                    });
-              });
+          engine::Vec3 to = destination ? destination->position() : c.position();
+          return tweens.Move(c, to, flight).SetEase(engine::Ease::InOutQuad);
+        })
+        .Then([](engine::Tweens& tweens, GameObject& c) -> engine::Tween& {
+          return tweens.Scale(c, {1, 1, 0}, 0.3f).SetEase(engine::Ease::Linear);
+        })
+        .Play(eng.tweens(), [self, coinRef, target, paid] {
+          CoinHandler* handler = self.get();
+          if (handler && !*paid) handler->SetCoins(target);
+          *paid = true;
+          if (GameObject* c = coinRef.get()) {
+            c->SetActive(false);
+            if (handler) handler->coins_Queue.push_back(coinRef);
+          }
         });
   }
 }
@@ -131,23 +126,22 @@ void CoinHandler::Spend_Coins(engine::Vec3 To_Pos) {
     coin.SetActive(true);
     coin.SetPosition(from);
     const float offset = (static_cast<float>(i) - (kSpentCoins - 1) / 2.0f) * kSpentFan;
+    const engine::Vec3 to{To_Pos.x + offset, To_Pos.y, 0};
+    const float flight = 0.5f * Duration + 0.1f, wait = static_cast<float>(i) * kSpentCoinGap;
     engine::Ref<GameObject> coinRef(&coin);
-    tweens.Move(coin, {To_Pos.x + offset, To_Pos.y, 0}, 0.5f * Duration + 0.1f)
-        .SetDelay(static_cast<float>(i) * kSpentCoinGap)
-        .SetEase(engine::Ease::InOutQuad)
-        .OnComplete([self, coinRef] {
-          GameObject* c = coinRef.get();
-          if (!c) return;
-          engine::Engine::Current()
-              .tweens()
-              .Scale(*c, {0, 0, 0}, 0.2f)
-              .SetEase(engine::Ease::Linear)
-              .OnComplete([self, coinRef] {
-                GameObject* landed = coinRef.get();
-                if (!landed) return;
-                landed->SetActive(false);
-                if (CoinHandler* handler = self.get()) handler->coins_Queue.push_back(coinRef);
-              });
+    // The coin flies to the item and shrinks away there.
+    engine::TweenSequence(coin)
+        .Then([to, flight, wait](engine::Tweens& t, GameObject& c) -> engine::Tween& {
+          return t.Move(c, to, flight).SetDelay(wait).SetEase(engine::Ease::InOutQuad);
+        })
+        .Then([](engine::Tweens& t, GameObject& c) -> engine::Tween& {
+          return t.Scale(c, {0, 0, 0}, 0.2f).SetEase(engine::Ease::Linear);
+        })
+        .Play(tweens, [self, coinRef] {
+          if (GameObject* landed = coinRef.get()) {
+            landed->SetActive(false);
+            if (CoinHandler* handler = self.get()) handler->coins_Queue.push_back(coinRef);
+          }
         });
   }
 }
@@ -213,17 +207,15 @@ void CoinBar::OnEnable() {
 
 void CoinBar::AddCoin_withAnimation(GameObject& pos) {
   engine::Vec3 p = pos.position();
-  if (CoinHandler* handler = CoinHandler::Instance.get())
-    handler->Coins_Update(true, 0.2f, {p.x, p.y});
+  if (CoinHandler* pool = handler.get()) pool->Coins_Update(true, 0.2f, {p.x, p.y});
 }
 
 void CoinBar::SpendCoin_withAnimation(GameObject& pos) {
-  if (CoinHandler* handler = CoinHandler::Instance.get()) handler->Spend_Coins(pos.position());
+  if (CoinHandler* pool = handler.get()) pool->Spend_Coins(pos.position());
 }
 
 void CoinBar::AddCoin() {
-  if (CoinHandler* handler = CoinHandler::Instance.get())
-    handler->Coins_Update(false, 0.2f, {0, 0});
+  if (CoinHandler* pool = handler.get()) pool->Coins_Update(false, 0.2f, {0, 0});
 }
 
 void CoinBar::SubtractCoin() {

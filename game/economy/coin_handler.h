@@ -65,6 +65,7 @@ int32_t CountUpStep(int32_t from, int32_t to, float duration);
 class CoinBar : public engine::Component {
  public:
   engine::Ref<engine::GameObject> CoinPos;
+  engine::Ref<CoinHandler> handler;  // the pool of coins that fly
 
   void OnEnable() override;
   void AddCoin_withAnimation(engine::GameObject& pos);

@@ -52,9 +52,9 @@ void RewardPref::Deliver_Reward(std::function<void()> onClaimed) {
     tile->armed_ = false;
     if (onClaimed) onClaimed();
     if (tile->ItemImage) tile->ItemImage->sprite = tile->tickIcon;
-    if (DressUpDailyReward* picker = DressUpDailyReward::Instance.get()) {
-      picker->selectedItem = tile->rewarditem;
-      picker->SelectItem(tile->id);
+    if (DressUpDailyReward* items = tile->picker.get()) {
+      items->selectedItem = tile->rewarditem;
+      items->SelectItem(tile->id);
     }
     tile->addlist();
   });

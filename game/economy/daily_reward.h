@@ -42,6 +42,7 @@ class RewardPref : public engine::Component {
   engine::Ref<engine::ui::Text> DayText;
   DailyRewardSelectedItem rewarditem = DailyRewardSelectedItem::eyes;
   int32_t id = 0;
+  engine::Ref<DressUpDailyReward> picker;  // unlocks the tile's item when it is claimed
 
   // Labels the tile and shows whether it is the current day; other days
   // get the info action (bound once).

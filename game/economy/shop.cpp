@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/content/language.h"
 #include "game/contest/reward_script.h"
 #include "game/economy/coins_adder.h"
+#include "game/economy/gem_purchases.h"
 #include "game/state/saturating.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
@@ -78,7 +80,7 @@ void Shop::CheckSelectedItem(std::vector<Ref<ShopItemInfo>>& list) {
   ShopItemInfo* pack = Selected(list);
   if (!pack) return;
   if (selectedItem == ShopSelectedItem::gems) {
-    if (realPriceTxtGetGemsPopup) realPriceTxtGetGemsPopup->text = std::to_string(pack->realPrice);
+    if (realPriceTxtGetGemsPopup) ShowWords(*realPriceTxtGetGemsPopup, PriceText(pack->product));
     if (gemsTxtGetGemsPopup) gemsTxtGetGemsPopup->text = std::to_string(pack->rewardGems);
     Show(getCoinsWithGemsPopup, false);
     Show(getGemsWithRealPricePopup, true);
@@ -97,13 +99,16 @@ void Shop::GetReward(int index) {
 void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
   SaveData* data = SaveData::Instance.get();
   ShopItemInfo* pack = Selected(L);
-  RewardScript* reward = RewardScript::Instance.get();
+  RewardScript* wallet = reward.get();
   if (data && pack && index == GemPack) {
-    Show(getGemsWithRealPricePopup, false);
-    data->Gems = SaturatingAdd(data->Gems, pack->rewardGems);
-    SaveGame();
+    if (GemPurchases* store = purchases.get()) {
+      Show(getGemsWithRealPricePopup, false);
+      store->Buy(pack->product);
+    } else {
+      engine::Log("Shop: no store in this scene; nothing is bought");
+    }
   } else if (data && pack && index == CoinPack) {
-    WalletCounter* counter = reward ? reward->coinsAdder.get() : nullptr;
+    WalletCounter* counter = wallet ? wallet->coinsAdder.get() : nullptr;
     if (!counter) {
       // Without the counter the coins could not be shown landing: nothing
       // is bought rather than gems taken for coins that never come.
@@ -116,7 +121,7 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
       data->Coins = SaturatingAdd(data->Coins, pack->rewardCoins);
       SaveGame();
       RefreshLabels();
-      if (reward->coinTxt) reward->coinTxt->text = std::to_string(coinsBefore);
+      if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(coinsBefore);
       StartCoroutine(ShowBalanceNextFrame(Ref<WalletCounter>(counter)));
       return;
     } else {
@@ -128,10 +133,10 @@ void Shop::CoinUnlockItem(std::vector<Ref<ShopItemInfo>>& L, int index) {
 
 void Shop::RefreshLabels() {
   SaveData* data = SaveData::Instance.get();
-  RewardScript* reward = RewardScript::Instance.get();
-  if (!data || !reward) return;
-  if (reward->gemsTxt) reward->gemsTxt->text = std::to_string(data->Gems);
-  if (reward->coinTxt) reward->coinTxt->text = std::to_string(data->Coins);
+  RewardScript* wallet = reward.get();
+  if (!data || !wallet) return;
+  if (wallet->gemsTxt) wallet->gemsTxt->text = std::to_string(data->Gems);
+  if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(data->Coins);
 }
 
 void Shop::disablePopup(GameObject& popup) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -8,14 +9,16 @@
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/contest/reward_script.h"
+#include "game/economy/gem_purchases.h"
 
 namespace game {
 
 // What the shop's kinds of pack are.
 enum class ShopSelectedItem : int32_t { coin = 0, gems = 1 };
 
-// One pack of the shop: coins bought with gems, or gems given for a price
-// that is only shown (no money is ever taken).
+// One pack of the shop: coins bought with gems, or gems bought with real
+// money through the store (GemPurchases), under the store's name `product`.
 class ShopItemInfo : public engine::Component {
  public:
   engine::Ref<engine::ui::Button> itemBtn;
@@ -24,7 +27,8 @@ class ShopItemInfo : public engine::Component {
   int32_t rewardCoins = 0;
   int32_t requiredGems = 0;
   int32_t rewardGems = 0;
-  int32_t realPrice = 0;
+  int32_t realPrice = 0;  // the table's price; the store's own is the one shown
+  std::string product;
 };
 
 // The main menu's shop: the two scrollers of packs and their confirmation
@@ -36,6 +40,8 @@ class Shop : public engine::Component {
   static inline engine::Ref<Shop> Instance;
 
   ShopSelectedItem selectedItem = ShopSelectedItem::coin;
+  engine::Ref<RewardScript> reward;     // the menu's wallet labels and coin counter
+  engine::Ref<GemPurchases> purchases;  // buys the gem packs
   engine::Ref<engine::GameObject> coinScroller, gemsScroller;
   engine::Ref<engine::GameObject> getCoinsWithGemsPopup;      // "GetCoinWihGems"
   engine::Ref<engine::GameObject> getGemsWithRealPricePopup;  // "GetGemsWihRealPrice"
@@ -51,7 +57,8 @@ class Shop : public engine::Component {
   void Start() override;
 
   void SelectItem(int index);
-  // The confirm buttons: CoinPack buys the coin pack shown, GemPack takes the gem pack.
+  // The confirm buttons: CoinPack buys the coin pack shown, GemPack buys the
+  // gem pack through the store, behind the grown-up check.
   enum PackKind : int { CoinPack = 0, GemPack = 1 };
   void GetReward(int index);
   void CoinUnlockItem(std::vector<engine::Ref<ShopItemInfo>>& L, int index);

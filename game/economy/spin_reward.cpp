@@ -105,14 +105,13 @@ engine::Routine SpinReward::AfterSpinReward() {
     panel->SetActive(true);
     Tweens().Scale(*panel, {1, 1, 1}, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(1.7f);
   }
-  if (RewardScript* reward = RewardScript::Instance.get())
-    reward->rewardType = RewardScript::RewardType::coins;
+  if (RewardScript* wallet = reward.get()) wallet->rewardType = RewardScript::RewardType::coins;
   OnRewardedVideoComplete();
 }
 
 void SpinReward::OnRewardedVideoComplete() {
-  RewardScript* reward = RewardScript::Instance.get();
-  if (!reward || reward->rewardType != RewardScript::RewardType::coins) return;
+  RewardScript* wallet = reward.get();
+  if (!wallet || wallet->rewardType != RewardScript::RewardType::coins) return;
   if (PrizeOf(ballIndex, rewardCoins) && spinRewardTxt)
     spinRewardTxt->text = std::to_string(rewardCoins);
   prizePending_ = true;
@@ -143,9 +142,9 @@ engine::Routine SpinReward::ClaimRewardWait() {
     const int32_t before = data->Coins;
     data->Coins = SaturatingAdd(data->Coins, rewardCoins);
     SaveGame();
-    if (RewardScript* reward = RewardScript::Instance.get()) {
-      if (reward->coinTxt) reward->coinTxt->text = std::to_string(before);
-      if (WalletCounter* counter = reward->coinsAdder.get())
+    if (RewardScript* wallet = reward.get()) {
+      if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(before);
+      if (WalletCounter* counter = wallet->coinsAdder.get())
         StartCoroutine(ShowBalanceNextFrame(engine::Ref<WalletCounter>(counter)));
     }
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/contest/reward_script.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ class SpinReward : public engine::Component {
   engine::Ref<engine::ui::Button> claimBtn;
   engine::Ref<engine::ui::Button> spinBtn;
   engine::Ref<engine::ui::Button> backBtn;
+  engine::Ref<RewardScript> reward;  // the screen's wallet the prize is paid through
   engine::ui::Sprite spinPressBtn, spinUnPressBtn;
   int32_t ballIndex = 0;
   int32_t rewardCoins = 0;

@@ -22,10 +22,9 @@ void SetShown(const Ref<engine::GameObject>& object, bool on) {
   if (engine::GameObject* g = object.get()) g->SetActive(on);
 }
 
-// A choice button's selection mark: its first child.
 void ShowMark(engine::ui::Button* button, bool on) {
   if (!button) return;
-  if (engine::GameObject* mark = button->gameObject().child(0)) mark->SetActive(on);
+  if (engine::GameObject* mark = button->gameObject().Find(kChoiceMarkName)) mark->SetActive(on);
 }
 
 bool Completed() {
@@ -62,9 +61,10 @@ void Infopanel::Start() {
     });
   if (Name_Field)
     Name_Field->AddListener([self](const std::string&) {
-      if (Infopanel* p = self.get())
-        if (p->Panel_Indicate && p->Panel_Indicate->activeSelf())
-          p->Panel_Indicate->SetActive(false);
+      Infopanel* p = self.get();
+      if (!p) return;
+      if (p->Panel_Indicate && p->Panel_Indicate->activeSelf()) p->Panel_Indicate->SetActive(false);
+      SetShown(p->Name_Needed, false);
     });
   for (auto* button : {&Profile_btn, &edit_btn})
     if (*button)
@@ -158,11 +158,14 @@ bool Infopanel::Panel_Check() {
   Preferences& prefs = Preferences::Shared();
   switch (current_panel) {
     case kNamePage: {
-      std::string name = Name_Field ? Name_Field->text() : std::string();
-      std::string age = Age_Field ? Age_Field->text() : std::string();
-      if (name.empty() || age.empty()) {
-        name = "Guest";
-        age = "15";
+      // What was typed is kept as typed (an empty age stays empty); a name
+      // is asked for: the pointer and the note show, the page stays.
+      const std::string name = Name_Field ? Name_Field->text() : std::string();
+      const std::string age = Age_Field ? Age_Field->text() : std::string();
+      if (name.find_first_not_of(" \t") == std::string::npos) {
+        SetShown(Panel_Indicate, true);
+        SetShown(Name_Needed, true);
+        return false;
       }
       prefs.SetString(PrefKeys::Name, name);
       prefs.SetString(PrefKeys::Age, age);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +14,9 @@
 #include "engine/ui/text.h"
 
 namespace game {
+
+// The name of a profile choice button's selection mark, a child of the button.
+inline constexpr std::string_view kChoiceMarkName = "Mark";
 
 // The player's profile: name, age, flag and picture, kept in the
 // preferences ("Name", "Age", "Flag", "Pic"); the name and the picture also
@@ -29,6 +33,9 @@ class Infopanel : public engine::Component {
   engine::Ref<engine::ui::ScrollView> scroll;
   std::vector<engine::Ref<engine::GameObject>> panel;
   engine::Ref<engine::GameObject> Panel_Indicate;
+  // The note under the name field, shown when the name page is confirmed
+  // without a name.
+  engine::Ref<engine::GameObject> Name_Needed;
   std::vector<engine::Ref<engine::GameObject>> Panel_title;
   engine::Ref<engine::ui::InputField> Name_Field, Age_Field;
   std::vector<engine::Ref<engine::ui::Button>> Flags_Btn, Pics_Btn;

@@ -82,21 +82,25 @@ void Rotate::Update() {
 
 // ---- CatMove ----
 
+engine::ui::Text* CatMove::LapLabel() const {
+  engine::GameObject* first = gameObject().child(0);
+  return first ? first->GetComponent<engine::ui::Text>() : nullptr;
+}
+
 void CatMove::Update() {
   engine::GameObject& g = gameObject();
   Vec3 p = g.position();
   p.y += DeltaTime();
   g.SetPosition({p.x, p.y, 0});
   if (p.y <= 4) return;
-  if (engine::GameObject* first = g.child(0))
-    if (auto* label = first->GetComponent<engine::ui::Text>()) {
-      // A label that holds no number counts as 0.
-      int32_t laps = 0;
-      const std::string& t = label->text;
-      auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), laps);
-      if (error != std::errc() || end != t.data() + t.size()) laps = 0;
-      label->text = std::to_string(laps < INT32_MAX ? laps + 1 : laps);
-    }
+  if (engine::ui::Text* label = LapLabel()) {
+    // A label that holds no number counts as 0.
+    int32_t laps = 0;
+    const std::string& t = label->text;
+    auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), laps);
+    if (error != std::errc() || end != t.data() + t.size()) laps = 0;
+    label->text = std::to_string(laps < INT32_MAX ? laps + 1 : laps);
+  }
   engine::Random& random = engine::Engine::Current().random();
   if (auto* image = g.GetComponent<engine::ui::Image>())
     image->color = random.ColorHSV(0, 1, 0, 1, 0, 1);

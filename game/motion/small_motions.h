@@ -2,6 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
@@ -43,6 +44,9 @@ class Rotate : public engine::Component {
 class CatMove : public engine::Component {
  public:
   void Update() override;
+  // The lap counter: the label on the object's first child, as the design
+  // has it; nullptr when there is none.
+  engine::ui::Text* LapLabel() const;
 };
 
 // One straight-line step from `from` towards `to`, of at most `maxStep`;

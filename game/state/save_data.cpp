@@ -42,6 +42,7 @@ void SaveData::TakeSavedState(const SaveData& other) {
     copies.push_back(c ? std::make_shared<CharacterElements>(*c) : nullptr);
   Characters = std::move(copies);
   hashOfSaveData = other.hashOfSaveData;
+  Purchases = other.Purchases;
 }
 
 }  // namespace game

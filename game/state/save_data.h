@@ -35,6 +35,10 @@ class SaveData : public engine::Component {
   // until the working record is replaced.
   std::vector<std::shared_ptr<CharacterElements>> Characters;
   std::string hashOfSaveData;
+  // The store's tokens of the gem purchases granted, so that each is granted
+  // once: the gems and the token reach the file in one write. Written only
+  // when there is one.
+  std::vector<std::string> Purchases;
 
   SaveData() = default;
   // The digest record: only the lock lists and the characters are taken over.

@@ -123,6 +123,20 @@ bool SaveDataFromJson(const json& j, SaveData& d) {
     }
   }
   f.Read("hashOfSaveData", d.hashOfSaveData);
+  auto purchases = j.find("Purchases");
+  if (purchases != j.end()) {
+    std::vector<std::string> tokens;
+    if (purchases->is_array()) {
+      for (const json& token : *purchases)
+        if (token.is_string())
+          tokens.push_back(token.get<std::string>());
+        else
+          f.Bad("Purchases entry");
+      d.Purchases = std::move(tokens);
+    } else {
+      f.Bad("Purchases");
+    }
+  }
   return clean;
 }
 
@@ -277,6 +291,18 @@ void SaveDataTextInto(const SaveData& d, const std::string& sharedSections, std:
   w.Raw(sharedSections);
   w.Key(1, "hashOfSaveData");
   w.String(d.hashOfSaveData);
+  if (!d.Purchases.empty()) {
+    w.Raw(",\n");
+    w.Key(1, "Purchases");
+    w.Raw("[\n");
+    for (size_t i = 0; i < d.Purchases.size(); ++i) {
+      w.Indent(2);
+      w.String(d.Purchases[i]);
+      w.Raw(i + 1 < d.Purchases.size() ? ",\n" : "\n");
+    }
+    w.Indent(1);
+    w.Raw("]");
+  }
   w.Raw("\n}");
 }
 

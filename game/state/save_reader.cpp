@@ -75,6 +75,7 @@ enum SaveField {
   kDressUpElements,
   kCharacters,
   kHash,
+  kPurchases,  // the one field a file may lack
 };
 
 const FieldNames& CharacterNames() {
@@ -91,9 +92,10 @@ const FieldNames& CharacterNames() {
 }
 
 const FieldNames& SaveNames() {
-  static const FieldNames names(
-      {"playingMode", "WinMatches", "PlayMatches", "ProfileName", "OpponentName", "SelectedAvatar",
-       "Coins", "Gems", "isCharacterAvailable", "DressUpElements", "Characters", "hashOfSaveData"});
+  static const FieldNames names({"playingMode", "WinMatches", "PlayMatches", "ProfileName",
+                                 "OpponentName", "SelectedAvatar", "Coins", "Gems",
+                                 "isCharacterAvailable", "DressUpElements", "Characters",
+                                 "hashOfSaveData", "Purchases"});
   return names;
 }
 
@@ -126,10 +128,6 @@ class Cursor {
     if (p_ == end_ || *p_ != c) return false;
     ++p_;
     return true;
-  }
-  bool Peek(char c) {
-    SkipSpace();
-    return p_ != end_ && *p_ == c;
   }
 
   // A string without escapes, as the game writes names and keys; \" and the
@@ -332,6 +330,7 @@ bool ReadSavedLayout(std::string_view text, SaveData& data) {
   bool characterAvailable = false;
   DressUpMode locks;
   std::vector<std::shared_ptr<CharacterElements>> characters;
+  std::vector<std::string> purchases;
   uint64_t seen = 0;
   const bool read = Object(in, SaveNames(), seen, [&](int field) {
     switch (field) {
@@ -349,6 +348,13 @@ bool ReadSavedLayout(std::string_view text, SaveData& data) {
                       [&](int category) { return Locks(in, *locks.List(category)); }) &&
                lists == (uint64_t{1} << kCategoryCount) - 1;
       }
+      case kPurchases:
+        return Array(in, [&] {
+          std::string token;
+          if (!in.String(token)) return false;
+          purchases.push_back(std::move(token));
+          return true;
+        });
       case kCharacters:
         return Array(in, [&] {
           auto c = std::make_shared<CharacterElements>();
@@ -360,7 +366,8 @@ bool ReadSavedLayout(std::string_view text, SaveData& data) {
         return in.Int(ints[field]);
     }
   });
-  if (!read || !in.AtEnd() || seen != (uint64_t{1} << SaveNames().size()) - 1) return false;
+  const uint64_t required = (uint64_t{1} << kPurchases) - 1;
+  if (!read || !in.AtEnd() || (seen & required) != required) return false;
   data.playingMode = ints[kPlayingMode];
   data.WinMatches = ints[kWinMatches];
   data.PlayMatches = ints[kPlayMatches];
@@ -373,6 +380,7 @@ bool ReadSavedLayout(std::string_view text, SaveData& data) {
   data.DressUpElements = std::move(locks);
   data.Characters = std::move(characters);
   data.hashOfSaveData = std::move(hash);
+  data.Purchases = std::move(purchases);
   return true;
 }
 

@@ -94,6 +94,8 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
       AddPopup(canvas, "LevelCompletePanel", "", {1000, 1000}, "level_complete_panel", {0, -390});
   done.Find("Shade")->GetComponent<ui::Image>()->color.a = 0.25f;
   GameObject& donePanel = done;
+  // The confetti of a win, drawn under every text of the panel.
+  dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
   ui::Image& trophy =
       ui::AddImage(donePanel, "Congratulations", {0, 362}, {320, 260}, Art("congratulations"));
   trophy.acceptsTaps = false;
@@ -101,7 +103,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
            engine::Color::White());
   dress.congratulationsImage = &trophy.gameObject();
   dress.congratulationsImage->SetActive(false);
-  ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 330}, {800, 160},
+  ui::Text& tryAgain = AddLabel(donePanel, "TryAgainText", {0, 390}, {800, 110},
                                 Say("contest.try_again"), 72, look::kPurple);
   tryAgain.gameObject().SetActive(false);
   dress.tryAgainTxt = &tryAgain;
@@ -157,7 +159,6 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                     if (r) r->GetVideoReward(RewardScript::RewardType::multipul);
                                   })
                          .gameObject();
-  dress.lastParticle = &AddBurst(donePanel, "LastParticle", {0, 330}, 30);
   screen.levelCompletePanel = &done;
   dress.emojiParticle = &AddBurst(canvas, "EmojiParticle", {0, 500}, 18);
 }

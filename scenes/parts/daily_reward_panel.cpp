@@ -23,7 +23,8 @@ constexpr Vec2 kTileSize{200, 250};
 constexpr Vec2 kTilePlaces[7] = {{-330, 150},  {-110, 150}, {110, 150}, {330, 150},
                                  {-220, -140}, {0, -140},   {220, -140}};
 
-game::RewardPref& AddTile(GameObject& panel, int day, const MenuTables& tables) {
+game::RewardPref& AddTile(GameObject& panel, int day, const MenuTables& tables,
+                          game::DressUpDailyReward& picker) {
   const MenuTables::DailyTile& entry = tables.tiles[day];
   ui::Image& bg = ui::AddImage(panel, "Day" + std::to_string(day + 1), kTilePlaces[day], kTileSize,
                                tables.defaultImage);
@@ -49,6 +50,7 @@ game::RewardPref& AddTile(GameObject& panel, int day, const MenuTables& tables) 
   tile.claimedParticles = &effect;
   tile.rewarditem = static_cast<game::DailyRewardSelectedItem>(entry.rewardItem);
   tile.id = entry.item;
+  tile.picker = &picker;
   return tile;
 }
 
@@ -57,8 +59,9 @@ GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const ga
                             const game::Words& message, const std::string& buttonName,
                             const game::Words& buttonLabel, ui::Text** text) {
   GameObject& popup = AddPopup(panel, name, title, {800, 560}, "popup");
+  AddPicture(popup, "Picture", {0, 60}, 120, "glyph_calendar");
   ui::Text& label =
-      AddLabel(popup, "MessageText", {0, 20}, {660, 200}, message, 44, look::kInk, false);
+      AddLabel(popup, "MessageText", {0, -50}, {660, 120}, message, 44, look::kInk, false);
   label.wrap = true;
   if (text) *text = &label;
   Ref<GameObject> self(&popup);
@@ -73,9 +76,9 @@ GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const ga
 
 }  // namespace
 
-GameObject& BuildDailyRewardPanel(GameObject& canvas, game::MainMenuManager& menu) {
+GameObject& BuildDailyRewardPanel(GameObject& canvas, const MenuControllers& controllers) {
   const MenuTables& tables = MenuTables::Get();
-  Ref<game::MainMenuManager> m(&menu);
+  Ref<game::MainMenuManager> m(&controllers.menu);
   GameObject& panel = AddPopup(canvas, "DailyRewardPanel", Say("daily.title"), {960, 1200});
   AddCloseButton(panel, [m] {
     if (m) m->DailyRewardPanel(game::ClosePanel);
@@ -92,7 +95,7 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, game::MainMenuManager& men
   indicate.SetActive(false);
   reward.Indicate = &indicate;
   for (int day = 0; day < 7 && day < static_cast<int>(tables.tiles.size()); ++day)
-    reward.rewardPref.emplace_back(&AddTile(panel, day, tables));
+    reward.rewardPref.emplace_back(&AddTile(panel, day, tables, controllers.picker));
   ui::Text& hint =
       AddLabel(panel, "HintText", {0, -400}, {820, 120}, Say("daily.hint"), 42, look::kInk, false);
   hint.wrap = true;
@@ -106,7 +109,7 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, game::MainMenuManager& men
   return panel;
 }
 
-void BuildDailyRewardPicker(GameObject& root) {
+game::DressUpDailyReward& BuildDailyRewardPicker(GameObject& root) {
   const game::Catalogue& catalogue = game::Content::Get().catalogue();
   GameObject& object = root.AddChild("DressUpDailyReward");
   auto& picker = object.AddComponent<game::DressUpDailyReward>();
@@ -129,6 +132,7 @@ void BuildDailyRewardPicker(GameObject& root) {
     }
     picker.scrollers[c] = &holder;
   }
+  return picker;
 }
 
 }  // namespace scenes

@@ -24,6 +24,7 @@ game::CoinBar& AddFlyingCoins(engine::GameObject& canvas, engine::GameObject& co
   auto& bar = coinsBar.AddComponent<game::CoinBar>();
   engine::GameObject* icon = coinsBar.Find("Icon");
   bar.CoinPos = icon ? icon : &coinsBar;
+  bar.handler = &handler;
   return bar;
 }
 

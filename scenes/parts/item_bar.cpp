@@ -59,11 +59,11 @@ GameObject& AddBadge(GameObject& item, const std::string& name, const std::strin
 void AddPriceTag(GameObject& badge, int32_t price) {
   // Centred a little left of the badge, so that five digits keep inside the
   // item's cell.
-  const engine::Vec2 at{-12, -36};
-  ui::Image& tag = ui::AddImage(badge, "PriceTag", at, {112, 38}, Art("balance_bar"));
+  const engine::Vec2 at{-24, -38};
+  ui::Image& tag = ui::AddImage(badge, "PriceTag", at, {132, 46}, Art("balance_bar"));
   if (tag.sprite.empty()) tag.colorBox = true;
   tag.acceptsTaps = false;
-  AddLabel(badge, "Price", at, {100, 32}, std::to_string(price), 28);
+  AddLabel(badge, "Price", at, {120, 40}, std::to_string(price), kSmallestText);
 }
 
 void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueItem& entry,

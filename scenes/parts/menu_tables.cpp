@@ -58,7 +58,8 @@ const MenuTables& MenuTables::Get() {
     for (const json& e : Entries(shop, "coinPacks"))
       t.coinPacks.push_back({Int(e, "rewardCoins"), Int(e, "requiredGems"), Str(e, "art")});
     for (const json& e : Entries(shop, "gemPacks"))
-      t.gemPacks.push_back({Int(e, "rewardGems"), Int(e, "realPrice"), Str(e, "art")});
+      t.gemPacks.push_back(
+          {Int(e, "rewardGems"), Int(e, "realPrice"), Str(e, "art"), Str(e, "product")});
     json spin = ReadTable("spin.json");
     for (const json& e : Entries(spin, "balls")) t.balls.emplace_back(Str(e, "file"));
     t.machine = Str(spin, "machine");

@@ -21,6 +21,7 @@ struct MenuTables {
   struct GemPack {
     int rewardGems = 0, realPrice = 0;
     engine::ui::Sprite art;
+    std::string product;  // the store's name of the pack
   };
   struct Flag {
     std::string name;

@@ -41,8 +41,9 @@ std::vector<Ref<ui::Button>> AddChoices(GameObject& page, const std::string& pre
     ui::Image& image = ui::AddImage(page, prefix + std::to_string(i), at, size, {});
     image.preserveAspect = true;
     GameObject& g = image.gameObject();
-    ui::Image& mark = ui::AddImage(g, "Mark", {size.x / 2 - 18, size.y / 2 - 18}, {64, 64},
-                                   Art("badge_selected"));
+    ui::Image& mark =
+        ui::AddImage(g, std::string(game::kChoiceMarkName), {size.x / 2 - 18, size.y / 2 - 18},
+                     {64, 64}, Art("badge_selected"));
     mark.acceptsTaps = false;
     mark.gameObject().SetActive(false);
     buttons.emplace_back(&g.AddComponent<ui::Button>());
@@ -61,7 +62,8 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
 
   // The badge on the menu's profile panel.
   if (GameObject* badge = menu.profilePanel.get()) {
-    ui::Image& pic = ui::AddImage(*badge, "ProfilePicButton", {0, 250}, {300, 300}, {});
+    ui::Image& pic =
+        ui::AddImage(*badge, "ProfilePicButton", {0, 250}, {300, 300}, Art("avatar_empty"));
     pic.preserveAspect = true;
     profile.ProfilePic = &pic;
     profile.Profile_btn = &pic.gameObject().AddComponent<ui::Button>();
@@ -112,6 +114,10 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
   AddLabel(namePage, "NameLabel", {0, 270}, {700, 80}, Say("profile.name"), 48);
   profile.Name_Field =
       &AddTextField(namePage, "NameField", {0, 170}, {640, 120}, Say("profile.type_name"));
+  ui::Text& needed = AddLabel(namePage, "NameNeededText", {0, 80}, {700, 56},
+                              Say("profile.name_needed"), 36, look::kPink);
+  needed.gameObject().SetActive(false);
+  profile.Name_Needed = &needed.gameObject();
   AddLabel(namePage, "AgeLabel", {0, 20}, {700, 80}, Say("profile.age"), 48);
   profile.Age_Field =
       &AddTextField(namePage, "AgeField", {0, -80}, {640, 120}, Say("profile.type_age"));

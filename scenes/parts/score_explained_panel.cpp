@@ -40,6 +40,35 @@ const game::Words& Tip(game::DressUpSelectedItem category) {
   return tips[static_cast<int>(category)];
 }
 
+// The best category to add, in words ("Add shoes for +6!"), and its
+// picture; the praise and a sparkle for a doll with every category worn.
+struct BestTip {
+  game::Words words;
+  ui::Sprite picture;
+};
+BestTip BestTipOf(const std::array<game::GroupExplanation, 3>& explanation) {
+  const game::CategoryScore* best = game::BestMissing(explanation);
+  if (!best) return {Say("score.all"), Art("sparkle")};
+  const int category = static_cast<int>(best->category);
+  return {Tip(best->category).With("points", best->gain),
+          Art("category_" + std::string(game::kCategoryNames[category]))};
+}
+
+// The tip under "Try again" on a lost contest, with the category's picture.
+class LossTip : public engine::Component {
+ public:
+  Ref<ui::Text> text;
+  Ref<ui::Image> icon;
+  Ref<game::ScoringAndComparing> sheet;
+  void OnEnable() override {
+    game::ScoringAndComparing* scores = sheet.get();
+    if (!scores) return;
+    const BestTip tip = BestTipOf(game::ExplainScore(*scores));
+    if (ui::Text* t = text.get()) game::ShowWords(*t, tip.words);
+    if (ui::Image* i = icon.get()) i->sprite = tip.picture;
+  }
+};
+
 struct Cell {
   Ref<ui::Image> icon;
   Ref<GameObject> tick;
@@ -90,10 +119,7 @@ class ScoreExplainedView : public engine::Component {
         }
       }
     }
-    if (ui::Text* t = tip.get()) {
-      const game::CategoryScore* best = game::BestMissing(explanation);
-      game::ShowWords(*t, best ? Tip(best->category).With("points", best->gain) : Say("score.all"));
-    }
+    if (ui::Text* t = tip.get()) game::ShowWords(*t, BestTipOf(explanation).words);
   }
 };
 
@@ -130,6 +156,16 @@ void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel
     game::PlaySound(&game::SoundManager::crossBtnClick);
     if (panel) panel->SetActive(false);
   });
+  // A lost contest says what to add next time, under "Try again".
+  if (GameObject* tryAgain = levelCompletePanel.Find("TryAgainText")) {
+    GameObject& lossTip = ui::AddRectObject(*tryAgain, "TipText", {0, -115}, {880, 80});
+    auto& fill = lossTip.AddComponent<LossTip>();
+    fill.sheet = &sheet;
+    fill.icon = &ui::AddImage(lossTip, "Icon", {-395, 0}, {80, 80}, ui::Sprite());
+    fill.icon->acceptsTaps = false;
+    fill.icon->preserveAspect = true;
+    fill.text = &AddLabel(lossTip, "Text", {45, 0}, {790, 80}, "", 40, look::kInk);
+  }
   // On the panel's top edge, where a notice over the middle of the screen
   // ("No video right now") hides all of it or none.
   AddArtButton(

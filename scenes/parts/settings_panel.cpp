@@ -47,8 +47,8 @@ void AddBackgroundMusic(GameObject& root) {
   music.AddComponent<game::BGMusicScript>();
 }
 
-GameObject& BuildSettingPanel(GameObject& canvas, game::MainMenuManager& menu) {
-  Ref<game::MainMenuManager> m(&menu);
+GameObject& BuildSettingPanel(GameObject& canvas, const MenuControllers& controllers) {
+  Ref<game::MainMenuManager> m(&controllers.menu);
   GameObject& panel = AddPopup(canvas, "SettingPanel", Say("menu.settings"), {900, 1240});
   auto& popup = panel.AddComponent<SettingPopup>();
   Ref<SettingPopup> p(&popup);

@@ -3,8 +3,8 @@
 #include "engine/ui/builders.h"
 #include "game/contest/reward_script.h"
 #include "game/economy/coins_adder.h"
+#include "game/economy/gem_purchases.h"
 #include "game/economy/shop.h"
-#include "game/grownups/grown_up_check.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
@@ -34,12 +34,15 @@ game::ShopItemInfo& AddPack(GameObject& scroller, const std::string& name, float
   pack.itemBtn = &g.AddComponent<ui::Button>();
   ui::AddImage(g, "GivesIcon", {-70, -160}, {56, 56}, Art(givesIcon)).acceptsTaps = false;
   AddLabel(g, "GivesText", {30, -160}, {170, 60}, gives, 46);
-  GameObject& price = ui::AddBox(g, "Price", {0, -235}, {230, 74}, look::kPink).gameObject();
+  // The price: the store's for gems, "10 gems" with the gem beside it for coins.
+  GameObject& price = ui::AddBox(g, "Price", {0, -240}, {270, 104}, look::kPink).gameObject();
   price.GetComponent<ui::Image>()->acceptsTaps = false;
   if (!costsIcon.empty())
-    ui::AddImage(price, "CostsIcon", {-70, 0}, {50, 50}, Art(costsIcon)).acceptsTaps = false;
-  AddLabel(price, "CostsText", {costsIcon.empty() ? 0.0f : 25.0f, 0}, {170, 64}, costs, 40,
-           engine::Color::White());
+    ui::AddImage(price, "CostsIcon", {-100, 0}, {50, 50}, Art(costsIcon)).acceptsTaps = false;
+  ui::Text& cost =
+      AddLabel(price, "CostsText", {costsIcon.empty() ? 0.0f : 25.0f, 0},
+               {costsIcon.empty() ? 250.0f : 206.0f, 96}, costs, 38, engine::Color::White());
+  cost.wrap = true;
   return pack;
 }
 
@@ -60,35 +63,64 @@ GameObject& AddShopPopup(GameObject& panel, Shop& shop, const std::string& name,
   return popup;
 }
 
+// The note of what came of a purchase, over the shop (a pending payment's
+// approval may come after the shop is closed).
+void AddPurchaseResult(GameObject& canvas, game::GemPurchases& purchases) {
+  GameObject& popup = AddPopup(canvas, "PurchaseResultPopup", Say("purchase.title"), {820, 700});
+  Ref<GameObject> self(&popup);
+  auto close = [self] {
+    if (self) self->SetActive(false);
+  };
+  purchases.resultPopup = &popup;
+  ui::Image& gem = ui::AddImage(popup, "ResultGem", {0, 110}, {120, 120}, Art("gem"));
+  gem.acceptsTaps = false;
+  purchases.resultGem = &gem.gameObject();
+  purchases.resultTxt =
+      &AddLabel(popup, "PurchaseResultText", {0, -40}, {700, 170}, "", 42, look::kInk, false);
+  purchases.resultTxt->wrap = true;
+  AddArtButton(popup, "OkButton", {0, -230}, {380, 130}, "button_wide_green", Say("common.ok"),
+               close, engine::Color::White());
+  AddCloseButton(popup, close);
+  services::store::SetTexts(
+      {Say("store.title").Text(), Say("store.buy").Text(), Say("store.cancel").Text()});
+}
+
 }  // namespace
 
-void AddMenuWallet(GameObject& root, ui::Text& coins, ui::Text& gems) {
+game::RewardScript& AddMenuWallet(GameObject& root, ui::Text& coins, ui::Text& gems) {
   auto& reward = root.AddChild("RewardScript").AddComponent<game::RewardScript>();
   reward.coinTxt = &coins;
   reward.gemsTxt = &gems;
   auto& counter = coins.gameObject().parent()->AddComponent<game::CoinsAdder>();
   counter.coins = &coins;
   reward.coinsAdder = &counter;
+  return reward;
 }
 
-GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
+GameObject& BuildShopPanel(GameObject& canvas, const MenuControllers& controllers) {
   const MenuTables& tables = MenuTables::Get();
-  Ref<game::MainMenuManager> m(&menu);
+  Ref<game::MainMenuManager> m(&controllers.menu);
   GameObject& panel = AddPopup(canvas, "ShopPanel", Say("menu.shop"), {960, 1320});
   AddCloseButton(panel, [m] {
     if (m) m->ShopPanel(game::ClosePanel);
   });
   GameObject& controller = panel.AddChild("Shop");
   auto& shop = controller.AddComponent<Shop>();
+  shop.reward = &controllers.reward;
   Ref<Shop> s(&shop);
+  // Beside the panel, so that it is there with the menu: it grants the
+  // purchases approved while the game was away when the menu starts.
+  auto& purchases = canvas.AddChild("GemPurchases").AddComponent<game::GemPurchases>();
+  purchases.reward = &controllers.reward;
+  shop.purchases = &purchases;
 
   AddLabel(panel, "CoinsTitle", {0, 410}, {800, 80}, Say("shop.coins_title"), 52, look::kPink);
   GameObject& coinScroller = ui::AddRectObject(panel, "CoinScroller", {0, 220}, {900, 260});
   for (size_t i = 0; i < tables.coinPacks.size() && i < 3; ++i) {
     const auto& p = tables.coinPacks[i];
-    auto& pack =
-        AddPack(coinScroller, "CoinPack" + std::to_string(i), kPackX[i], p.art,
-                std::to_string(p.rewardCoins), "coin", std::to_string(p.requiredGems), "gem");
+    auto& pack = AddPack(coinScroller, "CoinPack" + std::to_string(i), kPackX[i], p.art,
+                         std::to_string(p.rewardCoins), "coin",
+                         Say("shop.gems").With("gems", p.requiredGems), "gem");
     pack.GetCoins = true;
     pack.rewardCoins = p.rewardCoins;
     pack.requiredGems = p.requiredGems;
@@ -98,10 +130,12 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   for (size_t i = 0; i < tables.gemPacks.size() && i < 3; ++i) {
     const auto& p = tables.gemPacks[i];
     auto& pack = AddPack(gemScroller, "GemPack" + std::to_string(i), kPackX[i], p.art,
-                         std::to_string(p.rewardGems), "gem", Say("shop.free"), "");
+                         std::to_string(p.rewardGems), "gem", game::PriceText(p.product), "");
     pack.GetGems = true;
     pack.rewardGems = p.rewardGems;
     pack.realPrice = p.realPrice;
+    pack.product = p.product;
+    purchases.products.push_back({p.product, p.rewardGems});
   }
   shop.coinScroller = &coinScroller;
   shop.gemsScroller = &gemScroller;
@@ -126,21 +160,20 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   ui::Text& price = AddLabel(gemPopup, "PriceText", {180, 60}, {320, 70}, "0", 44);
   price.align = engine::platform::TextAlign::Left;
   shop.realPriceTxtGetGemsPopup = &price;
-  ui::Text& free = AddLabel(gemPopup, "FreeText", {0, -50}, {700, 120}, Say("shop.no_money"), 38,
-                            look::kInk, false);
-  free.wrap = true;
+  ui::Text& realMoney = AddLabel(gemPopup, "RealMoneyText", {0, -50}, {700, 120},
+                                 Say("shop.real_money"), 38, look::kInk, false);
+  realMoney.wrap = true;
   AddArtButton(
-      gemPopup, "ConfirmButton", {0, -245}, {620, 170}, "button_wide_green", Say("shop.ask"),
+      gemPopup, "ConfirmButton", {0, -245}, {620, 200}, "button_wide_green", Say("shop.ask"),
       [s] {
-        game::GrownUpCheck::Ask([s] {
-          if (s) s->GetReward(game::Shop::GemPack);
-        });
+        if (s) s->GetReward(game::Shop::GemPack);
       },
       engine::Color::White());
 
   GameObject& notEnough =
       AddShopPopup(panel, shop, "GemsNotEnoughPopup", Say("common.not_enough_gems"), {800, 560});
-  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, 20}, {660, 160}, Say("shop.need_gems"),
+  AddLockedPicture(notEnough, {-30, 70}, "gem");
+  ui::Text& hint = AddLabel(notEnough, "MessageText", {0, -60}, {660, 110}, Say("shop.need_gems"),
                             44, look::kInk, false);
   hint.wrap = true;
   Ref<GameObject> ne(&notEnough);
@@ -153,6 +186,7 @@ GameObject& BuildShopPanel(GameObject& canvas, game::MainMenuManager& menu) {
   shop.getCoinsWithGemsPopup = &coinPopup;
   shop.getGemsWithRealPricePopup = &gemPopup;
   shop.gemsNotEnoughPopup = &notEnough;
+  AddPurchaseResult(canvas, purchases);
   return panel;
 }
 

@@ -35,14 +35,15 @@ ui::AnimationState BallDrop() {
 
 }  // namespace
 
-GameObject& BuildSpinPanel(GameObject& canvas, game::MainMenuManager& menu) {
-  Ref<game::MainMenuManager> m(&menu);
-  return BuildSpinMachine(canvas, [m] {
+GameObject& BuildSpinPanel(GameObject& canvas, const MenuControllers& controllers) {
+  Ref<game::MainMenuManager> m(&controllers.menu);
+  return BuildSpinMachine(canvas, controllers.reward, [m] {
     if (m) m->SpinPanel(game::ClosePanel);
   });
 }
 
-GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
+GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
+                             std::function<void()> close) {
   const MenuTables& tables = MenuTables::Get();
   GameObject& panel = AddLayer(canvas, "SpinPanel");
   // The shade, shown with the panel, lies under the screen's wallet bars,
@@ -55,6 +56,7 @@ GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
   panel.AddComponent<ShowWith>().companions.emplace_back(&shade.gameObject());
   AddLabel(panel, "Title", {0, 690}, {600, 120}, Say("spin.title"), 80, look::kPink);
   auto& spin = panel.AddChild("SpinReward").AddComponent<game::SpinReward>();
+  spin.reward = &reward;
   Ref<game::SpinReward> s(&spin);
 
   ui::AddImage(panel, "Machine", kMachineAt, {640, 900}, tables.machine).acceptsTaps = false;
@@ -79,7 +81,7 @@ GameObject& BuildSpinMachine(GameObject& canvas, std::function<void()> close) {
   spin.spinUnPressBtn = Art("button_wide_green");
   spin.spinPressBtn = Art("button_wide_green_pressed");
   spin.spinBtn = &AddArtButton(
-      panel, "SpinVideoButton", {0, -560}, {560, 170}, "button_wide_green", Say("spin.watch"),
+      panel, "SpinVideoButton", {0, -560}, {560, 200}, "button_wide_green", Say("spin.watch"),
       [s] {
         if (s) s->playSpinAnim();
       },

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/core/engine.h"
 #include "tests/support/test_support.h"
 
@@ -120,6 +122,47 @@ TEST_F(TweenTest, KillByTargetCanCompleteOrAbandon) {
   EXPECT_EQ(eng().tweens().Kill(*obj, true), 1);
   EXPECT_FLOAT_EQ(obj->localPosition.y, 10);
   EXPECT_EQ(done, 1);
+}
+
+// A sequence of a move, a wait and a move back: each step starts where the
+// one before left the object, and the sequence's end comes after the last.
+TEST_F(TweenTest, SequencePlaysItsStepsInTurnAndEndsAfterTheLast) {
+  std::vector<float> startsAt;  // the object's height when each step is made
+  int ended = 0;
+  auto step = [&](float y, float seconds) {
+    return [&startsAt, y, seconds](Tweens& t, GameObject& o) -> Tween& {
+      startsAt.push_back(o.localPosition.y);
+      return t.LocalMove(o, {0, y, 0}, seconds).SetEase(Ease::Linear);
+    };
+  };
+  TweenSequence(*obj)
+      .Then(step(10, 0.5f))
+      .Then(step(10, 0.25f))
+      .Then(step(0, 0.5f))
+      .Play(eng().tweens(), [&] { ++ended; });
+  Advance(0.4f);
+  EXPECT_EQ(startsAt.size(), 1u);
+  Advance(0.6f);
+  EXPECT_EQ(startsAt, (std::vector<float>{0, 10, 10}));
+  EXPECT_EQ(ended, 0);
+  Advance(0.4f);
+  EXPECT_FLOAT_EQ(obj->localPosition.y, 0);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(eng().tweens().count(), 0u);
+}
+
+TEST_F(TweenTest, SequenceStopsWhenItsObjectIsGone) {
+  int steps = 0, ended = 0;
+  auto step = [&](Tweens& t, GameObject& o) -> Tween& {
+    ++steps;
+    return t.Scale(o, {2, 2, 1}, 0.2f);
+  };
+  TweenSequence(*obj).Then(step).Then(step).Play(eng().tweens(), [&] { ++ended; });
+  Advance(0.1f);
+  eng().Destroy(*obj);
+  Advance(1.0f);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(ended, 0);
 }
 
 }  // namespace

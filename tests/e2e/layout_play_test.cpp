@@ -211,7 +211,8 @@ class FirstStartLayoutTest : public LayoutPlayTest {
 };
 
 TEST_F(FirstStartLayoutTest, ThePickedFlagSitsOnThePreviewsFrame) {
-  ASSERT_EQ(Play("wait 5.3\nexpect ProfileEditor shown\ntap ProfileSaveButton\ntap Flag3\n"
+  ASSERT_EQ(Play("wait 5.3\nexpect ProfileEditor shown\ntap NameField\ntype Mia\n"
+                 "tap ProfileSaveButton\ntap Flag3\n"
                  "expect PreviewFlag shown\n"),
             "");
   const Box flag = CanvasBox(Shown("PreviewFlag"));

@@ -82,7 +82,7 @@ TEST_F(MenuPlayTest, FromAFirstStartThroughEveryPanelOfTheMenu) {
                  "expect-text CoinsText 350\n"
                  "tap SpinPanel/CloseButton\n"
                  "expect Character shown\n"
-                 // The shop: a gem gift needs the grown-ups' answer.
+                 // The shop: gems need the grown-ups' answer, then the store.
                  "tap ShopButton\n"
                  "tap GemPack0\n"
                  "expect-text GetGemsWihRealPrice/GemAmountText 50\n"
@@ -97,6 +97,9 @@ TEST_F(MenuPlayTest, FromAFirstStartThroughEveryPanelOfTheMenu) {
                  "\n"
                  "tap GrownUpConfirmButton\n"
                  "expect GrownUpCheckPanel hidden\n"
+                 "tap StoreBuyButton\n"
+                 "wait 0.6\n"
+                 "tap PurchaseResultPopup/OkButton\n"
                  "expect-text GemsText 50\n"
                  // Then coins bought with those gems.
                  "tap CoinPack0\n"

@@ -36,6 +36,8 @@ TEST_F(ReadOnlyPlayTest, TheNoteShowsOnceAndTheGamePlaysOnFromMemory) {
                  "expect SaveNoticePanel hidden\n"
                  // The profile editor of a first start: name, flag, picture.
                  "expect ProfileEditor shown\n"
+                 "tap NameField\n"
+                 "type Mia\n"
                  "tap ProfileSaveButton\n"
                  "tap ProfileSaveButton\n"
                  "tap ProfileSaveButton\n"

@@ -212,11 +212,59 @@ TEST(HeadlessDemoTest, PlaysIntoTheMainMenuAndWritesAScreenshotToTheDataFolder) 
   EXPECT_TRUE(std::filesystem::exists(data.path() / "dressup.log"));
 }
 
+// --frame-times draws every frame of headless play and writes a line for
+// each: the scene, the script line being played, update and draw times and
+// the rasters the frame waited for.
+TEST(FrameTimesTest, EveryFramePlayedIsDrawnAndWrittenDown) {
+  testing_support::TempDataDir data;
+  std::ofstream(data.path() / "consent.json") << R"({"choice": "accepted"})";
+  const auto script = data.path() / "play.txt", times = data.path() / "times.tsv";
+  std::ofstream(script)
+      << "# the consent scene, then the first loading screen\nwait 0.5\nwait 0.25\n";
+  app::Options o;
+  o.headless = true;
+  o.script = script.string();
+  o.frameTimes = times.string();
+  {
+    app::App game(o);
+    ASSERT_EQ(game.Run(), 0);
+    EXPECT_EQ(game.platform().framesDrawn(), 45);
+  }
+  std::ifstream in(times);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "frame\tscene\tline\tupdate_ms\tdraw_ms\twaited_for");
+  int frames = 0, rastering = 0;
+  std::string lastScene;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    long frame = 0;
+    int scriptLine = 0;
+    std::string scene, waited;
+    double update = -1, draw = -1;
+    row >> frame >> scene >> scriptLine >> update >> draw;
+    std::getline(row >> std::ws, waited);
+    ++frames;
+    EXPECT_EQ(frame, frames);
+    EXPECT_TRUE(scene == "Consent" || scene == "Splash") << line;
+    lastScene = scene;
+    EXPECT_EQ(scriptLine, frames <= 30 ? 2 : 3) << line;
+    EXPECT_GE(update, 0) << line;
+    EXPECT_GT(draw, 0) << line;
+    EXPECT_NE(waited, "not drawn") << line;
+    rastering += waited.find("rasters") != std::string::npos;
+  }
+  EXPECT_EQ(frames, 45);
+  EXPECT_EQ(lastScene, "Splash");
+  EXPECT_GE(rastering, 1);  // the first frame makes the bar's and the texts' rasters at least
+}
+
 TEST(OptionsTest, TheCommandLineIsReadOrRefused) {
   std::string error;
-  const char* good[] = {"dressup",  "--headless", "--data-dir", "/tmp/x", "--seed", "42",
-                        "--frames", "10",         "--script",   "s.txt",  "--time"};
-  auto o = app::ParseOptions(11, good, error);
+  const char* good[] = {"dressup", "--headless",    "--data-dir", "/tmp/x",   "--seed",
+                        "42",      "--frames",      "10",         "--script", "s.txt",
+                        "--time",  "--frame-times", "times.tsv"};
+  auto o = app::ParseOptions(13, good, error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "/tmp/x");
@@ -224,6 +272,7 @@ TEST(OptionsTest, TheCommandLineIsReadOrRefused) {
   EXPECT_EQ(o->frames, 10);
   EXPECT_EQ(o->script, "s.txt");
   EXPECT_TRUE(o->time);
+  EXPECT_EQ(o->frameTimes, "times.tsv");
   struct Bad {
     std::vector<const char*> argv;
     const char* message;
@@ -232,6 +281,7 @@ TEST(OptionsTest, TheCommandLineIsReadOrRefused) {
       {{"dressup", "--seed"}, "--seed needs a number"},
       {{"dressup", "--seed", "-1"}, "--seed needs a number from 0 to 4294967295, not -1"},
       {{"dressup", "--frames", "ten"}, "--frames needs a number of frames, not ten"},
+      {{"dressup", "--frame-times"}, "--frame-times needs a file"},
       {{"dressup", "--fast"}, "unknown option --fast"}};
   for (const Bad& b : bad) {
     EXPECT_FALSE(app::ParseOptions(static_cast<int>(b.argv.size()), b.argv.data(), error));

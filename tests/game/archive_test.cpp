@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
+#include "game/archives/archive_panels.h"
 #include "game/archives/archives_clone.h"
 #include "game/state/game_manager.h"
 #include "tests/game/gameplay_fixture.h"
@@ -20,6 +21,9 @@ class ArchiveTest : public GamePlayTest {
   }
   game::ArchivesClone& list() { return *game::ArchivesClone::Instance; }
   game::GameManager& manager() { return *game::GameManager::Instance; }
+  game::ArchivePanels& panels() {
+    return *eng().FindAll("ArchivePanels").at(0)->GetComponent<game::ArchivePanels>();
+  }
   void Wear(C category, int index) {
     dress().SelectedCatagory(Cat(category));  // the category bar may need scrolling to reach it
     TapItem(Cat(category), index);
@@ -292,7 +296,7 @@ TEST_F(ArchiveTest, OpeningAMissingCharacterChangesNothing) {
   manager().deleteIndex = 5;
   auto before = game::Tarvin_SaveLoad::Instance->char_loaded;
   engine::LogCapture log;
-  screen().editCharacter();
+  panels().editCharacter();
   EXPECT_FALSE(manager().isCharacterEdit);
   EXPECT_EQ(game::Tarvin_SaveLoad::Instance->char_loaded, before);
   EXPECT_TRUE(log.Contains("no saved character 5"));

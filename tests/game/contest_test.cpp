@@ -207,9 +207,12 @@ namespace {
 
 TEST_F(GamePlayTest, SweepingArrowSetsTheMultipliedAmountFromTheZonesItCrosses) {
   OpenGamePlay(game::ContestMode);
-  reward().levelEndEarnScore = 10;
+  // As in a contest: the panel opens, the total comes a second later.
   engine::Show(screen().levelCompletePanel, true);
-  Advance(3);
+  Advance(1);
+  reward().SetLevelEndEarnScore(10);
+  EXPECT_EQ(reward().multipliedForTests(), 60);  // the arrow is over x6 by then
+  Advance(2);
   EXPECT_GE(reward().multipliedForTests(), 20);
   EXPECT_LE(reward().multipliedForTests(), 60);
   EXPECT_EQ(reward().multipulCoinsTxt->text, std::to_string(reward().multipliedForTests()));

@@ -4,9 +4,12 @@
 #include <sstream>
 
 #include "engine/storage/store_writer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_system.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/scenes.h"
+#include "services/ads_network.h"
 
 void GamePlayTest::SetUp() {
   UiTest::SetUp();
@@ -24,6 +27,41 @@ void GamePlayTest::OpenGamePlay(int mode) {
   game::Tarvin_SaveLoad::Instance->SaveProgress(false);
   eng().LoadSceneNow("GamePlay");
   Frames(1);
+}
+
+void GamePlayTest::OpenGamePlayWithAdverts(int mode) {
+  services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
+  eng().LoadSceneNow("Splash");
+  Advance(2);
+  OpenGamePlay(mode);
+}
+
+void GamePlayTest::WatchAdvert() {
+  Advance(5.2f);  // the close button comes after five seconds
+  auto found = eng().FindAll("AdvertCloseButton");
+  ASSERT_FALSE(found.empty()) << "no advert on screen";
+  ASSERT_TRUE(Tap("AdvertCloseButton"));
+  Frames(2);
+}
+
+void GamePlayTest::PlayContestToTheReward() {
+  ASSERT_TRUE(Tap("DoneButton"));
+  ASSERT_TRUE(Tap("SubmitButton"));
+  auto switchedOn = [this] {
+    auto found = eng().FindAll("LevelCompletePanel/VideoButton");
+    auto* button = found.empty() ? nullptr : found[0]->GetComponent<engine::ui::Button>();
+    return button && button->enabled();
+  };
+  // The contest's start may show an interstitial: it is closed once it can be.
+  for (int frame = 0; frame < 60 * 30 && !switchedOn(); ++frame) {
+    std::string covered;
+    auto close = eng().FindAll("AdvertCloseButton");
+    if (!close.empty() && engine::ui::TapPoint(eng(), *close[0], covered))
+      ASSERT_TRUE(Tap("AdvertCloseButton"));
+    else
+      Frames(1);
+  }
+  ASSERT_TRUE(switchedOn());
 }
 
 nlohmann::json GamePlayTest::SaveFile() const {

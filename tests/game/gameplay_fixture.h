@@ -25,6 +25,15 @@ class GamePlayTest : public testing_support::UiTest {
   void SetUp() override;
   // Saves the playing mode and opens the gameplay screen, one frame in.
   void OpenGamePlay(int mode);
+  // Starts the advert facade (it lives from the splash scene on) with a
+  // network that fills every request, then opens the gameplay screen.
+  void OpenGamePlayWithAdverts(int mode);
+  // Watches the rewarded advert on screen to its end and closes it.
+  void WatchAdvert();
+  // Plays a contest from the done button to the second the reward buttons
+  // switch on, closing an interstitial on the way; the doll wears what the
+  // test dressed.
+  void PlayContestToTheReward();
 
   game::DressUp& dress() { return *game::DressUp::Instance; }
   game::ButtonScript& screen() { return *game::ButtonScript::Instance; }

@@ -10,14 +10,12 @@
 #include "game/content/language.h"
 #include "game/contest/vs_anim_play.h"
 #include "game/grownups/grown_up_check.h"
+#include "scenes/kit.h"
 #include "tests/game/gameplay_fixture.h"
 #include "tests/support/words_on_keys.h"
 
 namespace {
 namespace ui = engine::ui;
-
-// Below this (canvas units) a label is too small to read on a phone.
-constexpr float kSmallestReadable = 24;
 
 class LabelFitTest : public GamePlayTest {
  protected:
@@ -59,6 +57,10 @@ class LabelFitTest : public GamePlayTest {
          game::Say("grownup.question").With("first", 88).With("second", 8).Text()},
         {"GrownUpMessageText", LongestOf({game::Say("grownup.message"), game::Say("grownup.wrong"),
                                           game::Say("grownup.locked")})},
+        {"PurchaseResultText",
+         LongestOf({game::Say("purchase.approved").With("gems", 400), game::Say("purchase.pending"),
+                    game::Say("purchase.declined"), game::Say("purchase.cancelled"),
+                    game::Say("purchase.failed"), game::Say("purchase.offline")})},
         {"InfoPopup/MessageText", game::Say("daily.unlock_on").With("day", 7).Text()},
         {"DayText", game::Say("daily.day").With("day", 7).Text()},
         {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})}};
@@ -105,8 +107,9 @@ class LabelFitTest : public GamePlayTest {
       EXPECT_LE(p.right, rect->right() + slack) << where << " \"" << label->text << "\"";
       EXPECT_GE(p.bottom, rect->bottom() - slack) << where << " \"" << label->text << "\"";
       EXPECT_LE(p.top, rect->top() + slack) << where << " \"" << label->text << "\"";
-      EXPECT_GE(p.drawnSize, std::min(label->fontSize, kSmallestReadable))
-          << where << " \"" << label->text << "\" is shrunk too far: its box is too small";
+      EXPECT_GE(p.drawnSize, scenes::kSmallestText - slack)
+          << where << " \"" << label->text << "\" is too small to read";
+      EXPECT_FALSE(p.cut) << where << " \"" << label->text << "\" is cut: its box is too small";
     }
   }
 };
@@ -126,6 +129,36 @@ TEST_F(LabelFitTest, EveryLabelOfEveryScreenFitsItsBoxInEveryLanguage) {
       CheckLabels("GamePlay");
     }
   }
+}
+
+// A name far too long for any box (the player types what she likes) stops
+// shrinking at the smallest readable size, and its end gives way to "…"
+// inside the box, on every label of every screen.
+TEST_F(LabelFitTest, ATextThatCannotFitStopsAtTheSmallestSizeAndIsCut) {
+  std::string name;
+  for (int i = 0; i < 60; ++i) name += "Wilhelmina ";
+  auto check = [&](const std::string& scene) {
+    int cut = 0;
+    for (ui::Text* label : root().GetComponentsInChildren<ui::Text>(true)) {
+      label->text = name;
+      const ui::Rect* rect = label->gameObject().GetComponent<ui::Rect>();
+      ASSERT_TRUE(rect);
+      ui::Text::Placement p = label->Place(platform().graphics());
+      const std::string where = scene + " " + label->gameObject().Path();
+      ASSERT_TRUE(p.block.texture) << where;
+      EXPECT_NEAR(p.drawnSize, scenes::kSmallestText, 0.5f) << where;
+      EXPECT_TRUE(p.cut) << where;
+      EXPECT_LE(p.right - p.left, rect->size.x + 0.5f) << where;
+      EXPECT_LE(p.top - p.bottom, rect->size.y + 0.5f) << where;
+      cut += p.cut;
+    }
+    EXPECT_GT(cut, 10) << scene;
+  };
+  eng().LoadSceneNow("MainMenu");
+  Frames(1);
+  check("MainMenu");
+  OpenGamePlay(game::DesignMode);
+  check("GamePlay");
 }
 
 // A label with words on it that is on no key of the strings table would stay

@@ -118,3 +118,23 @@ TEST_F(ScoreExplanationTest, TheWhyButtonOpensThePanelWithoutHoldingUpTheReward)
 }
 
 }  // namespace
+
+namespace {
+
+// Trousers are not offered over a frock: the tip and the list name only
+// what can be worn with what is on.
+TEST_F(ScoreExplanationTest, WithAFrockOnTheTipNeverAsksForTrousers) {
+  PlayContest({{C::frock, 1}, {C::eyes, 1}});
+  const auto e = game::ExplainScore(sheet());
+  for (const game::CategoryScore& c : e[0].categories) EXPECT_NE(c.category, C::pant);
+  ASSERT_TRUE(Tap("WhyButton"));
+  EXPECT_EQ(eng().FindAll("ScoreExplainedPanel/Tip").at(0)->GetComponent<engine::ui::Text>()->text,
+            "Add a coat for +6!");
+  // A shirt leaves room for trousers again.
+  PlayContest({{C::shirt, 1}});
+  ASSERT_TRUE(Tap("WhyButton"));
+  EXPECT_EQ(eng().FindAll("ScoreExplainedPanel/Tip").at(0)->GetComponent<engine::ui::Text>()->text,
+            "Add trousers for +6!");
+}
+
+}  // namespace

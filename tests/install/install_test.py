@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The game installed like a desktop game, and its Debian package.
 
-    install_test.py BUILD_DIR SOURCE_DIR APP_ID
+    install_test.py BUILD_DIR SOURCE_DIR APP_ID VERSION WINDOW_CLASS
 
-Installs into a temporary prefix, moves the prefix (the install must not care
+Installs (stripped, as the README says) into a temporary prefix, checks that the
+program carries no debug information, moves the prefix (the install must not care
 where it lives), plays the contest script from there headless and compares its
 screenshots with the build folder's game; then packs the Debian package and
-checks its file list, and runs Debian's checkers on the desktop entry, the
+checks its file list and version, and runs Debian's checkers on the desktop entry, the
 AppStream metadata and the package. Exits 77 (skipped) when a checker is not
 installed.
 """
@@ -19,10 +20,11 @@ import sys
 import tempfile
 
 CHECKERS = {"desktop-file-validate": "desktop-file-utils", "appstreamcli": "appstream",
-            "lintian": "lintian", "dpkg-deb": "dpkg", "dpkg-shlibdeps": "dpkg-dev"}
+            "lintian": "lintian", "dpkg-deb": "dpkg", "dpkg-shlibdeps": "dpkg-dev",
+            "readelf": "binutils"}
 
 build, source = (pathlib.Path(a).resolve() for a in sys.argv[1:3])
-APP_ID = sys.argv[3]  # packaging/install.cmake sets it
+APP_ID, VERSION, WINDOW_CLASS = sys.argv[3:6]  # the CMake lists set them
 sys.path.insert(0, str(source / "tests" / "scripts"))
 from pictures import check_picture  # noqa: E402
 
@@ -68,8 +70,13 @@ def main():
 
 
 def installed(work):
-    result = run(["cmake", "--install", str(build), "--prefix", str(work / "first")])
+    result = run(["cmake", "--install", str(build), "--prefix", str(work / "first"), "--strip"])
     check(result.returncode == 0, "cmake --install failed: " + result.stderr)
+    program = work / "first" / "bin" / "dressup"
+    sections = run(["readelf", "--section-headers", "--wide", str(program)]).stdout
+    check(".debug_" not in sections and ".symtab" not in sections,
+          "the program installed with --strip keeps its debug information or symbols")
+    print(f"installed with --strip: bin/dressup is {program.stat().st_size} bytes")
     prefix = work / "moved" / "usr"
     prefix.parent.mkdir()
     (work / "first").rename(prefix)
@@ -100,6 +107,10 @@ def installed(work):
     command = entry["Desktop Entry"]["Exec"].split()
     check(command[0] == "dressup" and (prefix / "bin" / command[0]).is_file(),
           f"the menu entry runs {command[0]}, which is not the installed program")
+    # The task bar matches the window to the entry by the window's class.
+    wm_class = entry["Desktop Entry"].get("StartupWMClass")
+    check(wm_class == WINDOW_CLASS,
+          f"the menu entry's StartupWMClass is {wm_class}, the window's class {WINDOW_CLASS}")
 
 
 def packaged(work):
@@ -125,13 +136,19 @@ def packaged(work):
     }
     check(files == expected, "the package's files differ: missing "
           f"{sorted(expected - files)[:10]}, unexpected {sorted(files - expected)[:10]}")
+    version = run(["dpkg-deb", "--field", str(deb), "Version"]).stdout.strip()
+    check(version == VERSION, f"the package's version is {version}, not {VERSION}")
     fields = run(["dpkg-deb", "--field", str(deb), "Depends"]).stdout
     for needed in ("libsdl2", "fonts-dejavu-core"):
         check(needed in fields, f"the package does not depend on {needed}: {fields}")
-    result = run(["lintian", "--tag-display-limit", "0", str(deb)])
+    result = run(["lintian", "--display-info", "--tag-display-limit", "0", str(deb)])
     errors = [line for line in result.stdout.splitlines() if line.startswith("E:")]
     check(not errors and result.returncode == 0,
           "lintian found errors:\n" + "\n".join(errors) + result.stderr)
+    # Built with Debian's hardening flags: lintian finds no function left
+    # unfortified and no binding left lazy.
+    hardening = [line for line in result.stdout.splitlines() if "hardening-" in line]
+    check(not hardening, "lintian misses hardening:\n" + "\n".join(hardening))
     for line in result.stdout.splitlines():
         print("lintian: " + line)
 

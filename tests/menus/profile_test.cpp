@@ -6,7 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "game/menus/infopanel.h"
 #include "game/state/pref_keys.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 
@@ -38,26 +38,41 @@ TEST_F(ProfileTest, AFirstStartOpensTheEditorOnItsFirstPage) {
   EXPECT_FALSE(Shown("Pointer"));
 }
 
-TEST_F(ProfileTest, AnEmptyNameOrAgeGivesGuestAndFifteen) {
+TEST_F(ProfileTest, WhatIsTypedIsKeptAndANameIsAskedForBeforeThePageMovesOn) {
   struct Case {
-    const char *name, *age, *storedName, *storedAge;
+    const char *name, *age;
+    bool asked;  // the page stays and asks for a name
   };
-  const Case cases[] = {{"Mia", "", "Guest", "15"},
-                        {"", "7", "Guest", "15"},
-                        {"", "", "Guest", "15"},
-                        {"Zoë ✨ 🦄", "seven", "Zoë ✨ 🦄", "seven"}};
+  const Case cases[] = {{"Mia", "", false},
+                        {"", "7", true},
+                        {"", "", true},
+                        {"  ", "7", true},
+                        {"Zoë ✨ 🦄", "seven", false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.storedName);
+    SCOPED_TRACE(std::string("\"") + c.name + "\" \"" + c.age + "\"");
     prefs().DeleteKey(keys::IsInfoPanelSet);
+    prefs().DeleteKey(keys::Name);
+    prefs().DeleteKey(keys::Age);
     OpenMainMenu();
+    EXPECT_FALSE(Shown("NameNeededText"));
     if (*c.name) Type("NameField", c.name);
     if (*c.age) Type("AgeField", c.age);
     Next();
-    EXPECT_EQ(prefs().GetString(keys::Name), c.storedName);
-    EXPECT_EQ(prefs().GetString(keys::Age), c.storedAge);
-    EXPECT_EQ(SaveFile()["ProfileName"], c.storedName);
-    EXPECT_EQ(TextOf("ProfileNameText"), c.storedName);
+    EXPECT_EQ(PageShown("NamePage"), c.asked);
+    EXPECT_EQ(Shown("NameNeededText"), c.asked);
+    if (c.asked) {
+      EXPECT_TRUE(Shown("Pointer"));
+      EXPECT_FALSE(prefs().HasKey(keys::Name));
+      Type("NameField", "Ana");  // the note goes as she types
+      EXPECT_FALSE(Shown("NameNeededText"));
+      Next();
+    }
+    const std::string name = c.asked ? std::string(c.name) + "Ana" : c.name;
     EXPECT_TRUE(PageShown("FlagPage"));
+    EXPECT_EQ(prefs().GetString(keys::Name), name);
+    EXPECT_EQ(prefs().GetString(keys::Age), c.age);
+    EXPECT_EQ(SaveFile()["ProfileName"], name);
+    EXPECT_EQ(TextOf("ProfileNameText"), name);
   }
 }
 
@@ -74,6 +89,7 @@ TEST_F(ProfileTest, ALongNameIsStoredWholeAndShownShortened) {
 
 TEST_F(ProfileTest, APictureIsTheAvatarAndIsSavedAtOnce) {
   OpenMainMenu();
+  Type("NameField", "Mia");
   Next();
   Next();
   ASSERT_TRUE(PageShown("PicPage"));
@@ -89,6 +105,7 @@ TEST_F(ProfileTest, APictureIsTheAvatarAndIsSavedAtOnce) {
 
 TEST_F(ProfileTest, CompletingTheEditorSwitchesTheDailyRewardOn) {
   OpenMainMenu();
+  Type("NameField", "Mia");
   Next();
   Next();  // no flag chosen: the first one
   EXPECT_EQ(prefs().GetInt(keys::Flag), 0);

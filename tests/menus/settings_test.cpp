@@ -10,7 +10,7 @@
 #include "game/menus/sound_manager.h"
 #include "game/state/pref_keys.h"
 #include "game/state/tarvin_save_load.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 

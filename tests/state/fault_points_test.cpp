@@ -1,7 +1,9 @@
 // Every disk fault at every system call of a play session (start: load the
 // store; then one change, saved), for both stores: after the fault and a
 // restart, the file loads as the state before the session or the state after
-// it, never anything less, and nothing crashes.
+// it, never anything less, and nothing crashes. The same for the grant of a
+// gem purchase, whose restart grants what the store still lists: after any
+// fault and the next start the gems are there exactly once.
 #include <cerrno>
 #include <cstdio>
 #include <functional>
@@ -12,6 +14,8 @@
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/store_writer.h"
+#include "game/economy/gem_purchases.h"
+#include "services/store.h"
 #include "tests/state/save_fixture.h"
 #include "tests/storage/files.h"
 
@@ -30,6 +34,7 @@ struct Store {
   std::string before;  // file content; damaged starts make the load keep a copy
   std::function<void()> session;
   std::function<std::string()> restartAndRead;  // "old", "new" or what else it found
+  std::function<void()> alsoBefore = {};        // other files of the state before
 };
 
 struct FaultKind {
@@ -59,6 +64,7 @@ class FaultPointsTest : public SaveTest {
     fs::create_directories(dataDir());
     storage_test::WriteRaw(store.name == std::string("prefs.json") ? Prefs() : saveFile(),
                            store.before);
+    if (store.alsoBefore) store.alsoBefore();
   }
 
   // Walks every point with every fault; returns how many runs were made.
@@ -120,6 +126,44 @@ class FaultPointsTest : public SaveTest {
             }};
   }
 
+  // A gem purchase the store approved: the session grants it; the restart is
+  // the next start, which grants whatever the store still lists. Only "new"
+  // passes: the 50 gems once, the token kept, the store told.
+  Store PurchaseStore(std::string before) {
+    const services::store::Purchase purchase{"purchase-1", "gems_50"};
+    auto grantListed = [] {
+      for (const auto& listed : services::store::Unconsumed()) game::GrantPurchase(listed, 50);
+    };
+    return {"SavedGame.json",
+            "a purchase approved",
+            std::move(before),
+            [this, purchase] {
+              Reload();
+              saver().LoadProgress();
+              game::GrantPurchase(purchase, 50);
+            },
+            [this, grantListed]() -> std::string {
+              Reload();
+              saver().LoadProgress();
+              grantListed();
+              engine::storage::WaitForStoreWrites();
+              Reload();
+              saver().LoadProgress();
+              const bool told = services::store::Unconsumed().empty();
+              if (data().Gems == 50 && data().Coins == 1234 && told &&
+                  data().Purchases == std::vector<std::string>{"purchase-1"})
+                return "new";
+              return std::to_string(data().Gems) + " gems, " +
+                     std::to_string(data().Purchases.size()) + " tokens, the store " +
+                     (told ? "told" : "not told");
+            },
+            [this] {
+              storage_test::WriteRaw(
+                  dataDir() / "store_purchases.json",
+                  R"({"unconsumed": [{"token": "purchase-1", "product": "gems_50"}]})");
+            }};
+  }
+
   // The preferences: the session changes one value.
   Store PrefsStore(const char* start, std::string before) {
     return {"prefs.json", start, std::move(before),
@@ -150,7 +194,8 @@ TEST_F(FaultPointsTest, EveryFaultAtEveryCallLeavesTheOldStateOrTheNew) {
   // Each store's folder is the save fixture's data folder.
   const std::vector<Store> stores = {
       SaveStore("sound", kSave), SaveStore("with bad values", kDamagedSave),
-      PrefsStore("sound", kPrefs), PrefsStore("with a bad value", kDamagedPrefs)};
+      PrefsStore("sound", kPrefs), PrefsStore("with a bad value", kDamagedPrefs),
+      PurchaseStore(kSave)};
   int runs = 0;
   for (const Store& store : stores) runs += Walk(store);
   std::printf("fault-point table: %d faulted runs in all\n", runs);

@@ -1,11 +1,15 @@
 #include "engine/storage/data_folder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/storage/faulty_files.h"
+#include "engine/storage/file_calls.h"
 #include "tests/storage/files.h"
 #include "tests/support/test_support.h"
 
@@ -111,7 +115,42 @@ TEST(DataFolderTest, FolderThatCannotBeCreatedIsLoggedAndStillReturned) {
   ScopedEnv own("DRESSUP_DATA_DIR", (blocker / "data").string());
   engine::LogCapture log;
   EXPECT_EQ(DataFolder(), blocker / "data");
-  EXPECT_TRUE(log.Contains("Could not create the folder " + (blocker / "data").string()));
+  EXPECT_TRUE(log.Contains("cannot create " + (blocker / "data").string()));
+}
+
+// Each way a data folder can be unusable is named before the game starts; a
+// folder that takes the probe is left as it was.
+TEST(DataFolderTest, ProblemsOfTheDataFolderAreNamedAtStart) {
+  testing_support::TempDataDir data;
+  const fs::path blocker = data.path() / "a-file";
+  storage_test::WriteRaw(blocker, "x");
+  engine::storage::FaultyFiles refusing;
+  refusing.RefuseChanges(EROFS);
+  struct Case {
+    fs::path folder;
+    engine::storage::FileCalls* calls;
+    std::optional<std::string> problem;  // a part of the message
+  } cases[] = {
+      {blocker / "data", nullptr, "cannot create " + (blocker / "data").string()},
+      {blocker, nullptr, blocker.string() + " is not a folder"},
+      {data.path() / "fine", &refusing, "cannot create " + (data.path() / "fine").string()},
+      {data.path(), &refusing, "cannot write in " + data.path().string() + ": Read-only"},
+      {data.path() / "fine", nullptr, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    ScopedEnv own("DRESSUP_DATA_DIR", c.folder.string());
+    std::optional<engine::storage::ScopedFileCalls> scope;
+    if (c.calls) scope.emplace(*c.calls);
+    auto problem = engine::storage::DataFolderProblem();
+    ASSERT_EQ(problem.has_value(), c.problem.has_value()) << problem.value_or("");
+    if (c.problem) {
+      EXPECT_NE(problem->find(*c.problem), std::string::npos) << *problem;
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(data.path() / "fine"), fs::directory_iterator()),
+            0)
+      << "the probe is removed";
 }
 
 }  // namespace

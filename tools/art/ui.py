@@ -40,14 +40,16 @@ def panel(w, h, face=WHITE, border=PINK, r=60):
 
 
 def button(w, h, colour, pressed=False):
-    """Glossy candy button; pressed sits lower with no drop."""
+    """Glossy candy button; pressed sits lower with no drop. The shine is a thin
+    band along the top, so the face below it (from 0.24 h to 0.86 h) is free for
+    an icon and words."""
     r = h / 2 if w > h else w / 2
     if pressed:
         return [solid(rrect(6, 16, w - 12, h - 22, r - 6), dark(colour, 0.12), 6, outline=ink(colour)),
-                fill(rrect(w * 0.18, 26, w * 0.64, h * 0.2, h * 0.1), light(colour, 0.3), 0.7)]
+                fill(rrect(w * 0.2, 24, w * 0.6, h * 0.09, h * 0.045), light(colour, 0.3), 0.7)]
     return [fill(rrect(6, 14, w - 12, h - 20, r - 6), dark(colour, 0.38)),
             solid(rrect(6, 6, w - 12, h - 22, r - 6), colour, 6, outline=ink(colour)),
-            fill(rrect(w * 0.16, 16, w * 0.68, h * 0.22, h * 0.11), light(colour, 0.55), 0.85)]
+            fill(rrect(w * 0.18, 14, w * 0.64, h * 0.09, h * 0.045), light(colour, 0.55), 0.85)]
 
 
 def round_button(colour, glyph, size=160, pressed=False):
@@ -125,6 +127,15 @@ GLYPHS = {
                                                                  (30, 58, YELLOW))],
     "tint": lambda: [solid(smooth([(50, 10), (80, 56), (50, 90), (20, 56)]), "#7fc8ff", 6, outline=INKY),
                      fill(ellipse(40, 58, 7, 12, 20), WHITE, 0.8)],
+    "album": lambda: g_shape(rrect(10, 18, 80, 66, 10)) +
+    [solid(poly([(18, 76), (40, 44), (56, 64), (66, 52), (82, 76)]), GREEN, 4, outline=INKY),
+     solid(circle(68, 34, 8), YELLOW, 4, outline=INKY)],
+    "language": lambda: g_shape(smooth([(12, 20, "c"), (88, 20, "c"), (88, 66, "c"), (44, 66), (26, 86, "c"),
+                                        (28, 66), (12, 66, "c")])) +
+    [fill(circle(x, 43, 7), INKY) for x in (32, 50, 68)],
+    "calendar": lambda: g_shape(rrect(12, 20, 76, 68, 10)) + [solid(rrect(12, 20, 76, 20, 8), PINK, 5, outline=INKY)] +
+    g_line([(32, 12), (32, 28)], 6) + g_line([(68, 12), (68, 28)], 6) +
+    [solid(star(50, 64, 16), YELLOW, 4, outline=INKY)],
 }
 
 
@@ -696,6 +707,10 @@ ICON_COLOURS = {"close": "#ff5a6a", "back": BLUE, "done": GREEN, "flip": PURPLE,
                 "undo": BLUE, "redo": BLUE, "why": PURPLE}
 
 
+GLYPH_PICTURES = ("album", "back", "calendar", "camera", "contest", "daily", "delete", "design", "edit", "home",
+                  "language", "lock", "play", "plus", "save", "tick", "tint", "reset", "exit")
+
+
 def pictures():
     """Every interface picture: (name, (w, h), shapes)."""
     out = [("panel", (960, 1300), panel(960, 1300)), ("popup", (820, 640), panel(820, 640, border=PURPLE)),
@@ -703,8 +718,8 @@ def pictures():
            ("title_ribbon", (720, 150), [solid(smooth([(20, 30, "c"), (700, 30, "c"), (660, 80), (700, 130, "c"),
                                                        (20, 130, "c"), (60, 80)]), PINK, 7),
                                          fill(rrect(70, 40, 580, 20, 10), light(PINK, 0.4), 0.8)])]
-    for name, (w, h), colour in (("button_wide", (480, 150), PINK), ("button_wide_green", (480, 150), GREEN),
-                                 ("button_wide_blue", (480, 150), BLUE)):
+    for name, (w, h), colour in (("button_wide", (400, 160), PINK), ("button_wide_green", (400, 160), GREEN),
+                                 ("button_wide_blue", (400, 160), BLUE)):
         out += [(name, (w, h), button(w, h, colour)), (name + "_pressed", (w, h), button(w, h, colour, True))]
     out += [("button_round", (160, 160), round_button(PINK, [])),
             ("button_round_pressed", (160, 160), round_button(PINK, [], pressed=True))]
@@ -719,8 +734,13 @@ def pictures():
     out += [("coin", (100, 100), coin(50, 50, 44)), ("gem", (100, 100), gem(50, 50, 44)),
             ("coin_flying", (64, 64), coin(32, 32, 28)), ("sparkle", (120, 120), sparkle())]
     for name in GLYPHS:
-        out.append(("icon_" + name, (160, 160), round_button(ICON_COLOURS[name], GLYPHS[name]())))
-        out.append(("icon_" + name + "_pressed", (160, 160), round_button(ICON_COLOURS[name], GLYPHS[name](), pressed=True)))
+        if name in ICON_COLOURS:
+            out.append(("icon_" + name, (160, 160), round_button(ICON_COLOURS[name], GLYPHS[name]())))
+            out.append(("icon_" + name + "_pressed", (160, 160),
+                        round_button(ICON_COLOURS[name], GLYPHS[name](), pressed=True)))
+    # Glyphs alone: the pictures before buttons' words and on popups.
+    for name in GLYPH_PICTURES:
+        out.append(("glyph_" + name, (100, 100), GLYPHS[name]()))
     for i in range(8):
         out.append(("avatar_%d" % i, (200, 200), avatar(i)))
     out.append(("avatar_empty",) + avatar_empty())

@@ -9,7 +9,7 @@
 
 #include "engine/platform/input.h"
 #include "services/settings.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 
@@ -59,6 +59,7 @@ TEST_F(GrownUpCheckTest, ThreeWrongAnswersShutItForAMinuteEachWithANewQuestion) 
   EXPECT_TRUE(check().locked());
 
   // Opened again within the minute it says so and takes no answer, even the right one.
+  ASSERT_TRUE(Tap("GemPack0"));
   ASSERT_TRUE(Tap("GetGemsWihRealPrice/ConfirmButton"));
   EXPECT_TRUE(Shown("GrownUpCheckPanel"));
   EXPECT_FALSE(Shown("GrownUpAnswerField"));
@@ -76,7 +77,7 @@ TEST_F(GrownUpCheckTest, ThreeWrongAnswersShutItForAMinuteEachWithANewQuestion) 
   EXPECT_FALSE(check().locked());
   Answer(std::to_string(check().answer()));
   EXPECT_FALSE(Shown("GrownUpCheckPanel"));
-  EXPECT_EQ(SavedGems(), 50);
+  EXPECT_TRUE(Shown("StoreSheet"));
 }
 
 TEST_F(GrownUpCheckTest, OnlyTheAnswerInFiguresPasses) {

@@ -1,5 +1,5 @@
 // The shop on the real main menu: coin packs for gems, gem packs behind the
-// grown-up check, and the save file after each.
+// grown-up check and the store, and the save file after each.
 #include "game/economy/shop.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include "game/economy/coins_adder.h"
 #include "game/grownups/grown_up_check.h"
 #include "game/state/tarvin_save_load.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 
@@ -71,19 +71,22 @@ TEST_F(ShopTest, OneGemTooFewBuysNothing) {
   EXPECT_FALSE(Shown("GemsNotEnoughPopup"));
 }
 
-TEST_F(ShopTest, AGemPackNeedsTheGrownUpsAnswer) {
+TEST_F(ShopTest, AGemPackNeedsTheGrownUpsAnswerBeforeTheStore) {
   OpenShop(0);
   ASSERT_TRUE(Tap("GemPack0"));
-  EXPECT_EQ(TextOf("GetGemsWihRealPrice/PriceText"), "2");
+  EXPECT_EQ(TextOf("GetGemsWihRealPrice/PriceText"), "€0.99");
   EXPECT_EQ(TextOf("GetGemsWihRealPrice/GemAmountText"), "50");
   ASSERT_TRUE(Tap("GetGemsWihRealPrice/ConfirmButton"));
   ASSERT_TRUE(Shown("GrownUpCheckPanel"));
   Answer(std::to_string(check().answer() + 1));
   EXPECT_TRUE(Shown("GrownUpCheckPanel"));
-  EXPECT_EQ(SavedGems(), 0);
+  EXPECT_FALSE(Shown("StoreSheet"));
   Answer(std::to_string(check().answer()));
   EXPECT_FALSE(Shown("GrownUpCheckPanel"));
   EXPECT_FALSE(Shown("GetGemsWihRealPrice"));
+  EXPECT_TRUE(Shown("StoreSheet"));
+  ASSERT_TRUE(Tap("StoreBuyButton"));
+  Advance(0.5f);
   EXPECT_EQ(SavedGems(), 50);
   EXPECT_EQ(TextOf("GemsText"), "50");
 }

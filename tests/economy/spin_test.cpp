@@ -8,7 +8,7 @@
 #include "game/contest/reward_script.h"
 #include "game/economy/spin_reward.h"
 #include "services/settings.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 #include <fstream>
 #include <sstream>

@@ -12,7 +12,7 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/state/pref_keys.h"
 #include "game/state/tarvin_save_load.h"
-#include "tests/menus/menu_fixture.h"
+#include "tests/support/menu_fixture.h"
 
 namespace {
 

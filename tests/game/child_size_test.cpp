@@ -1,0 +1,174 @@
+// Every screen at a child's size, in every language: each thing a finger can
+// tap is big enough for a finger, and a child who cannot read yet finds a
+// picture beside the words of every button and popup.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "game/content/language.h"
+#include "scenes/kit.h"
+#include "tests/game/gameplay_fixture.h"
+#include "tests/support/words_on_keys.h"
+
+namespace {
+
+namespace ui = engine::ui;
+using engine::GameObject;
+
+// A child's fingertip on a phone: the smaller side of anything tappable, in
+// canvas units (the 1080-unit canvas is about 7 cm wide).
+constexpr float kSmallestTappable = 120;
+
+struct Size {
+  float w, h;
+};
+
+// What a child sees of a tappable on the canvas: its rect, or the picture
+// fitted inside it when the picture keeps its shape.
+Size CanvasSize(const GameObject& object, engine::platform::Graphics& g) {
+  engine::platform::Quad q = ui::WorldQuad(object);
+  const auto* image = object.GetComponent<ui::Image>();
+  const auto* rect = object.GetComponent<ui::Rect>();
+  if (image && rect && image->preserveAspect && !image->sprite.path.empty()) {
+    const engine::Vec2 n = g.PictureSize(image->sprite.path);
+    if (n.x > 0 && n.y > 0) {
+      const float k = std::min(rect->size.x / n.x, rect->size.y / n.y);
+      const engine::Vec2 c{(rect->left() + rect->right()) / 2, (rect->bottom() + rect->top()) / 2};
+      q = ui::WorldQuad(object, c.x - n.x * k / 2, c.y - n.y * k / 2, c.x + n.x * k / 2,
+                        c.y + n.y * k / 2);
+    }
+  }
+  float l = q.p[0].x, r = l, b = q.p[0].y, t = b;
+  for (const engine::Vec2& p : q.p) {
+    l = std::min(l, p.x), r = std::max(r, p.x), b = std::min(b, p.y), t = std::max(t, p.y);
+  }
+  return {r - l, t - b};
+}
+
+bool TakesTaps(const GameObject& g) {
+  for (size_t i = 0; i < g.componentCount(); ++i)
+    if (auto* h = dynamic_cast<const ui::PointerHandler*>(g.component(i)))
+      if (h->HandlesPress()) return true;
+  return false;
+}
+
+bool IsPicture(const GameObject& g) {
+  auto* image = g.GetComponent<ui::Image>();
+  return image && !image->sprite.empty() && image->color.a > 0.2f;
+}
+
+// The words of an object's labels, its buttons' left out when `withButtons`
+// is false.
+bool CarriesWords(GameObject& g, bool withButtons) {
+  bool words = false;
+  g.Walk([&](GameObject& child) {
+    if (!withButtons && &child != &g && child.parent()->GetComponent<ui::Button>()) return;
+    if (auto* t = child.GetComponent<ui::Text>(); t && testing_support::HasWords(t->text))
+      words = true;
+  });
+  return words;
+}
+
+// A picture in a popup that says what its words say: not its frame, shade
+// or close button, nor the art of a button with words or the picture before
+// them (those say the button's), nor in a popup within it.
+bool HasItsOwnPicture(GameObject& popup) {
+  bool found = false;
+  std::function<void(GameObject&)> look = [&](GameObject& g) {
+    for (size_t i = 0; i < g.childCount(); ++i) {
+      GameObject& c = *g.child(i);
+      if (c.name() == "Shade" || c.name() == "Frame" || c.name() == "CloseButton" ||
+          c.GetComponent<scenes::Popup>())
+        continue;
+      const bool wordButton = c.GetComponent<ui::Button>() && CarriesWords(c, true);
+      const bool buttonsIcon = c.name() == "Icon" && g.GetComponent<ui::Button>();
+      found |= !wordButton && !buttonsIcon && IsPicture(c);
+      look(c);
+    }
+  };
+  look(popup);
+  return found;
+}
+
+class ChildSizeTest : public GamePlayTest {
+ protected:
+  // Runs a check on every screen in every language; the screens of the game
+  // proper are marked busy (they have many buttons and popups).
+  void ForEveryScreen(const std::function<void(const std::string&, bool busy)>& check) {
+    for (const std::string& language : game::Content::Get().strings().languages()) {
+      game::ChooseLanguage(language);
+      for (const char* scene : {"Consent", "Splash", "Loading", "MainMenu"}) {
+        eng().LoadSceneNow(scene);
+        Frames(1);
+        check(scene, std::string(scene) == "MainMenu");
+      }
+      for (int mode : {game::ContestMode, game::DesignMode}) {
+        OpenGamePlay(mode);
+        check(mode == game::ContestMode ? "contest" : "design", true);
+      }
+    }
+  }
+  // Every object of the scene and of the persistent area, shown or hidden.
+  void WalkAll(const std::function<void(GameObject&)>& fn) {
+    root().Walk(fn);
+    eng().persistentRoot().Walk(fn);
+  }
+};
+
+TEST_F(ChildSizeTest, EverythingTappableIsBigEnoughForAFinger) {
+  ForEveryScreen([this](const std::string& screen, bool busy) {
+    int seen = 0;
+    WalkAll([&](GameObject& g) {
+      if (!TakesTaps(g)) return;
+      ++seen;
+      const Size s = CanvasSize(g, platform().graphics());
+      EXPECT_GE(std::min(s.w, s.h), kSmallestTappable)
+          << game::CurrentLanguage() << " " << g.Path() << " is " << s.w << " x " << s.h;
+    });
+    if (busy) {
+      EXPECT_GT(seen, 20) << screen;
+    }
+  });
+}
+
+// A button with words shows a picture before them; a popup or notice with
+// words shows a picture of its own that says the same.
+TEST_F(ChildSizeTest, EveryButtonAndPopupWithWordsShowsAPicture) {
+  ForEveryScreen([this](const std::string& screen, bool busy) {
+    int buttons = 0, popups = 0;
+    WalkAll([&](GameObject& g) {
+      const std::string where = game::CurrentLanguage() + " " + g.Path();
+      if (g.GetComponent<ui::Button>() && CarriesWords(g, true)) {
+        ++buttons;
+        bool picture = false;
+        g.Walk([&](GameObject& c) { picture |= &c != &g && IsPicture(c); });
+        EXPECT_TRUE(picture) << where << ": words without a picture";
+        // A pill's picture comes before its words.
+        GameObject* icon = g.Find("Icon");
+        GameObject* words = g.Find("Text");
+        if (icon && words && icon->parent() == &g && words->parent() == &g) {
+          EXPECT_LT(icon->localPosition.x, words->localPosition.x) << where << ": words first";
+        }
+      }
+      const bool notice = !g.GetComponent<ui::Text>() &&
+                          (g.name().ends_with("Popup") || g.name().ends_with("Notice") ||
+                           g.name().ends_with("Pause"));
+      if ((g.GetComponent<scenes::Popup>() || notice) && CarriesWords(g, false)) {
+        ++popups;
+        EXPECT_TRUE(HasItsOwnPicture(g)) << where << ": words without a picture";
+      }
+    });
+    if (busy) {
+      EXPECT_GT(buttons, 2) << screen;
+      EXPECT_GT(popups, 2) << screen;
+    }
+  });
+}
+
+}  // namespace
