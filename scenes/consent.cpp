@@ -11,34 +11,34 @@ namespace ui = engine::ui;
 namespace {
 
 // Before the consent form: a grown-up is asked for, and a child alone goes
-// on with "Not now". A picture beside each answer for a child who cannot
-// read yet: the lock of the grown-up check, the play arrow of the game.
+// on with "Not now". The kit puts a picture before each answer's words for
+// a child who cannot read yet: the lock of the grown-up check, the play
+// arrow of the game.
 engine::GameObject& AddGrownUpPanel(engine::GameObject& canvas,
                                     engine::Ref<game::ConsentManagementSystem> gate) {
   engine::GameObject& panel =
-      AddPopup(canvas, "ConsentGrownUpPanel", Say("consent.title"), {900, 1000});
-  ui::Text& ask = AddLabel(panel, "ConsentAskText", {0, 150}, {780, 400}, Say("consent.ask"), 48,
+      AddPopup(canvas, "ConsentGrownUpPanel", Say("consent.title"), {900, 1160});
+  // The panel's own picture: the lock a grown-up opens.
+  ui::AddImage(panel, "Picture", {0, 290}, {150, 150}, Art("icon_lock")).acceptsTaps = false;
+  ui::Text& ask = AddLabel(panel, "ConsentAskText", {0, 80}, {780, 240}, Say("consent.ask"), 44,
                            look::kInk, false);
   ask.wrap = true;
   struct Answer {
     const char* name;
     game::Words words;
-    const char* icon;
     const char* art;
     float y;
     void (game::ConsentManagementSystem::*action)();
   };
   const Answer answers[] = {
-      {"ConsentGrownUpButton", Say("consent.grownup"), "icon_lock", "button_wide", -170,
+      {"ConsentGrownUpButton", Say("consent.grownup"), "button_wide", -160,
        &game::ConsentManagementSystem::AskGrownUp},
-      {"ConsentNotNowButton", Say("consent.notnow"), "icon_play", "button_wide_green", -350,
+      {"ConsentNotNowButton", Say("consent.notnow"), "button_wide_green", -410,
        &game::ConsentManagementSystem::NotNow},
   };
   for (const Answer& a : answers) {
-    ui::AddImage(panel, std::string(a.name) + "Icon", {-300, a.y}, {120, 120}, Art(a.icon))
-        .acceptsTaps = false;
     auto action = a.action;
-    AddArtButton(panel, a.name, {80, a.y}, {560, 150}, a.art, a.words, [gate, action] {
+    AddArtButton(panel, a.name, {0, a.y}, {600, 240}, a.art, a.words, [gate, action] {
       if (gate) (gate.get()->*action)();
     });
   }

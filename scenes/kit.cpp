@@ -30,6 +30,7 @@ const std::map<std::string, std::string>& ButtonIcons() {
       {"common.back", "glyph_back"},       {"common.buy", "coin"},
       {"common.ok", "glyph_tick"},         {"common.photo", "glyph_camera"},
       {"common.video", "glyph_play"},      {"common.yes", "glyph_tick"},
+      {"consent.grownup", "glyph_lock"},   {"consent.notnow", "glyph_play"},
       {"contest.no_thanks", "coin"},       {"daily.yay", "glyph_daily"},
       {"design.delete", "glyph_delete"},   {"design.dress", "glyph_design"},
       {"design.rename", "glyph_edit"},     {"design.save", "glyph_save"},

@@ -79,7 +79,7 @@ void ShowForm(Completion done) {
   ui::AddBox(form, "Card", {0, 0}, {940, 1200}, {1.0f, 0.95f, 0.98f, 1});
   const ConsentForm::Texts& texts = FormTexts();
   ui::AddText(form, "Title", {0, 480}, {860, 120}, texts.title, 76, kInk, true);
-  ui::Text& body = ui::AddText(form, "Body", {0, 40}, {840, 680}, texts.body, 44, kInk);
+  ui::Text& body = ui::AddText(form, "Body", {0, 60}, {840, 680}, texts.body, 42, kInk);
   body.wrap = true;
   engine::Ref<GameObject> formRef = &form;
   auto choose = [formRef, done](Choice choice) {
@@ -89,12 +89,12 @@ void ShowForm(Completion done) {
     if (GameObject* f = formRef.get()) engine::Engine::Current().Destroy(*f);
     ServiceQueue::Post([done] { Complete(done, std::nullopt); });
   };
-  // The two answers look alike, side by side: the same size, colour and
-  // words' weight, so that neither is pushed.
+  // The two answers look alike: the same size, colour and words' weight,
+  // so that neither is pushed.
   constexpr Color kAnswer{0.45f, 0.3f, 0.6f, 1};
-  ui::AddButton(form, "ConsentAcceptButton", {-225, -390}, {420, 150}, kAnswer, texts.accept)
+  ui::AddButton(form, "ConsentAcceptButton", {0, -350}, {780, 130}, kAnswer, texts.accept)
       .AddListener([choose] { choose(Choice::Accepted); });
-  ui::AddButton(form, "ConsentDeclineButton", {225, -390}, {420, 150}, kAnswer, texts.decline)
+  ui::AddButton(form, "ConsentDeclineButton", {0, -510}, {780, 130}, kAnswer, texts.decline)
       .AddListener([choose] { choose(Choice::Declined); });
 }
 

@@ -48,10 +48,10 @@ enum class AdsStatus : int32_t { NotLoaded = 0, Loading = 1, Loaded = 2, NoInven
 // | `CategoryChange` | DressUp::ShowInterstitial: every third category, in    | never      |
 // |                  | the middle of dressing                                 |            |
 // | `GameplayScreen` | ButtonScript::ShowInterstitial: the contest's start,   | never      |
-// |                  | its popups, the spin and picture panels, the archive   |            |
-// |                  | panel opened or closed                                 |            |
-// | `Archive`        | ArchivesClone::ShowInterstitial: renaming or deleting  | never      |
-// |                  | a kept look                                            |            |
+// |                  | its popups, the spin and picture panels                |            |
+// | `Archive`        | ArchivesClone::ShowInterstitial (renaming or deleting  | never      |
+// |                  | a kept look) and ArchivePanels (keeping a look, the    |            |
+// |                  | archive panel opened or closed)                        |            |
 //
 // The pacing screen itself (InterAd_Calling) asks for nothing: it is the
 // pause before an interstitial that was allowed.
