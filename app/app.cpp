@@ -13,9 +13,14 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/host.h"
 #include "engine/platform/picture.h"
+#include "engine/storage/appended_file.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/store_writer.h"
+#include "game/content/language.h"
+#include "game/state/pref_keys.h"
+#include "scenes/kit.h"
 #include "scenes/scenes.h"
 
 namespace app {
@@ -38,13 +43,24 @@ void ApplyEnvironment(const Options& options) {
 }
 
 App::App(const Options& options) : options_(options), started_(std::chrono::steady_clock::now()) {
-  engine::OpenLogFile(engine::storage::DataFolder() / "dressup.log");
+  folderLock_ = std::make_unique<engine::storage::DataFolderLock>(engine::storage::DataFolder());
+  if (folderLock_->state() == engine::storage::DataFolderLock::State::Taken) {
+    alreadyOpen_ = true;
+    return;
+  }
+  engine::storage::OpenLogFile(engine::storage::DataFolder() / "dressup.log");
   // A web page keeps the data folder in memory: every change is copied to the
   // page's persistent storage.
   engine::storage::SetFileChangeListener(engine::platform::PersistData);
   engine::platform::PlatformOptions po;
   po.headless = options_.headless;
+  auto& prefs = engine::storage::Preferences::Shared();
+  po.fullscreen = prefs.GetInt(game::PrefKeys::Fullscreen) == 1;
   platform_ = std::make_unique<engine::platform::Platform>(po);
+  // F11 and Alt+Return: the next start opens as this one was left.
+  platform_->SetFullscreenListener([](bool on) {
+    engine::storage::Preferences::Shared().SetInt(game::PrefKeys::Fullscreen, on ? 1 : 0);
+  });
   if (!options_.frameTimes.empty()) {
     platform_->SetDrawEveryFrame(true);
     frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w");
@@ -65,6 +81,7 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
               std::to_string(seed_));
   engine::Log("Assets in " + engine::platform::AssetsDir().string());
   ui_ = std::make_unique<engine::ui::UiSystem>(*engine_, *platform_);
+  ui_->focusRing().color = scenes::look::kInk;
   scenes::RegisterAll(*engine_);
   engine_->LoadSceneNow(0);
   lastFrame_ = std::chrono::steady_clock::now();
@@ -78,7 +95,7 @@ App::~App() {
   engine::storage::WaitForStoreWrites();  // quitting: the last save reaches the disk
   platform_.reset();
   if (frameTimes_) std::fclose(frameTimes_);
-  engine::CloseLogFile();
+  engine::storage::CloseLogFile();
 }
 
 bool App::quitting() const {
@@ -87,6 +104,14 @@ bool App::quitting() const {
 
 void App::Frame() {
   platform_->PumpEvents();
+  if (platform_->paused()) {
+    // Out of focus or out of sight: the game stands still (the platform has
+    // paused the sound) and comes back where it was.
+    lastFrame_ = std::chrono::steady_clock::now();
+    platform_->RedrawIfSpoiled();
+    platform_->WaitForNextFrame();
+    return;
+  }
   // Scripts and headless play step fixed sixtieths; a window follows the clock.
   float dt = kStep;
   auto now = std::chrono::steady_clock::now();
@@ -152,7 +177,18 @@ bool App::Screenshot(const std::filesystem::path& file) {
   return engine::platform::SavePng(platform_->Capture(), file);
 }
 
+int App::RefuseSecondCopy() const {
+  const std::string language =
+      game::LanguageWithoutStores(engine::storage::DataFolder() / "prefs.json");
+  const std::string text = game::Say("app.already_open").Text(language);
+  std::fprintf(stderr, "dressup: %s\n", text.c_str());
+  if (!options_.headless)
+    engine::platform::ShowMessage(game::Say("game.title").Text(language), text);
+  return kAlreadyOpenExitCode;
+}
+
 int App::Run() {
+  if (alreadyOpen_) return RefuseSecondCopy();
   if (!options_.script.empty()) {
     script_ = std::make_unique<ScriptDriver>(*this);
     if (!script_->Start(options_.script)) {
@@ -211,9 +247,10 @@ int App::RunMonkey() {
   std::string scenes;
   for (const auto& s : r.scenes) scenes += (scenes.empty() ? "" : ", ") + s;
   std::printf(
-      "monkey: seed %u, %ld actions (%ld taps, %ld drags, %ld typed, %ld waits) in %s; resident "
+      "monkey: seed %u, %ld actions (%ld taps, %ld drags, %ld typed, %ld keys, %ld waits) in %s; "
+      "resident "
       "memory %.1f MB at the start, %.1f MB at the end, %.1f MB at most\n",
-      seed_, r.actions, r.taps, r.drags, r.typed, r.waits, scenes.c_str(),
+      seed_, r.actions, r.taps, r.drags, r.typed, r.keys, r.waits, scenes.c_str(),
       r.residentStartKb / 1024.0, r.residentEndKb / 1024.0, r.residentPeakKb / 1024.0);
   return r.actions == options_.monkey ? 0 : 1;
 }

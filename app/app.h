@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/data_folder_lock.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
@@ -20,9 +21,13 @@ class ScriptDriver;
 class App {
  public:
   static constexpr float kStep = 1.0f / 60.0f;
+  // The exit code of a copy started while another runs on the same data folder.
+  static constexpr int kAlreadyOpenExitCode = 4;
 
   // Options must have been applied to the environment (ApplyEnvironment)
-  // before anything reads the data folder.
+  // before anything reads the data folder. A copy that finds another running
+  // on its data folder builds nothing and writes nothing: Run() then tells
+  // the player and returns kAlreadyOpenExitCode.
   explicit App(const Options& options);
   ~App();
 
@@ -38,9 +43,11 @@ class App {
 
   engine::Engine& engine() { return *engine_; }
   engine::platform::Platform& platform() { return *platform_; }
+  engine::ui::UiSystem& ui() { return *ui_; }
   bool quitting() const;
 
  private:
+  int RefuseSecondCopy() const;
   int RunHeadlessDemo();
   // One turn of the main loop: a slice of the script, or one frame of play.
   // False when the loop is to end.
@@ -55,6 +62,8 @@ class App {
   void PrintTimes() const;
 
   Options options_;
+  std::unique_ptr<engine::storage::DataFolderLock> folderLock_;
+  bool alreadyOpen_ = false;
   uint32_t seed_ = 0;
   std::chrono::steady_clock::time_point started_;
   std::unique_ptr<engine::platform::Platform> platform_;

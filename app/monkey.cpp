@@ -75,6 +75,7 @@ MonkeyReport Monkey::Play(long actions, long reportEvery) {
     bool done = roll < 60   ? TapSomething()
                 : roll < 75 ? DragSomething()
                 : roll < 80 ? TypeSomething()
+                : roll < 90 ? PressSomething()
                             : false;
     if (!done) Wait();
     ++report_.actions;
@@ -137,6 +138,25 @@ bool Monkey::TypeSomething() {
   type.text = kWords[std::uniform_int_distribution<size_t>(0, std::size(kWords) - 1)(random_)];
   if (driver_.Execute(type)) return false;
   ++report_.typed;
+  return true;
+}
+
+bool Monkey::PressSomething() {
+  using engine::platform::kKeyNames, engine::platform::kPadButtonNames;
+  ScriptCommand press;
+  const bool pad = std::uniform_int_distribution<int>(0, 1)(random_) == 1;
+  press.kind = pad ? ScriptCommand::Kind::Pad : ScriptCommand::Kind::Key;
+  press.text =
+      pad ? kPadButtonNames[std::uniform_int_distribution<size_t>(
+                0, std::size(kPadButtonNames) - 1)(random_)]
+          : kKeyNames[std::uniform_int_distribution<size_t>(0, std::size(kKeyNames) - 1)(random_)];
+  // Never a key that would tap the button that quits.
+  const bool taps =
+      press.text == "Return" || press.text == "Enter" || press.text == "Space" || press.text == "A";
+  if (GameObject* ring = app_.ui().focusRing().focused(); taps && ring && EndsTheGame(*ring))
+    return false;
+  if (driver_.Execute(press)) return false;
+  ++report_.keys;
   return true;
 }
 

@@ -13,15 +13,16 @@ class App;
 
 // What a monkey run did, and the resident memory at its start and end.
 struct MonkeyReport {
-  long actions = 0, taps = 0, drags = 0, typed = 0, waits = 0;
+  long actions = 0, taps = 0, drags = 0, typed = 0, keys = 0, waits = 0;
   std::set<std::string> scenes;  // every scene it played in
   long residentStartKb = 0, residentEndKb = 0, residentPeakKb = 0;
 };
 
 // A random player for soak runs, seeded: at each action it taps one of the
 // shown objects that take taps, drags a shown scroll view or slider, types
-// into the focused field, or waits, all through the platform's pointer
-// events as a child's finger would. It never confirms quitting, so that a
+// into the focused field, presses a key or a gamepad button, or waits, all
+// through the platform's events as a child's finger, keyboard or gamepad
+// would. It never confirms quitting, so that a
 // run plays all its actions.
 class Monkey {
  public:
@@ -34,6 +35,7 @@ class Monkey {
   bool TapSomething();
   bool DragSomething();
   bool TypeSomething();
+  bool PressSomething();
   void Wait();
   engine::GameObject* Pick(const std::vector<engine::GameObject*>& objects);
 

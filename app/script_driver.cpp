@@ -40,26 +40,8 @@ std::optional<std::string> ShownText(GameObject& g) {
   return std::nullopt;
 }
 
-// The canvas box of an object's rect (its corners' extent).
-engine::ui::ClipBox CanvasBox(const GameObject& g) {
-  engine::platform::Quad q = engine::ui::WorldQuad(g);
-  engine::ui::ClipBox box{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
-  for (const Vec2& p : q.p) {
-    box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
-    box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
-  }
-  return box;
-}
-
-// The nearest scroll view that holds the object in its content.
-engine::ui::ScrollView* EnclosingScrollView(GameObject& object) {
-  for (GameObject* g = object.parent(); g; g = g->parent())
-    if (auto* view = g->GetComponent<engine::ui::ScrollView>())
-      if (GameObject* content = view->content.get();
-          content && (&object == content || object.IsDescendantOf(*content)))
-        return view;
-  return nullptr;
-}
+using engine::ui::CanvasBox;
+using engine::ui::EnclosingScrollView;
 
 // Whether the object takes taps or drags: a widget that handles the pointer.
 bool Handles(const GameObject& g) {
@@ -173,6 +155,14 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
     case Kind::Type:
       if (!engine::ui::InputField::Focused()) return "no input field has the focus: tap one first";
       app_.platform().Inject(InputEvent::Typed(c.text));
+      app_.Frame();
+      return std::nullopt;
+    case Kind::Key:
+    case Kind::Pad:
+      // Through the device's own events, as a keyboard or a gamepad gives them.
+      if (c.kind == Kind::Key ? !app_.platform().PressKey(c.text)
+                              : !app_.platform().PressPadButton(c.text))
+        return "there is no " + std::string(c.kind == Kind::Key ? "key" : "button") + " " + c.text;
       app_.Frame();
       return std::nullopt;
     case Kind::Expect:
@@ -290,7 +280,13 @@ std::optional<std::string> ScriptDriver::Drag(const ScriptCommand& c) {
 std::optional<std::string> ScriptDriver::Expect(const ScriptCommand& c) {
   if (c.shown) {
     std::string why;
-    if (!FindShown(c.target, why)) return "expected \"" + c.target + "\" shown: " + why;
+    GameObject* g = FindShown(c.target, why);
+    if (!g) return "expected \"" + c.target + "\" shown: " + why;
+    if (c.focused && app_.ui().focusRing().focused() != g) {
+      GameObject* ring = app_.ui().focusRing().focused();
+      return "expected " + g->Path() + " in the focus ring, " +
+             (ring ? "it is round " + ring->Path() : std::string("it shows nowhere"));
+    }
     return std::nullopt;
   }
   auto shown = app_.engine().FindAll(c.target, false);
@@ -331,13 +327,14 @@ std::optional<std::string> ScriptDriver::List(const std::string& target) {
     root->Walk([&](GameObject& g) {
       if (!g.activeInHierarchy() || !Handles(g)) return;
       std::string note;
+      if (&g == app_.ui().focusRing().focused()) note = "  (in the focus ring)";
       engine::ui::ScrollView* view = EnclosingScrollView(g);
       if (view && !CanvasBox(view->gameObject()).Contains(engine::ui::WorldCenter(g)))
-        note = "  (outside its scroll view: a tap scrolls to it)";
+        note += "  (outside its scroll view: a tap scrolls to it)";
       else if (std::string why; auto point = engine::ui::TapPoint(app_.engine(), g, why))
-        note = "  at " + Format(*point);
+        note += "  at " + Format(*point);
       else
-        note = "  (" + why + ")";
+        note += "  (" + why + ")";
       std::printf("  %s%s\n", g.Path().c_str(), note.c_str());
     });
   return std::nullopt;

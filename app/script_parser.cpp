@@ -1,7 +1,11 @@
 #include "app/script_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
+
+#include "engine/platform/input.h"
 
 namespace app {
 namespace {
@@ -54,7 +58,7 @@ ParsedLine Give(ScriptCommand c) {
 }  // namespace
 
 const char* ScriptCommandNames() {
-  return "wait, tap, drag, type, expect, expect-text, list, screenshot, quit";
+  return "wait, tap, drag, type, key, pad, expect, expect-text, list, screenshot, quit";
 }
 
 ParsedLine ParseScriptLine(std::string_view raw) {
@@ -106,17 +110,32 @@ ParsedLine ParseScriptLine(std::string_view raw) {
     c.text = args;
     return Give(c);
   }
+  if (command == "key" || command == "pad") {
+    const bool key = command == "key";
+    const std::span<const std::string_view> names =
+        key ? std::span<const std::string_view>(engine::platform::kKeyNames)
+            : std::span<const std::string_view>(engine::platform::kPadButtonNames);
+    if (std::find(names.begin(), names.end(), args) == names.end()) {
+      std::string known;
+      for (std::string_view name : names) known += (known.empty() ? "" : ", ") + std::string(name);
+      return Fail(command + " needs one of " + known + ", not \"" + std::string(args) + "\"");
+    }
+    c.kind = key ? Kind::Key : Kind::Pad;
+    c.text = args;
+    return Give(c);
+  }
   if (command == "expect") {
     // The state is the last word; the name before it may hold spaces.
     size_t sp = args.find_last_of(" \t");
     std::string_view target =
         sp == std::string_view::npos ? std::string_view() : Trim(args.substr(0, sp));
     std::string_view state = sp == std::string_view::npos ? args : args.substr(sp + 1);
-    if (target.empty() || (state != "shown" && state != "hidden"))
-      return Fail("expect needs an object and \"shown\" or \"hidden\"");
+    if (target.empty() || (state != "shown" && state != "hidden" && state != "focused"))
+      return Fail("expect needs an object and \"shown\", \"hidden\" or \"focused\"");
     c.kind = Kind::Expect;
     c.target = target;
-    c.shown = state == "shown";
+    c.shown = state != "hidden";
+    c.focused = state == "focused";
     return Give(c);
   }
   if (command == "expect-text") {

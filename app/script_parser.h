@@ -12,20 +12,23 @@ namespace app {
 //   drag NAME_OR_PATH DX DY [SECONDS]    press there, move by (DX, DY) canvas
 //                                        units over SECONDS (default 0.3), release
 //   type TEXT                            type into the focused input field
-//   expect NAME_OR_PATH shown|hidden
+//   key NAME                             press a key (kKeyNames: Escape, Tab, ...)
+//   pad BUTTON                           press a gamepad button (kPadButtonNames)
+//   expect NAME_OR_PATH shown|hidden|focused   (focused: in the keyboard's ring)
 //   expect-text NAME_OR_PATH TEXT
 //   list [NAME_OR_PATH]                  print the shown, tappable objects
 //   screenshot FILE                      write the screen as PNG
 //   quit                                 stop here
 // Blank lines and lines starting with '#' are skipped.
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Drag, Type, Expect, ExpectText, List, Screenshot, Quit };
+  enum class Kind { Wait, Tap, Drag, Type, Key, Pad, Expect, ExpectText, List, Screenshot, Quit };
   Kind kind = Kind::Quit;
   std::string target;    // the object (tap, drag, expect, expect-text, list)
-  std::string text;      // type, expect-text; the file of screenshot
+  std::string text;      // type, expect-text; the file of screenshot; the key or button
   double seconds = 0;    // wait, drag
   float dx = 0, dy = 0;  // drag
   bool shown = true;     // expect
+  bool focused = false;  // expect ... focused
 };
 
 // What a line says: a command, nothing (blank or comment), or why it cannot

@@ -70,6 +70,33 @@ game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
   return drawing;
 }
 
+// A question before what cannot be undone: the saved look it is about, the
+// question, the button that does it and a green one that keeps the look as
+// it is (the close button keeps it too). Returns the popup (hidden).
+struct ConfirmPopup {
+  GameObject* popup = nullptr;
+  game::ArchivesDressing* preview = nullptr;
+};
+ConfirmPopup AddConfirmPopup(GameObject& canvas, const std::string& name,
+                             const game::Words& question, const std::string& confirmArt,
+                             const game::Words& confirmWords, std::function<void()> confirm) {
+  GameObject& popup = AddPopup(canvas, name, "", {820, 1100});
+  GameObject& look = ui::AddRectObject(popup, "Preview", {0, 170}, {320, 569});
+  game::ArchivesDressing& preview = AddSavedDoll(look, 320, 0);
+  preview.isPopup = true;
+  AddLabel(popup, "QuestionText", {0, -220}, {720, 100}, question, 60);
+  Ref<GameObject> p(&popup);
+  auto keep = [p] {
+    if (p) p->SetActive(false);
+  };
+  AddArtButton(popup, "ConfirmButton", {-190, -400}, {340, 150}, confirmArt, confirmWords,
+               std::move(confirm), engine::Color::White());
+  AddArtButton(popup, "KeepButton", {190, -400}, {340, 150}, "button_wide_green",
+               Say("design.keep_it"), keep, engine::Color::White());
+  AddCloseButton(popup, keep);
+  return {&popup, &preview};
+}
+
 // The picture panel: keep the look, photograph it, see the album, go back.
 void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
                        Ref<ArchivesClone> list, Ref<GameObject> album) {
@@ -110,6 +137,12 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
     if (s) s->offPictureTakingPanel();
   });
   screen.pictureTakingPanel = &panel;
+  ConfirmPopup replace = AddConfirmPopup(canvas, "ReplaceConfirmPopup", Say("design.replace_ask"),
+                                         "button_wide", Say("design.replace"), [a] {
+                                           if (a) a->ConfirmReplace();
+                                         });
+  archive.replaceConfirmPopUp = replace.popup;
+  archive.replacePreview = replace.preview;
 }
 
 // The entry template: a button showing a small saved doll and its name.
@@ -152,12 +185,24 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& ar
                [a] {
                  if (a) a->ArchivesPanel(1);
                });
+  // Deleting cannot be undone: the red button asks first.
+  ConfirmPopup remove = AddConfirmPopup(canvas, "DeleteConfirmPopup", Say("design.delete_ask"),
+                                        "button_wide_red", Say("design.delete"), nullptr);
+  Ref<GameObject> ask(remove.popup);
+  Ref<game::ArchivesDressing> askPreview(remove.preview);
+  remove.popup->Find("ConfirmButton")->GetComponent<ui::Button>()->AddListener([l, ask] {
+    if (ask) ask->SetActive(false);
+    if (l) l->archiveDelete();
+  });
   AddArtButton(
-      popup, "DeleteButton", {-195, -590}, {360, 130}, "button_wide_blue", Say("design.delete"),
-      [l] {
-        if (l) l->archiveDelete();
+      popup, "DeleteButton", {-195, -590}, {360, 130}, "button_wide_red", Say("design.delete"),
+      [l, ask, askPreview] {
+        game::GameManager* context = l ? l->manager.get() : nullptr;
+        if (!context || !ask) return;
+        if (askPreview) askPreview->SetDressing(context->deleteIndex);
+        ask->SetActive(true);
       },
-      look::kPurple);
+      engine::Color::White());
   AddArtButton(
       popup, "PhotoButton", {195, -590}, {360, 130}, "button_wide_blue", Say("common.photo"),
       [l] {
@@ -325,8 +370,15 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   GameObject& notSaved =
       AddPopup(canvas, "PictureNotSavedPopup", Say("picture.not_saved"), {820, 520});
   AddPicture(notSaved, "Picture", {0, 40}, 130, "glyph_camera");
-  AddLabel(notSaved, "Text", {0, -130}, {680, 150}, Say("picture.ask"), 44, look::kInk, false)
-      .wrap = true;
+  ui::Text& ask =
+      AddLabel(notSaved, "Text", {0, -130}, {680, 150}, Say("picture.ask"), 44, look::kInk, false);
+  ask.wrap = true;
+  camera.askText = &ask.gameObject();
+  ui::Text& noRoom = AddLabel(notSaved, "NoRoomText", {0, -130}, {680, 150}, Say("picture.no_room"),
+                              44, look::kInk, false);
+  noRoom.wrap = true;
+  noRoom.gameObject().SetActive(false);
+  camera.noRoomText = &noRoom.gameObject();
   Ref<GameObject> n(&notSaved);
   AddCloseButton(notSaved, [n] {
     if (n) n->SetActive(false);

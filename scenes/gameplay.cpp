@@ -329,12 +329,14 @@ void BuildButtonBar(GameObject& canvas, const GamePlayControllers& k) {
         if (s) s->SpinPanel(game::OpenPanel);
       },
       look::kPurple);
+  // Escape goes home from dressing too.
   AddArtButton(
       buttons, "HomeButton", {0, 880}, {130, 130}, "icon_home", "",
       [s] {
         if (s) s->NextScene("MainMenu");
       },
-      look::kPurple);
+      look::kPurple)
+      .back = true;
   BuildTints(buttons, screen);
 }
 
@@ -351,7 +353,8 @@ void BuildSubmitPopup(GameObject& canvas, ButtonScript& screen) {
       [s] {
         if (s) s->Retry(ButtonScript::BackToDressing);
       },
-      look::kPurple);
+      look::kPurple)
+      .back = true;
   screen.submitPopUp = &submit;
 }
 

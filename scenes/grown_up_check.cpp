@@ -1,6 +1,7 @@
 #include "game/grownups/grown_up_check.h"
 
 #include "engine/ui/builders.h"
+#include "game/grownups/usage_log.h"
 #include "scenes/kit.h"
 #include "scenes/parts/text_field.h"
 #include "scenes/scenes.h"
@@ -11,6 +12,7 @@ using engine::GameObject;
 using engine::Ref;
 
 void AddGrownUpCheck(GameObject& root) {
+  if (!game::UsageLog::Instance) root.AddChild("UsageLog").AddComponent<game::UsageLog>();
   if (game::GrownUpCheck::Instance) return;  // the one of an earlier scene serves
   GameObject& holder = root.AddChild("GrownUpCheck");
   auto& check = holder.AddComponent<game::GrownUpCheck>();

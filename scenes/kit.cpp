@@ -33,11 +33,13 @@ const std::map<std::string, std::string>& ButtonIcons() {
       {"consent.grownup", "glyph_lock"},   {"consent.notnow", "glyph_play"},
       {"contest.no_thanks", "coin"},       {"daily.yay", "glyph_daily"},
       {"design.delete", "glyph_delete"},   {"design.dress", "glyph_design"},
+      {"design.keep_it", "glyph_tick"},    {"design.replace", "glyph_save"},
       {"design.rename", "glyph_edit"},     {"design.save", "glyph_save"},
       {"language.name", "glyph_language"}, {"menu.contest", "glyph_contest"},
       {"menu.design", "glyph_design"},     {"play.go", "glyph_contest"},
       {"profile.edit", "glyph_edit"},      {"profile.next", "glyph_tick"},
       {"settings.home", "glyph_home"},     {"shop.ask", "glyph_lock"},
+      {"settings.grownups", "glyph_lock"}, {"corner.privacy_button", "glyph_edit"},
       {"spin.claim", "glyph_daily"},       {"spin.watch", "glyph_play"}};
   return icons;
 }
@@ -152,8 +154,11 @@ GameObject& AddPopup(GameObject& parent, const std::string& name, const game::Wo
 
 ui::Button& AddCloseButton(GameObject& popup, std::function<void()> action) {
   Vec2 size = popup.GetComponent<ui::Rect>()->size;
-  return AddArtButton(popup, "CloseButton", {size.x / 2 - 40, size.y / 2 - 40}, {120, 120},
-                      "icon_close", "", std::move(action), {0.9f, 0.3f, 0.4f, 1});
+  ui::Button& close =
+      AddArtButton(popup, "CloseButton", {size.x / 2 - 40, size.y / 2 - 40}, {120, 120},
+                   "icon_close", "", std::move(action), {0.9f, 0.3f, 0.4f, 1});
+  close.back = true;
+  return close;
 }
 
 ui::Image& AddPicture(GameObject& parent, const std::string& name, Vec2 at, float side,

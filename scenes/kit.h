@@ -97,7 +97,8 @@ class Popup : public engine::Component {
 engine::GameObject& AddPopup(engine::GameObject& parent, const std::string& name,
                              const game::Words& title, engine::Vec2 panelSize,
                              const std::string& panelArt = "panel", engine::Vec2 offset = {0, 0});
-// The round close button at the panel's top-right corner.
+// The round close button at the panel's top-right corner; Escape and the
+// back key tap it while its panel is the top one.
 engine::ui::Button& AddCloseButton(engine::GameObject& popup, std::function<void()> action);
 
 // A picture that takes no taps and keeps its shape: what a popup's words

@@ -92,12 +92,14 @@ void BuildMainMenu(GameObject& root) {
   };
   for (const Entry& e : entries) {
     auto panel = e.panel;
-    AddArtButton(
+    ui::Button& open = AddArtButton(
         buttons, e.button, {e.x, e.y}, {150, 150}, e.art, "",
         [m, panel] {
           if (m) (m.get()->*panel)(game::OpenPanel);
         },
         look::kPurple);
+    // Escape on the menu itself asks whether to leave.
+    open.back = e.panel == &MainMenuManager::ExitPanel;
     if (e.build) {
       menu.*e.field = &e.build(canvas, controllers);
       continue;

@@ -20,8 +20,9 @@ void BuildGamePlay(engine::GameObject& root);
 // The note that a save did not reach the disk, kept over every screen; the
 // first scene adds it.
 void AddSaveNotice(engine::GameObject& root);
-// The grown-up check (game::GrownUpCheck), kept over every screen: each scene
-// adds it, and the first one built serves the whole run.
+// The grown-up check (game::GrownUpCheck), kept over every screen, and the
+// log of the game's use that the grown-ups' corner shows (game::UsageLog):
+// each scene adds them, and the first ones built serve the whole run.
 void AddGrownUpCheck(engine::GameObject& root);
 
 }  // namespace scenes

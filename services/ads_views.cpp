@@ -168,6 +168,7 @@ GameObject& DrawFullScreen(ViewKind kind, bool personalised, std::function<void(
   ui::Button& close =
       ui::AddButton(view, "AdvertCloseButton", {370, 800}, {150, 150}, {0.3f, 0.3f, 0.35f, 1}, "X");
   close.AddListener(std::move(onClose));
+  close.back = true;  // the back key closes an advert once its close button shows
 
   const AdsSettings& settings = Settings().ads;
   auto& countdown = view.AddComponent<AdvertCountdown>();

@@ -2,13 +2,14 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/storage/appended_file.h"
 #include "engine/storage/data_folder.h"
 #include "services/service_queue.h"
 #include "services/settings.h"
@@ -86,10 +87,15 @@ std::filesystem::path EventsFile() {
 
 void LogEvent(const std::string& name) {
   nlohmann::ordered_json line{{"time", UtcNowWithMilliseconds()}, {"name", name}};
-  std::ofstream out(EventsFile(), std::ios::app | std::ios::binary);
-  out << line.dump() << '\n';
-  out.flush();
-  if (!out) engine::Log("Analytics: the event " + name + " could not be written");
+  // The file stays open from event to event while the data folder stays the same.
+  static std::mutex mutex;
+  static std::unique_ptr<engine::storage::AppendedFile> events;
+  std::lock_guard lock(mutex);
+  const std::filesystem::path file = EventsFile();
+  if (!events || events->file() != file)
+    events = std::make_unique<engine::storage::AppendedFile>(file);
+  if (!events->Append(line.dump() + "\n"))
+    engine::Log("Analytics: the event " + name + " could not be written: " + events->problem());
 }
 
 }  // namespace services::analytics

@@ -7,6 +7,7 @@
 #include "engine/platform/network.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/json_text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "services/per_engine.h"
@@ -24,12 +25,13 @@ std::filesystem::path ChoiceFile() {
   return engine::storage::DataFolder() / "consent.json";
 }
 
-Choice ReadChoice() {
-  auto text = engine::storage::ReadWholeFile(ChoiceFile());
-  if (!text) return Choice::None;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
-  if (j.is_object() && j.contains("choice") && j["choice"].is_string()) {
-    std::string c = j["choice"].get<std::string>();
+}  // namespace
+
+Choice ChoiceFromFile() {
+  auto j = engine::storage::ReadJsonObjectFile(ChoiceFile());
+  if (!j) return Choice::None;
+  if (auto it = j->find("choice"); it != j->end() && it->is_string()) {
+    const std::string& c = it->get_ref<const std::string&>();
     if (c == "accepted") return Choice::Accepted;
     if (c == "declined") return Choice::Declined;
   }
@@ -37,8 +39,10 @@ Choice ReadChoice() {
   return Choice::None;
 }
 
+namespace {
+
 struct ConsentState {
-  Choice choice = ReadChoice();
+  Choice choice = ChoiceFromFile();
   ConsentStatus status = ConsentStatus::Unknown;
   bool underAge = false;
   bool formShowing = false;

@@ -22,6 +22,9 @@ struct ConsentRequestParameters {
 
 enum class ConsentStatus { Unknown, NotRequired, Required, Obtained };
 enum class Choice { None, Accepted, Declined };
+// The choice kept in consent.json (read once per run); None when there is
+// none or the file cannot be used.
+Choice ChoiceFromFile();
 
 using Completion = std::function<void(std::optional<FormError>)>;
 

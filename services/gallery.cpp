@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -57,46 +58,56 @@ std::optional<fs::path> FreeName(const fs::path& folder, const std::string& file
   return std::nullopt;
 }
 
+// A failure that more room on the disk would mend.
+bool NoRoom(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
 }  // namespace
 
 fs::path Gallery::AlbumFolder(const std::string& album) {
   return engine::storage::PicturesFolder() / album;
 }
 
-std::optional<fs::path> Gallery::SaveImageToGallery(const Picture& picture,
-                                                    const std::string& album,
-                                                    const std::string& fileName) {
+Gallery::Saved Gallery::SaveImageToGallery(const Picture& picture, const std::string& album,
+                                           const std::string& fileName) {
   const char* permission = RuntimePermissions::kWriteStorage;
   if (!RuntimePermissions::HasPermission(permission))
     RuntimePermissions::RequestPermission(permission);
   if (!RuntimePermissions::HasPermission(permission)) {
     engine::Log("Gallery: the storage permission is refused; " + fileName + " was not saved");
-    return std::nullopt;
+    return {};
   }
   if (!IsPlainName(album) || !IsPlainName(fileName)) {
     engine::Log("Gallery: \"" + album + "\" / \"" + fileName +
                 "\" is not a plain album and file name; nothing saved");
-    return std::nullopt;
+    return {};
   }
   const fs::path folder = AlbumFolder(album);
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
     engine::Log("Gallery: cannot create the album " + folder.string() + ": " + ec.message());
-    return std::nullopt;
+    return {std::nullopt, NoRoom(ec.value())};
   }
+  engine::storage::RemoveStaleTemporariesIn(folder);
   auto bytes = engine::platform::EncodePng(picture);
-  if (!bytes) return std::nullopt;
+  if (!bytes) return {};
   auto target = FreeName(folder, fileName);
   if (!target) {
     engine::Log("Gallery: no free name for " + fileName + " in " + folder.string());
-    return std::nullopt;
+    return {};
   }
-  if (!engine::storage::WriteFileAtomically(*target, *bytes)) return std::nullopt;
-  return target;
+  int error = 0;
+  if (!engine::storage::WriteFileAtomically(*target, *bytes, &error))
+    return {std::nullopt, NoRoom(error)};
+  return {target, false};
 }
 
 std::vector<fs::path> Gallery::ListPictures(const fs::path& folder) {
+  // A photograph whose writer was killed left its temporary file behind.
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) engine::storage::RemoveStaleTemporariesIn(folder);
   return FilesWithExtensions(folder, {".png"});
 }
 

@@ -18,17 +18,22 @@ class Gallery {
 
   static std::filesystem::path AlbumFolder(const std::string& album);
 
+  // What a save into the gallery came to.
+  struct Saved {
+    std::optional<std::filesystem::path> file;  // the saved file's full path
+    bool noRoom = false;                        // nothing saved because the pictures' disk is full
+  };
   // Saves the picture as PNG into the album under `fileName` (which ends in
   // ".png"), asking for the storage permission first. A name already taken
   // gets "_2", "_3", ... before its extension, so no picture is overwritten;
-  // the file is written to a temporary file and renamed into place. Returns
-  // the saved file's full path, or nullopt (logged) when nothing was saved.
-  static std::optional<std::filesystem::path> SaveImageToGallery(
-      const engine::platform::Picture& picture, const std::string& album,
-      const std::string& fileName);
+  // the file is written to a temporary file and renamed into place. No file
+  // (logged) when nothing was saved.
+  static Saved SaveImageToGallery(const engine::platform::Picture& picture,
+                                  const std::string& album, const std::string& fileName);
 
   // The PNG files of one folder (not its subfolders), sorted by name. Empty
-  // when the folder is missing or cannot be listed.
+  // when the folder is missing or cannot be listed. The temporary files of
+  // writers that are gone are removed first.
   static std::vector<std::filesystem::path> ListPictures(const std::filesystem::path& folder);
 
   // Reads an image file with at most maxSize pixels on its longer side; its

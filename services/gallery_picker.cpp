@@ -81,6 +81,7 @@ GalleryPicker& ShowGalleryPicker(GameObject& parent, std::vector<std::filesystem
         false;
 
   ui::Button& cancel = ui::AddButton(root, "CloseButton", {0, -700}, {480, 130}, kCancel, "Cancel");
+  cancel.back = true;
   cancel.AddListener([self] {
     if (self) self->Finish(std::nullopt);
   });

@@ -1,10 +1,13 @@
 #include "services/settings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/json_text.h"
 #include "services/per_engine.h"
 
 namespace services {
@@ -39,6 +42,25 @@ void Read(const Json& object, const char* key, T& out) {
   }
 }
 
+// A delay in seconds, kept within 0 to 60 s: a wrong value in the file can
+// slow a service down but never stop it answering.
+constexpr double kMaxDelaySeconds = 60;
+void ReadDelay(const Json& object, const char* key, float& out) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  if (!it->is_number()) {
+    engine::Log(std::string("services.json: ") + key + " is not a number; it stays " +
+                std::to_string(out));
+    return;
+  }
+  const double value = it->get<double>();
+  const double kept = std::isnan(value) ? 0 : std::clamp(value, 0.0, kMaxDelaySeconds);
+  if (kept != value)
+    engine::Log(std::string("services.json: ") + key + " " + it->dump() + " is out of range; " +
+                std::to_string(kept) + " s is used");
+  out = static_cast<float>(kept);
+}
+
 void ReadAds(const Json& j, AdsSettings& ads) {
   if (auto it = j.find("fill"); it != j.end() && !ParseFill(*it, ads.fill))
     engine::Log("services.json: unknown fill " + it->dump());
@@ -47,10 +69,10 @@ void ReadAds(const Json& j, AdsSettings& ads) {
       Fill f;
       if (ParseFill(value, f)) ads.units[unit] = f;
     }
-  Read(j, "loadLatency", ads.loadLatency);
-  Read(j, "failDelay", ads.failDelay);
-  Read(j, "initLatency", ads.initLatency);
-  Read(j, "rewardAfter", ads.rewardAfter);
+  ReadDelay(j, "loadLatency", ads.loadLatency);
+  ReadDelay(j, "failDelay", ads.failDelay);
+  ReadDelay(j, "initLatency", ads.initLatency);
+  ReadDelay(j, "rewardAfter", ads.rewardAfter);
   if (auto it = j.find("adapters"); it != j.end() && it->is_array()) {
     ads.adapters.clear();
     for (auto& a : *it)
@@ -90,8 +112,8 @@ void ReadStore(const Json& j, StoreSettings& store) {
       if (auto o = value.find("outcome"); o != value.end() && ParseOutcome(*o, outcome))
         p.outcome = outcome;
     }
-  Read(j, "latency", store.latency);
-  Read(j, "pendingSeconds", store.pendingSeconds);
+  ReadDelay(j, "latency", store.latency);
+  ReadDelay(j, "pendingSeconds", store.pendingSeconds);
 }
 
 void ReadConsent(const Json& j, ConsentSettings& c) {
@@ -99,29 +121,26 @@ void ReadConsent(const Json& j, ConsentSettings& c) {
   Read(j, "formFails", c.formFails);
   Read(j, "formRequired", c.formRequired);
   Read(j, "canRequestAds", c.canRequestAds);
-  Read(j, "latency", c.latency);
+  ReadDelay(j, "latency", c.latency);
 }
 
-ServiceSettings Load() {
+}  // namespace
+
+ServiceSettings SettingsFromFile() {
   ServiceSettings s;
-  auto text = engine::storage::ReadWholeFile(engine::storage::DataFolder() / "services.json");
-  if (!text) return s;
-  Json j = Json::parse(*text, nullptr, false);
-  if (!j.is_object()) {
-    engine::Log("services.json is not a JSON object; the services keep their defaults");
-    return s;
-  }
-  if (auto it = j.find("ads"); it != j.end() && it->is_object()) ReadAds(*it, s.ads);
-  if (auto it = j.find("consent"); it != j.end() && it->is_object()) ReadConsent(*it, s.consent);
-  if (auto it = j.find("analytics"); it != j.end() && it->is_object())
+  auto j = engine::storage::ReadJsonObjectFile(engine::storage::DataFolder() / "services.json");
+  if (!j) return s;
+  if (auto it = j->find("ads"); it != j->end() && it->is_object()) ReadAds(*it, s.ads);
+  if (auto it = j->find("consent"); it != j->end() && it->is_object()) ReadConsent(*it, s.consent);
+  if (auto it = j->find("analytics"); it != j->end() && it->is_object())
     Read(*it, "dependenciesAvailable", s.analytics.dependenciesAvailable);
-  if (auto it = j.find("cap"); it != j.end() && it->is_object()) {
+  if (auto it = j->find("cap"); it != j->end() && it->is_object()) {
     Read(*it, "firstAfter", s.cap.firstAfter);
     Read(*it, "every", s.cap.every);
     Read(*it, "awayAtLeast", s.cap.awayAtLeast);
   }
-  if (auto it = j.find("store"); it != j.end() && it->is_object()) ReadStore(*it, s.store);
-  if (auto it = j.find("grownUpCheck"); it != j.end() && it->is_object()) {
+  if (auto it = j->find("store"); it != j->end() && it->is_object()) ReadStore(*it, s.store);
+  if (auto it = j->find("grownUpCheck"); it != j->end() && it->is_object()) {
     Read(*it, "first", s.grownUpCheck.first);
     Read(*it, "second", s.grownUpCheck.second);
   }
@@ -129,10 +148,10 @@ ServiceSettings Load() {
   return s;
 }
 
+namespace {
 struct LoadedSettings {
-  ServiceSettings value = Load();
+  ServiceSettings value = SettingsFromFile();
 };
-
 }  // namespace
 
 ServiceSettings& Settings() {

@@ -125,6 +125,10 @@ struct ServiceSettings {
 };
 
 ServiceSettings& Settings();
+// What services.json in the data folder says, over the defaults (Settings()
+// reads it once per run): unusable values are logged and left out, delays
+// kept within 0 to 60 s.
+ServiceSettings SettingsFromFile();
 
 struct Question {
   int first = 0, second = 0;

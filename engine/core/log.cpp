@@ -2,10 +2,11 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
-std::FILE* g_file = nullptr;
+std::function<void(std::string_view)> g_sink;
 LogCapture* g_capture = nullptr;
 std::mutex g_lines;  // the storage writer logs from its own thread
 }  // namespace
@@ -13,22 +14,13 @@ std::mutex g_lines;  // the storage writer logs from its own thread
 void Log(std::string_view line) {
   std::lock_guard lock(g_lines);
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-  if (g_file) {
-    std::fprintf(g_file, "%.*s\n", static_cast<int>(line.size()), line.data());
-    std::fflush(g_file);
-  }
+  if (g_sink) g_sink(line);
   if (g_capture) g_capture->lines_.emplace_back(line);
 }
 
-void OpenLogFile(const std::filesystem::path& file) {
-  CloseLogFile();
-  g_file = std::fopen(file.c_str(), "a");
-  if (!g_file) Log("Could not open the log file " + file.string());
-}
-
-void CloseLogFile() {
-  if (g_file) std::fclose(g_file);
-  g_file = nullptr;
+void SetLogSink(std::function<void(std::string_view)> sink) {
+  std::lock_guard lock(g_lines);
+  g_sink = std::move(sink);
 }
 
 LogCapture::LogCapture() : previous_(g_capture) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,12 +7,12 @@
 namespace engine {
 
 // The game's debug log: plain lines, no levels, to standard error and to the
-// log file once one is opened.
+// sink once one is set (the app's log file: engine::storage::OpenLogFile).
 void Log(std::string_view line);
 
-// Opens (appending) the log file; the app opens one in the data folder.
-void OpenLogFile(const std::filesystem::path& file);
-void CloseLogFile();
+// Hands every line logged from now on to `sink` too (called under the log's
+// own lock, one line at a time); nullptr for none.
+void SetLogSink(std::function<void(std::string_view)> sink);
 
 // Collects every logged line while it lives, so tests can check what was said.
 class LogCapture {

@@ -62,6 +62,7 @@ uint64_t AudioDevice::Play(const std::string& clip, bool loop, float volume) {
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0) return 0;  // every channel busy
   Mix_Volume(channel, MixVolume(volume));
+  if (paused_) Mix_Pause(channel);
   uint64_t voice = nextVoice_++;
   voiceOnChannel_[channel] = voice;
   return voice;
@@ -89,6 +90,20 @@ float AudioDevice::ClipLength(const std::string& clip) {
   if (!chunk || frequency_ <= 0) return 0;
   int bytesPerSample = SDL_AUDIO_BITSIZE(format_) / 8;
   return static_cast<float>(chunk->alen) / (bytesPerSample * channelsOut_ * frequency_);
+}
+
+void AudioDevice::SetPaused(bool paused) {
+  paused_ = paused;
+  if (!open_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
+bool AudioDevice::paused() const {
+  // Every voice the mixer holds stands still.
+  return open_ && paused_ && Mix_Paused(-1) >= Mix_Playing(-1);
 }
 
 }  // namespace engine::platform

@@ -24,6 +24,10 @@ class AudioDevice {
   void Stop(uint64_t voice);
   bool IsPlaying(uint64_t voice) const;
   void SetVolume(uint64_t voice, float volume);
+  // Holds every voice (the music too) where it is, and a voice started
+  // meanwhile, and lets them play on; paused() asks the mixer.
+  void SetPaused(bool paused);
+  bool paused() const;
   // Seconds of a clip; 0 when it cannot be read.
   float ClipLength(const std::string& clip);
 
@@ -32,6 +36,7 @@ class AudioDevice {
   int ChannelOf(uint64_t voice) const;
 
   bool open_ = false;
+  bool paused_ = false;
   int frequency_ = 0, channelsOut_ = 0;
   uint16_t format_ = 0;
   std::map<std::string, Mix_Chunk*> chunks_;

@@ -1,5 +1,8 @@
 #include "engine/platform/host.h"
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -49,6 +52,11 @@ void ReportScriptEnd(int code) {
   CallPage("dressupScriptEnded", std::to_string(code));
 }
 
+void ShowMessage(const std::string&, const std::string& text) {
+  CallPage("dressupSay",
+           "UTF8ToString(" + std::to_string(reinterpret_cast<uintptr_t>(text.c_str())) + ")");
+}
+
 #else
 
 bool HasDisplay() {
@@ -69,6 +77,11 @@ void RunMainLoop(std::function<bool()> frame) {
 void PersistData() {}
 
 void ReportScriptEnd(int) {}
+
+void ShowMessage(const std::string& title, const std::string& text) {
+  if (HasDisplay())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
 
 #endif
 

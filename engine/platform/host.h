@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace engine::platform {
 
@@ -23,6 +24,10 @@ void RunMainLoop(std::function<bool()> frame);
 // the frame is done; a call while a copy is running queues one more. Nothing
 // to do on the desktop, where every write already lands on disk.
 void PersistData();
+
+// Tells the player something before any window is open: a message box on the
+// desktop (when there is a display), the page's status line in a browser.
+void ShowMessage(const std::string& title, const std::string& text);
 
 // Tells the page that the script given to the game has ended with `code`
 // (0: every command done); the page reports it once the data folder is

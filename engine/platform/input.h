@@ -1,13 +1,37 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 
 namespace engine::platform {
 
-// Keys the interface reacts to; everything else arrives as Other.
-enum class Key { Other, Backspace, Return, Escape, Back };
+// Keys the interface reacts to; everything else arrives as Other. The
+// gamepad's D-pad and stick arrive as the arrows, its A as Return, its B as
+// Back; Shift+Tab as BackTab.
+enum class Key {
+  Other,
+  Backspace,
+  Return,
+  Space,
+  Escape,
+  Back,
+  Up,
+  Down,
+  Left,
+  Right,
+  Tab,
+  BackTab
+};
+
+// The keys and gamepad buttons Platform::PressKey and PressPadButton (and
+// the play scripts' key and pad commands) know by name.
+inline constexpr std::string_view kKeyNames[] = {
+    "Escape", "Return", "Enter", "Space",     "Tab",  "Shift+Tab", "Up",
+    "Down",   "Left",   "Right", "Backspace", "Back", "F11",       "Alt+Return"};
+inline constexpr std::string_view kPadButtonNames[] = {
+    "A", "B", "Up", "Down", "Left", "Right", "StickUp", "StickDown", "StickLeft", "StickRight"};
 
 // One input event, positions in canvas units (origin at the centre, y up).
 struct InputEvent {

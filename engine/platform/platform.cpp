@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -23,14 +24,79 @@ Key KeyOf(SDL_Keycode k) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Return;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_ESCAPE:
       return Key::Escape;
     case SDLK_AC_BACK:
       return Key::Back;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_TAB:
+      return Key::Tab;
     default:
       return Key::Other;
   }
 }
+
+Key PadKeyOf(uint8_t button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return Key::Return;
+    case SDL_CONTROLLER_BUTTON_B:
+      return Key::Back;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return Key::Right;
+    default:
+      return Key::Other;
+  }
+}
+
+// What each of kKeyNames and kPadButtonNames stands for, in their order.
+struct KeyCode {
+  SDL_Keycode key;
+  uint16_t mod;
+};
+constexpr KeyCode kKeyCodes[] = {{SDLK_ESCAPE, 0}, {SDLK_RETURN, 0},        {SDLK_RETURN, 0},
+                                 {SDLK_SPACE, 0},  {SDLK_TAB, 0},           {SDLK_TAB, KMOD_LSHIFT},
+                                 {SDLK_UP, 0},     {SDLK_DOWN, 0},          {SDLK_LEFT, 0},
+                                 {SDLK_RIGHT, 0},  {SDLK_BACKSPACE, 0},     {SDLK_AC_BACK, 0},
+                                 {SDLK_F11, 0},    {SDLK_RETURN, KMOD_LALT}};
+static_assert(std::size(kKeyCodes) == std::size(kKeyNames));
+struct PadCode {
+  int button;      // -1: the left stick
+  int axis, side;  // the stick: which axis, pushed which way
+};
+constexpr PadCode kPadCodes[] = {
+    {SDL_CONTROLLER_BUTTON_A, 0, 0},         {SDL_CONTROLLER_BUTTON_B, 0, 0},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 0},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, 0},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 0}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 0},
+    {-1, SDL_CONTROLLER_AXIS_LEFTY, -1},     {-1, SDL_CONTROLLER_AXIS_LEFTY, 1},
+    {-1, SDL_CONTROLLER_AXIS_LEFTX, -1},     {-1, SDL_CONTROLLER_AXIS_LEFTX, 1}};
+static_assert(std::size(kPadCodes) == std::size(kPadButtonNames));
+
+// The place of a name in a list; -1 when it is not there.
+template <size_t N>
+int IndexOf(const std::string_view (&names)[N], std::string_view name) {
+  for (size_t i = 0; i < N; ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+// How far the stick must lean (of 32767) to count as a push, and how far
+// back it must come before the next.
+constexpr int kStickPush = 20000, kStickRest = 8000;
 }  // namespace
 
 Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
@@ -48,7 +114,10 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  fullscreen_ = options_.fullscreen;
+  // Gamepads only in a window: headless play reads no devices.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS |
+               (options_.headless ? 0 : SDL_INIT_GAMECONTROLLER)) != 0) {
     Log(std::string("SDL video start failed: ") + SDL_GetError());
     if (!options_.headless || SDL_Init(SDL_INIT_EVENTS) != 0) std::abort();
   }
@@ -63,9 +132,10 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     int h = options_.windowHeight > 0 ? options_.windowHeight
                                       : std::min(kCanvasHeight, static_cast<int>(usable.h * 0.9));
     int w = h * kCanvasWidth / kCanvasHeight;
-    window_ =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (!window_) {
       Log(std::string("Cannot open a window: ") + SDL_GetError());
       std::abort();
@@ -98,6 +168,7 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
 }
 
 Platform::~Platform() {
+  for (SDL_GameController* pad : pads_) SDL_GameControllerClose(pad);
   audio_.reset();
   graphics_.reset();
   if (target_) SDL_DestroyTexture(target_);
@@ -194,7 +265,13 @@ void Platform::PumpEvents() {
         break;
       }
       case SDL_KEYDOWN:
-        Inject(InputEvent::KeyPress(KeyOf(e.key.keysym.sym)));
+        HandleKey(&e);
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERAXISMOTION:
+        HandlePad(&e);
         break;
       case SDL_TEXTINPUT:
         Inject(InputEvent::Typed(e.text.text));
@@ -205,13 +282,135 @@ void Platform::PumpEvents() {
   }
 }
 
+void Platform::HandleKey(const void* sdlEvent) {
+  const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
+  const SDL_Keysym& k = e.key.keysym;
+  bool enter = k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER;
+  if (k.sym == SDLK_F11 || (enter && (k.mod & KMOD_ALT))) {
+    if (!e.key.repeat) SetFullscreen(!fullscreen_);
+    return;
+  }
+  Key key = KeyOf(k.sym);
+  if (key == Key::Tab && (k.mod & KMOD_SHIFT)) key = Key::BackTab;
+  Inject(InputEvent::KeyPress(key));
+}
+
+void Platform::HandlePad(const void* sdlEvent) {
+  const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads_.push_back(pad);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+        std::erase(pads_, pad);
+        SDL_GameControllerClose(pad);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (Key key = PadKeyOf(e.cbutton.button); key != Key::Other)
+        Inject(InputEvent::KeyPress(key));
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      // The left stick steps like the D-pad: one step a push.
+      bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+      if (!x && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) break;
+      int& side = x ? stickX_ : stickY_;
+      int value = e.caxis.value;
+      if (side != 0 && std::abs(value) < kStickRest) side = 0;
+      if (side == 0 && std::abs(value) > kStickPush) {
+        side = value > 0 ? 1 : -1;
+        Inject(InputEvent::KeyPress(x ? (side > 0 ? Key::Right : Key::Left)
+                                      : (side > 0 ? Key::Down : Key::Up)));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool Platform::PressKey(std::string_view name) {
+  int i = IndexOf(kKeyNames, name);
+  if (i < 0) return false;
+  const KeyCode& k = kKeyCodes[i];
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = k.key;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(k.key);
+  e.key.keysym.mod = k.mod;
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+  return true;
+}
+
+bool Platform::PressPadButton(std::string_view name) {
+  int i = IndexOf(kPadButtonNames, name);
+  if (i < 0) return false;
+  const PadCode& p = kPadCodes[i];
+  SDL_Event e{};
+  if (p.button >= 0) {
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = static_cast<uint8_t>(p.button);
+    e.cbutton.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+    e.type = SDL_CONTROLLERBUTTONUP;
+    e.cbutton.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+  } else {
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<uint8_t>(p.axis);
+    e.caxis.value = static_cast<int16_t>(p.side * 32767);
+    SDL_PushEvent(&e);
+    e.caxis.value = 0;
+    SDL_PushEvent(&e);
+  }
+  return true;
+}
+
+void Platform::SimulateWindow(WindowChange change) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = change == WindowChange::FocusLost     ? SDL_WINDOWEVENT_FOCUS_LOST
+                   : change == WindowChange::FocusGained ? SDL_WINDOWEVENT_FOCUS_GAINED
+                   : change == WindowChange::Minimised   ? SDL_WINDOWEVENT_MINIMIZED
+                                                         : SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&e);
+}
+
+void Platform::SetFullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
+  if (window_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Log(std::string("Cannot switch the whole screen: ") + SDL_GetError());
+  frameDrawn_ = false;
+  if (fullscreenListener_) fullscreenListener_(on);
+}
+
+void Platform::SetFocusLost(bool lost) {
+  focusLost_ = lost;
+  audio_->SetPaused(paused());
+}
+
 void Platform::HandleWindowEvent(const void* sdlEvent) {
   const auto& e = *static_cast<const SDL_Event*>(sdlEvent);
   switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetFocusLost(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetFocusLost(false);
+      break;
+    // Out of sight: minimised, or (in a browser) the page's tab hidden.
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
       NotifyAppState(AppState::Background);
       break;
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
       NotifyAppState(AppState::Foreground);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -246,6 +445,10 @@ void Platform::RemoveAppStateListener(int id) {
 }
 
 void Platform::NotifyAppState(AppState state) {
+  // A window restored from maximised, or shown twice, tells nothing new.
+  if ((state == AppState::Background) == background_) return;
+  background_ = state == AppState::Background;
+  audio_->SetPaused(paused());
   auto snapshot = appListeners_;
   for (auto& l : snapshot) l.fn(state);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/audio_device.h"
@@ -14,6 +15,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct _SDL_GameController;
 
 namespace engine::platform {
 
@@ -22,9 +24,16 @@ struct PlatformOptions {
   bool sound = true;      // open an audio device (a silent one headless)
   std::string title = "Dress-up";
   int windowHeight = 0;  // 0: fit the display
+  bool fullscreen = false;
 };
 
+// Background: the app is out of sight (minimised, or its page hidden);
+// Foreground: back in sight. A window merely losing the keyboard's focus is
+// neither (it pauses the game, see paused()).
 enum class AppState { Background, Foreground };
+
+// What the window can go through, as a desktop would tell it.
+enum class WindowChange { FocusLost, FocusGained, Minimised, Restored };
 
 // SDL2 under the game: the window (or, headless, a memory surface drawn by
 // SDL's software renderer), the events, frame pacing, the audio device and
@@ -58,10 +67,31 @@ class Platform {
   // Typing goes to an input field only while text input is on.
   void SetTextInput(bool on);
 
-  // Called when the app goes to the background and comes back.
+  // Called when the app goes to the background and comes back, once for
+  // each change.
   int AddAppStateListener(std::function<void(AppState)> fn);
   void RemoveAppStateListener(int id);
   void NotifyAppState(AppState state);
+  // While the window has lost the focus or the app is in the background,
+  // the game stands still: the app does not step it, and the sound is paused.
+  bool paused() const { return focusLost_ || background_; }
+
+  // A key as if typed on the keyboard ("Escape", "Return", "Space", "Tab",
+  // "Shift+Tab", "Up", "Down", "Left", "Right", "Backspace", "Back", "F11",
+  // "Alt+Return"), or a gamepad's button ("A", "B", "Up", "Down", "Left",
+  // "Right" on the D-pad; "StickUp" ... "StickRight" push the left stick and
+  // let it go), queued as the device's events and read by the next
+  // PumpEvents. False for a name it does not know.
+  bool PressKey(std::string_view name);
+  bool PressPadButton(std::string_view name);
+  // A window event, queued the same way (tests).
+  void SimulateWindow(WindowChange change);
+
+  // F11 and Alt+Return switch between the window and the whole screen;
+  // headless only the state changes. The listener hears every switch.
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  void SetFullscreenListener(std::function<void(bool)> fn) { fullscreenListener_ = std::move(fn); }
 
   // ---- drawing ----
   // What draws a frame onto the canvas (the interface's drawing walk).
@@ -73,6 +103,11 @@ class Platform {
   Picture Capture();
   // Marks the game as having changed since the last drawn frame.
   void NewFrame() { frameDrawn_ = false; }
+  // In a window: draws the frame again if something (an uncovered window, a
+  // new size) spoiled it since it was drawn, while the game stands still.
+  void RedrawIfSpoiled() {
+    if (window_ && !frameDrawn_) DrawFrame();
+  }
   // While paused, DrawFrame only marks the frame as changed: a script that
   // plays many steps in one display frame draws just the one it shows.
   void PauseDrawing(bool paused) { drawingPaused_ = paused; }
@@ -96,6 +131,9 @@ class Platform {
  private:
   void Present();
   void HandleWindowEvent(const void* sdlEvent);
+  void HandleKey(const void* sdlEvent);
+  void HandlePad(const void* sdlEvent);
+  void SetFocusLost(bool lost);
   Vec2 WindowToCanvas(float x, float y) const;
 
   PlatformOptions options_;
@@ -114,6 +152,12 @@ class Platform {
   std::vector<Listener> appListeners_;
   int nextListener_ = 1;
   bool closeRequested_ = false;
+  bool focusLost_ = false;
+  bool background_ = false;
+  bool fullscreen_ = false;
+  std::function<void(bool)> fullscreenListener_;
+  std::vector<_SDL_GameController*> pads_;
+  int stickX_ = 0, stickY_ = 0;  // the left stick's side: -1, 0, 1
   bool frameDrawn_ = false;
   bool drawingPaused_ = false;
   bool drawEveryFrame_ = false;

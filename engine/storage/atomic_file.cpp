@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/file_calls.h"
@@ -74,11 +75,12 @@ void SetFileChangeListener(std::function<void()> listener) {
   g_changed = std::move(listener);
 }
 
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, int* error) {
   std::filesystem::path temp = target;
   temp += ".tmp-" + std::to_string(::getpid());
 
   auto fail = [&](const char* step) {
+    if (error) *error = errno;
     std::string reason = ErrnoText();
     Files().Unlink(temp.c_str());
     Log("Could not write " + target.string() + ": " + step + " failed: " + reason);
@@ -118,9 +120,16 @@ FileRead ReadBoundedFile(const std::filesystem::path& file, size_t maxBytes) {
     }
     return result;
   }
+  // The descriptor is closed however the read ends, a failed allocation too.
+  struct Closer {
+    int fd;
+    ~Closer() {
+      if (fd >= 0) Files().Close(fd);
+    }
+  } closer{fd};
   auto finish = [&](ReadOutcome outcome, const std::string& why) {
     if (!why.empty()) Log("Could not read " + file.string() + ": " + why);
-    Files().Close(fd);
+    Files().Close(std::exchange(closer.fd, -1));
     result.outcome = outcome;
     if (outcome != ReadOutcome::Read) result.bytes.clear();
     return result;
@@ -173,34 +182,57 @@ std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_v
   return copy;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& target) {
-  const std::string prefix = target.filename().string() + ".tmp-";
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
+namespace {
+
+// Removes the temporary files "<name>.tmp-<pid>" of `folder` for which
+// `stale` says yes, given the name before ".tmp-" and the writer's pid.
+void RemoveTemporaries(const std::filesystem::path& folder,
+                       const std::function<bool(std::string_view, pid_t)>& stale) {
   DIR* dir = Files().OpenFolder(folder.c_str());
   if (!dir) {
     Log("Could not look for leftover temporary files in " + folder.string() + ": " + ErrnoText());
     return;
   }
-  std::vector<std::string> stale;
+  std::vector<std::string> found;
   while (dirent* entry = Files().ReadFolder(dir)) {
     std::string_view name = entry->d_name;
-    if (name.substr(0, prefix.size()) != prefix) continue;
-    std::string_view digits = name.substr(prefix.size());
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string_view::npos || mark == 0) continue;
+    std::string_view digits = name.substr(mark + 5);
     if (digits.empty() || digits.size() > 9 ||
         digits.find_first_not_of("0123456789") != std::string_view::npos)
       continue;
-    pid_t pid = static_cast<pid_t>(std::stol(std::string(digits)));
-    if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) stale.emplace_back(name);
+    if (stale(name.substr(0, mark), static_cast<pid_t>(std::stol(std::string(digits)))))
+      found.emplace_back(name);
   }
   Files().CloseFolder(dir);
-  for (const std::string& name : stale) {
+  for (const std::string& name : found) {
     std::filesystem::path leftover = folder / name;
     if (Files().Unlink(leftover.c_str()) == 0)
       Log("Removed the leftover temporary file " + leftover.string());
     else
       Log("Could not remove the leftover temporary file " + leftover.string() + ": " + ErrnoText());
   }
+}
+
+bool Gone(pid_t pid) {
+  return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+  const std::string base = target.filename().string();
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  RemoveTemporaries(folder, [&base](std::string_view name, pid_t pid) {
+    return name == base && (pid == ::getpid() || Gone(pid));
+  });
+}
+
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder) {
+  RemoveTemporaries(folder,
+                    [](std::string_view, pid_t pid) { return pid != ::getpid() && Gone(pid); });
 }
 
 }  // namespace engine::storage

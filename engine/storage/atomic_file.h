@@ -14,8 +14,10 @@ namespace engine::storage {
 // "<target>.tmp-<pid>" beside it, are synced, and the temporary file is
 // renamed over the target (the folder is not synced: see the .cpp). On failure
 // the temporary file is removed, one log line says what failed, the target is
-// untouched and the result is false.
-bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+// untouched, the result is false and `error`, when given, gets the errno of
+// the step that failed (ENOSPC: the disk is full).
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         int* error = nullptr);
 
 // What reading a file found.
 enum class ReadOutcome {
@@ -59,5 +61,9 @@ std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_v
 // process and of processes that no longer exist (another running copy of the
 // game keeps its own).
 void RemoveStaleTemporaries(const std::filesystem::path& target);
+
+// Removes every "<name>.tmp-<pid>" file of `folder` left by a process that no
+// longer exists (a folder of pictures, which any copy of the game may write).
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder);
 
 }  // namespace engine::storage

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <new>
 
 namespace engine::storage {
 namespace {
@@ -35,6 +36,19 @@ void FaultyFiles::FailCall(int call, int error) {
   failError_ = error;
 }
 
+void FaultyFiles::FailEvery(const std::string& call, int error) {
+  std::lock_guard lock(mutex_);
+  if (error)
+    failEvery_[call] = error;
+  else
+    failEvery_.erase(call);
+}
+
+void FaultyFiles::RunOutOfMemoryAt(const std::string& call) {
+  std::lock_guard lock(mutex_);
+  memoryAt_ = call;
+}
+
 void FaultyFiles::PowerCutAt(int call) {
   std::lock_guard lock(mutex_);
   cutAt_ = calls_.size() + static_cast<size_t>(call);
@@ -45,12 +59,18 @@ void FaultyFiles::Restart() {
   cut_ = false;
   refuseChanges_ = 0;
   failAt_ = cutAt_ = 0;
+  memoryAt_.clear();
+  failEvery_.clear();
   writers_.clear();
   written_.clear();
 }
 
 bool FaultyFiles::Pass(const char* what, const char* path, bool changes) {
   calls_.push_back(std::string(what) + " " + NameOf(path));
+  if (calls_.back() == memoryAt_) {
+    memoryAt_.clear();
+    throw std::bad_alloc();
+  }
   if (calls_.size() == cutAt_) Cut();
   if (cut_) {
     errno = EIO;
@@ -58,6 +78,10 @@ bool FaultyFiles::Pass(const char* what, const char* path, bool changes) {
   }
   if (changes && refuseChanges_) {
     errno = refuseChanges_;
+    return false;
+  }
+  if (auto every = failEvery_.find(calls_.back()); every != failEvery_.end()) {
+    errno = every->second;
     return false;
   }
   if (calls_.size() == failAt_) {
@@ -129,6 +153,12 @@ int FaultyFiles::Fstat(int fd, struct stat* info) {
   std::lock_guard lock(mutex_);
   if (!Pass("fstat", fd)) return -1;
   return FileCalls::Fstat(fd, info);
+}
+
+int FaultyFiles::Lock(int fd, int operation) {
+  std::lock_guard lock(mutex_);
+  if (!Pass("lock", fd)) return -1;
+  return FileCalls::Lock(fd, operation);
 }
 
 int FaultyFiles::Close(int fd) {

@@ -18,6 +18,13 @@ class FaultyFiles : public FileCalls {
   // The `call`th call from now (1 is the next one) fails with `error`; the
   // others go through.
   void FailCall(int call, int error);
+  // Every call named `call` as calls() shows it ("read SavedGame.json")
+  // fails with `error` from now on; 0 ends it.
+  void FailEvery(const std::string& call, int error);
+  // The next call named `call` ("read SavedGame.json") throws
+  // std::bad_alloc, as an allocation made while it runs would when the
+  // memory runs out.
+  void RunOutOfMemoryAt(const std::string& call);
   // A power cut at the `call`th call from now: that call and every later one
   // fail with EIO (a close still frees its descriptor), and each file loses
   // what was written to it since its last sync.
@@ -41,6 +48,7 @@ class FaultyFiles : public FileCalls {
   int Fsync(int fd) override;
   int Fstat(int fd, struct stat* info) override;
   int Close(int fd) override;
+  int Lock(int fd, int operation) override;
   int Rename(const char* from, const char* to) override;
   int Unlink(const char* path) override;
   int Lstat(const char* path, struct stat* info) override;
@@ -72,6 +80,8 @@ class FaultyFiles : public FileCalls {
   size_t failAt_ = 0;  // 1-based index into calls_, 0 for none
   int failError_ = 0;
   size_t cutAt_ = 0;
+  std::string memoryAt_;
+  std::map<std::string, int> failEvery_;
   bool cut_ = false;
   int refuseChanges_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/storage/file_calls.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -42,6 +43,9 @@ int FileCalls::Fstat(int fd, struct stat* info) {
 }
 int FileCalls::Close(int fd) {
   return ::close(fd);
+}
+int FileCalls::Lock(int fd, int operation) {
+  return ::flock(fd, operation);
 }
 int FileCalls::Rename(const char* from, const char* to) {
   return ::rename(from, to);

@@ -19,6 +19,9 @@ class FileCalls {
   virtual int Fsync(int fd);
   virtual int Fstat(int fd, struct stat* info);
   virtual int Close(int fd);
+  // flock(2): held for the open file, released by the system when it closes
+  // or the process dies.
+  virtual int Lock(int fd, int operation);
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
   virtual int Lstat(const char* path, struct stat* info);

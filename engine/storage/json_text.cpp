@@ -1,7 +1,10 @@
 #include "engine/storage/json_text.h"
 
 #include <algorithm>
+#include <new>
 
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/limits.h"
 
 namespace engine::storage {
@@ -72,9 +75,12 @@ bool IsWellFormedUtf8(std::string_view text) {
   return true;
 }
 
-int JsonNestingDepth(std::string_view text) {
-  int depth = 0, deepest = 0;
+JsonShape ShapeOf(std::string_view text) {
+  JsonShape shape;
+  int depth = 0;
+  size_t strings = 0, keys = 0;
   bool inString = false, escaped = false;
+  char last = '[';  // the last structural character outside strings
   for (char c : text) {
     if (inString) {
       if (escaped)
@@ -83,24 +89,66 @@ int JsonNestingDepth(std::string_view text) {
         escaped = true;
       else if (c == '"')
         inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      deepest = std::max(deepest, ++depth);
-    } else if (c == ']' || c == '}') {
-      --depth;
+      continue;
+    }
+    switch (c) {
+      case '"':
+        inString = true;
+        ++strings;
+        last = c;
+        break;
+      case '[':
+      case '{':
+        shape.depth = std::max(shape.depth, ++depth);
+        ++shape.values;
+        last = c;
+        break;
+      case ']':
+      case '}':
+        --depth;
+        last = c;
+        break;
+      case ':':
+        ++keys;  // the string before it was a key
+        last = c;
+        break;
+      case ',':
+        last = c;
+        break;
+      case ' ':
+      case '\t':
+      case '\n':
+      case '\r':
+        break;
+      default:
+        // The first character of a number, true, false or null.
+        if (last == '[' || last == ',' || last == ':') ++shape.values;
+        last = 'x';
     }
   }
-  return deepest;
+  shape.values += strings - std::min(keys, strings);
+  return shape;
 }
 
 std::optional<Json> ParseStoreText(std::string_view text, bool& repaired, std::string& why) {
-  std::string clean = RepairUtf8(text, repaired);
-  if (JsonNestingDepth(clean) > kMaxJsonDepth) {
+  repaired = false;
+  std::string clean;
+  if (!IsWellFormedUtf8(text)) {
+    clean = RepairUtf8(text, repaired);
+    text = clean;
+  }
+  // Both limits are checked before anything is parsed: a parsed value takes
+  // many times the bytes of its text.
+  const JsonShape shape = ShapeOf(text);
+  if (shape.depth > kMaxJsonDepth) {
     why = "it is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
     return std::nullopt;
   }
-  Json parsed = Json::parse(clean, nullptr, /*allow_exceptions=*/false);
+  if (shape.values > kMaxJsonValues) {
+    why = "it holds more than " + std::to_string(kMaxJsonValues) + " values";
+    return std::nullopt;
+  }
+  Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (parsed.is_discarded()) {
     why = "it is not JSON";
     return std::nullopt;
@@ -110,6 +158,24 @@ std::optional<Json> ParseStoreText(std::string_view text, bool& repaired, std::s
     return std::nullopt;
   }
   return parsed;
+}
+
+std::optional<Json> ReadJsonObjectFile(const std::filesystem::path& file) {
+  std::string why;
+  try {
+    FileRead read = ReadBoundedFile(file);
+    if (read.outcome == ReadOutcome::Missing) return std::nullopt;
+    if (read.outcome == ReadOutcome::Read) {
+      bool repaired = false;
+      if (auto parsed = ParseStoreText(read.bytes, repaired, why)) return parsed;
+    } else {
+      why = "it cannot be read";
+    }
+  } catch (const std::bad_alloc&) {
+    why = "the memory ran out";
+  }
+  Log(file.filename().string() + " is not used (" + why + "); the defaults stand");
+  return std::nullopt;
 }
 
 }  // namespace engine::storage

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <new>
 
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
@@ -15,11 +16,12 @@ namespace engine::storage {
 namespace {
 
 std::atomic<int> g_saveProblems = 0;  // counted by the storage writer's thread
+std::atomic<int> g_loadProblems = 0;
 
 }  // namespace
 
 int SaveProblemCount() {
-  return g_saveProblems;
+  return g_saveProblems + g_loadProblems;
 }
 
 std::optional<StoreFile::Identity> StoreFile::IdentityOf(const std::filesystem::path& file) {
@@ -38,6 +40,27 @@ bool StoreFile::Unchanged() const {
 
 LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take,
                             const std::function<bool(std::string_view)>& takeText) {
+  try {
+    return LoadOrThrow(take, takeText);
+  } catch (const std::bad_alloc&) {
+    // The memory ran out, which says nothing about the file: it stays as it
+    // is, and unwritten for the run, as after a read error.
+    Log(file_.string() +
+        " could not be read: the memory ran out; it is left as it is and not "
+        "written until it can be read");
+    return Refused();
+  }
+}
+
+LoadOutcome StoreFile::Refused() {
+  identity_.reset();
+  guard_ = Guard::Protected;
+  ++g_loadProblems;
+  return LoadOutcome::Failed;
+}
+
+LoadOutcome StoreFile::LoadOrThrow(const std::function<bool(const Json&)>& take,
+                                   const std::function<bool(std::string_view)>& takeText) {
   const std::string name = file_.string();
   identity_.reset();
   RemoveStaleTemporaries(file_);
@@ -50,8 +73,7 @@ LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take,
   }
   if (read.outcome == ReadOutcome::Failed) {
     Log(name + " is left as it is and not written until it can be read");
-    guard_ = Guard::Protected;
-    return LoadOutcome::Failed;
+    return Refused();
   }
   bool repaired = false;
   std::string why = read.outcome == ReadOutcome::NotRegular ? "it is not a regular file"
@@ -67,6 +89,8 @@ LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take,
     }
     if (why.empty()) parsed = ParseStoreText(read.bytes, repaired, why);
     if (parsed) clean = take(*parsed) && !repaired;
+  } catch (const std::bad_alloc&) {
+    throw;                             // not the file's fault
   } catch (const std::exception& e) {  // no failure of a library may end the game
     parsed.reset();
     why = std::string("reading it failed: ") + e.what();
@@ -75,8 +99,7 @@ LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take,
     Log(name + " cannot be used (" + why + "); the game goes on from the defaults");
     if (MoveAside(file_, "corrupt").empty()) {
       Log(name + " stays in place and is not written until it can be read or moved");
-      guard_ = Guard::Protected;
-      return LoadOutcome::Failed;
+      return Refused();
     }
     guard_ = Guard::Writable;
     return LoadOutcome::MovedAside;

@@ -17,8 +17,9 @@ enum class LoadOutcome {
   Loaded,      // read and taken (damaged parts dropped, with a copy kept)
   MovedAside,  // unusable (not a regular file, too large, too deep, not a
                // JSON object): renamed to "<name>.corrupt-<UTC>"
-  Failed,      // could not be read, or an unusable file could not be moved:
-               // the file is left alone until a later read succeeds
+  Failed,      // could not be read (an I/O error, the memory ran out), or an
+               // unusable file could not be moved: the file is left alone
+               // until a later read succeeds
 };
 
 // The disk rules that the save file and the preferences share: bounded reads,
@@ -59,13 +60,18 @@ class StoreFile {
     off_t size;
     timespec modified;
   };
+  LoadOutcome LoadOrThrow(const std::function<bool(const Json&)>& take,
+                          const std::function<bool(std::string_view)>& takeText);
+  // The file is left alone for now: counted for the player's notice.
+  LoadOutcome Refused();
   static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
   std::filesystem::path file_;
   Guard guard_ = Guard::Unread;
   std::optional<Identity> identity_;  // of the file as last read or written
 };
 
-// Saves that did not reach the disk since the game started.
+// Saves that did not reach the disk since the game started, and loads that
+// left a store unwritable (from then on, progress is not kept).
 int SaveProblemCount();
 
 }  // namespace engine::storage

@@ -26,6 +26,9 @@ class Button : public Component, public PointerHandler {
   void Click();
   bool pressed() const { return pressed_; }
 
+  // A way back (a panel's close button, a screen's way home): Escape and the
+  // back key tap the topmost one a tap can reach (see FocusRing).
+  bool back = false;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1};
   Color disabledTint{1, 1, 1, 0.45f};
   // The look darkened while pressed; the object's own graphic when empty.

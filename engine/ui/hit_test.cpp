@@ -10,17 +10,6 @@
 namespace engine::ui {
 namespace {
 
-// The canvas box of an object's rect (its bounding box when turned).
-ClipBox BoxOf(const GameObject& g) {
-  platform::Quad q = WorldQuad(g);
-  ClipBox b{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
-  for (const Vec2& p : q.p) {
-    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
-    b.bottom = std::min(b.bottom, p.y), b.top = std::max(b.top, p.y);
-  }
-  return b;
-}
-
 ClipBox Intersect(const ClipBox& a, const ClipBox& b) {
   return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
           std::min(a.top, b.top)};
@@ -33,6 +22,16 @@ bool Clips(const GameObject& g) {
 
 }  // namespace
 
+ClipBox CanvasBox(const GameObject& g) {
+  platform::Quad q = WorldQuad(g);
+  ClipBox b{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
+  for (const Vec2& p : q.p) {
+    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+    b.bottom = std::min(b.bottom, p.y), b.top = std::max(b.top, p.y);
+  }
+  return b;
+}
+
 void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
                const std::function<void(GameObject&, const ClipBox&)>& pushClip,
                const std::function<void()>& popClip) {
@@ -42,7 +41,7 @@ void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipB
     visit(g, clips.empty() ? nullptr : &clips.back());
     bool clipped = Clips(g);
     if (clipped) {
-      ClipBox box = BoxOf(g);
+      ClipBox box = CanvasBox(g);
       clips.push_back(clips.empty() ? box : Intersect(clips.back(), box));
       if (pushClip) pushClip(g, box);
     }

@@ -18,6 +18,9 @@ struct ClipBox {
   float left, bottom, right, top;
   bool Contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
 };
+// The canvas box of an object's rect (its bounding box when turned).
+ClipBox CanvasBox(const GameObject& object);
+
 void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
                const std::function<void(GameObject&, const ClipBox&)>& pushClip = {},
                const std::function<void()>& popClip = {});

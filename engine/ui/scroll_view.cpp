@@ -68,4 +68,13 @@ void ScrollView::OnDrag(Vec2 p, Vec2 delta) {
   ScrollBy(now - before);
 }
 
+ScrollView* EnclosingScrollView(GameObject& object) {
+  for (GameObject* g = object.parent(); g; g = g->parent())
+    if (auto* view = g->GetComponent<ScrollView>())
+      if (GameObject* content = view->content.get();
+          content && (&object == content || object.IsDescendantOf(*content)))
+        return view;
+  return nullptr;
+}
+
 }  // namespace engine::ui

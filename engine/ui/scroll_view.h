@@ -34,4 +34,8 @@ class ScrollView : public Component, public PointerHandler {
   void OnScroll(Vec2 steps) override { ScrollBy({-steps.x * wheelStep, -steps.y * wheelStep}); }
 };
 
+// The nearest scroll view that holds the object in its content; nullptr
+// when there is none.
+ScrollView* EnclosingScrollView(GameObject& object);
+
 }  // namespace engine::ui

@@ -23,8 +23,11 @@ GameObject* HitObject(Engine& engine, Vec2 p) {
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
-    : engine_(engine), platform_(platform) {
-  platform_.SetFrameDrawer([this](platform::Graphics& g) { DrawInterface(engine_, g); });
+    : engine_(engine), platform_(platform), focus_(engine) {
+  platform_.SetFrameDrawer([this](platform::Graphics& g) {
+    DrawInterface(engine_, g);
+    focus_.Draw(g);
+  });
   inputHook_ = engine_.AddHook(FramePhase::BeforeUpdate, [this] {
     platform_.NewFrame();
     for (const InputEvent& e : platform_.TakeInput()) Dispatch(e);
@@ -61,14 +64,23 @@ void UiSystem::Dispatch(const InputEvent& e) {
       break;
     case InputEvent::Type::KeyDown:
       if (InputField* f = InputField::Focused()) {
-        if (e.key == platform::Key::Backspace) f->Backspace();
-        if (e.key == platform::Key::Return) f->Blur();
+        using platform::Key;
+        if (e.key == Key::Backspace) f->Backspace();
+        if (e.key == Key::Return) f->Blur();
+        // Typing keeps the other keys (a space arrives as text); Escape, Tab
+        // and the arrows leave the field and go on to the ring.
+        if (e.key == Key::Backspace || e.key == Key::Return || e.key == Key::Space ||
+            e.key == Key::Other)
+          break;
+        f->Blur();
       }
+      focus_.OnKey(e.key);
       break;
   }
 }
 
 void UiSystem::PointerDown(int64_t id, Vec2 p) {
+  focus_.Hide();
   GameObject* hit = HitObject(engine_, p);
   // A press anywhere but on the focused field ends its editing.
   if (InputField* f = InputField::Focused())

@@ -8,6 +8,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/collider.h"
+#include "engine/ui/focus_ring.h"
 
 namespace engine::ui {
 
@@ -29,6 +30,7 @@ class UiSystem {
   // Hands one input event to the widgets now (the hook does this with the
   // platform's queue each frame).
   void Dispatch(const platform::InputEvent& e);
+  FocusRing& focusRing() { return focus_; }
 
  private:
   struct Press {
@@ -47,6 +49,7 @@ class UiSystem {
   int inputHook_ = 0, drawHook_ = 0;
   std::map<int64_t, Press> presses_;
   TriggerContacts contacts_;
+  FocusRing focus_;
 };
 
 // Where a tap on an object would land: the centre of its rect, provided the

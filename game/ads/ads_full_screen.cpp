@@ -3,6 +3,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/firebase_events.h"
 #include "game/ads/inter_ad_calling.h"
+#include "game/grownups/usage_log.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ void AdsManager::LoadInterAd() {
 void AdsManager::SubscribeInterstitial(const std::shared_ptr<FullScreenAd>& ad) {
   engine::Ref<AdsManager> self = this;
   ad->OnAdFullScreenContentOpened.Add([] {
+    UsageLog::FullScreenAdvertShown();
     iAdStatus = AdsStatus::NotLoaded;
     if (Interstitial_HighEcpm)
       Firebase_Events::LogSender(AdEvents::Interstitial_Displayed_High_Ecpm);
@@ -157,6 +159,7 @@ void AdsManager::LoadRewarded_Ad() {
 void AdsManager::SubscribeRewardedVideo(const std::shared_ptr<FullScreenAd>& ad) {
   engine::Ref<AdsManager> self = this;
   ad->OnAdFullScreenContentOpened.Add([] {
+    UsageLog::FullScreenAdvertShown();
     if (RewardVideo_High_Ecpm) {
       rAdStatus = AdsStatus::NotLoaded;
       Firebase_Events::LogSender(AdEvents::Rewarded_Ad_Displayed_High_Ecpm);
@@ -171,6 +174,9 @@ void AdsManager::SubscribeRewardedVideo(const std::shared_ptr<FullScreenAd>& ad)
       m->rewardBasedVideo = nullptr;
       m->LoadRewarded_Ad();
     }
+    AdCallback noReward = std::move(NotifyNoReward);
+    NotifyNoReward = nullptr;
+    if (!rewardEarned) noReward();
     Logging::Log("Rewarded ad full screen content closed.");
   });
   ad->OnAdFullScreenContentFailed.Add([self](AdError error) {
@@ -191,15 +197,18 @@ bool AdsManager::RewardedVideoReady() const {
   return rewardBasedVideo && rewardBasedVideo->CanShowAd();
 }
 
-void AdsManager::ShowRewardedVideo(Delegate_Reward callback) {
+void AdsManager::ShowRewardedVideo(Delegate_Reward callback, AdCallback noReward) {
   if (!RewardVideo_High_Ecpm) return;
   NotifyReward = std::move(callback);
+  NotifyNoReward = std::move(noReward);
+  rewardEarned = false;
   Firebase_Events::LogSender(AdEvents::ShowRewarded_Ad_High_Ecpm);
   if (!RewardedVideoReady()) return;
   Firebase_Events::LogSender(AdEvents::Rewarded_Ad_WillDisplay_High_Ecpm);
   rewardBasedVideo->Show([](services::ads::Reward) {
     if (!RewardVideo_High_Ecpm) return;
     Firebase_Events::LogSender(AdEvents::RewardedInterstitialAdReward_H_ECPM);
+    rewardEarned = true;
     NotifyReward();
   });
   ApplyBanners();
@@ -244,6 +253,7 @@ void AdsManager::LoadRewardedInterstitial() {
 void AdsManager::SubscribeRewardedInterstitial(const std::shared_ptr<FullScreenAd>& ad) {
   engine::Ref<AdsManager> self = this;
   ad->OnAdFullScreenContentOpened.Add([] {
+    UsageLog::FullScreenAdvertShown();
     Firebase_Events::LogSender(AdEvents::RewardedInterstitialAdDisplayed_H_ECPM);
     riAdStatus = AdsStatus::NotLoaded;
     Logging::Log("Rewarded interstitial ad full screen content opened.");
@@ -277,6 +287,7 @@ bool AdsManager::RewardedInterstitialReady() const {
 
 void AdsManager::ShowRewardedInterstitial(Delegate_Reward callback) {
   NotifyReward = std::move(callback);
+  NotifyNoReward = nullptr;  // it pays when it closes, however early
   Firebase_Events::LogSender(AdEvents::ShowRewardedInterstitialAd_H_ECPM);
   if (!RewardedInterstitialReady()) return;
   rewardedInterstitialAd->Show([](services::ads::Reward) {
@@ -291,7 +302,7 @@ bool AdsManager::IsRewardAdReady() const {
   return RewardedVideoReady() || RewardedInterstitialReady();
 }
 
-void AdsManager::Show_Ad_Reward(Delegate_Reward callback) {
+void AdsManager::Show_Ad_Reward(Delegate_Reward callback, AdCallback noReward) {
   // The formats take turns; when the one whose turn it is cannot show and
   // the other can, the other shows, and the turns go on from it.
   bool video = a == 0;
@@ -301,7 +312,7 @@ void AdsManager::Show_Ad_Reward(Delegate_Reward callback) {
       video ? RewardedInterstitialReady() : RewardedVideoReady() && RewardVideo_High_Ecpm;
   if (!chosenReady && otherReady) video = !video;
   if (video) {
-    ShowRewardedVideo(std::move(callback));
+    ShowRewardedVideo(std::move(callback), std::move(noReward));
     a = 1;
   } else {
     ShowRewardedInterstitial(std::move(callback));

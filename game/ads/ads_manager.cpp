@@ -58,6 +58,7 @@ void AdsManager::ResetClassState() {
   Second_Small_banner_Low_Ecpm.Clear();
   MediumbannerLowEcpm.Clear();
   NotifyReward = nullptr;
+  NotifyNoReward = nullptr;
   RewardVideo_High_Ecpm = true;
   bannerFreeScreens = 0;
 }

@@ -129,6 +129,10 @@ class AdsManager : public LoadingAdverts {
   static inline FallbackList First_Small_Banner_Low_Ecpm, Second_Small_banner_Low_Ecpm,
       MediumbannerLowEcpm;
   static inline Delegate_Reward NotifyReward;
+  // Called instead when a rewarded video is closed before it earned its
+  // reward, so the caller can say why nothing came.
+  static inline AdCallback NotifyNoReward;
+  static inline bool rewardEarned = false;
   static inline bool RewardVideo_High_Ecpm = true;
 
   // ---- the switch that removes adverts ----
@@ -152,7 +156,8 @@ class AdsManager : public LoadingAdverts {
   // The cap over interstitials and app-open adverts (never rewarded ones).
   FullScreenCap cap;
   bool IsRewardAdReady() const;
-  void Show_Ad_Reward(Delegate_Reward callback);
+  // `noReward` is called when a video is closed before it earned its reward.
+  void Show_Ad_Reward(Delegate_Reward callback, AdCallback noReward = {});
   void Show_Ad_Inter(LoadingComplete callback, bool fakeLoading);
   void ShowInterstitialAd();
 
@@ -205,7 +210,7 @@ class AdsManager : public LoadingAdverts {
   // Show_Ad_Inter for `who`: the cap and the other reasons not to show are
   // checked, and a skipped show is logged with its reason.
   void ShowPaced(LoadingComplete callback, bool fakeLoading, const char* who);
-  void ShowRewardedVideo(Delegate_Reward callback);
+  void ShowRewardedVideo(Delegate_Reward callback, AdCallback noReward);
   void ShowRewardedInterstitial(Delegate_Reward callback);
   bool RewardedVideoReady() const;
   bool RewardedInterstitialReady() const;

@@ -2,6 +2,7 @@
 #include "engine/platform/network.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/firebase_events.h"
+#include "game/grownups/usage_log.h"
 #include "services/consent_service.h"
 
 namespace game {
@@ -127,6 +128,7 @@ void AdsManager::ShowAppOpenAd() {
 void AdsManager::AppOpenEventHandlers() {
   engine::Ref<AdsManager> self = this;
   appOpenAd->OnAdFullScreenContentOpened.Add([self] {
+    UsageLog::FullScreenAdvertShown();
     AdsManager* m = self.get();
     if (!m) return;
     Logging::Log("Displayed app open ad");

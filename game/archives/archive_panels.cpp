@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/ads/ads_manager.h"
 #include "game/archives/archives_clone.h"
+#include "game/archives/archives_dressing.h"
 #include "game/archives/outfit.h"
 #include "game/dressup/dress_up.h"
 #include "game/menus/sound_manager.h"
@@ -33,6 +34,22 @@ void ShowDressing(ButtonScript& s) {
 }  // namespace
 
 void ArchivePanels::SaveArchives() {
+  GameManager* context = manager.get();
+  if (context && context->isCharacterEdit && replaceConfirmPopUp) {
+    if (ArchivesDressing* preview = replacePreview.get())
+      preview->SetDressing(context->deleteIndex);
+    Show(replaceConfirmPopUp, true);
+    return;
+  }
+  StoreLook();
+}
+
+void ArchivePanels::ConfirmReplace() {
+  Show(replaceConfirmPopUp, false);
+  StoreLook();
+}
+
+void ArchivePanels::StoreLook() {
   ButtonScript* s = screen.get();
   if (!s) return;
   RequestInterstitial(InterstitialCaller::Archive);

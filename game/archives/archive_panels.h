@@ -11,6 +11,7 @@
 namespace game {
 
 class ArchivesClone;
+class ArchivesDressing;
 
 // Design mode's archive on the gameplay screen: hands the look to the
 // archive list, opens and leaves the archive panel, opens a saved character
@@ -21,9 +22,16 @@ class ArchivePanels : public engine::Component {
   engine::Ref<ButtonScript> screen;
   engine::Ref<ArchivesClone> list;
   engine::Ref<GameManager> manager;
+  // Asks before a look opened from the archive is stored over its saved
+  // self, which cannot be undone; the preview shows the saved look.
+  engine::Ref<engine::GameObject> replaceConfirmPopUp;
+  engine::Ref<ArchivesDressing> replacePreview;
 
-  // Hands the look to the archive: it is stored after a short delay.
+  // Hands the look to the archive: it is stored after a short delay. A
+  // look opened from the archive is stored over its saved self only once
+  // the player has said so (ConfirmReplace).
   void SaveArchives();
+  void ConfirmReplace();
   // Stores the look handed over by SaveArchives, as it was then (once).
   void archiveCloneWithDelay();
   // 0 opens the archive panel, 1 goes back to dressing with the chosen
@@ -37,6 +45,7 @@ class ArchivePanels : public engine::Component {
   void SetDressing(int CharacterNo);
 
  private:
+  void StoreLook();
   int editedIndex = -1;  // the saved character opened for editing
   // The look SaveArchives handed over and has not stored yet.
   struct PendingStore {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/locale.h"
+#include "engine/storage/json_text.h"
 #include "engine/storage/preferences.h"
 #include "game/content/content.h"
 #include "game/state/pref_keys.h"
@@ -37,6 +38,13 @@ std::string LanguageForLocale(const std::string& locale,
 std::string CurrentLanguage() {
   const std::string chosen = engine::storage::Preferences::Shared().GetString(PrefKeys::Language);
   if (!chosen.empty() && Content::Get().strings().Has(chosen)) return chosen;
+  return LanguageForLocale(engine::platform::SystemLocale(), Languages());
+}
+
+std::string LanguageWithoutStores(const std::filesystem::path& prefsFile) {
+  if (auto prefs = engine::storage::ReadJsonObjectFile(prefsFile))
+    if (auto it = prefs->find(PrefKeys::Language); it != prefs->end() && it->is_string())
+      if (Content::Get().strings().Has(it->get<std::string>())) return it->get<std::string>();
   return LanguageForLocale(engine::platform::SystemLocale(), Languages());
 }
 

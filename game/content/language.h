@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ std::string LanguageForLocale(const std::string& locale, const std::vector<std::
 // (kept in the preferences) while the strings table has it, else the
 // system's.
 std::string CurrentLanguage();
+// The language the game would show, read from the preferences file without
+// opening the store (which may tidy the folder): for words said by a copy of
+// the game that must write nothing.
+std::string LanguageWithoutStores(const std::filesystem::path& prefsFile);
 // The language after the current one in table order, round to the first:
 // the settings' language button steps through them.
 std::string NextLanguage();

@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "game/content/language.h"
-#include "game/economy/utc_clock.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/pref_keys.h"
+#include "game/state/utc_clock.h"
 
 namespace game {
 

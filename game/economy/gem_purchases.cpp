@@ -25,14 +25,17 @@ int32_t GrantPurchase(const Purchase& purchase, int32_t gems) {
   if (!already) {
     data->Gems = SaturatingAdd(data->Gems, gems);
     data->Purchases.push_back(purchase.token);
-    const int problems = engine::storage::SaveProblemCount();
-    SaveGame();
-    engine::storage::WaitForStoreWrites();
-    if (engine::storage::SaveProblemCount() != problems) {
-      // The store keeps listing it: the next start grants it from there.
-      engine::Log("Purchase " + purchase.token + ": the save did not reach the disk yet");
-      return gems;
-    }
+  }
+  // The store is told only once the grant is on the disk: a token already in
+  // memory may come from a save that did not reach it (the game plays on
+  // from memory after a read error).
+  const int problems = engine::storage::SaveProblemCount();
+  SaveGame();
+  engine::storage::WaitForStoreWrites();
+  if (engine::storage::SaveProblemCount() != problems) {
+    // The store keeps listing it: the next start grants it from there.
+    engine::Log("Purchase " + purchase.token + ": the save did not reach the disk yet");
+    return already ? 0 : gems;
   }
   if (!services::store::Consume(purchase.token))
     engine::Log("Purchase " + purchase.token + ": the store was not told; it is told next time");

@@ -37,18 +37,29 @@ bool SpinReward::PrizeOf(int32_t ball, int32_t& coins) {
 void SpinReward::playSpinAnim() {
   AdsManager* ads = AdsManager::Instance.get();
   if (ads && ads->IsRewardAdReady()) {
-    ads->Show_Ad_Reward(Delegate_Reward(this, &SpinReward::SpinStart));
+    ads->Show_Ad_Reward(Delegate_Reward(this, &SpinReward::SpinStart),
+                        AdCallback(this, &SpinReward::VideoClosedEarly));
     return;
   }
-  if (engine::GameObject* notice = noVideoNotice.get()) {
-    notice->SetActive(true);
-    StartCoroutine(HideNotice());
+  ShowNotice(noVideoNotice);
+}
+
+void SpinReward::VideoClosedEarly() {
+  ShowNotice(noRewardNotice);
+}
+
+void SpinReward::ShowNotice(const engine::Ref<engine::GameObject>& notice) {
+  for (const auto* other : {&noVideoNotice, &noRewardNotice})
+    if (engine::GameObject* g = other->get()) g->SetActive(false);
+  if (engine::GameObject* g = notice.get()) {
+    g->SetActive(true);
+    StartCoroutine(HideNotice(notice));
   }
 }
 
-engine::Routine SpinReward::HideNotice() {
+engine::Routine SpinReward::HideNotice(engine::Ref<engine::GameObject> notice) {
   co_await engine::WaitRealtime(2.2f);
-  if (engine::GameObject* notice = noVideoNotice.get()) notice->SetActive(false);
+  if (engine::GameObject* g = notice.get()) g->SetActive(false);
 }
 
 void SpinReward::SetSpinButtonPicture(const engine::ui::Sprite& picture) {
@@ -60,8 +71,11 @@ void SpinReward::SetSpinButtonPicture(const engine::ui::Sprite& picture) {
 void SpinReward::SpinStart() {
   SetSpinButtonPicture(spinPressBtn);
   if (spinBtn) spinBtn->SetEnabled(false);
-  // Leaving in the middle of a spin would lose its prize.
+  // Leaving in the middle of a spin would lose its prize; the spin is short
+  // and a tap on the machine skips it.
   SetShown(backBtn.get(), false);
+  skip_ = false;
+  SetShown(skipBtn.get(), true);
   if (rewardBall) rewardBall->gameObject().SetActive(false);
   PlayCheer(0);
   if (engine::GameObject* handle = rotaterImage.get())
@@ -69,19 +83,37 @@ void SpinReward::SpinStart() {
   StartCoroutine(AfterSpinReward());
 }
 
+void SpinReward::SkipToPrize() {
+  if (skip_) return;
+  skip_ = true;
+  for (const auto* part : {&spinMachine, &rotaterImage})
+    if (engine::GameObject* g = part->get()) Tweens().Kill(*g);
+  if (engine::GameObject* handle = rotaterImage.get()) handle->localEulerAngles = {0, 0, 0};
+}
+
+engine::Routine SpinReward::Pause(float seconds) {
+  for (float waited = 0; waited < seconds && !skip_;) {
+    co_await engine::NextFrame();
+    waited += engine::Engine::Current().clock().deltaTime;
+  }
+}
+
 engine::Routine SpinReward::AfterSpinReward() {
-  co_await engine::Wait(0.1f);
+  // From the video's reward to the claim button, under 4 s.
+  constexpr float kTurn = 0.8f;
+  constexpr int kTurns = 3;
+  co_await Pause(0.1f);
   SetSpinButtonPicture(spinUnPressBtn);
-  if (engine::GameObject* machine = spinMachine.get())
+  if (engine::GameObject* machine = spinMachine.get(); machine && !skip_)
     Tweens()
-        .Rotate(*machine, {0, 0, 90}, 0.8f, engine::RotateMode::Fast)
+        .Rotate(*machine, {0, 0, 90}, kTurn, engine::RotateMode::Fast)
         .SetEase(engine::Ease::Linear)
-        .SetLoops(10, engine::LoopType::Incremental);
-  if (engine::GameObject* handle = rotaterImage.get())
-    Tweens().Rotate(*handle, {0, 0, 0}, 8).SetEase(engine::Ease::Linear);
-  co_await engine::Wait(8);
+        .SetLoops(kTurns, engine::LoopType::Incremental);
+  if (engine::GameObject* handle = rotaterImage.get(); handle && !skip_)
+    Tweens().Rotate(*handle, {0, 0, 0}, kTurn * kTurns).SetEase(engine::Ease::Linear);
+  co_await Pause(kTurn * kTurns);
+  SetShown(skipBtn.get(), false);
   PlayCheer(2);
-  co_await engine::Wait(0.8f);
   if (rewardBallsSprite.empty()) {
     engine::Log("Spin: the machine has no balls; no prize");
     ReturnToIdle();
@@ -94,16 +126,16 @@ engine::Routine SpinReward::AfterSpinReward() {
     ball->sprite = rewardBallsSprite[ballIndex];
     ball->gameObject().SetActive(true);
   }
-  co_await engine::Wait(2);
   if (engine::ui::Animator* anim = ballAnim.get()) {
     anim->SetEnabled(true);
     anim->Play(0);
   }
+  co_await Pause(0.8f);  // the ball drops and is seen
   if (engine::GameObject* panel = claimPanel.get()) {
     // Hidden while not in use; it grows in from nothing.
     panel->localScale = {0, 0, 0};
     panel->SetActive(true);
-    Tweens().Scale(*panel, {1, 1, 1}, 0.5f).SetEase(engine::Ease::OutBack).SetDelay(1.7f);
+    Tweens().Scale(*panel, {1, 1, 1}, 0.4f).SetEase(engine::Ease::OutBack);
   }
   if (RewardScript* wallet = reward.get()) wallet->rewardType = RewardScript::RewardType::coins;
   OnRewardedVideoComplete();
@@ -119,9 +151,9 @@ void SpinReward::OnRewardedVideoComplete() {
     button->SetEnabled(true);
     button->gameObject().localScale = {0, 0, 0};
     Tweens()
-        .Scale(button->gameObject(), {1, 1, 1}, 0.5f)
+        .Scale(button->gameObject(), {1, 1, 1}, 0.4f)
         .SetEase(engine::Ease::OutBack)
-        .SetDelay(1);
+        .SetDelay(0.2f);
   }
 }
 

@@ -15,9 +15,9 @@
 
 namespace game {
 
-// The main menu's coin machine: a rewarded video starts an eight-second
-// spin, a ball of a random colour drops, and its prize (10 to 100 coins) is
-// paid into the wallet when claimed.
+// The main menu's coin machine: a rewarded video starts a short spin (a tap
+// skips to the prize), a ball of a random colour drops, and its prize (10 to
+// 100 coins) is paid into the wallet when claimed.
 class SpinReward : public engine::Component {
  public:
   engine::Ref<engine::ui::Animator> ballAnim;
@@ -37,11 +37,17 @@ class SpinReward : public engine::Component {
   // Shown for a moment when no video can be played, so that the tap says why
   // nothing happens.
   engine::Ref<engine::GameObject> noVideoNotice;
+  // Shown for a moment when the video was closed before its end: no spin.
+  engine::Ref<engine::GameObject> noRewardNotice;
+  // Covers the machine while it spins: a tap goes straight to the prize.
+  engine::Ref<engine::ui::Button> skipBtn;
 
   // The spin button: asks for a rewarded video that starts the spin.
   void playSpinAnim();
   void OnRewardedVideoComplete();
   void claimReward();
+  // The spin jumps to its prize.
+  void SkipToPrize();
 
   // The prize of a ball: 10 x (index + 1) coins for the ten balls.
   static bool PrizeOf(int32_t ball, int32_t& coins);
@@ -51,11 +57,16 @@ class SpinReward : public engine::Component {
   engine::Routine AfterSpinReward();
   engine::Routine ClaimRewardWait();
   engine::Routine disableClaimPanel();
-  engine::Routine HideNotice();
+  void VideoClosedEarly();
+  void ShowNotice(const engine::Ref<engine::GameObject>& notice);
+  engine::Routine HideNotice(engine::Ref<engine::GameObject> notice);
+  // Waits `seconds` of scaled time, or less once the spin is skipped.
+  engine::Routine Pause(float seconds);
   void SetSpinButtonPicture(const engine::ui::Sprite& picture);
   // Lets the player spin again or leave.
   void ReturnToIdle();
   bool prizePending_ = false;
+  bool skip_ = false;
 };
 
 }  // namespace game

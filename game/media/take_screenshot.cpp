@@ -46,18 +46,19 @@ engine::Routine TakeScreenshot::CaptureIt() {
   const std::string fileName = PictureFileName(ScreenShotName, local);
   Preferences& prefs = Preferences::Shared();
   prefs.SetString(PrefKeys::ImageName, ScreenShotName);
-  bool kept = false;
-  if (!shot.empty())
-    if (auto saved = services::Gallery::SaveImageToGallery(shot, GameName, fileName)) {
-      prefs.SetString(PrefKeys::OldPath, saved->string());
-      kept = true;
-    }
+  services::Gallery::Saved saved;
+  if (!shot.empty()) saved = services::Gallery::SaveImageToGallery(shot, GameName, fileName);
+  const bool kept = saved.file.has_value();
+  if (kept) prefs.SetString(PrefKeys::OldPath, saved.file->string());
   co_await engine::EndOfFrame();  // the end of the next frame
   if (engine::GameObject* flash = blink.get()) flash->SetActive(true);
   co_await engine::EndOfFrame();
   if (engine::GameObject* flash = blink.get()) flash->SetActive(false);
   engine::Log(fileName);
   if (!kept && notSavedNotice) {
+    // A full disk is no matter of permission: the notice says which it is.
+    Show(askText, !saved.noRoom);
+    Show(noRoomText, saved.noRoom);
     notSavedNotice->SetActive(true);
     StartCoroutine(ObjectActivation(kNoticeSeconds, notSavedNotice, false));
   }

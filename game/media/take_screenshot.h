@@ -25,8 +25,11 @@ class TakeScreenshot : public engine::Component {
   std::string ScreenShotName;             // the pictures' file name prefix
   engine::Ref<engine::ui::Image> ScreenImg;
   // Shown for a few seconds after the flash when the picture could not be
-  // kept (the storage permission refused, the folder not writable).
+  // kept, with one of its two texts: asking a grown-up for the permission,
+  // or, when the disk is full, saying there is no room for more pictures.
   engine::Ref<engine::GameObject> notSavedNotice;
+  engine::Ref<engine::GameObject> askText;
+  engine::Ref<engine::GameObject> noRoomText;
   static constexpr float kNoticeSeconds = 2.5f;
 
   void Awake() override { instance = this; }

@@ -24,5 +24,6 @@ inline constexpr const char* ImageName = "ImageName";             // string, las
 inline constexpr const char* OldPath = "OldPath";                 // string, last gallery picture
 inline constexpr const char* RemoveAds = "RemoveAds";             // string, "true" removes adverts
 inline constexpr const char* Language = "Language";               // string, chosen language ("es")
+inline constexpr const char* Fullscreen = "Fullscreen";           // int, 1: the whole screen
 
 }  // namespace game::PrefKeys

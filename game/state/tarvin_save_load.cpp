@@ -34,9 +34,10 @@ namespace {
 
 // The save file's disk state outlives the per-scene components: a file that
 // could not be read stays protected from writes across scene loads, and the
-// newest state written, asked to be written or read in full is kept, so that
-// a reload copies it instead of parsing the file again while the file is
-// unchanged since (or being written with it).
+// newest state written, asked to be written or read is kept, so that a
+// reload copies it instead of parsing the file again while the file is
+// unchanged since (or being written with it), and so that a read error later
+// in the run does not send the player back to the defaults.
 struct SaveDisk {
   explicit SaveDisk(const std::string& path) : store(path) {}
   // Used by the storage writer while it writes, by the frame only while the
@@ -117,12 +118,20 @@ void Tarvin_SaveLoad::LoadProgress() {
   LoadOutcome outcome = disk.store.Load(
       [data](const nlohmann::json& json) { return SaveDataFromJson(json, *data); },
       [data, &fast](std::string_view text) { return fast = ReadSavedLayout(text, *data); });
-  if (fast) {
+  if (outcome == LoadOutcome::Loaded) {
     auto state = std::make_shared<SaveData>();
     state->TakeSavedState(*data);
     std::lock_guard lock(disk.lock);
     disk.state = std::move(state);
-    disk.known = true;
+    disk.known = fast;  // the general reader may have dropped or repaired parts
+  } else if (outcome == LoadOutcome::Failed) {
+    // The file could not be read: the run goes on with the newest state it
+    // read or asked to save, rather than the defaults on every screen.
+    std::lock_guard lock(disk.lock);
+    if (disk.state) {
+      data->TakeSavedState(*disk.state);
+      engine::Log("The game goes on with its progress as last read or saved in this run");
+    }
   }
   // A missing file is created from the live values, and so is a fresh file in
   // place of one moved aside.

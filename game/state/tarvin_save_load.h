@@ -22,8 +22,10 @@ class Tarvin_SaveLoad : public engine::Component {
   void OnEnable() override;
 
   // Replaces SaveData.Instance's fields with the file's content; creates the
-  // file from the live values when there is none. An unreadable file is moved
-  // aside and the game goes on from the live values.
+  // file from the live values when there is none. An unusable file is moved
+  // aside and the game goes on from the live values; a file that cannot be
+  // read (an I/O error, no memory) stays as it is, unwritten, and the game
+  // goes on with the progress last read or saved in this run.
   void LoadProgress();
   // Stores char_loaded as a character when asked, then rewrites the file
   // (crash-safely: the previous file stays whole until the new one is).

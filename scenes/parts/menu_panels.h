@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/contest/reward_script.h"
 #include "game/dressup/dress_up_daily_reward.h"
+#include "game/grownups/grown_ups_corner.h"
 #include "game/menus/main_menu_manager.h"
 
 namespace scenes {
@@ -29,6 +30,9 @@ engine::GameObject& BuildSpinMachine(engine::GameObject& canvas, game::RewardScr
                                      std::function<void()> close);
 engine::GameObject& BuildSettingPanel(engine::GameObject& canvas,
                                       const MenuControllers& controllers);
+// The grown-ups' corner "GrownUpsCornerPanel" (hidden), which the settings'
+// "GrownUpsCornerButton" opens behind the grown-up check.
+game::GrownUpsCorner& BuildGrownUpsCorner(engine::GameObject& canvas);
 
 // The player's profile: its badge on the menu's profile panel and its
 // editor over the whole menu, which opens by itself at the first start.

@@ -49,7 +49,7 @@ void AddBackgroundMusic(GameObject& root) {
 
 GameObject& BuildSettingPanel(GameObject& canvas, const MenuControllers& controllers) {
   Ref<game::MainMenuManager> m(&controllers.menu);
-  GameObject& panel = AddPopup(canvas, "SettingPanel", Say("menu.settings"), {900, 1240});
+  GameObject& panel = AddPopup(canvas, "SettingPanel", Say("menu.settings"), {900, 1400});
   auto& popup = panel.AddComponent<SettingPopup>();
   Ref<SettingPopup> p(&popup);
   AddCloseButton(panel, [m, p] {
@@ -63,35 +63,40 @@ GameObject& BuildSettingPanel(GameObject& canvas, const MenuControllers& control
         if (p) p->settingPanelOpen();
       });
 
-  ui::Image& avatar = ui::AddImage(panel, "AvatarImage", {-250, 300}, {220, 220}, {});
+  ui::Image& avatar = ui::AddImage(panel, "AvatarImage", {-250, 380}, {220, 220}, {});
   avatar.acceptsTaps = false;
   avatar.preserveAspect = true;
   popup.panel_pic = &avatar;
   popup.pics = game::Content::Get().avatars();
-  popup.nametxt = &AddLabel(panel, "NameText", {120, 300}, {460, 100}, "", 60);
-  popup.MatchesPlay = &AddStatistic(panel, "MatchesPlayText", 130, Say("settings.played"));
-  popup.MatchesWin = &AddStatistic(panel, "MatchesWinText", 40, Say("settings.won"));
+  popup.nametxt = &AddLabel(panel, "NameText", {120, 380}, {460, 100}, "", 60);
+  popup.MatchesPlay = &AddStatistic(panel, "MatchesPlayText", 210, Say("settings.played"));
+  popup.MatchesWin = &AddStatistic(panel, "MatchesWinText", 120, Say("settings.won"));
 
   popup.soundOn = Art("icon_sound_on");
   popup.soundOff = Art("icon_sound_off");
   popup.musicOn = Art("icon_music_on");
   popup.musicOff = Art("icon_music_off");
   popup.soundButton =
-      &AddToggle(panel, "SoundToggle", {-170, -160}, "icon_sound_on", Say("settings.sounds"));
+      &AddToggle(panel, "SoundToggle", {-170, -90}, "icon_sound_on", Say("settings.sounds"));
   popup.musicButton =
-      &AddToggle(panel, "MusicToggle", {170, -160}, "icon_music_on", Say("settings.music"));
+      &AddToggle(panel, "MusicToggle", {170, -90}, "icon_music_on", Say("settings.music"));
   // The language button shows the language in its own words; a tap steps to
   // the next one and every text changes at once.
   AddArtButton(
-      panel, "LanguageButton", {-200, -450}, {360, 130}, "button_wide_blue", Say("language.name"),
+      panel, "LanguageButton", {-200, -390}, {360, 130}, "button_wide_blue", Say("language.name"),
       [] {
         game::PlaySound(&game::SoundManager::buttonClick);
         game::ChooseLanguage(game::NextLanguage());
       },
       look::kPurple);
-  AddArtButton(panel, "HomeButton", {200, -450}, {360, 130}, "button_wide", Say("settings.home"),
+  AddArtButton(panel, "HomeButton", {200, -390}, {360, 130}, "button_wide", Say("settings.home"),
                [p] {
                  if (p) p->HomeBtn();
+               });
+  Ref<game::GrownUpsCorner> corner(&BuildGrownUpsCorner(canvas));
+  AddArtButton(panel, "GrownUpsCornerButton", {0, -570}, {700, 150}, "button_wide",
+               Say("settings.grownups"), [corner] {
+                 if (corner) corner->Open();
                });
   return panel;
 }

@@ -78,6 +78,14 @@ GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
   anim.SetEnabled(false);
   spin.ballAnim = &anim;
 
+  // While the machine spins, a tap on it goes straight to the prize.
+  ui::Image& skip = ui::AddBox(panel, "SpinSkipButton", kMachineAt, {640, 900}, {1, 1, 1, 0});
+  spin.skipBtn = &skip.gameObject().AddComponent<ui::Button>();
+  spin.skipBtn->AddListener([s] {
+    if (s) s->SkipToPrize();
+  });
+  skip.gameObject().SetActive(false);
+
   spin.spinUnPressBtn = Art("button_wide_green");
   spin.spinPressBtn = Art("button_wide_green_pressed");
   spin.spinBtn = &AddArtButton(
@@ -94,8 +102,16 @@ GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
       AddLabel(panel, "SpinNoVideoText", {0, -720}, {900, 100}, Say("spin.no_video"), 44);
   notice.gameObject().SetActive(false);
   spin.noVideoNotice = &notice.gameObject();
+  ui::Text& stopped =
+      AddLabel(panel, "SpinNoRewardText", {50, -730}, {820, 130}, Say("spin.video_stopped"), 40);
+  stopped.wrap = true;
+  ui::AddImage(stopped.gameObject(), "Icon", {-470, 0}, {90, 90}, Art("badge_video")).acceptsTaps =
+      false;
+  stopped.gameObject().SetActive(false);
+  spin.noRewardNotice = &stopped.gameObject();
   spin.backBtn = &AddArtButton(panel, "CloseButton", {-440, 690}, {140, 140}, "icon_back", "",
                                std::move(close), look::kPurple);
+  spin.backBtn->back = true;
 
   GameObject& claim = AddPopup(panel, "ClaimPanel", Say("spin.won"), {760, 620}, "popup");
   // The panel grows in from nothing; a shade that grew with it would show as

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/picture.h"
+#include "engine/storage/faulty_files.h"
 #include "engine/ui/rect.h"
 #include "game/state/save_data.h"
 #include "game/state/save_file.h"
@@ -93,6 +95,9 @@ TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
                  "tap Item_eyes_1\n"
                  "tap DoneButton\n"
                  "tap SaveToArchiveButton\n"
+                 // Storing over the saved look asks first.
+                 "expect ReplaceConfirmPopup shown\n"
+                 "tap ReplaceConfirmPopup/ConfirmButton\n"
                  "wait 0.5\n"
                  "expect-text ArchiveEntry0/Name Lily\n"
                  "tap MenuButton\n"
@@ -202,6 +207,39 @@ TEST_F(DesignPlayTest, APhotographThatCannotBeKeptSaysSo) {
   EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
 }
 
+// A full disk is not blamed on the permission: the notice says there is no
+// room for more pictures, and once there is room the next photograph is kept.
+TEST_F(DesignPlayTest, AFullPicturesDiskSaysThereIsNoRoom) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"),
+            "");
+  {
+    engine::storage::FaultyFiles disk;
+    engine::storage::ScopedFileCalls scope(disk);
+    disk.RefuseChanges(ENOSPC);
+    ASSERT_EQ(
+        Play("tap TakePictureButton\n"
+             "wait 0.5\n"
+             "expect PictureNotSavedPopup shown\n"
+             "expect PictureNotSavedPopup/NoRoomText shown\n"
+             "expect PictureNotSavedPopup/Text hidden\n"
+             "expect-text PictureNotSavedPopup/NoRoomText There's no room for more pictures.\n"
+             "wait 2.5\n"
+             "expect PictureNotSavedPopup hidden\n"),
+        "");
+  }
+  const fs::path album = data.path() / "Pictures" / "DressUp";
+  EXPECT_TRUE(services::Gallery::ListPictures(album).empty());
+  EXPECT_TRUE(fs::is_empty(album));  // no temporary file left either
+  ASSERT_EQ(Play("tap TakePictureButton\n"
+                 "wait 0.5\n"
+                 "expect PictureNotSavedPopup hidden\n"),
+            "");
+  EXPECT_EQ(services::Gallery::ListPictures(album).size(), 1u);
+}
+
 // A player with a long archive: 300 saved looks, written as the game saves
 // them before the game starts.
 class LongArchivePlayTest : public DesignPlayTest {
@@ -261,6 +299,9 @@ TEST_F(LongArchivePlayTest, OpensTheArchiveScrollsToALookFarDownAndDressesItAgai
                  "tap Item_eyes_1\n"
                  "tap DoneButton\n"
                  "tap SaveToArchiveButton\n"
+                 // Storing over the saved look asks first.
+                 "expect ReplaceConfirmPopup shown\n"
+                 "tap ReplaceConfirmPopup/ConfirmButton\n"
                  "wait 0.5\n"
                  "expect ArchivePanel shown\n"
                  "expect-text ArchiveEntry250/Name Star\n"

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/economy/utc_clock.h"
 #include "game/grownups/grown_up_check.h"
+#include "game/state/utc_clock.h"
 #include "tests/support/app_fixture.h"
 
 namespace {

@@ -86,8 +86,16 @@ TEST_F(ScriptPlayTest, CommandsThatCannotBeDoneStopTheScript) {
       {"type hello", "no input field has the focus: tap one first"},
       {"wait soon", "wait needs a number of seconds, not \"soon\""},
       {"jump",
-       "unknown command \"jump\" (wait, tap, drag, type, expect, expect-text, list, screenshot, "
-       "quit)"},
+       "unknown command \"jump\" (wait, tap, drag, type, key, pad, expect, expect-text, list, "
+       "screenshot, quit)"},
+      {"key Hop",
+       "key needs one of Escape, Return, Enter, Space, Tab, Shift+Tab, Up, Down, Left, Right, "
+       "Backspace, Back, F11, Alt+Return, not \"Hop\""},
+      {"pad X",
+       "pad needs one of A, B, Up, Down, Left, Right, StickUp, StickDown, StickLeft, "
+       "StickRight, not \"X\""},
+      {"expect SettingsButton focused",
+       "expected MainMenu/Canvas/Buttons/SettingsButton in the focus ring, it shows nowhere"},
       {"drag Note 10", "drag needs an object, DX and DY, and may take SECONDS"},
       {"drag Sign 10 20 -1", "drag needs a number of seconds, not \"-1\""},
   };

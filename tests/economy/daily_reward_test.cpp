@@ -8,10 +8,10 @@
 #include "engine/ui/button.h"
 #include "game/dressup/dress_up.h"
 #include "game/dressup/dress_up_daily_reward.h"
-#include "game/economy/utc_clock.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/state/pref_keys.h"
 #include "game/state/tarvin_save_load.h"
+#include "game/state/utc_clock.h"
 #include "tests/support/menu_fixture.h"
 
 namespace {

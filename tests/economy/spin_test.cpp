@@ -147,4 +147,54 @@ TEST_F(SpinTest, AVideoThatEndsAfterThePanelIsGoneCallsNothing) {
   EXPECT_EQ(eng().activeScene()->name, "Loading");
 }
 
+// From the video's end the prize is there within 4 s; a tap on the machine
+// skips to it at once.
+TEST_F(SpinTest, ThePrizeComesWithinFourSecondsAndATapSkipsToIt) {
+  struct Case {
+    const char* name;
+    float skipAt;  // seconds after the video; < 0: no tap
+    float claimAt;
+  };
+  const Case cases[] = {{"watched", -1, 4.0f}, {"skipped", 0.5f, 1.5f}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    OpenSpin();
+    const int coins = SavedCoins();
+    eng().random().FeedInts({4});
+    WatchVideo();
+    if (k.skipAt >= 0) {
+      Advance(k.skipAt);
+      ASSERT_TRUE(Tap("SpinSkipButton"));
+      Advance(k.claimAt - k.skipAt);
+    } else {
+      Advance(2);
+      EXPECT_TRUE(Shown("SpinSkipButton"));  // the whole machine takes the tap
+      Advance(k.claimAt - 2);
+    }
+    EXPECT_FALSE(Shown("SpinSkipButton"));
+    EXPECT_EQ(TextOf("SpinRewardText"), "50");
+    ASSERT_TRUE(Tap("SpinClaimButton"));
+    Coarse(1.5f);
+    EXPECT_EQ(SavedCoins(), coins + 50);
+    EXPECT_TRUE(Shown("SpinPanel/CloseButton"));
+  }
+}
+
+// A video closed before its end gives no spin, and the panel says why.
+TEST_F(SpinTest, AVideoClosedEarlySaysWhyThereIsNoSpin) {
+  OpenSpin();
+  ASSERT_TRUE(Tap("SpinVideoButton"));
+  Frames(1);
+  ASSERT_EQ(eng().FindAll("RewardedAdvert").size(), 1u);  // a video: closing early forgoes it
+  Coarse(1);
+  ASSERT_TRUE(CloseAdvert());
+  EXPECT_TRUE(Shown("SpinNoRewardText"));
+  EXPECT_TRUE(SpinEnabled());
+  EXPECT_TRUE(Shown("SpinPanel/CloseButton"));
+  Coarse(3);
+  EXPECT_FALSE(Shown("SpinNoRewardText"));
+  EXPECT_EQ(spin().spinMachine->localEulerAngles.z, 0.0f);
+  EXPECT_EQ(SavedCoins(), 300);
+}
+
 }  // namespace

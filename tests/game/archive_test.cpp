@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "game/archives/archive_panels.h"
 #include "game/archives/archives_clone.h"
+#include "game/archives/archives_dressing.h"
 #include "game/state/game_manager.h"
 #include "tests/game/gameplay_fixture.h"
 
@@ -29,10 +30,20 @@ class ArchiveTest : public GamePlayTest {
     TapItem(Cat(category), index);
   }
   // Done, then "Save" on the picture panel, and the store's delay.
+  // A look opened from the archive is stored over its saved self once the
+  // question is answered yes.
   void SaveLook() {
     ASSERT_TRUE(Tap("DoneButton"));
     ASSERT_TRUE(Tap("SaveToArchiveButton"));
+    if (Shown("ReplaceConfirmPopup")) {
+      ASSERT_TRUE(Tap("ReplaceConfirmPopup/ConfirmButton"));
+    }
     Advance(0.4f);
+  }
+  // Delete on the entry popup, and yes to its question.
+  void Delete() {
+    ASSERT_TRUE(Tap("DeleteButton"));
+    ASSERT_TRUE(Tap("DeleteConfirmPopup/ConfirmButton"));
   }
   void SaveLookWithHair(int hair) {
     Wear(C::hair, hair);
@@ -56,7 +67,7 @@ TEST_F(ArchiveTest, DeletingTheSecondOfThreeLeavesTheFirstAndThirdInTheirNewPlac
   ASSERT_EQ(EntryCount(), 3);
   ASSERT_TRUE(Tap("ArchiveEntry1"));
   EXPECT_TRUE(Shown("EditPopup"));
-  ASSERT_TRUE(Tap("DeleteButton"));
+  Delete();
   Frames(1);
   ASSERT_EQ(EntryCount(), 2);
   EXPECT_EQ(SaveFile()["Characters"].size(), 2u);
@@ -85,7 +96,7 @@ TEST_F(ArchiveTest, TheNoLooksNoticeShowsWhileTheArchiveIsEmpty) {
   SaveLook();
   EXPECT_FALSE(Shown("AvatarNoExistPopup"));
   ASSERT_TRUE(Tap("ArchiveEntry0"));
-  ASSERT_TRUE(Tap("DeleteButton"));
+  Delete();
   EXPECT_TRUE(Shown("AvatarNoExistPopup"));
   EXPECT_TRUE(SaveFile()["isCharacterAvailable"]);  // once set, never cleared
 }
@@ -224,7 +235,7 @@ TEST_F(ArchiveTest, ALongListBuildsTheEntriesInViewAndKeepsEveryPositionAfterADe
   ASSERT_TRUE(Tap("ArchiveEntry30"));  // scrolled to
   EXPECT_EQ(list().popPrefab->nameOfArchive->text, "Look 30");
   EXPECT_EQ(list().popPrefab->hair->sprite, list().popPrefab->hairSprites[30 % 4]);
-  ASSERT_TRUE(Tap("DeleteButton"));
+  Delete();
   Frames(1);
   ASSERT_EQ(SaveFile()["Characters"].size(), 39u);
   ASSERT_FALSE(list().archiveList.empty());
@@ -324,7 +335,7 @@ TEST_F(ArchiveTest, TheEditEndsWhenTheScreenOpensAgainAndAfterADelete) {
   ASSERT_TRUE(Tap("EditButton"));
   ASSERT_TRUE(Tap("ArchiveButton"));
   ASSERT_TRUE(Tap("ArchiveEntry0"));
-  ASSERT_TRUE(Tap("DeleteButton"));
+  Delete();
   EXPECT_FALSE(manager().isCharacterEdit);
   ASSERT_TRUE(Tap("ArchivePanel/CloseButton"));
   SaveLook();
@@ -343,6 +354,74 @@ TEST_F(ArchiveTest, TypedNamesAreKeptWholeAndInvalidBytesReloadAsReplacementChar
   EXPECT_EQ(Stored(0).archiveName, "Ann\xEF\xBF\xBD\xEF\xBF\xBD");
   EXPECT_EQ(engine::ui::ValidUtf8("ok \xE2\x82\xAC \xED\xA0\x80 \xC0\xAF"),
             "ok \xE2\x82\xAC \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
+// ---- what cannot be undone asks first ----
+
+// Delete shows the look and asks; only a yes deletes it.
+TEST_F(ArchiveTest, DeletingALookAsksFirstAndOnlyAYesDeletesIt) {
+  struct Case {
+    const char* answer;
+    bool deleted;
+  };
+  const Case cases[] = {{"DeleteConfirmPopup/KeepButton", false},
+                        {"DeleteConfirmPopup/CloseButton", false},
+                        {"DeleteConfirmPopup/ConfirmButton", true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.answer);
+    game::Tarvin_SaveLoad::DeleteProgress();
+    Open();
+    SaveLookWithHair(1);
+    SaveLookWithHair(3);
+    ASSERT_TRUE(Tap("ArchiveButton"));
+    ASSERT_TRUE(Tap("ArchiveEntry1"));
+    ASSERT_TRUE(Tap("DeleteButton"));
+    ASSERT_TRUE(Shown("DeleteConfirmPopup"));
+    EXPECT_EQ(SaveFile()["Characters"].size(), 2u);  // nothing gone yet
+    auto& preview =
+        *eng().FindAll("DeleteConfirmPopup/Preview").at(0)->GetComponent<game::ArchivesDressing>();
+    EXPECT_EQ(preview.hair->sprite, preview.hairSprites[3]);  // the look it is about
+    EXPECT_EQ(eng()
+                  .FindAll("DeleteConfirmPopup/QuestionText")
+                  .at(0)
+                  ->GetComponent<engine::ui::Text>()
+                  ->text,
+              "Delete this look?");
+    ASSERT_TRUE(Tap(k.answer));
+    Frames(1);
+    EXPECT_FALSE(Shown("DeleteConfirmPopup"));
+    EXPECT_EQ(Shown("EditPopup"), !k.deleted);
+    EXPECT_EQ(EntryCount(), k.deleted ? 1 : 2);
+    ASSERT_EQ(SaveFile()["Characters"].size(), k.deleted ? 1u : 2u);
+    EXPECT_EQ(Saved(0)["hairIndex"], 1);
+  }
+}
+
+// A look opened from the archive and changed is stored over the saved one
+// only after a yes; "Keep it" leaves the saved look as it was.
+TEST_F(ArchiveTest, StoringAChangedLookOverTheSavedOneAsksFirst) {
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "changed" : "kept");
+    game::Tarvin_SaveLoad::DeleteProgress();
+    Open();
+    SaveLookWithHair(1);
+    ASSERT_TRUE(Tap("ArchiveButton"));
+    ASSERT_TRUE(Tap("ArchiveEntry0"));
+    ASSERT_TRUE(Tap("EditButton"));
+    Wear(C::hair, 4);
+    ASSERT_TRUE(Tap("DoneButton"));
+    ASSERT_TRUE(Tap("SaveToArchiveButton"));
+    ASSERT_TRUE(Shown("ReplaceConfirmPopup"));
+    auto& preview =
+        *eng().FindAll("ReplaceConfirmPopup/Preview").at(0)->GetComponent<game::ArchivesDressing>();
+    EXPECT_EQ(preview.hair->sprite, preview.hairSprites[1]);  // the saved look, before the change
+    ASSERT_TRUE(Tap(yes ? "ReplaceConfirmPopup/ConfirmButton" : "ReplaceConfirmPopup/KeepButton"));
+    Advance(0.5f);
+    EXPECT_FALSE(Shown("ReplaceConfirmPopup"));
+    EXPECT_EQ(Shown("PicturePanel"), !yes);  // kept: back where she was
+    ASSERT_EQ(SaveFile()["Characters"].size(), 1u);
+    EXPECT_EQ(Saved(0)["hairIndex"], yes ? 4 : 1);
+  }
 }
 
 }  // namespace

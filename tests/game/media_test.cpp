@@ -1,6 +1,9 @@
 // Screenshots into the gallery album, the album in both modes and picking a
 // picture, on a headless platform with the pictures folder in the test's
 // data folder.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -204,6 +207,25 @@ TEST_F(MediaTest, TheAlbumListsOnlyThePngFilesOfItsOwnFolderAndSkipsWhatDoesNotL
   album.gameObject().SetActive(true);
   Frames(1);
   EXPECT_EQ(album.Parent->childCount(), 3u);
+}
+
+// A photograph's writer killed halfway left "<name>.png.tmp-<pid>" in the
+// album: the album removes it once that process is gone, not while it runs.
+TEST_F(MediaTest, TheAlbumRemovesTheTemporaryFilesOfWritersThatAreGone) {
+  ThreePictures();
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = "Doll_2024-03-04.png.tmp-" + std::to_string(gone);
+  const std::string running = "Doll_2024-03-05.png.tmp-" + std::to_string(::getpid());
+  std::ofstream(Album() / dead) << "half a picture";
+  std::ofstream(Album() / running) << "a picture being written";
+  game::AlbumImages& album = AddAlbum(false);
+  album.gameObject().SetActive(true);
+  EXPECT_EQ(album.files.size(), 3u);
+  EXPECT_FALSE(fs::exists(Album() / dead));
+  EXPECT_TRUE(fs::exists(Album() / running));
 }
 
 TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitForOneSecond) {

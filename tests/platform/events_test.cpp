@@ -74,4 +74,46 @@ TEST_F(EventsTest, BackgroundForegroundAndCloseAreReported) {
   EXPECT_TRUE(platform().closeRequested());
 }
 
+// Every key and gamepad button by name arrives as the interface's key; the
+// stick steps once a push, however long it is held; F11 and Alt+Return
+// switch the whole screen instead of arriving.
+TEST_F(EventsTest, KeysAndGamepadButtonsByName) {
+  struct Case {
+    bool pad;
+    const char* name;
+    std::vector<Key> keys;
+  } cases[] = {
+      {false, "Escape", {Key::Escape}}, {false, "Enter", {Key::Return}},
+      {false, "Space", {Key::Space}},   {false, "Shift+Tab", {Key::BackTab}},
+      {false, "Tab", {Key::Tab}},       {false, "Left", {Key::Left}},
+      {false, "Back", {Key::Back}},     {false, "F11", {}},
+      {false, "Alt+Return", {}},        {true, "A", {Key::Return}},
+      {true, "B", {Key::Back}},         {true, "Up", {Key::Up}},
+      {true, "StickDown", {Key::Down}}, {true, "StickLeft", {Key::Left}},
+  };
+  bool heard = false;
+  platform().SetFullscreenListener([&](bool on) { heard = on; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(c.pad ? platform().PressPadButton(c.name) : platform().PressKey(c.name));
+    platform().PumpEvents();
+    std::vector<Key> got;
+    for (const InputEvent& e : platform().TakeInput()) got.push_back(e.key);
+    EXPECT_EQ(got, c.keys);
+  }
+  EXPECT_FALSE(platform().fullscreen()) << "F11 on, Alt+Return off";
+  EXPECT_FALSE(heard);
+  EXPECT_FALSE(platform().PressKey("Hop"));
+  // A stick held over its push, wobbling, is still one step.
+  SDL_Event axis{};
+  axis.type = SDL_CONTROLLERAXISMOTION;
+  axis.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  for (int value : {25000, 32767, 15000, 30000, 3000, 26000}) {
+    axis.caxis.value = static_cast<int16_t>(value);
+    Push(axis);
+  }
+  platform().PumpEvents();
+  EXPECT_EQ(platform().TakeInput().size(), 2u) << "pushed twice, let go once between";
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
-// Damaged and hostile store files, both stores, as one table: what survives
-// the load, and what is kept aside (a copy of a file from which something
-// was dropped, or the whole file moved away when nothing can be used). The
-// game never crashes, hangs or reads without bound, and the next save keeps
-// everything that survived.
+// Damaged and hostile files the game reads or appends to, as one table: the
+// two stores (what survives the load, what is kept aside: a copy of a file
+// from which something was dropped, or the whole file moved away when
+// nothing can be used, and the next save keeps everything that survived),
+// the service settings and the consent choice (read only: what they give),
+// the log and the analytics events (appended: whether a line lands). The
+// game never crashes, hangs or reads without bound.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -12,16 +14,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/storage/appended_file.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/json_text.h"
 #include "engine/storage/limits.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/store_file.h"
 #include "engine/storage/store_writer.h"
+#include "services/analytics_service.h"
+#include "services/consent_service.h"
+#include "services/settings.h"
 #include "tests/state/save_fixture.h"
 #include "tests/storage/files.h"
 
@@ -60,9 +68,34 @@ std::string Shown(const std::string& text) {
   return text.size() > 32 ? "<" + std::to_string(text.size()) + " bytes>" : text;
 }
 
+// The files of the table, by what the game does with them.
+enum class File { Save, Prefs, Services, Consent, Log, Events };
+
+const char* NameOf(File file) {
+  switch (file) {
+    case File::Save:
+      return "SavedGame.json";
+    case File::Prefs:
+      return "prefs.json";
+    case File::Services:
+      return "services.json";
+    case File::Consent:
+      return "consent.json";
+    case File::Log:
+      return "dressup.log";
+    case File::Events:
+      return "analytics_events.jsonl";
+  }
+  return "";
+}
+
+bool IsStore(File file) {
+  return file == File::Save || file == File::Prefs;
+}
+
 struct Case {
   const char* what;
-  bool save;  // the save file, else the preferences
+  File file;
   // Puts the file in place; most cases edit the store's base text.
   std::function<void(const fs::path&)> make;
   const char* survives;
@@ -79,6 +112,9 @@ std::function<void(const fs::path&)> Edit(bool save, std::string from, std::stri
     WriteRaw(file, text);
   };
 }
+std::function<void(const fs::path&)> Text(std::string text) {
+  return [=](const fs::path& file) { WriteRaw(file, text); };
+}
 
 void MakeHuge(const fs::path& file) {  // sparse: nothing is written
   WriteRaw(file, "{}");
@@ -91,57 +127,97 @@ void MakePipe(const fs::path& file) {
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
 }
 
+// More values than a load may hold, in few bytes: empty looks.
+std::string ManyLooks(size_t looks) {
+  std::string text = R"({"Coins": 5, "Characters": [)";
+  text.reserve(text.size() + looks * 3 + 2);
+  for (size_t i = 0; i < looks; ++i) text += i ? ",{}" : "{}";
+  return text + "]}";
+}
+
 std::vector<Case> Cases() {
   const std::string bigName(16 << 20, 'x');
+  const std::string brackets(30 << 20, '[');
   std::vector<Case> cases;
   for (bool save : {true, false}) {
+    const File file = save ? File::Save : File::Prefs;
     const char* intact = save ? kSaveIntact : kPrefsIntact;
     const char* defaults = save ? kSaveDefaults : kPrefsDefaults;
-    cases.push_back({"intact", save, Edit(save, "", ""), intact, Aside::None});
-    cases.push_back({"not JSON", save, Edit(save, "}", ""), defaults, Aside::Moved});
-    cases.push_back({"nested past the limit inside a field", save,
+    cases.push_back({"intact", file, Edit(save, "", ""), intact, Aside::None});
+    cases.push_back({"not JSON", file, Edit(save, "}", ""), defaults, Aside::Moved});
+    cases.push_back({"nested past the limit inside a field", file,
                      Edit(save, "\"Ana\"", Nested(100000)), defaults, Aside::Moved});
-    cases.push_back({"larger than the limit", save, MakeHuge, defaults, Aside::Moved});
-    cases.push_back({"a link to an endless device", save, MakeEndless, defaults, Aside::Moved});
-    cases.push_back({"a named pipe", save, MakePipe, defaults, Aside::Moved});
-    cases.push_back({"a 16 MB name", save, Edit(save, "\"Ana\"", "\"" + bigName + "\""),
+    cases.push_back({"30 MB of [", file, Text(brackets), defaults, Aside::Moved});
+    cases.push_back({"larger than the limit", file, MakeHuge, defaults, Aside::Moved});
+    cases.push_back({"a link to an endless device", file, MakeEndless, defaults, Aside::Moved});
+    cases.push_back({"a named pipe", file, MakePipe, defaults, Aside::Moved});
+    cases.push_back({"a 16 MB name", file, Edit(save, "\"Ana\"", "\"" + bigName + "\""),
                      save ? "coins=1234 gems=7 name=<16777216 bytes> hair=111 characters=Ana,Bo"
                           : "Coins=1234 Music=1 Name=<16777216 bytes>",
                      Aside::None});
-    cases.push_back({"invalid UTF-8 in a name", save, Edit(save, "\"Ana\"", "\"An\xff\""),
+    cases.push_back({"invalid UTF-8 in a name", file, Edit(save, "\"Ana\"", "\"An\xff\""),
                      save ? "coins=1234 gems=7 name=An\uFFFD hair=111 characters=Ana,Bo"
                           : "Coins=1234 Music=1 Name=An\uFFFD",
                      Aside::Copy});
   }
   const bool save = true;
-  cases.push_back({"a null character", save,
+  const File saveFile = File::Save;
+  cases.push_back({"more values than a load may hold", saveFile,
+                   Text(ManyLooks(engine::storage::kMaxJsonValues)), kSaveDefaults, Aside::Moved});
+  cases.push_back({"a null character", saveFile,
                    Edit(save, "[{\"archiveName\": \"Ana\"}", "[null, {\"archiveName\": \"Ana\"}"),
                    kSaveIntact, Aside::Copy});
-  cases.push_back({"a null lock entry", save,
+  cases.push_back({"a null lock entry", saveFile,
                    Edit(save, "[true, true, true]", "[true, null, true]"),
                    "coins=1234 gems=7 name=Ana hair=101 characters=Ana,Bo", Aside::Copy});
-  cases.push_back({"a number as text", save, Edit(save, "1234", "\"5000\""),
+  cases.push_back({"a number as text", saveFile, Edit(save, "1234", "\"5000\""),
                    "coins=300 gems=7 name=Ana hair=111 characters=Ana,Bo", Aside::Copy});
-  cases.push_back({"a fraction for an integer", save, Edit(save, "\"Gems\": 7", "\"Gems\": 7.5"),
+  cases.push_back({"a fraction for an integer", saveFile,
+                   Edit(save, "\"Gems\": 7", "\"Gems\": 7.5"),
                    "coins=1234 gems=0 name=Ana hair=111 characters=Ana,Bo", Aside::Copy});
-  cases.push_back({"out of range", save, Edit(save, "1234", "4294967296"),
+  cases.push_back({"out of range", saveFile, Edit(save, "1234", "4294967296"),
                    "coins=300 gems=7 name=Ana hair=111 characters=Ana,Bo", Aside::Copy});
-  cases.push_back({"a wrong type in a character", save, Edit(save, "\"Bo\"", "false"),
+  cases.push_back({"a wrong type in a character", saveFile, Edit(save, "\"Bo\"", "false"),
                    "coins=1234 gems=7 name=Ana hair=111 characters=Ana,Name", Aside::Copy});
-  cases.push_back({"nesting inside a field", save, Edit(save, "\"Ana\"", Nested(20)),
+  cases.push_back({"nesting inside a field", saveFile, Edit(save, "\"Ana\"", Nested(20)),
                    "coins=1234 gems=7 name= hair=111 characters=Ana,Bo", Aside::Copy});
   const bool prefs = false;
-  cases.push_back({"a null value", prefs, Edit(prefs, "\"Music\": 1", "\"Music\": null"),
+  const File prefsFile = File::Prefs;
+  cases.push_back({"a null value", prefsFile, Edit(prefs, "\"Music\": 1", "\"Music\": null"),
                    "Coins=1234 Music=- Name=Ana", Aside::Copy});
-  cases.push_back({"a wrong type", prefs, Edit(prefs, "\"Music\": 1", "\"Music\": true"),
+  cases.push_back({"a wrong type", prefsFile, Edit(prefs, "\"Music\": 1", "\"Music\": true"),
                    "Coins=1234 Music=- Name=Ana", Aside::Copy});
-  cases.push_back({"a fraction for an integer", prefs,
+  cases.push_back({"a fraction for an integer", prefsFile,
                    Edit(prefs, "\"Music\": 1", "\"Music\": 1.5"), "Coins=1234 Music=- Name=Ana",
                    Aside::Copy});
-  cases.push_back({"out of range", prefs, Edit(prefs, "1234", "4294967296"),
+  cases.push_back({"out of range", prefsFile, Edit(prefs, "1234", "4294967296"),
                    "Coins=- Music=1 Name=Ana", Aside::Copy});
-  cases.push_back({"nesting inside a value", prefs, Edit(prefs, "\"Ana\"", Nested(20)),
+  cases.push_back({"nesting inside a value", prefsFile, Edit(prefs, "\"Ana\"", Nested(20)),
                    "Coins=1234 Music=1 Name=-", Aside::Copy});
+
+  // Files only read: an unusable one gives the defaults and stays as it is.
+  const char* kServicesDefaults = "latency=0.3 loadLatency=0.4 formRequired=1";
+  cases.push_back({"intact", File::Services,
+                   Text(R"({"consent": {"latency": 2, "formRequired": false}})"),
+                   "latency=2 loadLatency=0.4 formRequired=0", Aside::None});
+  cases.push_back({"30 MB of [", File::Services, Text(brackets), kServicesDefaults, Aside::None});
+  cases.push_back({"a named pipe", File::Services, MakePipe, kServicesDefaults, Aside::None});
+  cases.push_back({"delays out of range", File::Services,
+                   Text(R"({"consent": {"latency": 1e308}, "ads": {"loadLatency": -5}})"),
+                   "latency=60 loadLatency=0 formRequired=1", Aside::None});
+  cases.push_back(
+      {"intact", File::Consent, Text(R"({"choice": "accepted"})"), "choice=accepted", Aside::None});
+  cases.push_back({"30 MB of [", File::Consent, Text(brackets), "choice=none", Aside::None});
+  cases.push_back(
+      {"a link to an endless device", File::Consent, MakeEndless, "choice=none", Aside::None});
+  // Files only appended to: a line lands in a regular file, and nothing in
+  // anything else, which is left as it is.
+  for (File appended : {File::Log, File::Events}) {
+    cases.push_back({"intact", appended, Text("an earlier line\n"), "lines=2", Aside::None});
+    cases.push_back({"a named pipe", appended, MakePipe, "not written", Aside::None});
+    cases.push_back(
+        {"a link to an endless device", appended, MakeEndless, "not written", Aside::None});
+  }
   return cases;
 }
 
@@ -161,6 +237,45 @@ class HostileFilesTest : public SaveTest {
            " name=" + Shown(d.ProfileName) + " hair=" + hair + " characters=" + characters;
   }
 
+  // What the game made of the file.
+  std::string Loaded(File kind, const fs::path& file) {
+    switch (kind) {
+      case File::Save:
+        return LoadSave();
+      case File::Prefs:
+        return Summary(Preferences(file));
+      case File::Services: {
+        const services::ServiceSettings s = services::SettingsFromFile();
+        std::ostringstream out;
+        out << "latency=" << s.consent.latency << " loadLatency=" << s.ads.loadLatency
+            << " formRequired=" << s.consent.formRequired;
+        return out.str();
+      }
+      case File::Consent: {
+        const services::consent::Choice choice = services::consent::ChoiceFromFile();
+        return choice == services::consent::Choice::Accepted   ? "choice=accepted"
+               : choice == services::consent::Choice::Declined ? "choice=declined"
+                                                               : "choice=none";
+      }
+      case File::Log:
+      case File::Events: {
+        const auto before = fs::symlink_status(file).type();
+        if (kind == File::Log) {
+          engine::storage::OpenLogFile(file);
+          engine::Log("a line");
+          engine::storage::CloseLogFile();
+        } else {
+          services::analytics::LogEvent("an_event");
+        }
+        if (fs::symlink_status(file).type() != before) return "replaced";
+        if (before != fs::file_type::regular) return "not written";
+        const std::string text = ReadRaw(file);
+        return "lines=" + std::to_string(std::count(text.begin(), text.end(), '\n'));
+      }
+    }
+    return "";
+  }
+
   static std::string Summary(const Preferences& prefs) {
     std::string out;
     for (const char* key : {"Coins", "Music", "Name"}) {
@@ -175,48 +290,51 @@ class HostileFilesTest : public SaveTest {
 
 TEST_F(HostileFilesTest, WhatSurvivesAndWhatIsKeptAside) {
   for (const Case& c : Cases()) {
-    SCOPED_TRACE(std::string(c.save ? "SavedGame.json: " : "prefs.json: ") + c.what);
+    const std::string name = NameOf(c.file);
+    SCOPED_TRACE(name + ": " + c.what);
     fs::remove_all(dataDir());
     fs::create_directories(dataDir());
-    const fs::path file = dataDir() / (c.save ? "SavedGame.json" : "prefs.json");
+    const fs::path file = dataDir() / name;
     c.make(file);
     const std::string original =
         fs::is_regular_file(file) && fs::file_size(file) < 1000000 ? ReadRaw(file) : std::string();
+    const fs::file_type kindBefore = fs::symlink_status(file).type();
     engine::LogCapture log;
 
-    std::string loaded;
-    if (c.save) {
-      loaded = LoadSave();
-    } else {
-      Preferences store(file);
-      loaded = Summary(store);
-    }
-    EXPECT_EQ(loaded, c.survives);
+    EXPECT_EQ(Loaded(c.file, file), c.survives);
 
     std::vector<std::string> names = Names(dataDir());
     std::vector<std::string> asides;
-    for (const std::string& name : names)
-      if (name != file.filename().string()) asides.push_back(name);
+    for (const std::string& other : names)
+      if (other != name) asides.push_back(other);
     switch (c.aside) {
       case Aside::None:
         EXPECT_TRUE(asides.empty()) << asides.front();
         break;
       case Aside::Copy:
         ASSERT_EQ(asides.size(), 1u);
-        EXPECT_TRUE(storage_test::IsStampedName(asides[0], file.filename().string() + ".corrupt-"));
+        EXPECT_TRUE(storage_test::IsStampedName(asides[0], name + ".corrupt-"));
         EXPECT_EQ(ReadRaw(dataDir() / asides[0]), original);
         EXPECT_TRUE(log.Contains("cannot be used and was skipped") || log.Contains("skipped \"") ||
                     log.Contains("not valid UTF-8"));
         break;
       case Aside::Moved:
         ASSERT_EQ(asides.size(), 1u);
-        EXPECT_TRUE(storage_test::IsStampedName(asides[0], file.filename().string() + ".corrupt-"));
+        EXPECT_TRUE(storage_test::IsStampedName(asides[0], name + ".corrupt-"));
         EXPECT_TRUE(log.Contains("cannot be used"));
         break;
     }
+    if (!IsStore(c.file)) {
+      // Left as it was: the same kind of file with the same bytes.
+      EXPECT_EQ(fs::symlink_status(file).type(), kindBefore);
+      if (!original.empty() && c.file != File::Log && c.file != File::Events) {
+        EXPECT_EQ(ReadRaw(file), original);
+      }
+      continue;
+    }
 
     // The next save keeps everything that survived, as valid UTF-8.
-    if (c.save) {
+    if (c.file == File::Save) {
       saver().SaveProgress(false);
       EXPECT_EQ(LoadSave(), c.survives);
     } else {
@@ -234,26 +352,90 @@ TEST_F(HostileFilesTest, WhatSurvivesAndWhatIsKeptAside) {
 
 // A crashed writer's temporary files go at the next start: its own store's,
 // of this process and of processes that are gone; not another store's, nor
-// those of a copy of the game still running.
+// those of a copy of the game still running. The stores' files are in place
+// already, so no save of the run rewrites a temporary file of its own.
 TEST_F(HostileFilesTest, LeftoverTemporaryFilesOfTheStoresAreRemoved) {
   pid_t gone = ::fork();
   if (gone == 0) ::_exit(0);
   ASSERT_GT(gone, 0);
   ::waitpid(gone, nullptr, 0);
+  WriteRaw(saveFile(), kSaveBase);
+  WriteRaw(dataDir() / "prefs.json", kPrefsBase);
   const std::string mine = std::to_string(::getpid()), dead = std::to_string(gone);
   for (const std::string& name : std::vector<std::string>{
            "SavedGame.json.tmp-" + mine, "SavedGame.json.tmp-" + dead, "SavedGame.json.tmp-1",
-           "prefs.json.tmp-" + dead, "Other.json.tmp-" + dead, "SavedGame.json.tmp-x"})
+           "prefs.json.tmp-" + mine, "prefs.json.tmp-" + dead, "Other.json.tmp-" + dead,
+           "SavedGame.json.tmp-x"})
     WriteRaw(dataDir() / name, "half a save");
-  LoadSave();
-  EXPECT_EQ(
-      Names(dataDir()),
-      (std::vector<std::string>{"Other.json.tmp-" + dead, "SavedGame.json", "SavedGame.json.tmp-1",
-                                "SavedGame.json.tmp-x", "prefs.json.tmp-" + dead}));
+  auto sorted = [](std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  EXPECT_EQ(LoadSave(), kSaveIntact);
+  EXPECT_EQ(Names(dataDir()), sorted({"Other.json.tmp-" + dead, "SavedGame.json",
+                                      "SavedGame.json.tmp-1", "SavedGame.json.tmp-x", "prefs.json",
+                                      "prefs.json.tmp-" + dead, "prefs.json.tmp-" + mine}));
   Preferences prefs(dataDir() / "prefs.json");
   EXPECT_EQ(Names(dataDir()),
-            (std::vector<std::string>{"Other.json.tmp-" + dead, "SavedGame.json",
-                                      "SavedGame.json.tmp-1", "SavedGame.json.tmp-x"}));
+            sorted({"Other.json.tmp-" + dead, "SavedGame.json", "SavedGame.json.tmp-1",
+                    "SavedGame.json.tmp-x", "prefs.json"}));
+}
+
+// Running out of memory while a valid file loads says nothing about the
+// file: it stays where it is, whole, and the store writes nothing over it
+// for the rest of the run, as after a read error.
+TEST_F(HostileFilesTest, AMemoryFailureWhileLoadingLeavesTheFileAndWritesNothing) {
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "SavedGame.json" : "prefs.json");
+    fs::remove_all(dataDir());
+    fs::create_directories(dataDir());
+    const fs::path file = dataDir() / (save ? "SavedGame.json" : "prefs.json");
+    const std::string text = save ? kSaveBase : kPrefsBase;
+    WriteRaw(file, text);
+    const int problemsBefore = engine::storage::SaveProblemCount();
+    FaultyFiles disk;
+    {
+      ScopedFileCalls scope(disk);
+      disk.RunOutOfMemoryAt("read " + file.filename().string());
+      if (save) {
+        EXPECT_EQ(LoadSave(), kSaveDefaults);
+        data().Coins = 99;
+        saver().SaveProgress(false);
+        engine::storage::WaitForStoreWrites();
+      } else {
+        Preferences prefs(file);
+        EXPECT_EQ(Summary(prefs), kPrefsDefaults);
+        prefs.SetInt("Coins", 99);
+      }
+    }
+    EXPECT_EQ(Names(dataDir()), std::vector<std::string>{file.filename().string()});
+    EXPECT_EQ(ReadRaw(file), text);
+    EXPECT_GT(engine::storage::SaveProblemCount(), problemsBefore);  // the player is told
+  }
+}
+
+// A read error later in a run does not send the player back to the
+// defaults: each screen goes on with the progress last read or saved, and
+// the file itself is left as it is.
+TEST_F(HostileFilesTest, AfterAReadErrorTheRunKeepsItsProgressAcrossScreens) {
+  WriteRaw(saveFile(), kSaveBase);
+  EXPECT_EQ(LoadSave(), kSaveIntact);
+  FaultyFiles disk;
+  ScopedFileCalls scope(disk);
+  disk.FailEvery("read SavedGame.json", EIO);
+  data().Coins = 1200;
+  saver().SaveProgress(false);  // the file was changed: the next screen reads it
+  engine::storage::WaitForStoreWrites();
+  storage_test::WriteRaw(saveFile(), kSaveBase);  // as another program might touch it
+  for (int screen = 0; screen < 3; ++screen) {
+    SCOPED_TRACE(screen);
+    EXPECT_EQ(LoadSave(), "coins=" + std::to_string(1200 - 100 * screen) +
+                              " gems=7 name=Ana hair=111 characters=Ana,Bo");
+    data().Coins -= 100;
+    saver().SaveProgress(false);
+  }
+  engine::storage::WaitForStoreWrites();
+  EXPECT_EQ(ReadRaw(saveFile()), kSaveBase);  // not written over while it cannot be read
 }
 
 // Under a file-size limit a save fails like one on a full disk instead of

@@ -1,3 +1,5 @@
+#include "game/state/save_file.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -258,6 +260,25 @@ TEST_F(SaveTest, UnreadableFileIsMovedAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(*engine::storage::ReadWholeFile(aside[0]), bad);  // kept as it was
     EXPECT_EQ(ReadSaveJson()["Coins"], 300);                    // and a fresh file in its place
   }
+}
+
+// A long archive within the load's limits loads whole through the general
+// reader too (here the file is not in the game's own layout): 10 000 looks.
+TEST_F(SaveTest, TenThousandLooksInAnotherLayoutLoadWhole) {
+  game::SaveData big;
+  for (int i = 0; i < 10000; ++i) {
+    auto c = std::make_shared<game::CharacterElements>();
+    c->archiveName = "Look " + std::to_string(i);
+    *c->Index(i % game::kCategoryCount) = i;
+    big.Characters.push_back(std::move(c));
+  }
+  // One line, keys as the game writes them: the general reader's work.
+  WriteSaveText(nlohmann::json::parse(game::SaveDataText(big)).dump());
+  Reload();
+  saver().LoadProgress();
+  ASSERT_EQ(data().Characters.size(), 10000u);
+  EXPECT_EQ(data().Characters[9999]->archiveName, "Look 9999");
+  EXPECT_EQ(*data().Characters[9999]->Index(9999 % game::kCategoryCount), 9999);
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(SaveTest, TextOutsideTheLayoutIsLeftToTheGeneralReader) {
       {"bytes that are not UTF-8",
        replaced("\"OpponentName\": \"\"", "\"OpponentName\": \"\xC3\x28\"")},
       {"a lock entry that is not a flag", replaced("true,", "null,")},
+      {"a lock list missing", replaced("\"tail\": [],", "")},
       {"a character's field of the wrong type", replaced("\"tailTrue\": false", "\"tailTrue\": 0")},
       {"a colour that is not a record", replaced("\"bgcolor\": {", "\"bgcolor\": 1, \"x\": {")},
       {"text after the record", text + "x"},

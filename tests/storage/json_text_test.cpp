@@ -6,7 +6,6 @@
 
 #include "engine/storage/limits.h"
 
-using engine::storage::JsonNestingDepth;
 using engine::storage::ParseStoreText;
 using engine::storage::RepairUtf8;
 
@@ -42,11 +41,24 @@ TEST(JsonTextTest, EveryByteOutsideAWellFormedSequenceIsReplaced) {
   }
 }
 
-TEST(JsonTextTest, NestingCountsBracketsOutsideStrings) {
-  EXPECT_EQ(JsonNestingDepth("{}"), 1);
-  EXPECT_EQ(JsonNestingDepth(R"({"a": [[1], {"b": []}]})"), 4);
-  EXPECT_EQ(JsonNestingDepth(R"({"a": "[[[[", "b": "\"[[{{"})"), 1);
-  EXPECT_EQ(JsonNestingDepth(R"(["\\", [2]])"), 2);  // an escaped backslash ends the escape
+TEST(JsonTextTest, DepthAndValuesCountOutsideStrings) {
+  struct Case {
+    const char* text;
+    int depth;
+    size_t values;
+  };
+  const Case cases[] = {
+      {"{}", 1, 1},
+      {R"({"a": [[1], {"b": []}]})", 4, 6},
+      {R"({"a": "[[[[", "b": "\"[[{{"})", 1, 3},
+      {R"(["\\", [2]])", 2, 4},  // an escaped backslash ends the escape
+      {R"([true, -1.5e3, null, "x", {"k": false}])", 2, 7},
+  };
+  for (const Case& c : cases) {
+    const engine::storage::JsonShape shape = engine::storage::ShapeOf(c.text);
+    EXPECT_EQ(shape.depth, c.depth) << c.text;
+    EXPECT_EQ(shape.values, c.values) << c.text;
+  }
 }
 
 TEST(JsonTextTest, StoreTextIsAJsonObjectWithinTheNestingBound) {

@@ -15,6 +15,7 @@ PINK = "#ff6fa8"
 PURPLE = "#9c6ade"
 GREEN = "#4cc38a"
 BLUE = "#4fa3ff"
+RED = "#ff5a6a"
 YELLOW = "#ffd23f"
 ORANGE = "#ff9f43"
 WHITE = "#ffffff"
@@ -719,7 +720,7 @@ def pictures():
                                                        (20, 130, "c"), (60, 80)]), PINK, 7),
                                          fill(rrect(70, 40, 580, 20, 10), light(PINK, 0.4), 0.8)])]
     for name, (w, h), colour in (("button_wide", (400, 160), PINK), ("button_wide_green", (400, 160), GREEN),
-                                 ("button_wide_blue", (400, 160), BLUE)):
+                                 ("button_wide_blue", (400, 160), BLUE), ("button_wide_red", (400, 160), RED)):
         out += [(name, (w, h), button(w, h, colour)), (name + "_pressed", (w, h), button(w, h, colour, True))]
     out += [("button_round", (160, 160), round_button(PINK, [])),
             ("button_round_pressed", (160, 160), round_button(PINK, [], pressed=True))]

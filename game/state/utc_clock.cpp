@@ -1,4 +1,4 @@
-#include "game/economy/utc_clock.h"
+#include "game/state/utc_clock.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,0 +1,48 @@
+#include "game/grownups/grown_ups_corner.h"
+
+#include "engine/ui/builders.h"
+#include "scenes/kit.h"
+#include "scenes/parts/menu_panels.h"
+#include "services/consent_service.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Ref;
+namespace ui = engine::ui;
+
+game::GrownUpsCorner& BuildGrownUpsCorner(GameObject& canvas) {
+  GameObject& panel =
+      AddPopup(canvas, "GrownUpsCornerPanel", Say("grownup.title"), {960, 1500}, "popup");
+  auto& corner = panel.AddComponent<game::GrownUpsCorner>();
+  Ref<game::GrownUpsCorner> c(&corner);
+  corner.panel = &panel;
+  auto line = [&panel](const char* name, float y) {
+    ui::Text& text = AddLabel(panel, name, {0, y}, {840, 80}, "", 42, look::kInk, false);
+    return &text;
+  };
+  ui::AddImage(panel, "Picture", {0, 545}, {100, 100}, Art("glyph_lock")).acceptsTaps = false;
+  corner.advertsTodayTxt = line("AdvertsTodayText", 445);
+  corner.advertsWeekTxt = line("AdvertsWeekText", 360);
+  corner.playTodayTxt = line("PlayTimeTodayText", 275);
+  corner.privacyTxt = line("PrivacyText", 150);
+  AddArtButton(
+      panel, "PrivacyButton", {0, 20}, {600, 160}, "button_wide_blue", Say("corner.privacy_button"),
+      [c] {
+        if (c) c->ChangePrivacyAnswer();
+      },
+      look::kPurple);
+  ui::Text& note = AddLabel(panel, "KeptAndSentText", {0, -330}, {840, 330},
+                            Say("corner.data_note"), 38, look::kInk, false);
+  note.wrap = true;
+  AddCloseButton(panel, [c] {
+    if (c) c->Close();
+  });
+  // The consent service's form, as the consent scene asks for it.
+  corner.reopenConsent = [] {
+    services::consent::ConsentForm::LoadAndShowConsentFormIfRequired(nullptr);
+  };
+  return corner;
+}
+
+}  // namespace scenes
