@@ -8,6 +8,7 @@
 #include "game/grownups/grown_up_check.h"
 #include "game/state/loading.h"
 #include "game/state/pref_keys.h"
+#include "game/state/utc_clock.h"
 #include "services/settings.h"
 
 namespace game {
@@ -81,15 +82,29 @@ void AdsManager::Awake() {
   // An advert's page leaves the game: a grown-up passes the check first.
   services::ads::MobileAds::SetLeaveGameCheck(
       [](std::function<void()> onPassed) { GrownUpCheck::Ask(std::move(onPassed)); });
-  // The cap counts play in the foreground and how long the game was away;
-  // this is subscribed before the readiness block's handler, so it knows
-  // of a return before an app-open advert is considered.
+  // The cap counts play in the foreground and how long the game was away,
+  // by the wall clock, told at once: the game stands still meanwhile, and
+  // the network's own app-state news (which the readiness block's handler
+  // gets) waits for the next frame. Without a platform (tests), the
+  // network's news is all there is.
   engine::Ref<AdsManager> self = this;
-  services::ads::MobileAds::SubscribeAppStateChanged([self](services::ads::AppState state) {
-    if (AdsManager* m = self.get())
-      m->cap.SetForeground(state == services::ads::AppState::Foreground,
-                           engine::Engine::Current().clock().unscaledTime);
-  });
+  auto told = [self](bool foreground) {
+    if (AdsManager* m = self.get()) m->cap.SetForeground(foreground, UtcClock::Now());
+  };
+  if (engine::platform::Platform::Exists())
+    appStateListener_ = engine::platform::Platform::Current().AddAppStateListener(
+        [told](engine::platform::AppState state) {
+          told(state == engine::platform::AppState::Foreground);
+        });
+  else
+    services::ads::MobileAds::SubscribeAppStateChanged([told](services::ads::AppState state) {
+      told(state == services::ads::AppState::Foreground);
+    });
+}
+
+void AdsManager::OnDestroy() {
+  if (appStateListener_ >= 0 && engine::platform::Platform::Exists())
+    engine::platform::Platform::Current().RemoveAppStateListener(appStateListener_);
 }
 
 void AdsManager::Update() {

@@ -184,6 +184,7 @@ class AdsManager : public LoadingAdverts {
   void Start() override;
   // Counts the play in the foreground for the cap.
   void Update() override;
+  void OnDestroy() override;
 
   // The steps below are the component's own; tests call them directly.
   void Admob_Init();
@@ -207,6 +208,7 @@ class AdsManager : public LoadingAdverts {
   static void ResetClassState();
   static bool ReachableForLoad();
   bool initHeld_ = false;  // Admob_Init came before a consent answer
+  int appStateListener_ = -1;
   // Show_Ad_Inter for `who`: the cap and the other reasons not to show are
   // checked, and a skipped show is logged with its reason.
   void ShowPaced(LoadingComplete callback, bool fakeLoading, const char* who);

@@ -20,8 +20,8 @@ class FullScreenCap {
 
   // Real seconds have passed; they count while in the foreground.
   void Elapse(double seconds);
-  // The app went to the background or came back, at a time on the clock
-  // that Elapse is fed from (`now`, real seconds).
+  // The app went to the background or came back, at `now` on the wall
+  // clock (seconds).
   void SetForeground(bool foreground, double now);
   // Why a full-screen advert may not start now, or nothing when it may.
   std::optional<std::string> Refusal() const;

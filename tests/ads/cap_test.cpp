@@ -7,6 +7,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/ads/full_screen_cap.h"
+#include "game/state/utc_clock.h"
 #include "services/ads_network.h"
 #include "tests/ads/ads_fixture.h"
 
@@ -65,6 +66,11 @@ class CapTest : public ads_testing::AdsTest {
   void SetUp() override {
     AdsTest::SetUp();
     services::Settings().cap = {};
+    game::UtcClock::FeedForTests(1772359200);  // the time away is the wall clock's
+  }
+  void TearDown() override {
+    game::UtcClock::StopFeedingForTests();
+    AdsTest::TearDown();
   }
   // Plays on in half seconds of real time.
   void Play(double seconds) {
@@ -135,7 +141,7 @@ TEST_F(CapTest, AnAppOpenAdvertNeedsTheCapAndThirtySecondsAway) {
   auto away = [this](double seconds) {
     MobileAds::RaiseAppState(AppState::Background);
     Frames(1);
-    Play(seconds);
+    game::UtcClock::AdvanceForTests(seconds);  // the game stands still meanwhile
     MobileAds::RaiseAppState(AppState::Foreground);
     Frames(2);
     return Advert("AppOpenAdvert") != nullptr;

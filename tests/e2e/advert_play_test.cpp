@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "game/contest/reward_script.h"
+#include "game/state/utc_clock.h"
 #include "services/ads_network.h"
 #include "services/ads_views.h"
 #include "tests/support/app_fixture.h"
@@ -256,9 +257,13 @@ TEST_F(AdvertPlayTest, ComingBackAfterHalfAMinuteAwayShowsOneAppOpenAdvert) {
   Services(R"("consent": {"formRequired": false}, "cap": {"firstAfter": 0})");
   Restart();
   ASSERT_EQ(Play("wait 8\nexpect ContestModeButton shown\n"), "");
+  // The game stands still in the background: the time away is the wall
+  // clock's.
+  game::UtcClock::FeedForTests(1772359200);
   auto away = [this](double seconds) {
     game->platform().NotifyAppState(engine::platform::AppState::Background);
-    EXPECT_EQ(Play("wait " + std::to_string(seconds) + "\n"), "");
+    EXPECT_EQ(Play("wait 1\n"), "");
+    game::UtcClock::AdvanceForTests(seconds);
     game->platform().NotifyAppState(engine::platform::AppState::Foreground);
     EXPECT_EQ(Play("wait 0.1\n"), "");
     return Shown("AppOpenAdvert");
@@ -268,6 +273,7 @@ TEST_F(AdvertPlayTest, ComingBackAfterHalfAMinuteAwayShowsOneAppOpenAdvert) {
   EXPECT_FALSE(Shown("BannerAdvert"));
   ASSERT_EQ(Play("tap AdvertCloseButton\nwait 0.1\nexpect BannerAdvert shown\n"), "");
   EXPECT_FALSE(away(40));  // one per three minutes of play
+  game::UtcClock::StopFeedingForTests();
 }
 
 }  // namespace
