@@ -191,6 +191,7 @@ int App::Run() {
   if (alreadyOpen_) return RefuseSecondCopy();
   if (!options_.script.empty()) {
     script_ = std::make_unique<ScriptDriver>(*this);
+    script_->SetShotsFolder(options_.shotsDir);
     if (!script_->Start(options_.script)) {
       engine::platform::ReportScriptEnd(script_->code());
       return script_->code();

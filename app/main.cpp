@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/options.h"
+#include "app/tour.h"
 #include "engine/platform/host.h"
 #include "engine/storage/data_folder.h"
 #include "game/content/content.h"
@@ -35,6 +36,14 @@ int main(int argc, char** argv) {
     std::printf("No display found: playing headless instead.\n");
     options->headless = true;
   }
+  const bool tour = app::PlaysTheTour(*options) && !engine::platform::InBrowser();
+  if (tour) {
+    if (!app::SetUpTour(*options, error)) {
+      std::fprintf(stderr, "dressup: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("Playing the game's tour headless in %s\n", options->dataDir.c_str());
+  }
   if (auto problem = game::Content::Load()) {
     std::fprintf(stderr, "dressup: the game's content tables cannot be used: %s\n",
                  problem->c_str());
@@ -47,5 +56,11 @@ int main(int argc, char** argv) {
     return game->Run();
   }
   app::App game(*options);
-  return game.Run();
+  const int code = game.Run();
+  if (tour && code == 0)
+    std::printf(
+        "The tour is played: the dressed doll is in %s/dressed.png, the reward in "
+        "%s/reward.png\n",
+        options->dataDir.c_str(), options->dataDir.c_str());
+  return code;
 }

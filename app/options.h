@@ -18,6 +18,7 @@ struct Options {
   std::string frameTimes;
   bool help = false;
   bool version = false;
+  std::string shotsDir;  // where a script's relative screenshot paths go (empty: here)
 };
 
 // The exit code of a start with a data folder that cannot be written.

@@ -171,10 +171,13 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
       return ExpectText(c);
     case Kind::List:
       return List(c.target);
-    case Kind::Screenshot:
-      if (!app_.Screenshot(c.text)) return "cannot write the screenshot " + c.text;
-      std::printf("screenshot: %s\n", c.text.c_str());
+    case Kind::Screenshot: {
+      std::filesystem::path file = c.text;
+      if (file.is_relative() && !shots_.empty()) file = shots_ / file;
+      if (!app_.Screenshot(file)) return "cannot write the screenshot " + file.string();
+      std::printf("screenshot: %s\n", file.c_str());
       return std::nullopt;
+    }
     case Kind::Quit:
       break;
   }

@@ -19,6 +19,8 @@ class App;
 class ScriptDriver {
  public:
   explicit ScriptDriver(App& app) : app_(app) {}
+  // Where screenshots with a relative path go (the working folder when empty).
+  void SetShotsFolder(std::filesystem::path folder) { shots_ = std::move(folder); }
   // Plays the whole script. Returns the exit code: 0 when every command was
   // done. The failure is printed to standard error and kept in error().
   int Run(const std::filesystem::path& file);
@@ -59,6 +61,7 @@ class ScriptDriver {
   void End(int code, const std::string& message = {});
 
   App& app_;
+  std::filesystem::path shots_;
   bool quit_ = false;
   std::string error_;
   std::string name_;

@@ -60,7 +60,6 @@ void BuildConsent(engine::GameObject& root) {
            false);
   auto& gate = canvas.AddComponent<game::ConsentManagementSystem>();
   gate.grownUpPanel = &AddGrownUpPanel(canvas, &gate);
-  DrawPicturesWhenReady(canvas);
   // The service's form speaks the language the game shows.
   game::ConsentManagementSystem::SetFormTexts();
 }

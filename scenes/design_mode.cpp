@@ -151,8 +151,8 @@ GameObject& BuildEntryTemplate(GameObject& parent) {
                                      look::kPanel, "", Art("archive_frame"));
   GameObject& entry = button.gameObject();
   game::ArchivesDressing& drawing = AddSavedDoll(entry, kEntryPreviewWidth, kEntryWindowY);
-  ui::Text& name =
-      AddLabel(entry, "Name", {0, kEntryNameY}, {kEntrySize.x - 16, 40}, Say("design.name"), 30);
+  ui::Text& name = AddLabel(entry, "Name", {0, kEntryNameY}, {kEntrySize.x - 16, 40},
+                            Say("design.look").With("number", 1), 30);
   drawing.nameOfArchive = &name;
   auto& info = entry.AddComponent<game::ArchiveInfo>();
   info.itemBtn = &button;
@@ -173,6 +173,13 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& ar
   list.popPrefab = &AddSavedDoll(preview, 432, 0);
   list.popPrefab->isPopup = true;
   list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 620}, {640, 90}, "", 56);
+  // Said on the preview's floor, clear of the doll, once its photograph is kept.
+  GameObject& photoSaved =
+      ui::AddImage(popup, "PhotoSavedNotice", {0, -90}, {560, 176}, Art("notice")).gameObject();
+  photoSaved.GetComponent<ui::Image>()->acceptsTaps = false;
+  AddPicture(photoSaved, "Picture", {-170, 0}, 110, "glyph_camera");
+  AddLabel(photoSaved, "Text", {60, 0}, {320, 110}, Say("design.photo_saved"), 60);
+  photoSaved.SetActive(false);
   ui::InputField& field =
       AddTextField(popup, "RenameField", {0, -290}, {660, 120}, Say("design.type_name"));
   list.nameInputfield = &field;
@@ -205,8 +212,8 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& ar
       engine::Color::White());
   AddArtButton(
       popup, "PhotoButton", {195, -590}, {360, 130}, "button_wide_blue", Say("common.photo"),
-      [l] {
-        if (l) l->lastScene();
+      [l, shot = Ref<GameObject>(&preview), saved = Ref<GameObject>(&photoSaved)] {
+        if (l) l->PhotographLook(shot, saved);
       },
       look::kPurple);
   Ref<GameObject> p(&popup);
@@ -273,6 +280,7 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
 
   // Between the previous and next arrows, on two lines.
   GameObject& notice = ui::AddRectObject(panel, "EmptyAlbumText", {0, 250}, {640, 200});
+  AddPicture(notice, "Picture", {0, 190}, 140, "glyph_album");
   AddLabel(notice, "Text", {0, 0}, {640, 200}, Say("album.empty"), 54).wrap = true;
   notice.SetActive(false);
 
@@ -285,20 +293,20 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   oneByOne.ScreenImg = &picture;
   oneByOne.emptyNotice = &notice;
   Ref<game::AlbumImages> one(&oneByOne);
-  AddArtButton(
+  oneByOne.pagers.emplace_back(&AddArtButton(
       panel, "PreviousButton", {-420, 230}, {130, 130}, "icon_back", "",
       [one] {
         if (one) one->previous();
       },
-      look::kPurple);
-  AddArtButton(
+      look::kPurple));
+  ui::Button& next = AddArtButton(
       panel, "NextButton", {420, 230}, {130, 130}, "icon_back", "",
       [one] {
         if (one) one->Next();
       },
-      look::kPurple)
-      .gameObject()
-      .localScale = {-1, 1, 1};  // the back arrow, turned round
+      look::kPurple);
+  next.gameObject().localScale = {-1, 1, 1};  // the back arrow, turned round
+  oneByOne.pagers.emplace_back(&next);
 
   ui::Image& strip = ui::AddBox(panel, "AlbumThumbnails", {0, -480}, {920, 300}, {1, 1, 1, 0.5f});
   auto& scroll = strip.gameObject().AddComponent<ui::ScrollView>();
@@ -358,10 +366,17 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   BuildPicturePanel(canvas, screen, archive, &list, &album);
   // The album and the picked picture come over the panels that open them.
   album.SetAsLastSibling();
-  ui::Image& picked = ui::AddImage(canvas, "PickedPicture", {0, 80}, {1000, 1400}, {});
+  // A picked picture stays until the player closes it.
+  GameObject& view = AddPopup(canvas, "PickedPicture", "", {1000, 1500});
+  ui::Image& picked = ui::AddImage(view, "Picture", {0, -20}, {900, 1400}, {});
   picked.preserveAspect = true;
-  picked.gameObject().SetActive(false);
+  picked.acceptsTaps = false;
+  Ref<GameObject> v(&view);
+  AddCloseButton(view, [v] {
+    if (v) v->SetActive(false);
+  });
   camera.ScreenImg = &picked;
+  camera.pickedView = &view;
   ui::Image& flash = ui::AddBox(canvas, "Flash", {0, 0}, {1080, 1920}, engine::Color::White());
   flash.acceptsTaps = false;
   flash.gameObject().SetActive(false);

@@ -21,6 +21,8 @@ namespace scenes {
 // of its dolls.
 inline constexpr engine::Vec2 kPlayerDollPosition{0, 160};
 inline constexpr float kGamePlayDollScale = 0.55f;
+// How far a doll's soles lie below her centre, in doll frame units.
+inline constexpr float kSolesBelowCentre = 936;
 
 struct BuiltDoll {
   engine::GameObject* root = nullptr;

@@ -6,7 +6,6 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/rect.h"
-#include "engine/ui/world_sprite.h"
 #include "game/content/content.h"
 #include "game/content/language.h"
 #include "game/motion/small_motions.h"
@@ -24,23 +23,37 @@ constexpr float kWideButtonAspect = 400.0f / 160.0f;
 
 // The words' pictures, by key.
 const std::map<std::string, std::string>& ButtonIcons() {
-  static const std::map<std::string, std::string> icons = {
-      {"album.pick", "glyph_album"},       {"archive.menu", "glyph_home"},
-      {"archive.new", "glyph_plus"},       {"common.album", "glyph_album"},
-      {"common.back", "glyph_back"},       {"common.buy", "coin"},
-      {"common.ok", "glyph_tick"},         {"common.photo", "glyph_camera"},
-      {"common.video", "glyph_play"},      {"common.yes", "glyph_tick"},
-      {"consent.grownup", "glyph_lock"},   {"consent.notnow", "glyph_play"},
-      {"contest.no_thanks", "coin"},       {"daily.yay", "glyph_daily"},
-      {"design.delete", "glyph_delete"},   {"design.dress", "glyph_design"},
-      {"design.keep_it", "glyph_tick"},    {"design.replace", "glyph_save"},
-      {"design.rename", "glyph_edit"},     {"design.save", "glyph_save"},
-      {"language.name", "glyph_language"}, {"menu.contest", "glyph_contest"},
-      {"menu.design", "glyph_design"},     {"play.go", "glyph_contest"},
-      {"profile.edit", "glyph_edit"},      {"profile.next", "glyph_tick"},
-      {"settings.home", "glyph_home"},     {"shop.ask", "glyph_lock"},
-      {"settings.grownups", "glyph_lock"}, {"corner.privacy_button", "glyph_edit"},
-      {"spin.claim", "glyph_daily"},       {"spin.watch", "glyph_play"}};
+  static const std::map<std::string, std::string> icons = {{"album.pick", "glyph_album"},
+                                                           {"archive.menu", "glyph_home"},
+                                                           {"archive.new", "glyph_plus"},
+                                                           {"common.album", "glyph_album"},
+                                                           {"common.back", "glyph_back"},
+                                                           {"common.buy", "coin"},
+                                                           {"common.ok", "glyph_tick"},
+                                                           {"common.photo", "glyph_camera"},
+                                                           {"common.video", "glyph_play"},
+                                                           {"common.yes", "glyph_tick"},
+                                                           {"consent.grownup", "glyph_lock"},
+                                                           {"consent.notnow", "glyph_play"},
+                                                           {"contest.no_thanks", "coin"},
+                                                           {"daily.yay", "glyph_daily"},
+                                                           {"design.delete", "glyph_delete"},
+                                                           {"design.dress", "glyph_design"},
+                                                           {"design.keep_it", "glyph_tick"},
+                                                           {"design.replace", "glyph_save"},
+                                                           {"design.rename", "glyph_edit"},
+                                                           {"design.save", "glyph_save"},
+                                                           {"language.name", "glyph_language"},
+                                                           {"menu.contest", "glyph_contest"},
+                                                           {"menu.design", "glyph_design"},
+                                                           {"play.go", "glyph_contest"},
+                                                           {"profile.edit", "glyph_edit"},
+                                                           {"profile.next", "glyph_tick"},
+                                                           {"shop.ask", "glyph_lock"},
+                                                           {"settings.grownups", "glyph_lock"},
+                                                           {"corner.privacy_button", "glyph_edit"},
+                                                           {"spin.claim", "glyph_daily"},
+                                                           {"spin.watch", "glyph_play"}};
   return icons;
 }
 
@@ -88,15 +101,8 @@ ui::Image& AddBackground(GameObject& canvas, const std::string& name, const ui::
 ui::Image& AddBackdrop(GameObject& canvas, const std::string& name, const ui::Sprite& picture,
                        Color fallback) {
   ui::Image& bg = AddBackground(canvas, name, picture, fallback);
-  if (!bg.sprite.empty()) bg.whileRasterising = fallback;
+  if (!bg.sprite.empty()) bg.placeholder = fallback;
   return bg;
-}
-
-void DrawPicturesWhenReady(GameObject& canvas) {
-  for (ui::Image* image : canvas.GetComponentsInChildren<ui::Image>(true))
-    if (!image->whileRasterising) image->whileRasterising = Color{0, 0, 0, 0};
-  for (ui::WorldSprite* sprite : canvas.GetComponentsInChildren<ui::WorldSprite>(true))
-    sprite->whileRasterising = Color{0, 0, 0, 0};
 }
 
 ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
@@ -121,8 +127,10 @@ ui::Button& AddArtButton(GameObject& parent, const std::string& name, Vec2 at, V
     float wordsLeft = left;
     if (std::string icon = ButtonIcon(label); !icon.empty()) {
       const float side = 0.46f * drawn.y;
-      ui::AddImage(button.gameObject(), "Icon", {left + side / 2, faceY}, {side, side}, Art(icon))
-          .acceptsTaps = false;
+      ui::Image& picture = ui::AddImage(button.gameObject(), "Icon", {left + side / 2, faceY},
+                                        {side, side}, Art(icon));
+      picture.acceptsTaps = false;
+      picture.preserveAspect = true;
       wordsLeft = left + side + 0.03f * drawn.y;
     }
     ui::Text& words = AddLabel(button.gameObject(), "Text", {(wordsLeft + right) / 2, faceY},

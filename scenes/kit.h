@@ -54,17 +54,12 @@ engine::GameObject& AddLayer(engine::GameObject& parent, const std::string& name
 engine::ui::Image& AddBackground(engine::GameObject& canvas, const std::string& name,
                                  const engine::ui::Sprite& picture,
                                  engine::Color fallback = look::kBackground);
-// The same for a screen that must move smoothly from its first frame: the
-// picture's raster is made beside the frame, and the fallback colour shows
-// until it is ready.
+// The same for a screen's first picture, whose raster may come after its
+// first frame: the fallback colour shows until it is ready (other pictures
+// show nothing meanwhile).
 engine::ui::Image& AddBackdrop(engine::GameObject& canvas, const std::string& name,
                                const engine::ui::Sprite& picture,
                                engine::Color fallback = look::kBackground);
-// Every picture under `canvas` (built so far) is drawn once its raster, made
-// beside the frame, is ready, and nothing in its place until then: for the
-// screens that must move smoothly from their first frame, whose pictures
-// would otherwise all be rasterised in it.
-void DrawPicturesWhenReady(engine::GameObject& canvas);
 
 // A button with the named art (or a coloured box when there is none), an
 // optional label and an action. Words sit on the button's face below its

@@ -33,7 +33,6 @@ void BuildLoading(engine::GameObject& root) {
   auto& loading = canvas.AddComponent<game::Loading>();
   loading.Bar = &AddProgressBar(canvas, -560);
   loading.adverts = game::AdsManager::Instance.get();  // the facade of the whole run
-  DrawPicturesWhenReady(canvas);
 }
 
 }  // namespace scenes

@@ -12,12 +12,11 @@ namespace scenes {
 namespace ui = engine::ui;
 
 namespace {
-// The doll stands on the stage: her soles (936 frame units below her centre)
-// on the middle of its top. She has the main menu's size, so that the menu
-// finds her pictures drawn already.
+// The doll stands on the stage: her soles on the middle of its top. She has the main menu's size,
+// so that the menu finds her pictures drawn already.
 constexpr engine::Vec2 kStageAt{0, -530};
 constexpr float kDollScale = 0.46f;
-constexpr engine::Vec2 kDollAt{0, kStageAt.y + 10 + 936 * kDollScale};
+constexpr engine::Vec2 kDollAt{0, kStageAt.y + 10 + kSolesBelowCentre* kDollScale};
 }  // namespace
 
 void BuildSplash(engine::GameObject& root) {
@@ -27,7 +26,6 @@ void BuildSplash(engine::GameObject& root) {
   ui::AddImage(canvas, "Stage", kStageAt, {760, 220}, Art("splash_stage")).acceptsTaps = false;
   BuildDoll(canvas, "Doll", game::Content::Get().catalogue(), kDollAt, kDollScale, true);
   canvas.AddComponent<game::splash>().Bar = &AddProgressBar(canvas, -720);
-  DrawPicturesWhenReady(canvas);
   AddAdvertFacade(root);
   AddGrownUpCheck(root);
 }

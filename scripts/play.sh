@@ -7,13 +7,13 @@ for a in "$@"; do
     cat <<'USAGE'
 usage: scripts/play.sh [GAME OPTIONS]
 Installs what is missing, builds the game in build/ and plays it in a window;
-without a display it plays a few seconds headless and writes a screenshot.
+without a display it plays the game's tour headless and writes its screenshots.
 
 Game options (passed to build/app/dressup):
   --headless       draw into memory: no display or sound card needed
   --data-dir DIR   keep the save file, preferences and log in DIR
   --seed N         seed the game's random numbers
-  --frames N       stop after N frames (headless default: 420, then a screenshot)
+  --frames N       stop after N frames (headless: then a screenshot)
   --script FILE    play the commands of FILE, one a line (docs/automation.md)
   --time           print start-up and frame times
   --monkey N       a random player plays N actions (see the README)

@@ -34,6 +34,7 @@ AudioDevice::AudioDevice(bool open) {
 AudioDevice::~AudioDevice() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  StopStream();
   for (auto& [name, chunk] : chunks_)
     if (chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
@@ -56,7 +57,26 @@ int AudioDevice::ChannelOf(uint64_t voice) const {
   return -1;
 }
 
+void AudioDevice::StopStream() {
+  if (!stream_) return;
+  Mix_HaltMusic();
+  Mix_FreeMusic(stream_);
+  stream_ = nullptr;
+  streamVoice_ = 0;
+}
+
 uint64_t AudioDevice::Play(const std::string& clip, bool loop, float volume) {
+  if (loop && !stream_ && open_ && !clip.empty())
+    if (Mix_Music* music = Mix_LoadMUS(AssetPath(clip).c_str())) {
+      if (Mix_PlayMusic(music, -1) == 0) {
+        Mix_VolumeMusic(MixVolume(volume));
+        if (paused_) Mix_PauseMusic();
+        stream_ = music;
+        streamVoice_ = nextVoice_++;
+        return streamVoice_;
+      }
+      Mix_FreeMusic(music);
+    }
   Mix_Chunk* chunk = Chunk(clip);
   if (!chunk) return 0;
   int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -69,6 +89,7 @@ uint64_t AudioDevice::Play(const std::string& clip, bool loop, float volume) {
 }
 
 void AudioDevice::Stop(uint64_t voice) {
+  if (Streams(voice)) return StopStream();
   int c = ChannelOf(voice);
   if (c < 0) return;
   Mix_HaltChannel(c);
@@ -76,11 +97,16 @@ void AudioDevice::Stop(uint64_t voice) {
 }
 
 bool AudioDevice::IsPlaying(uint64_t voice) const {
+  if (Streams(voice)) return Mix_PlayingMusic() != 0;
   int c = ChannelOf(voice);
   return c >= 0 && Mix_Playing(c) != 0;
 }
 
 void AudioDevice::SetVolume(uint64_t voice, float volume) {
+  if (Streams(voice)) {
+    Mix_VolumeMusic(MixVolume(volume));
+    return;
+  }
   int c = ChannelOf(voice);
   if (c >= 0) Mix_Volume(c, MixVolume(volume));
 }
@@ -95,15 +121,18 @@ float AudioDevice::ClipLength(const std::string& clip) {
 void AudioDevice::SetPaused(bool paused) {
   paused_ = paused;
   if (!open_) return;
-  if (paused)
+  if (paused) {
     Mix_Pause(-1);
-  else
+    Mix_PauseMusic();
+  } else {
     Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
 }
 
 bool AudioDevice::paused() const {
   // Every voice the mixer holds stands still.
-  return open_ && paused_ && Mix_Paused(-1) >= Mix_Playing(-1);
+  return open_ && paused_ && Mix_Paused(-1) >= Mix_Playing(-1) && (!stream_ || Mix_PausedMusic());
 }
 
 }  // namespace engine::platform

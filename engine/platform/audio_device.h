@@ -5,12 +5,15 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine::platform {
 
 // The sound card through SDL2_mixer: clips loaded once from the asset folder,
-// each play on its own mixer channel. When no device can be opened the game
-// goes on in silence and every play returns 0.
+// each play on its own mixer channel, except that one looping clip at a time
+// (the music) streams from its file as it plays instead of being decoded
+// whole when it starts. When no device can be opened the game goes on in
+// silence and every play returns 0.
 class AudioDevice {
  public:
   explicit AudioDevice(bool open);
@@ -28,6 +31,8 @@ class AudioDevice {
   // meanwhile, and lets them play on; paused() asks the mixer.
   void SetPaused(bool paused);
   bool paused() const;
+  // The voice plays as the stream, not from a clip decoded in memory.
+  bool Streams(uint64_t voice) const { return voice != 0 && voice == streamVoice_; }
   // Seconds of a clip; 0 when it cannot be read.
   float ClipLength(const std::string& clip);
 
@@ -41,6 +46,9 @@ class AudioDevice {
   uint16_t format_ = 0;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::vector<uint64_t> voiceOnChannel_;  // which voice each mixer channel plays
+  Mix_Music* stream_ = nullptr;
+  uint64_t streamVoice_ = 0;
+  void StopStream();
   uint64_t nextVoice_ = 1;
 };
 

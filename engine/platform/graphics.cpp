@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/platform/fonts.h"
@@ -13,17 +14,19 @@ namespace engine::platform {
 Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer),
       target_(softwareTarget),
+      workers_(std::make_unique<WorkerPool>(WorkerPool::DefaultThreads())),
       cache_(std::make_unique<TextureCache>(kCacheBudget)),
       fonts_(std::make_unique<Fonts>()) {}
 
 Graphics::~Graphics() {
-  for (auto& [key, raster] : pending_) SDL_FreeSurface(raster->pixels.get().surface);
+  workers_.reset();  // the rasters being made are finished, those not started dropped
+  for (auto& [key, raster] : pending_) SDL_FreeSurface(raster->pixels->surface);
 }
 
-void Graphics::BeginFrame(Color clear) {
-  TakeFinishedRasters(false);
-  cache_->NextFrame();
-  ++frame_;
+void Graphics::BeginFrame(Color clear, bool again) {
+  cache_->NextFrame();  // what the last frame drew may make room for the rasters taken in
+  TakeFinishedRasters();
+  if (!again) ++frame_;
   madeInFrame_ = 0;
   clips_.clear();
   ApplyClip();
@@ -33,21 +36,22 @@ void Graphics::BeginFrame(Color clear) {
   SDL_RenderClear(renderer_);
 }
 
-void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint) {
-  if (assetPath.empty() || tint.a <= 0) return;
-  Raster raster = PictureRaster(assetPath, quad, uv, false);
-  if (raster.entry) DrawRaster(raster, quad, uv, tint);
+void Graphics::EndFrame() {
+  // Without worker threads (the browser), rasters are made in a slice at the
+  // end of each frame instead.
+  constexpr auto kIdleSlice = std::chrono::milliseconds(6);
+  if (workers_->threads() == 0) workers_->RunFor(kIdleSlice);
 }
 
-void Graphics::DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, UvRect uv,
-                                    Color tint, Color meanwhile) {
+void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
+                           Color placeholder) {
   if (assetPath.empty() || tint.a <= 0) return;
   Raster raster = PictureRaster(assetPath, quad, uv, rastersBesideFrame_);
   if (raster.entry) {
     DrawRaster(raster, quad, uv, tint);
   } else {
-    meanwhile.a *= tint.a;
-    FillQuad(quad, meanwhile);
+    placeholder.a *= tint.a;
+    FillQuad(quad, placeholder);
   }
 }
 

@@ -20,6 +20,7 @@ namespace engine::platform {
 
 class TextureCache;
 class Fonts;
+class WorkerPool;
 
 constexpr int kCanvasWidth = 1080;
 constexpr int kCanvasHeight = 1920;
@@ -80,29 +81,33 @@ class Graphics {
   Graphics& operator=(const Graphics&) = delete;
 
   // Starts a frame: clears the canvas to the colour and resets the clip.
-  void BeginFrame(Color clear);
+  // `again`: the same frame drawn once more (a capture waiting for its
+  // rasters), which does not count as a frame of its own for the sizes
+  // pictures were drawn at.
+  void BeginFrame(Color clear, bool again = false);
+  // Ends a drawn frame: where there are no worker threads, the rasters asked
+  // for are made in a slice of time here.
+  void EndFrame();
 
   // An asset picture (SVG or PNG; see AssetPath) over a quad, tinted. A
-  // missing or unreadable file draws nothing and is logged once.
-  void DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint);
+  // missing or unreadable file draws nothing and is logged once. A raster not
+  // made yet is made beside the frame (by the worker pool; in the browser, in
+  // the idle time of the next frames), and until it is ready the quad shows
+  // `placeholder` (transparent: nothing): no frame waits for a picture.
+  void DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
+                   Color placeholder = {0, 0, 0, 0});
   void DrawPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad, UvRect uv,
                    Color tint);
-  // The same, except that a raster not made yet is made beside the frame (on
-  // a thread; where there are none, at the start of the next frame), and
-  // until it is ready the quad is filled with `meanwhile`: for big pictures
-  // (backdrops) whose first raster would cost a frame many times over.
-  void DrawPictureWhenReady(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
-                            Color meanwhile);
-  // Waits for the rasters being made beside the frame and takes them in, so
-  // that the next frame draws them (screenshots, tests).
+  // Waits for the rasters being made beside the frame, so that the next frame
+  // takes them in and draws them (screenshots, tests).
   void WaitForRasters();
   // The rasters being made beside the frame.
   size_t rastersPending() const { return pending_.size(); }
   // The rasters (pictures, tinted copies, texts) made in the frame being
   // drawn, which it waited for.
   int rastersMadeInFrame() const { return madeInFrame_; }
-  // Off: DrawPictureWhenReady makes a missing raster at once, in the frame
-  // (to compare against).
+  // Off: a missing raster is made at once, in the frame that draws it (to
+  // compare against).
   void SetRastersBesideFrame(bool on) { rastersBesideFrame_ = on; }
 
   void FillQuad(const Quad& quad, Color color);
@@ -137,7 +142,7 @@ class Graphics {
   Raster FileRaster(const std::string& assetPath, float drawnWidth, float drawnHeight,
                     int exactWidth, int exactHeight, bool besideFrame = false);
   void DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint);
-  void TakeFinishedRasters(bool wait);
+  void TakeFinishedRasters();
   // Makes a raster beside the frame (with `tint` baked in, if given).
   void StartRaster(const std::string& key, std::function<SDL_Surface*()> source,
                    const SDL_Color* tint = nullptr);
@@ -149,6 +154,7 @@ class Graphics {
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
+  std::unique_ptr<WorkerPool> workers_;
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<Fonts> fonts_;
   struct Clip {
@@ -160,7 +166,7 @@ class Graphics {
   // Rasters being made beside the frame, by cache key.
   struct PendingRaster;
   std::unordered_map<std::string, std::unique_ptr<PendingRaster>> pending_;
-  // The key of the raster each picture drawn when ready was last drawn from.
+  // The key of the raster each picture was last drawn from.
   std::unordered_map<std::string, std::string> lastDrawn_;
   uint64_t frame_ = 0;
   int madeInFrame_ = 0;

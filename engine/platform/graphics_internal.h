@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <future>
+#include <memory>
 #include <string>
 
 #include "engine/platform/graphics.h"
 #include "engine/platform/texture_cache.h"
+#include "engine/platform/worker_pool.h"
 
 namespace engine::platform {
 
@@ -75,7 +76,8 @@ struct SourcePixels {
 };
 
 struct Graphics::PendingRaster {
-  std::future<SourcePixels> pixels;
+  std::shared_ptr<WorkerPool::Task> task;
+  std::shared_ptr<SourcePixels> pixels;  // made by the task
   std::function<SDL_Surface*()> source;
   bool tinted = false;  // a tinted copy, kept as pixels (see TintedCopy)
 };

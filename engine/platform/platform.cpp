@@ -466,6 +466,7 @@ void Platform::DrawFrame() {
   frameDrawn_ = true;
   ++framesDrawn_;
   if (window_) Present();
+  graphics_->EndFrame();
   lastDrawMs_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -493,7 +494,7 @@ Picture Platform::Capture() {
     constexpr int kMostDraws = 4;
     for (int i = 0; i < kMostDraws && (i == 0 || graphics_->rastersPending() > 0); ++i) {
       graphics_->WaitForRasters();
-      graphics_->BeginFrame({0, 0, 0, 1});
+      graphics_->BeginFrame({0, 0, 0, 1}, i > 0);
       if (drawer_) drawer_(*graphics_);
     }
     frameDrawn_ = true;

@@ -2,7 +2,6 @@
 // its cache key, and whether it is made now or beside the frame.
 #include <SDL.h>
 
-#include <chrono>
 #include <optional>
 
 #include "engine/platform/graphics_internal.h"
@@ -66,27 +65,27 @@ bool Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> si
   return h.before.empty() || std::find(h.before.begin(), h.before.end(), size) != h.before.end();
 }
 
-void Graphics::TakeFinishedRasters(bool wait) {
+void Graphics::TakeFinishedRasters() {
   for (auto it = pending_.begin(); it != pending_.end();) {
-    std::future<SourcePixels>& pixels = it->second->pixels;
-    if (!wait && pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) {
+    PendingRaster& raster = *it->second;
+    if (!raster.task->done()) {
       ++it;
       continue;
     }
-    if (it->second->tinted) {
+    if (raster.tinted) {
       TextureCache::Entry tinted;
-      tinted.surface = pixels.get().surface;
+      tinted.surface = raster.pixels->surface;
       if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
       cache_->Insert(it->first, std::move(tinted));
     } else {
-      cache_->Insert(it->first, Upload(renderer_, pixels.get(), std::move(it->second->source)));
+      cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source)));
     }
     it = pending_.erase(it);
   }
 }
 
 void Graphics::WaitForRasters() {
-  TakeFinishedRasters(true);
+  for (auto& [key, raster] : pending_) raster->task->Wait();
 }
 
 Vec2 Graphics::PictureSize(const std::string& assetPath) {
@@ -96,20 +95,16 @@ Vec2 Graphics::PictureSize(const std::string& assetPath) {
 
 void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()> source,
                            const SDL_Color* tint) {
-#ifdef __EMSCRIPTEN__
-  constexpr auto kWhen = std::launch::deferred;  // no threads: made at the next frame
-#else
-  constexpr auto kWhen = std::launch::async;
-#endif
   std::optional<SDL_Color> bake;
   if (tint) bake = *tint;
-  auto pixels = std::async(kWhen, [source, bake] {
-    SourcePixels made = MakePixels(source);
-    if (made.surface && bake) Modulate(made.surface, *bake);
-    return made;
+  auto pixels = std::make_shared<SourcePixels>();
+  auto task = workers_->Submit([pixels, source, bake] {
+    *pixels = MakePixels(source);
+    if (pixels->surface && bake) Modulate(pixels->surface, *bake);
   });
-  pending_.emplace(key, std::make_unique<PendingRaster>(
-                            PendingRaster{std::move(pixels), std::move(source), tint != nullptr}));
+  pending_.emplace(
+      key, std::make_unique<PendingRaster>(PendingRaster{std::move(task), std::move(pixels),
+                                                         std::move(source), tint != nullptr}));
 }
 
 Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnWidth,

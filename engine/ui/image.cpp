@@ -8,8 +8,7 @@
 namespace engine::ui {
 
 void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& sprite, Color color,
-                float fillAmount, bool preserveAspect, bool colorBox,
-                const Color* whileRasterising) {
+                float fillAmount, bool preserveAspect, bool colorBox, Color placeholder) {
   if (color.a <= 0 || (sprite.empty() && !colorBox)) return;
   float fill = std::clamp(fillAmount, 0.0f, 1.0f);
   if (fill <= 0) return;
@@ -42,17 +41,15 @@ void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& s
   platform::UvRect uv{0, 0, fill, 1};
   if (sprite.picture)
     g.DrawPicture(sprite.picture, quad, uv, color);
-  else if (!sprite.path.empty() && whileRasterising)
-    g.DrawPictureWhenReady(sprite.path, quad, uv, color, *whileRasterising);
   else if (!sprite.path.empty())
-    g.DrawPicture(sprite.path, quad, uv, color);
+    g.DrawPicture(sprite.path, quad, uv, color, placeholder);
   else
     g.FillQuad(quad, color);
 }
 
 void Image::Draw(platform::Graphics& g) {
   DrawSprite(g, gameObject(), sprite, drawnColor(), fillAmount, preserveAspect, colorBox,
-             whileRasterising ? &*whileRasterising : nullptr);
+             placeholder);
 }
 
 }  // namespace engine::ui

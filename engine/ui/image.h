@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
@@ -30,19 +28,20 @@ class Image : public Graphic {
   float fillAmount = 1.0f;  // 0..1: how much of a horizontal bar is drawn
   bool preserveAspect = false;
   bool colorBox = false;  // with no sprite, draw the colour over the rect
-  // Set: the picture's raster is made beside the frame (a backdrop's costs
-  // several frames), and until it is ready the rect shows this colour.
-  std::optional<Color> whileRasterising;
+  // What the rect shows while the picture's raster is made beside the frame
+  // (see Graphics::DrawPicture): nothing, unless set (a backdrop's plain
+  // colour).
+  Color placeholder{0, 0, 0, 0};
 
   void Draw(platform::Graphics& g) override;
 };
 
 // The same drawing for images and world sprites: the sprite at its place in
 // the object's rect (or, for a world sprite without a rect, at its natural
-// size), cut to the fill amount; with `whileRasterising`, an asset picture is
-// drawn as Image::whileRasterising says.
+// size), cut to the fill amount; `placeholder` shows while an asset
+// picture's raster is made.
 void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& sprite, Color color,
                 float fillAmount, bool preserveAspect, bool colorBox,
-                const Color* whileRasterising = nullptr);
+                Color placeholder = {0, 0, 0, 0});
 
 }  // namespace engine::ui

@@ -5,8 +5,7 @@
 namespace engine::ui {
 
 void WorldSprite::Draw(platform::Graphics& g) {
-  DrawSprite(g, gameObject(), sprite, drawnColor(), 1.0f, false, false,
-             whileRasterising ? &*whileRasterising : nullptr);
+  DrawSprite(g, gameObject(), sprite, drawnColor(), 1.0f, false, false);
 }
 
 }  // namespace engine::ui

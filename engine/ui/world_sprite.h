@@ -1,6 +1,4 @@
 #pragma once
-#include <optional>
-
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
@@ -15,7 +13,6 @@ class WorldSprite : public Graphic {
   WorldSprite() = default;
   explicit WorldSprite(Sprite s, Color c = Color::White()) : sprite(std::move(s)) { color = c; }
   Sprite sprite;
-  std::optional<Color> whileRasterising;  // as Image::whileRasterising
   void Draw(platform::Graphics& g) override;
 };
 

@@ -247,11 +247,22 @@ void ArchivesClone::lastScene() {
   StartCoroutine(TakePicture());
 }
 
-engine::Routine ArchivesClone::TakePicture() {
+void ArchivesClone::PhotographLook(engine::Ref<engine::GameObject> preview,
+                                   engine::Ref<engine::GameObject> saved) {
+  StartCoroutine(TakePicture(std::move(preview), std::move(saved)));
+}
+
+engine::Routine ArchivesClone::TakePicture(engine::Ref<engine::GameObject> preview,
+                                           engine::Ref<engine::GameObject> saved) {
   co_await engine::EndOfFrame();
   PlayCheer(kPictureCheer);
   co_await engine::Wait(kPictureDelay);
-  if (TakeScreenshot* camera = TakeScreenshot::instance.get()) camera->TakeAShot();
+  TakeScreenshot* camera = TakeScreenshot::instance.get();
+  if (!camera) co_return;
+  if (preview)
+    camera->TakeAShotOf(preview, saved);
+  else
+    camera->TakeAShot();
 }
 
 }  // namespace game

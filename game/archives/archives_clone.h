@@ -56,6 +56,9 @@ class ArchivesClone : public engine::Component {
   void nameEdit();
   void archiveDelete();
   void lastScene();
+  // The entry popup's photograph: of the look's preview only, then `saved`.
+  void PhotographLook(engine::Ref<engine::GameObject> preview,
+                      engine::Ref<engine::GameObject> saved);
 
   int selectedIndexForTests() const { return selectedIndex; }
   // The built entry of record k, or nullptr while it is not in view.
@@ -66,7 +69,8 @@ class ArchivesClone : public engine::Component {
   void SetUpWindow();
   void RebuildList();
   void ListBuilt();
-  engine::Routine TakePicture();
+  engine::Routine TakePicture(engine::Ref<engine::GameObject> preview = {},
+                              engine::Ref<engine::GameObject> saved = {});
 
   int32_t selectedIndex = -1;
   int32_t Character_Index = 0;

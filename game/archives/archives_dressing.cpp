@@ -41,10 +41,12 @@ void ArchivesDressing::Draw(int characterNo, OutfitVariant variant) {
       engine::Engine::Current().tweens().Scale(*doll, {-std::fabs(s.x), s.y, s.z}, kFlipSeconds);
     }
   if (!record->nameAvailableTrue) record->archiveName = "Name";
-  // An unnamed character keeps "Name" in the save and reads as the word for
-  // it in the language the game shows.
+  // An unnamed character keeps "Name" in the save and reads as "Look k" in
+  // the language the game shows, k its place in the list.
   if (engine::ui::Text* label = nameOfArchive.get())
-    ShowWords(*label, record->nameAvailableTrue ? Words(record->archiveName) : Say("design.name"));
+    ShowWords(*label, record->nameAvailableTrue
+                          ? Words(record->archiveName)
+                          : Say("design.look").With("number", characterNo + 1));
   if (record->bgColorTrue)
     if (engine::ui::Image* tint = bgColor.get()) tint->color = record->bgcolor;
   DrawOutfit(*record, *this, *this, bodyParts, variant);

@@ -48,13 +48,6 @@ std::string LanguageWithoutStores(const std::filesystem::path& prefsFile) {
   return LanguageForLocale(engine::platform::SystemLocale(), Languages());
 }
 
-std::string NextLanguage() {
-  const auto& all = Languages();
-  auto it = std::find(all.begin(), all.end(), CurrentLanguage());
-  if (it == all.end() || ++it == all.end()) return all.front();
-  return *it;
-}
-
 void ChooseLanguage(const std::string& language) {
   if (!Content::Get().strings().Has(language)) return;
   engine::storage::Preferences::Shared().SetString(PrefKeys::Language, language);

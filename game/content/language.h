@@ -22,9 +22,6 @@ std::string CurrentLanguage();
 // opening the store (which may tidy the folder): for words said by a copy of
 // the game that must write nothing.
 std::string LanguageWithoutStores(const std::filesystem::path& prefsFile);
-// The language after the current one in table order, round to the first:
-// the settings' language button steps through them.
-std::string NextLanguage();
 // Shows the game in `language` from now on and remembers the choice; every
 // label of the open screens changes at once.
 void ChooseLanguage(const std::string& language);

@@ -87,8 +87,14 @@ Words Words::With(const std::string& name, int64_t value) const {
   return With(name, std::to_string(value));
 }
 
+Words Words::In(std::string language) const {
+  Words w = *this;
+  w.language_ = std::move(language);
+  return w;
+}
+
 std::string Words::Text() const {
-  return keyed() ? Text(CurrentLanguage()) : shown_;
+  return keyed() ? Text(language_.empty() ? CurrentLanguage() : language_) : shown_;
 }
 
 std::string Words::Text(const std::string& language) const {

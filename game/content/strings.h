@@ -55,6 +55,9 @@ class Words {
   Words(std::string shown) : shown_(std::move(shown)) {}  // NOLINT: shown as it is
   static Words Key(std::string key);
 
+  // The same words always in one language, whichever the game shows (a
+  // language's own name).
+  Words In(std::string language) const;
   // The same words with a placeholder's value.
   Words With(const std::string& name, const std::string& value) const;
   Words With(const std::string& name, int64_t value) const;
@@ -67,7 +70,7 @@ class Words {
   std::string Text(const std::string& language) const;
 
  private:
-  std::string key_, shown_;
+  std::string key_, shown_, language_;
   Placeholders values_;
 };
 

@@ -73,8 +73,8 @@ engine::Routine ButtonScript::Battle() {
   if (VsAnimPlay* vs = versus.get()) StartCoroutine(vs->chooseOppoData());
   co_await Wait(2.5f);
   Show(vsPanel, false);
-  if (character) Tweens().LocalMove(*character, {-274, 380, 0}, 0.5f);
-  if (oppo_Character) Tweens().LocalMove(*oppo_Character, {212, -15, 0}, 0.5f);
+  if (character) Tweens().LocalMove(*character, kPlayerOnStage, 0.5f);
+  if (oppo_Character) Tweens().LocalMove(*oppo_Character, kOpponentOnStage, 0.5f);
   Show(scoringPanel, true);
   DressUp* dress = dressup.get();
   SaveData* data = SaveData::Instance.get();

@@ -40,6 +40,8 @@ void AlbumImages::FindPictures() {
   const int count = static_cast<int>(files.size());
   a = count == 0 ? 0 : std::clamp(a, 0, count - 1);
   if (engine::GameObject* notice = emptyNotice.get()) notice->SetActive(count == 0);
+  for (const auto& pager : pagers)
+    if (engine::ui::Button* b = pager.get()) b->SetEnabled(count > 1);
 }
 
 void AlbumImages::Next() {

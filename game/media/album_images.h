@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
 namespace game {
@@ -30,6 +31,8 @@ class AlbumImages : public engine::Component {
   int32_t a = 0;
   // Shown while the album has no picture (a "no pictures yet" notice).
   engine::Ref<engine::GameObject> emptyNotice;
+  // The previous and next arrows: faded while there is nothing to page to.
+  std::vector<engine::Ref<engine::ui::Button>> pagers;
   // The one-at-a-time album a tapped thumbnail opens at its picture.
   engine::Ref<AlbumImages> oneByOneView;
 

@@ -1,11 +1,13 @@
 #include "game/media/take_screenshot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/rect.h"
 #include "game/state/pref_keys.h"
 #include "services/ads_views.h"
 #include "services/gallery.h"
@@ -26,17 +28,52 @@ engine::Routine ObjectActivation(float seconds, engine::Ref<engine::GameObject> 
   Show(object, show);
 }
 
+namespace {
+
+// The part of a capture of the whole canvas under an object's rect.
+engine::platform::Picture Cut(const engine::platform::Picture& shot,
+                              const engine::GameObject& part) {
+  const engine::platform::Quad q = engine::ui::WorldQuad(part);
+  float l = q.p[0].x, r = l, b = q.p[0].y, t = b;
+  for (const engine::Vec2& p : q.p)
+    l = std::min(l, p.x), r = std::max(r, p.x), b = std::min(b, p.y), t = std::max(t, p.y);
+  const int x0 = std::clamp(static_cast<int>(l + shot.width / 2.0f), 0, shot.width);
+  const int x1 = std::clamp(static_cast<int>(r + shot.width / 2.0f), 0, shot.width);
+  const int y0 = std::clamp(static_cast<int>(shot.height / 2.0f - t), 0, shot.height);
+  const int y1 = std::clamp(static_cast<int>(shot.height / 2.0f - b), 0, shot.height);
+  engine::platform::Picture out;
+  if (x1 <= x0 || y1 <= y0) return out;
+  out.width = x1 - x0;
+  out.height = y1 - y0;
+  out.channels = shot.channels;
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* row = shot.At(x0, y);
+    out.pixels.insert(out.pixels.end(), row, row + static_cast<size_t>(out.width) * shot.channels);
+  }
+  return out;
+}
+
+}  // namespace
+
 void TakeScreenshot::TakeAShot() {
   StartCoroutine(CaptureIt());
 }
 
-engine::Routine TakeScreenshot::CaptureIt() {
+void TakeScreenshot::TakeAShotOf(engine::Ref<engine::GameObject> part,
+                                 engine::Ref<engine::GameObject> saved) {
+  StartCoroutine(CaptureIt(std::move(part), std::move(saved)));
+}
+
+engine::Routine TakeScreenshot::CaptureIt(engine::Ref<engine::GameObject> part,
+                                          engine::Ref<engine::GameObject> savedNotice) {
   engine::platform::Picture shot;
   {
     services::ads::AdvertsLeftOut noAdverts;  // the picture is of the game, not of its adverts
     co_await engine::EndOfFrame();            // everything of this frame has been drawn
     if (engine::platform::Platform::Exists())
       shot = engine::platform::Platform::Current().Capture();
+    if (engine::GameObject* only = part.get(); only && !shot.empty())
+      shot = Cut(shot, *only);
     else
       engine::Log("TakeAShot: no screen to capture");
   }
@@ -55,6 +92,10 @@ engine::Routine TakeScreenshot::CaptureIt() {
   co_await engine::EndOfFrame();
   if (engine::GameObject* flash = blink.get()) flash->SetActive(false);
   engine::Log(fileName);
+  if (kept && savedNotice) {
+    savedNotice->SetActive(true);
+    StartCoroutine(ObjectActivation(kSavedSeconds, savedNotice, false));
+  }
   if (!kept && notSavedNotice) {
     // A full disk is no matter of permission: the notice says which it is.
     Show(askText, !saved.noRoom);
@@ -85,8 +126,7 @@ void TakeScreenshot::OnPicked(const std::optional<std::string>& path) {
   if (!image) return;
   image->sprite = engine::ui::Sprite::FromPicture(
       std::make_shared<engine::platform::Picture>(std::move(*picture)));
-  image->gameObject().SetActive(true);
-  StartCoroutine(ObjectActivation(1, &image->gameObject(), false));
+  if (engine::GameObject* view = pickedView.get()) view->SetActive(true);
 }
 
 }  // namespace game

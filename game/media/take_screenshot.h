@@ -13,7 +13,7 @@
 namespace game {
 
 // Photographs the screen into the gallery album, with a one-frame flash, and
-// shows a picture picked from the gallery for a second.
+// shows a picture picked from the gallery until the player closes it.
 class TakeScreenshot : public engine::Component {
  public:
   static inline engine::Ref<TakeScreenshot> instance;
@@ -24,6 +24,8 @@ class TakeScreenshot : public engine::Component {
   std::string GameName;                   // the gallery album
   std::string ScreenShotName;             // the pictures' file name prefix
   engine::Ref<engine::ui::Image> ScreenImg;
+  // What a picked picture shows in (ScreenImg within it), with its close button.
+  engine::Ref<engine::GameObject> pickedView;
   // Shown for a few seconds after the flash when the picture could not be
   // kept, with one of its two texts: asking a grown-up for the permission,
   // or, when the disk is full, saying there is no room for more pictures.
@@ -35,6 +37,10 @@ class TakeScreenshot : public engine::Component {
   void Awake() override { instance = this; }
 
   void TakeAShot();
+  // Photographs only the screen's part under `part` (a look's preview), and
+  // shows `saved` for a moment once the picture is kept.
+  void TakeAShotOf(engine::Ref<engine::GameObject> part, engine::Ref<engine::GameObject> saved);
+  static constexpr float kSavedSeconds = 1.5f;
   void GetFromGaller();
   // The answer of the gallery's picker: a file path, or none when cancelled.
   void OnPicked(const std::optional<std::string>& path);
@@ -43,7 +49,8 @@ class TakeScreenshot : public engine::Component {
   static inline std::function<std::time_t()> wallClock = [] { return std::time(nullptr); };
 
  private:
-  engine::Routine CaptureIt();
+  engine::Routine CaptureIt(engine::Ref<engine::GameObject> part = {},
+                            engine::Ref<engine::GameObject> savedNotice = {});
 };
 
 // prefix + "yyyy-MM-dd_HH-mm-ss" + ".png" of a local date and time.

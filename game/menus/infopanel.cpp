@@ -108,8 +108,10 @@ void Infopanel::Panel(int i) {
     panelState(i, true);
     return;
   }
+  // The daily gifts follow the first filling-in only, not a later edit.
+  const bool first = !Completed();
   Preferences::Shared().SetInt(PrefKeys::IsInfoPanelSet, 1);
-  SetShown(DailyReward, true);
+  if (first) SetShown(DailyReward, true);
   panelState(current_panel, false);
   PlayerProfile(false);
 }

@@ -8,6 +8,7 @@
 #include "game/content/content.h"
 #include "game/contest/score_reveal.h"
 #include "game/motion/sweep.h"
+#include "scenes/doll.h"
 #include "scenes/kit.h"
 
 namespace scenes {
@@ -19,20 +20,20 @@ using game::RewardScript;
 namespace ui = engine::ui;
 
 namespace {
-// Where the dolls' feet are while they are scored: the player's doll is moved
-// to (-274, 380) and the opponent's to (212, -15), both at scale 0.55, and a
-// doll's soles are 936 units below its centre.
-constexpr float kPlayerFeetY = 380 - 936 * 0.55f;    // -135
-constexpr float kOpponentFeetY = -15 - 936 * 0.55f;  // -530
-// The score sheet sits under the opponent's feet and above the strip at the
+// Where the dolls' feet are while they are scored: both stand on one line.
+static_assert(game::ButtonScript::kPlayerOnStage.y == game::ButtonScript::kOpponentOnStage.y);
+constexpr float kFeetY =
+    game::ButtonScript::kPlayerOnStage.y - kSolesBelowCentre * kGamePlayDollScale;  // -365
+// The score sheet sits under the dolls' feet and above the strip at the
 // canvas's foot where the small banner advert shows.
 constexpr Vec2 kSheetSize{510, 303};  // the sheet art's proportions
-constexpr float kSheetY = kOpponentFeetY - 12 - kSheetSize.y / 2;
+constexpr float kSheetY = kFeetY - 40 - kSheetSize.y / 2;
 }  // namespace
 
 GameObject& AddScoringStage(GameObject& canvas) {
   const engine::Color wood{0.91f, 0.74f, 0.56f, 1}, edge{0.78f, 0.56f, 0.38f, 1};
-  const float top = kPlayerFeetY + 30, bottom = -kCanvasSize.y / 2;
+  // The floor's back edge a little behind the dolls' feet.
+  const float top = kFeetY + 50, bottom = -kCanvasSize.y / 2;
   GameObject& stage = AddLayer(canvas, "Stage");
   ui::AddBox(stage, "Floor", {0, (top + bottom) / 2}, {kCanvasSize.x, top - bottom}, wood)
       .acceptsTaps = false;

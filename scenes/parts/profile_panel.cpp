@@ -94,13 +94,13 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
   for (auto& title : profile.Panel_title) title->SetActive(false);
   // Until a picture is chosen the preview shows an empty frame, so that the
   // chosen flag, pinned on the picture's corner, does not hang in the air.
-  ui::AddImage(editor, "PreviewFrame", {-60, 440}, {220, 220}, Art("avatar_empty")).acceptsTaps =
+  ui::AddImage(editor, "PreviewFrame", {0, 440}, {220, 220}, Art("avatar_empty")).acceptsTaps =
       false;
-  ui::Image& previewPic = ui::AddImage(editor, "PreviewPic", {-60, 440}, {220, 220}, {});
+  ui::Image& previewPic = ui::AddImage(editor, "PreviewPic", {0, 440}, {220, 220}, {});
   previewPic.acceptsTaps = false;
   previewPic.preserveAspect = true;
   profile.PreviewPic = &previewPic;
-  ui::Image& previewFlag = ui::AddImage(editor, "PreviewFlag", {60, 370}, {150, 100}, {});
+  ui::Image& previewFlag = ui::AddImage(editor, "PreviewFlag", {120, 370}, {150, 100}, {});
   previewFlag.acceptsTaps = false;
   previewFlag.preserveAspect = true;
   profile.PreviewFlag = &previewFlag;

@@ -37,6 +37,40 @@ ui::Button& AddToggle(GameObject& panel, const std::string& name, Vec2 at, const
   return button;
 }
 
+// The flag before each language's name (indices of the flags table).
+int LanguageFlag(const std::string& language) {
+  if (language == "es") return 14;
+  if (language == "fr") return 1;
+  if (language == "de") return 3;
+  return 15;  // English: the United Kingdom
+}
+
+// Every language by its own name; a tap shows the game in it at once.
+GameObject& BuildLanguagePanel(GameObject& settings) {
+  GameObject& popup =
+      AddPopup(settings, "LanguagePanel", Say("language.title"), {760, 980}, "popup", {0, -60});
+  AddPicture(popup, "Picture", {-250, 380}, 100, "glyph_language");
+  Ref<GameObject> self(&popup);
+  const auto& all = game::Content::Get().strings().languages();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const std::string language = all[i];
+    ui::Button& button = AddArtButton(
+        popup, "Language" + std::to_string(i) + "Button", {0, 200 - 170.0f * i}, {480, 150},
+        "button_wide_blue", Say("language.name").In(language),
+        [self, language] {
+          game::PlaySound(&game::SoundManager::buttonClick);
+          game::ChooseLanguage(language);
+          if (self) self->SetActive(false);
+        },
+        look::kPurple);
+    SetButtonIcon(button, "flag_" + std::to_string(LanguageFlag(language)));
+  }
+  AddCloseButton(popup, [self] {
+    if (self) self->SetActive(false);
+  });
+  return popup;
+}
+
 }  // namespace
 
 void AddBackgroundMusic(GameObject& root) {
@@ -80,24 +114,24 @@ GameObject& BuildSettingPanel(GameObject& canvas, const MenuControllers& control
       &AddToggle(panel, "SoundToggle", {-170, -90}, "icon_sound_on", Say("settings.sounds"));
   popup.musicButton =
       &AddToggle(panel, "MusicToggle", {170, -90}, "icon_music_on", Say("settings.music"));
-  // The language button shows the language in its own words; a tap steps to
-  // the next one and every text changes at once.
+  // The language button shows the language in its own words and opens the
+  // list of languages. (The panel is the main menu's, so it has no home
+  // button: it would only load the menu again.)
+  GameObject& languages = BuildLanguagePanel(panel);
+  Ref<GameObject> list(&languages);
   AddArtButton(
-      panel, "LanguageButton", {-200, -390}, {360, 130}, "button_wide_blue", Say("language.name"),
-      [] {
+      panel, "LanguageButton", {0, -390}, {440, 150}, "button_wide_blue", Say("language.name"),
+      [list] {
         game::PlaySound(&game::SoundManager::buttonClick);
-        game::ChooseLanguage(game::NextLanguage());
+        if (list) list->SetActive(true);
       },
       look::kPurple);
-  AddArtButton(panel, "HomeButton", {200, -390}, {360, 130}, "button_wide", Say("settings.home"),
-               [p] {
-                 if (p) p->HomeBtn();
-               });
   Ref<game::GrownUpsCorner> corner(&BuildGrownUpsCorner(canvas));
   AddArtButton(panel, "GrownUpsCornerButton", {0, -570}, {700, 150}, "button_wide",
                Say("settings.grownups"), [corner] {
                  if (corner) corner->Open();
                });
+  languages.SetAsLastSibling();
   return panel;
 }
 

@@ -213,8 +213,9 @@ TEST_F(DressingPlayTest, TheContestScreensShowWhoIsWhoAndTheDollsStandOnTheFloor
   ASSERT_EQ(Play("wait 2.5\nexpect ScoringPanel shown\nexpect Stage shown\n"
                  "expect-text ScoringPanel/Board/PlayerNameText You\n"),
             "");
-  // Both dolls stand: the player's soles on the stage's top, the opponent's
-  // above the score sheet. A doll's soles are 936 frame units below its centre.
+  // Both dolls stand on the stage, side by side: their soles just in front of
+  // its back edge and above the score sheet. A doll's soles are 936 frame
+  // units below its centre.
   auto soles = [&](const char* doll) {
     engine::GameObject& g = *game->engine().FindAll(doll).front();
     return g.position().y - 936 * g.localScale.y;
@@ -223,10 +224,11 @@ TEST_F(DressingPlayTest, TheContestScreensShowWhoIsWhoAndTheDollsStandOnTheFloor
     return engine::platform::Quad(engine::ui::WorldQuad(*game->engine().FindAll(path).front()));
   };
   float stageTop = box("Stage/Edge").p[2].y, sheetTop = box("ScoringPanel/Board").p[2].y;
-  EXPECT_LE(soles("Character"), stageTop);
-  EXPECT_GT(soles("Character"), stageTop - 60);
-  EXPECT_GT(soles("OpponentCharacter"), sheetTop);
-  EXPECT_LT(soles("OpponentCharacter"), stageTop);
+  for (const char* doll : {"Character", "OpponentCharacter"}) {
+    EXPECT_LE(soles(doll), stageTop) << doll;
+    EXPECT_GT(soles(doll), stageTop - 60) << doll;
+    EXPECT_GT(soles(doll), sheetTop) << doll;
+  }
 
   for (int i = 0; i < 20 * 60 && !game->engine().FindAll("LevelCompletePanel", false).size(); ++i)
     game->Frame();

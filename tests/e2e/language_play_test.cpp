@@ -154,15 +154,24 @@ TEST_F(ChangingLanguagePlayTest, TheSettingsChangeTheLanguageAtOnceAndTheNextRun
                  "tap SettingsButton\n"
                  "expect-text LanguageButton/Text English\n"
                  "tap LanguageButton\n"
-                 // The button names the language in its own words, and the
-                 // whole screen, the menu under the popup too, follows.
+                 // The list names each language in its own words.
+                 "expect LanguagePanel shown\n"
+                 "expect-text Language0Button/Text English\n"
+                 "expect-text Language1Button/Text Deutsch\n"
+                 "expect-text Language2Button/Text Español\n"
+                 "expect-text Language3Button/Text Français\n"
+                 "tap Language1Button\n"
+                 // One tap: the list closes, the button names the language,
+                 // and the whole screen, the menu under the popup too, follows.
+                 "expect LanguagePanel hidden\n"
                  "expect-text LanguageButton/Text Deutsch\n"
                  "expect-text SettingPanel/Title Einstellungen\n"
-                 "expect-text SettingPanel/HomeButton/Text Start\n"
                  "expect-text ContestModeButton/Text Wettbewerb\n"
                  "expect-text Day3/DayText Tag 3\n"
                  "tap LanguageButton\n"
-                 "tap LanguageButton\n"
+                 "expect-text Language2Button/Text Español\n"
+                 "expect-text LanguagePanel/Title Sprachen\n"
+                 "tap Language3Button\n"
                  "expect-text LanguageButton/Text Français\n"
                  "expect-text SettingPanel/Title Réglages\n"
                  "expect-text ContestModeButton/Text Concours\n"
@@ -171,6 +180,8 @@ TEST_F(ChangingLanguagePlayTest, TheSettingsChangeTheLanguageAtOnceAndTheNextRun
             "");
   EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
   EXPECT_EQ(Prefs()["Language"], "fr");
+  // The menu's settings have no home button: it would only load the menu again.
+  EXPECT_TRUE(game->engine().FindAll("SettingPanel/HomeButton", true).empty());
 
   // The next run speaks French although the locale says nothing of it.
   game.reset();

@@ -171,4 +171,46 @@ TEST_F(ChildSizeTest, EveryButtonAndPopupWithWordsShowsAPicture) {
   });
 }
 
+// The words of a pill button sit on its face below the shine, and the
+// buttons of one popup show their words at one size ("Renombrar" beside
+// "Vestir"), in every language.
+TEST_F(ChildSizeTest, ButtonWordsSitBelowTheShineAtOneSizePerPopup) {
+  ForEveryScreen([this](const std::string& screen, bool busy) {
+    int groups = 0;
+    std::vector<scenes::Popup*> popups;
+    WalkAll([&](GameObject& g) {
+      if (auto* p = g.GetComponent<scenes::Popup>()) popups.push_back(p);
+    });
+    for (scenes::Popup* popup : popups) {
+      // Shown, with what it lies in, as when it opens.
+      std::vector<std::pair<GameObject*, bool>> chain;
+      for (GameObject* at = &popup->gameObject(); at; at = at->parent())
+        chain.emplace_back(at, at->activeSelf());
+      for (auto& [g, was] : chain) g->SetActive(true);
+      std::vector<float> sizes;
+      for (const auto& ref : *popup->buttonWords) {
+        ui::Text* words = ref.get();
+        if (!words || !words->gameObject().activeInHierarchy()) continue;
+        ui::Text::Placement p = words->Place(platform().graphics());
+        ASSERT_TRUE(p.block.texture) << words->gameObject().Path();
+        sizes.push_back(p.drawnSize);
+        GameObject& button = *words->gameObject().parent();
+        const Size art = CanvasSize(button, platform().graphics());
+        const float shineBottom = art.h / 2 - 0.2f * art.h;  // the shine's lower edge
+        EXPECT_LE(words->gameObject().localPosition.y + p.top, shineBottom + 0.5f)
+            << game::CurrentLanguage() << " " << button.Path() << ": words on the shine";
+      }
+      for (auto it = chain.rbegin(); it != chain.rend(); ++it) it->first->SetActive(it->second);
+      if (sizes.size() < 2) continue;
+      ++groups;
+      const auto [low, high] = std::minmax_element(sizes.begin(), sizes.end());
+      EXPECT_LT(*high - *low, 0.5f) << game::CurrentLanguage() << " " << popup->gameObject().Path()
+                                    << ": words at " << *low << " and " << *high;
+    }
+    if (busy) {
+      EXPECT_GT(groups, 0) << screen;
+    }
+  });
+}
+
 }  // namespace

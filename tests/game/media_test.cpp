@@ -57,9 +57,11 @@ class MediaTest : public testing_support::UiTest {
                  .gameObject();
     flash->SetActive(false);
     camera->blink = flash;
-    shown = &engine::ui::AddImage(root(), "Picked", {0, 0}, {1000, 1000}, {});
-    shown->gameObject().SetActive(false);
+    view = &engine::ui::AddRectObject(root(), "PickedView", {0, 0}, {1000, 1000});
+    view->SetActive(false);
+    shown = &engine::ui::AddImage(*view, "Picked", {0, 0}, {1000, 1000}, {});
     camera->ScreenImg = shown;
+    camera->pickedView = view;
   }
   void TearDown() override {
     game::TakeScreenshot::wallClock = [] { return std::time(nullptr); };
@@ -110,6 +112,7 @@ class MediaTest : public testing_support::UiTest {
   game::TakeScreenshot* camera = nullptr;
   engine::GameObject* flash = nullptr;
   engine::ui::Image* shown = nullptr;
+  engine::GameObject* view = nullptr;  // where a picked picture shows, `shown` in it
 
  private:
   std::string previousZone_;
@@ -228,22 +231,20 @@ TEST_F(MediaTest, TheAlbumRemovesTheTemporaryFilesOfWritersThatAreGone) {
   EXPECT_TRUE(fs::exists(Album() / running));
 }
 
-TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitForOneSecond) {
+TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitUntilTheChildClosesIt) {
   fs::create_directories(dataDir() / "Pictures");
   ASSERT_TRUE(
       engine::platform::SavePng(Solid(4000, 3000, 200), dataDir() / "Pictures" / "big.png"));
   camera->GetFromGaller();
   Frames(1);
   ASSERT_TRUE(Tap("PickerPicture0"));
-  ASSERT_TRUE(shown->gameObject().activeSelf());
+  ASSERT_TRUE(shown->gameObject().activeInHierarchy());
   const auto& picture = *shown->sprite.picture;
   EXPECT_EQ(picture.width, 1024);
   EXPECT_EQ(picture.height, 768);
   EXPECT_TRUE(eng().FindAll("GalleryPicker").empty());
-  Advance(0.9f);
-  EXPECT_TRUE(shown->gameObject().activeSelf());
-  Advance(0.2f);
-  EXPECT_FALSE(shown->gameObject().activeSelf());
+  Advance(10);
+  EXPECT_TRUE(shown->gameObject().activeInHierarchy());
 }
 
 TEST_F(MediaTest, ACancelledPickChangesNothing) {
@@ -256,7 +257,7 @@ TEST_F(MediaTest, ACancelledPickChangesNothing) {
   ASSERT_TRUE(Tap("GalleryPicker/CloseButton"));
   Frames(1);
   EXPECT_TRUE(eng().FindAll("GalleryPicker").empty());
-  EXPECT_FALSE(shown->gameObject().activeSelf());
+  EXPECT_FALSE(shown->gameObject().activeInHierarchy());
   EXPECT_EQ(shown->sprite.path, "sprites/ui/logo.svg");
   EXPECT_TRUE(log.Contains("Image path: "));
 }

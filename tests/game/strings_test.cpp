@@ -219,15 +219,14 @@ class ChosenLanguage : public testing_support::EngineTest {
 TEST_F(ChosenLanguage, TheRememberedChoiceWinsOverTheLocale) {
   EXPECT_EQ(game::CurrentLanguage(), "de");
   EXPECT_EQ(game::Say("menu.contest").Text(), "Wettbewerb");
-  EXPECT_EQ(game::NextLanguage(), "es");
+  // A language's own name stays in that language whichever one is shown.
+  EXPECT_EQ(game::Say("language.name").In("es").Text(), "Español");
 
   game::ChooseLanguage("es");
   EXPECT_EQ(Preferences::Shared().GetString(game::PrefKeys::Language), "es");
   EXPECT_EQ(game::CurrentLanguage(), "es");
-  EXPECT_EQ(game::NextLanguage(), "fr");
-  game::ChooseLanguage("fr");
-  EXPECT_EQ(game::NextLanguage(), "en");  // round to the first
-  game::ChooseLanguage("es");
+  EXPECT_EQ(game::Say("language.name").In("de").Text(), "Deutsch");
+  EXPECT_EQ(game::Say("language.name").Text(), "Español");
   // A later run reads it back from the file.
   Preferences::ResetSharedForTests();
   EXPECT_EQ(game::CurrentLanguage(), "es");

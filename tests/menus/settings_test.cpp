@@ -102,7 +102,7 @@ TEST_F(SettingsTest, TheGameStandsStillWhileThePopupIsShownHoweverItCloses) {
     } else if (way == "menu") {
       game::MainMenuManager::Instance->SettingPanel(game::ClosePanel);
     } else {
-      ASSERT_TRUE(Tap("HomeButton"));
+      game::SettingPopup::Instance->HomeBtn();
     }
     EXPECT_EQ(TimeScale(), 1);
     EXPECT_EQ(eng().clock().PauseCount(), 0);

@@ -59,6 +59,32 @@ TEST_F(AudioTest, AClipPlaysUntilStoppedAndHidingTheSourceStopsIt) {
   EXPECT_FALSE(s.isPlaying());
 }
 
+// The music is not decoded whole when it starts: one looping clip at a time
+// streams from its file; another looping clip meanwhile plays from memory.
+TEST_F(AudioTest, OneLoopingClipAtATimeStreamsFromItsFile) {
+  engine::platform::AudioDevice& device = platform().audio();
+  const uint64_t music = device.Play("sounds/music_loop.ogg", true, 0.5f);
+  ASSERT_NE(music, 0u);
+  EXPECT_TRUE(device.Streams(music));
+  EXPECT_TRUE(device.IsPlaying(music));
+  const uint64_t second = device.Play(clip, true, 1);
+  EXPECT_TRUE(device.IsPlaying(second));
+  EXPECT_FALSE(device.Streams(second));
+  device.SetVolume(music, 0);  // muted, not stopped
+  EXPECT_TRUE(device.IsPlaying(music));
+  device.SetPaused(true);  // the stream stands still with the clips
+  EXPECT_TRUE(device.paused());
+  device.SetPaused(false);
+  device.Stop(music);
+  EXPECT_FALSE(device.IsPlaying(music));
+  EXPECT_TRUE(device.IsPlaying(second));
+  const uint64_t again = device.Play(clip, true, 1);  // the stream is free again
+  EXPECT_TRUE(device.Streams(again));
+  EXPECT_FALSE(device.Streams(device.Play(clip, false, 1)));  // a one-off is a clip
+  device.Stop(second);
+  device.Stop(again);
+}
+
 TEST_F(AudioTest, OneShotsOverlapEachOtherAndTheClip) {
   AudioSource& s = Source();
   s.clip = clip;

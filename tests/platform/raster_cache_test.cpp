@@ -59,13 +59,14 @@ TEST_F(RasterCacheTest, OldRastersAreEvictedBeyondTheBudget) {
   EXPECT_TRUE(Near(Pixel(frame, {-100, 0}), {255, 0, 0}));
 }
 
-// A picture drawn when ready: the frame that asks for it goes on at once with
-// the colour in its place, and once its raster is made it is drawn, the same
-// as a picture drawn at once.
-TEST_F(RasterCacheTest, APictureDrawnWhenReadyShowsItsColourUntilItsRasterIsMade) {
+// A picture whose raster is not made yet: the frame that asks for it goes on
+// at once with the placeholder colour in its place, and once its raster is
+// made beside the frame it is drawn with the same pixels as a picture drawn
+// at once, in the frame.
+TEST_F(RasterCacheTest, APictureShowsItsPlaceholderUntilItsRasterMadeBesideTheFrameIsReady) {
   std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
   ui::Image& image = ui::AddImage(root(), "Backdrop", {0, 0}, {400, 400}, file);
-  image.whileRasterising = engine::Color{0, 1, 0, 1};
+  image.placeholder = engine::Color{0, 1, 0, 1};
   auto frameNow = [&] {  // drawn as the game draws it, without waiting for anything
     platform().NewFrame();
     platform().DrawFrame();
@@ -75,14 +76,17 @@ TEST_F(RasterCacheTest, APictureDrawnWhenReadyShowsItsColourUntilItsRasterIsMade
   EXPECT_TRUE(Near(Pixel(first, {-100, 0}), {0, 255, 0}));
   EXPECT_TRUE(Near(Pixel(first, {100, 0}), {0, 255, 0}));
   EXPECT_EQ(platform().graphics().rastersPending(), 1u);
+  EXPECT_EQ(platform().graphics().rastersMadeInFrame(), 0);
   platform().graphics().WaitForRasters();
   auto ready = frameNow();
   EXPECT_TRUE(Near(Pixel(ready, {-100, 0}), {255, 0, 0}));
   EXPECT_TRUE(Near(Pixel(ready, {100, 0}), {0, 0, 255}));
   EXPECT_EQ(platform().graphics().rastersPending(), 0u);
-  // The same pixels as the picture drawn at once, in the frame.
-  image.whileRasterising.reset();
+  // The same picture under another name, rasterised in the frame that draws it.
+  image.sprite.path = WriteFile("red_blue_again.svg", kRedBlueSvg);
+  platform().graphics().SetRastersBesideFrame(false);
   auto atOnce = frameNow();
+  EXPECT_EQ(platform().graphics().rastersMadeInFrame(), 1);
   EXPECT_EQ(ready.pixels, atOnce.pixels);
 }
 

@@ -398,6 +398,20 @@ FLAGS = [
                                   fill(poly([(36, 0), (54, 0), (54, 89), (36, 89)]), "#ffffff"),
                                   fill(poly([(0, 36), (90, 36), (90, 53), (0, 53)]), "#ffffff")]),
     ("Finland", lambda: _cross("#ffffff", "#002f6c")),
+    # The countries of the game's languages that the list lacked (indices 14-17).
+    ("Spain", lambda: [fill(rrect(0, 0, 240, 160, 0), "#c60b1e"), fill(rrect(0, 40, 240, 80, 0), "#ffc400"),
+                       solid(rrect(58, 60, 34, 40, 8), "#c60b1e", 3, outline="#ad1519")]),
+    ("United Kingdom", lambda: [fill(rrect(0, 0, 240, 160, 0), "#012169"),
+                                line(poly([(0, 0), (240, 160)]), "#ffffff", 32), line(poly([(240, 0), (0, 160)]), "#ffffff", 32),
+                                line(poly([(0, 0), (240, 160)]), "#c8102e", 10), line(poly([(240, 0), (0, 160)]), "#c8102e", 10),
+                                fill(rrect(100, 0, 40, 160, 0), "#ffffff"), fill(rrect(0, 60, 240, 40, 0), "#ffffff"),
+                                fill(rrect(108, 0, 24, 160, 0), "#c8102e"), fill(rrect(0, 68, 240, 24, 0), "#c8102e")]),
+    ("United States", lambda: [fill(rrect(0, 0, 240, 160, 0), "#ffffff")] +
+     [fill(rrect(0, k * 160 / 13, 240, 160 / 13, 0), "#b22234") for k in range(0, 13, 2)] +
+     [fill(rrect(0, 0, 100, 160 * 7 / 13, 0), "#3c3b6e")] +
+     [fill(circle(12 + 19 * c, 10 + 16 * r, 3.5), "#ffffff") for r in range(5) for c in range(5)]),
+    ("Mexico", lambda: _bands(["#006847", "#ffffff", "#ce1126"], True) +
+     [solid(circle(120, 80, 22), "#8c5a2b", 3, outline="#5a3a1a"), fill(ellipse(120, 96, 26, 8, 0), "#006847")]),
 ]
 
 

@@ -1,0 +1,92 @@
+#include "engine/platform/worker_pool.h"
+
+#include <algorithm>
+
+namespace engine::platform {
+
+bool WorkerPool::Task::done() const {
+  std::lock_guard lock(mutex_);
+  return state_ == State::Done;
+}
+
+bool WorkerPool::Task::TryRun() {
+  {
+    std::lock_guard lock(mutex_);
+    if (state_ != State::Queued) return false;
+    state_ = State::Running;
+  }
+  work_();
+  {
+    std::lock_guard lock(mutex_);
+    state_ = State::Done;
+    work_ = nullptr;
+  }
+  finished_.notify_all();
+  return true;
+}
+
+void WorkerPool::Task::Wait() {
+  if (TryRun()) return;
+  std::unique_lock lock(mutex_);
+  finished_.wait(lock, [this] { return state_ == State::Done; });
+}
+
+int WorkerPool::DefaultThreads() {
+#ifdef __EMSCRIPTEN__
+  return 0;
+#else
+  // Enough to keep ahead of the screens, leaving a core to the main thread.
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 1, 3);
+#endif
+}
+
+WorkerPool::WorkerPool(int threads) {
+  for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  queued_.notify_all();
+  for (std::thread& t : workers_) t.join();
+}
+
+std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work) {
+  std::shared_ptr<Task> task(new Task(std::move(work)));
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(task);
+  }
+  queued_.notify_one();
+  return task;
+}
+
+std::shared_ptr<WorkerPool::Task> WorkerPool::Next(bool wait) {
+  std::unique_lock lock(mutex_);
+  if (wait) queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+  if (queue_.empty()) return nullptr;
+  std::shared_ptr<Task> task = std::move(queue_.front());
+  queue_.pop_front();
+  return task;
+}
+
+void WorkerPool::Work() {
+  while (std::shared_ptr<Task> task = Next(true)) task->TryRun();
+}
+
+int WorkerPool::RunFor(std::chrono::microseconds budget) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  int ran = 0;
+  while (std::chrono::steady_clock::now() < end)
+    if (std::shared_ptr<Task> task = Next(false))
+      ran += task->TryRun();
+    else
+      break;
+  return ran;
+}
+
+}  // namespace engine::platform

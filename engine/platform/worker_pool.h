@@ -1,0 +1,64 @@
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::platform {
+
+// Work done beside the frame by a few worker threads (pictures rasterised
+// before they are drawn). A task runs once: on a worker, or on the main thread
+// when it is waited for before a worker took it. In the browser, which has no
+// threads, tasks wait until the main loop hands the pool its idle time
+// (RunFor) or until they are waited for.
+class WorkerPool {
+ public:
+  class Task {
+   public:
+    bool done() const;
+    // Runs the task here unless it was started elsewhere, then waits for it.
+    void Wait();
+
+   private:
+    friend class WorkerPool;
+    explicit Task(std::function<void()> work) : work_(std::move(work)) {}
+    // Runs the work if no one has started it yet; false if someone had.
+    bool TryRun();
+    enum class State { Queued, Running, Done };
+    std::function<void()> work_;
+    mutable std::mutex mutex_;
+    std::condition_variable finished_;
+    State state_ = State::Queued;
+  };
+
+  // `threads` workers (none: every task runs through RunFor or Wait).
+  explicit WorkerPool(int threads);
+  ~WorkerPool();  // tasks not started are dropped; running ones finish first
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  // The number of workers this machine gets: none in the browser.
+  static int DefaultThreads();
+
+  std::shared_ptr<Task> Submit(std::function<void()> work);
+  // Runs queued tasks on the calling thread, starting none once `budget` has
+  // passed; returns how many it ran.
+  int RunFor(std::chrono::microseconds budget);
+  int threads() const { return static_cast<int>(workers_.size()); }
+
+ private:
+  std::shared_ptr<Task> Next(bool wait);
+  void Work();
+
+  std::mutex mutex_;
+  std::condition_variable queued_;
+  std::deque<std::shared_ptr<Task>> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace engine::platform

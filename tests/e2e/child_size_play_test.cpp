@@ -1,0 +1,226 @@
+// Played as a child plays, on the real scenes: looks read "Look k" until they
+// are named, the entry popup photographs the look, the contest's stage shows
+// both dolls side by side, the tint slider is grabbed anywhere in its tall
+// track, the album's arrows and a picked picture, and the profile's flags.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/platform/picture.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/slider.h"
+#include "game/state/pref_keys.h"
+#include "services/gallery.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using testing_support::Box;
+
+Box CanvasBox(const GameObject& object) {
+  engine::platform::Quad q = engine::ui::WorldQuad(object);
+  Box b{q.p[0].x, q.p[0].y, q.p[0].x, q.p[0].y};
+  for (const engine::Vec2& p : q.p) {
+    b.left = std::min(b.left, p.x), b.right = std::max(b.right, p.x);
+    b.bottom = std::min(b.bottom, p.y), b.top = std::max(b.top, p.y);
+  }
+  return b;
+}
+
+class ChildSizePlayTest : public testing_support::AppScriptTest {
+ protected:
+  GameObject& Only(const std::string& path) {
+    auto found = game->engine().FindAll(path);
+    EXPECT_EQ(found.size(), 1u) << path;
+    return found.empty() ? game->engine().persistentRoot() : *found.front();
+  }
+  nlohmann::json SaveFile() {
+    std::ifstream in(data.path() / "SavedGame.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return nlohmann::json::parse(ss.str());
+  }
+  std::vector<fs::path> Pictures() {
+    return services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
+  }
+  static constexpr const char* kTwoLooks =
+      "wait 5.3\n"
+      "tap DesignModeButton\n"
+      "wait 5.3\n"
+      "tap Category_hair\n"
+      "tap Item_hair_2\n"
+      "tap DoneButton\n"
+      "tap SaveToArchiveButton\n"
+      "wait 0.6\n"
+      "tap ArchivePanel/CloseButton\n"
+      "tap Category_hair\n"
+      "tap Item_hair_1\n"
+      "tap DoneButton\n"
+      "tap SaveToArchiveButton\n"
+      "wait 0.6\n";
+};
+
+// An unnamed look reads "Look k", k its place in the list; a named one its
+// name; the save keeps what it kept.
+TEST_F(ChildSizePlayTest, LooksReadLookKUntilTheyAreNamed) {
+  ASSERT_EQ(Play(std::string(kTwoLooks) + "expect-text ArchiveEntry0/Name Look 1\n"
+                                          "expect-text ArchiveEntry1/Name Look 2\n"
+                                          "tap ArchiveEntry1\n"
+                                          "expect-text PreviewName Look 2\n"
+                                          "tap RenameField\n"
+                                          "type Lily\n"
+                                          "tap RenameButton\n"
+                                          "wait 0.6\n"
+                                          "expect-text ArchiveEntry0/Name Look 1\n"
+                                          "expect-text ArchiveEntry1/Name Lily\n"),
+            "");
+  const nlohmann::json looks = SaveFile()["Characters"];
+  ASSERT_EQ(looks.size(), 2u);
+  EXPECT_EQ(looks[0]["archiveName"], "Name");
+  EXPECT_FALSE(looks[0]["nameAvailableTrue"]);
+  EXPECT_EQ(looks[1]["archiveName"], "Lily");
+}
+
+// The entry popup's photograph is the look's preview, not the popup over the
+// archive, and the popup says it is kept.
+TEST_F(ChildSizePlayTest, TheEntryPopupPhotographsTheLookAndSaysSo) {
+  ASSERT_EQ(Play(std::string(kTwoLooks) + "tap ArchiveEntry0\nexpect EditPopup shown\n"), "");
+  const Box preview = CanvasBox(Only("EditPopup/Preview"));
+  game->platform().NewFrame();
+  const engine::platform::Picture screen = game->platform().Capture();
+  ASSERT_EQ(Play("expect PhotoSavedNotice hidden\n"
+                 "tap PhotoButton\n"
+                 "wait 1\n"
+                 "expect PhotoSavedNotice shown\n"
+                 "expect EditPopup shown\n"
+                 "wait 1.5\n"
+                 "expect PhotoSavedNotice hidden\n"),
+            "");
+  auto pictures = Pictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  auto photo = engine::platform::LoadImageFile(pictures[0]);
+  ASSERT_TRUE(photo);
+  EXPECT_EQ(photo->width, static_cast<int>(preview.right - preview.left));
+  EXPECT_EQ(photo->height, static_cast<int>(preview.top - preview.bottom));
+  // Every sampled pixel is the preview's as the screen showed it.
+  const int x0 = static_cast<int>(preview.left + screen.width / 2.0f);
+  const int y0 = static_cast<int>(screen.height / 2.0f - preview.top);
+  int differing = 0, samples = 0;
+  for (int y = 0; y < photo->height; y += 7)
+    for (int x = 0; x < photo->width; x += 7, ++samples) {
+      const uint8_t *a = photo->At(x, y), *b = screen.At(x0 + x, y0 + y);
+      differing += std::abs(a[0] - b[0]) > 8 || std::abs(a[1] - b[1]) > 8;
+    }
+  EXPECT_LT(differing, samples / 50);  // sparkles may have moved on
+}
+
+// While the dolls are scored they stand side by side on the stage's floor,
+// on one line, at one scale and wholly in view.
+TEST_F(ChildSizePlayTest, TheScoredDollsStandSideBySideOnTheStage) {
+  ASSERT_EQ(Play("wait 5.3\ntap ContestModeButton\nwait 5.3\ntap DoneButton\ntap SubmitButton\n"
+                 "wait 4\nexpect ScoringPanel shown\nexpect Stage shown\n"),
+            "");
+  GameObject& player = Only("Character");
+  GameObject& opponent = Only("OpponentCharacter");
+  EXPECT_EQ(player.localScale.x, opponent.localScale.x);
+  EXPECT_EQ(player.localScale.y, opponent.localScale.y);
+  EXPECT_EQ(player.position().y, opponent.position().y);
+  const Box a = CanvasBox(player), b = CanvasBox(opponent);
+  EXPECT_LE(a.right, b.left + 1) << "the dolls stand one in front of the other";
+  const float soles = player.position().y - 936 * player.localScale.y;
+  const Box floor = CanvasBox(Only("Stage/Floor"));
+  EXPECT_LT(soles, floor.top) << "the feet are off the floor";
+  EXPECT_GT(soles, CanvasBox(Only("ScoringPanel/Board")).top) << "the sheet covers the feet";
+  for (const Box& doll : {a, b}) {
+    EXPECT_GE(doll.left, -540);
+    EXPECT_LE(doll.right, 540);
+    EXPECT_LE(doll.top, 960);
+  }
+}
+
+// The tint slider takes a finger anywhere in its tall track, and its drops
+// say what it does.
+TEST_F(ChildSizePlayTest, TheTintSliderIsGrabbedAnywhereInItsTrack) {
+  ASSERT_EQ(Play("wait 5.3\ntap ContestModeButton\nwait 5.3\nexpect TintSlider shown\n"
+                 "expect TintSlider/StrongTint shown\n"),
+            "");
+  GameObject& slider = Only("TintSlider");
+  const engine::Vec3 at = slider.position();
+  // Well above the drawn bar, near the track's right end.
+  const engine::Vec2 touch{at.x + 200, at.y + 50};
+  game->platform().Inject(engine::platform::InputEvent::Down(touch));
+  game->platform().Inject(engine::platform::InputEvent::Up(touch));
+  ASSERT_EQ(Play("wait 0.1\n"), "");
+  EXPECT_NEAR(slider.GetComponent<engine::ui::Slider>()->value(), (200 + 260) / 520.0f, 0.02f);
+}
+
+// With fewer than two pictures the album's arrows are faded and take no
+// taps; a picked picture stays until the child closes it.
+TEST_F(ChildSizePlayTest, TheAlbumsArrowsFadeAndAPickedPictureStays) {
+  const std::string open = "tap ArchiveButton\ntap ArchivePanel/AlbumButton\nwait 0.3\n";
+  ASSERT_EQ(
+      Play("wait 5.3\ntap DesignModeButton\nwait 5.3\n" + open + "expect EmptyAlbumText shown\n"),
+      "");
+  auto enabled = [this](const char* arrow) {
+    return Only(std::string("AlbumPanel/") + arrow).GetComponent<engine::ui::Button>()->enabled();
+  };
+  EXPECT_FALSE(enabled("PreviousButton"));
+  EXPECT_FALSE(enabled("NextButton"));
+  ASSERT_EQ(Play("tap AlbumPanel/CloseButton\ntap ArchivePanel/CloseButton\n"
+                 "tap DoneButton\ntap TakePictureButton\nwait 2\n"
+                 "tap PicturePanel/CloseButton\n" +
+                 open),
+            "");
+  EXPECT_FALSE(enabled("NextButton")) << "one picture: nothing to page to";
+  ASSERT_EQ(Play("tap AlbumPanel/CloseButton\ntap ArchivePanel/CloseButton\n"
+                 "tap DoneButton\nwait 1.1\ntap TakePictureButton\nwait 2\n"
+                 "tap PicturePanel/CloseButton\n" +
+                 open),
+            "");
+  ASSERT_EQ(Pictures().size(), 2u);
+  EXPECT_TRUE(enabled("PreviousButton"));
+  EXPECT_TRUE(enabled("NextButton"));
+  ASSERT_EQ(Play("tap PickPictureButton\nwait 0.2\ntap PickerPicture0\nwait 0.2\n"
+                 "expect PickedPicture shown\nwait 5\nexpect PickedPicture shown\n"
+                 "tap PickedPicture/CloseButton\nexpect PickedPicture hidden\n"
+                 "expect AlbumPanel shown\n"),
+            "");
+}
+
+// The flags of the game's languages' countries come after the first
+// fourteen; the preview is centred; editing the profile later opens no
+// daily gifts.
+class FirstStartPlayTest : public ChildSizePlayTest {
+ protected:
+  FirstStartPlayTest() { profileDone = false; }
+};
+
+TEST_F(FirstStartPlayTest, TheNewFlagsArePickedAndALaterEditOpensNoGifts) {
+  ASSERT_EQ(Play("wait 5.3\nexpect ProfileEditor shown\n"
+                 "tap NameField\ntype Mia\ntap AgeField\ntype 7\ntap ProfileSaveButton\n"
+                 "tap Flag17\ntap ProfileSaveButton\ntap Pic2\n"),
+            "");
+  EXPECT_EQ(Only("PreviewPic").position().x, 0) << "the preview is centred";
+  ASSERT_EQ(Play("tap ProfileSaveButton\nwait 1.2\nexpect DailyRewardPanel shown\n"
+                 "tap PopupReward/ClaimButton\ntap DailyRewardPanel/CloseButton\n"),
+            "");
+  EXPECT_EQ(engine::storage::Preferences::Shared().GetInt(game::PrefKeys::Flag), 17);
+  ASSERT_EQ(Play("tap ProfileButton\ntap ProfilePanel/EditButton\nexpect ProfileEditor shown\n"
+                 "tap ProfileSaveButton\ntap Flag14\ntap ProfileSaveButton\n"
+                 "tap ProfileSaveButton\nwait 1.2\n"
+                 "expect ProfileEditor hidden\nexpect DailyRewardPanel hidden\n"),
+            "");
+  EXPECT_EQ(engine::storage::Preferences::Shared().GetInt(game::PrefKeys::Flag), 14);
+}
+
+}  // namespace

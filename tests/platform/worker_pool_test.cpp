@@ -1,0 +1,55 @@
+// The worker pool runs each task once: on a worker, in the idle slices of a
+// pool without workers (the browser), or on the thread that waits for it.
+#include "engine/platform/worker_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <vector>
+
+namespace {
+using engine::platform::WorkerPool;
+
+TEST(WorkerPoolTest, WithoutWorkersTasksRunInIdleSlicesOrWhenWaitedFor) {
+  WorkerPool pool(0);
+  int ran[3] = {};
+  auto a = pool.Submit([&] { ++ran[0]; });
+  auto b = pool.Submit([&] { ++ran[1]; });
+  auto c = pool.Submit([&] { ++ran[2]; });
+  EXPECT_FALSE(a->done());
+  c->Wait();  // run here, out of turn
+  EXPECT_TRUE(c->done());
+  EXPECT_EQ(ran[0] + ran[1], 0);
+  EXPECT_EQ(pool.RunFor(std::chrono::seconds(10)), 2);  // the two left; c is not run again
+  EXPECT_EQ(ran[0], 1);
+  EXPECT_EQ(ran[1], 1);
+  EXPECT_EQ(ran[2], 1);
+  EXPECT_EQ(pool.RunFor(std::chrono::seconds(10)), 0);
+  EXPECT_TRUE(a->done() && b->done());
+  // A spent budget starts nothing.
+  auto d = pool.Submit([&] { ++ran[0]; });
+  EXPECT_EQ(pool.RunFor(std::chrono::microseconds(0)), 0);
+  EXPECT_FALSE(d->done());
+}
+
+TEST(WorkerPoolTest, WorkersRunEveryTaskOnceAndWaitingSeesItsResult) {
+  std::atomic<int> runs{0};
+  std::vector<int> results(200, 0);
+  {
+    WorkerPool pool(3);
+    std::vector<std::shared_ptr<WorkerPool::Task>> tasks;
+    for (int i = 0; i < 200; ++i)
+      tasks.push_back(pool.Submit([&, i] {
+        results[i] = i * i;
+        ++runs;
+      }));
+    for (int i = 199; i >= 0; --i) {  // from the last: some are still queued, some running
+      tasks[i]->Wait();
+      EXPECT_EQ(results[i], i * i);
+    }
+  }
+  EXPECT_EQ(runs.load(), 200);
+}
+
+}  // namespace
