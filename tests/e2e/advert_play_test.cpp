@@ -276,4 +276,28 @@ TEST_F(AdvertPlayTest, ComingBackAfterHalfAMinuteAwayShowsOneAppOpenAdvert) {
   game::UtcClock::StopFeedingForTests();
 }
 
+// A child alone said "Not now"; later a grown-up changes the answer from the
+// grown-ups' corner, behind the check, and the corner shows the new answer.
+TEST_F(AdvertPlayTest, TheGrownUpsCornerReopensTheConsentForm) {
+  ASSERT_EQ(Play("wait 1\n"
+                 "tap ConsentNotNowButton\n"
+                 "wait 6\n"
+                 "tap SettingsButton\n"
+                 "tap GrownUpsCornerButton\n" +
+                 std::string(kPassTheCheck) +
+                 "expect GrownUpsCornerPanel shown\n"
+                 "expect-text PrivacyText Your answer about adverts: no\n"
+                 "tap PrivacyButton\n"
+                 "wait 0.5\n"
+                 "expect ConsentForm shown\n"
+                 "expect BannerAdvert hidden\n"
+                 "tap ConsentAcceptButton\n"
+                 "wait 0.1\n"
+                 "expect-text PrivacyText Your answer about adverts: yes\n"),
+            "");
+  std::ifstream stored(data.path() / "consent.json");
+  std::string text((std::istreambuf_iterator<char>(stored)), {});
+  EXPECT_NE(text.find("accepted"), std::string::npos);
+}
+
 }  // namespace
