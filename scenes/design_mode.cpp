@@ -41,8 +41,6 @@ constexpr float kEntryWindowY = 27;
 constexpr float kEntryPreviewWidth = (kEntryWindowHeight - 8) * kCanvasSize.x / kCanvasSize.y;
 constexpr float kEntryNameY = (kEntryWindowY - kEntryWindowHeight / 2 - kEntrySize.y / 2) / 2;
 constexpr Vec2 kScreen = kCanvasSize;
-constexpr Vec2 kDollAt{0, 160};  // where the gameplay screen's doll stands, and its size
-constexpr float kDollScale = 0.55f;
 constexpr float kPanelHideSeconds =
     0.4f;  // the picture panel stays out of the picture until the flash is over
 
@@ -62,7 +60,8 @@ game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
   ui::Image& tint = ui::AddBox(backdrop, "ColorImage", {0, 0}, kScreen, {1, 1, 1, 0});
   tint.acceptsTaps = false;
   drawing.bgColor = &tint;
-  BuiltDoll doll = BuildDoll(backdrop, "Character", c, kDollAt, kDollScale, true);
+  BuiltDoll doll =
+      BuildDoll(backdrop, "Character", c, game::kPlayerDressingAt, game::kDollScale, true);
   static_cast<game::DollSlots&>(drawing) = doll.slots;
   drawing.bg = &bg;  // the background is the screen's, not the doll's
   drawing.bodyParts = doll.bodyParts;

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "game/content/catalogue.h"
 #include "game/dressup/doll.h"
+#include "game/state/screen_numbers.h"
 
 namespace scenes {
 
@@ -17,12 +18,9 @@ namespace scenes {
 // asks for; the trousers group then holds its picture (child 2) and the
 // legs. The structure is checked as it is built: a doll that does not match
 // the description stops the game with a log line saying what is wrong.
-// Where the gameplay screen stands the player's doll, and the scale of both
-// of its dolls.
-inline constexpr engine::Vec2 kPlayerDollPosition{0, 160};
-inline constexpr float kGamePlayDollScale = 0.55f;
-// How far a doll's soles lie below her centre, in doll frame units.
-inline constexpr float kSolesBelowCentre = 936;
+// The doll of the start screens and the main menu is drawn at this scale (the
+// gameplay screen's at game::kDollScale).
+inline constexpr float kMenuDollScale = 0.46f;
 
 struct BuiltDoll {
   engine::GameObject* root = nullptr;

@@ -191,17 +191,17 @@ GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c
   GameObject& stage = AddScoringStage(canvas);
 
   BuiltDoll opponent =
-      BuildDoll(canvas, "OpponentCharacter", c, {900, -15}, kGamePlayDollScale, false);
+      BuildDoll(canvas, "OpponentCharacter", c, game::kOpponentWaitingAt, game::kDollScale, false);
   static_cast<game::DollSlots&>(dress.opponentElement) = opponent.slots;
   dress.oppo_bodyParts = opponent.bodyParts;
   screen.oppo_Character = opponent.root;
   BuiltDoll player =
-      BuildDoll(canvas, "Character", c, kPlayerDollPosition, kGamePlayDollScale, true);
+      BuildDoll(canvas, "Character", c, game::kPlayerDressingAt, game::kDollScale, true);
   static_cast<game::DollSlots&>(dress) = player.slots;
   dress.bg = &bg;  // the screen background is the player's bg slot
   dress.bodyParts = player.bodyParts;
   screen.character = player.root;
-  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", kPlayerDollPosition, 14)
+  dress.itemChangeParticle = AddBurst(canvas, "ItemChangeParticle", game::kPlayerDressingAt, 14)
                                  .GetComponent<ui::ParticleEffect>();
   return stage;
 }

@@ -46,7 +46,8 @@ void BuildMainMenu(GameObject& root) {
   menu.gemsTxt = gems;
   const MenuControllers controllers{menu, AddMenuWallet(root, *coins, *gems), picker};
 
-  BuiltDoll doll = BuildDoll(canvas, "Character", content.catalogue(), {0, 40}, 0.46f, true);
+  BuiltDoll doll =
+      BuildDoll(canvas, "Character", content.catalogue(), {0, 40}, kMenuDollScale, true);
   menu.character = doll.root;
 
   GameObject& buttons = AddLayer(canvas, "Buttons");

@@ -9,6 +9,7 @@
 #include "game/state/loading.h"
 #include "game/state/saturating.h"
 #include "game/state/save_data.h"
+#include "game/state/screen_numbers.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace game {
@@ -16,6 +17,10 @@ namespace game {
 using engine::GameObject;
 
 namespace {
+// The submit popup closes this long before the versus panel opens.
+constexpr float kSubmitCloseSeconds = 0.1f;
+constexpr float kEmojiSeconds = 4;  // the emoji burst shows this long
+
 engine::Tweens& Tweens() {
   return engine::Engine::Current().tweens();
 }
@@ -53,7 +58,7 @@ void ButtonScript::preview() {
     Show(submitPopUp, true);
   } else {
     Show(pictureTakingPanel, true);
-    if (character) Tweens().LocalMove(*character, {0, 160, 0}, 0.2f);
+    if (character) Tweens().LocalMove(*character, InPlane(kPlayerDressingAt), kDollStepSeconds);
   }
 }
 
@@ -68,13 +73,14 @@ engine::Routine ButtonScript::Battle() {
   if (SaveData* data = SaveData::Instance.get())
     data->PlayMatches = SaturatingAdd(data->PlayMatches, 1);
   Show(submitPopUp, false);
-  co_await Wait(0.1f);
+  co_await Wait(kSubmitCloseSeconds);
   Show(vsPanel, true);
   if (VsAnimPlay* vs = versus.get()) StartCoroutine(vs->chooseOppoData());
-  co_await Wait(2.5f);
+  co_await Wait(kVersusSeconds);
   Show(vsPanel, false);
-  if (character) Tweens().LocalMove(*character, kPlayerOnStage, 0.5f);
-  if (oppo_Character) Tweens().LocalMove(*oppo_Character, kOpponentOnStage, 0.5f);
+  if (character) Tweens().LocalMove(*character, InPlane(kPlayerOnStage), kDollMoveSeconds);
+  if (oppo_Character)
+    Tweens().LocalMove(*oppo_Character, InPlane(kOpponentOnStage), kDollMoveSeconds);
   Show(scoringPanel, true);
   DressUp* dress = dressup.get();
   SaveData* data = SaveData::Instance.get();
@@ -92,7 +98,6 @@ void ButtonScript::FlipCharacter() {
 }
 
 void ButtonScript::Face(bool mirrored) {
-  constexpr float kDollScale = 0.55f;
   if (character)
     Tweens().Scale(*character, {mirrored ? -kDollScale : kDollScale, kDollScale, kDollScale},
                    0.01f);
@@ -172,7 +177,7 @@ void ButtonScript::ColorChange(int index) {
 
 void ButtonScript::OnEmojiParticle() {
   if (DressUp* d = dressup.get()) Show(d->emojiParticle, true);
-  Invoke([this] { OffEmojiParticle(); }, 4);
+  Invoke([this] { OffEmojiParticle(); }, kEmojiSeconds);
 }
 
 void ButtonScript::offPictureTakingPanel() {
@@ -186,7 +191,7 @@ void ButtonScript::offPictureTakingPanel() {
   Show(pictureTakingPanel, false);
   // Back to where the panel found it (and where the screen puts it), so that
   // opening and closing the panel never moves the doll for good.
-  if (character) Tweens().LocalMove(*character, {0, 160, 0}, 0.2f);
+  if (character) Tweens().LocalMove(*character, InPlane(kPlayerDressingAt), kDollStepSeconds);
 }
 
 void ButtonScript::OffEmojiParticle() {

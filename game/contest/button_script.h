@@ -22,10 +22,6 @@ class ButtonScript : public engine::Component {
  public:
   static inline engine::Ref<ButtonScript> Instance;
   using Object = engine::Ref<engine::GameObject>;
-  // Where the dolls stand while they are scored: side by side on the stage,
-  // on one line, wholly in view between the wallet bars and the score sheet.
-  static constexpr engine::Vec3 kPlayerOnStage{-255, 150, 0};
-  static constexpr engine::Vec3 kOpponentOnStage{255, 150, 0};
 
   Object character, oppo_Character, allScrollers, buttons, coinsBar, gemsBar, archivesBtn,
       archivesPanel, spinPanel, vsPanel, scoringPanel, levelCompletePanel, pictureTakingPanel;

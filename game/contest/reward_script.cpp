@@ -17,6 +17,13 @@ namespace game {
 
 using engine::GameObject;
 
+namespace {
+// The plain reward is paid this long after the tap; the screen goes back to
+// the menu kRewardShownSeconds after a reward is paid.
+constexpr float kPlainRewardSeconds = 0.5f;
+constexpr float kRewardShownSeconds = 4;
+}  // namespace
+
 void SetButtonEnabled(const engine::Ref<GameObject>& object, bool on) {
   if (GameObject* g = object.get())
     if (auto* button = g->GetComponent<engine::ui::Button>()) button->SetEnabled(on);
@@ -69,7 +76,7 @@ void RewardScript::CheckVideoStatus() {
   GameObject* notice = buttons ? buttons->videoAdNotAvailablePopUp.get() : nullptr;
   if (!notice) return;
   notice->SetActive(true);
-  StartCoroutine(Notice(notice, 2.2f, false));
+  StartCoroutine(Notice(notice, kNoVideoNoticeSeconds, false));
 }
 
 engine::Routine RewardScript::Notice(GameObject* object, float seconds, bool show) {
@@ -134,7 +141,7 @@ void RewardScript::PlayerReward() {
 }
 
 engine::Routine RewardScript::SingleReward() {
-  co_await engine::Wait(0.5f);
+  co_await engine::Wait(kPlainRewardSeconds);
   StartCoroutine(addCoinAnim(levelEndEarnScore));
   StartCoroutine(AfterReward());
 }
@@ -142,7 +149,7 @@ engine::Routine RewardScript::SingleReward() {
 engine::Routine RewardScript::AfterReward() {
   if (auto* saver = Tarvin_SaveLoad::Instance.get())
     saver->char_loaded = std::make_shared<CharacterElements>();
-  co_await engine::Wait(4);
+  co_await engine::Wait(kRewardShownSeconds);
   SetButtonEnabled(VideoBtn, true);
   SetButtonEnabled(noThankBtn, true);
   Loading::LoadingScene("MainMenu");

@@ -79,6 +79,9 @@ class MultiScoreing : public engine::Component {
   void OnTriggerEnter2D(engine::GameObject& other) override;
 };
 
+// How long the "no video" notice stays up, in real time.
+inline constexpr float kNoVideoNoticeSeconds = 2.2f;
+
 // Enables or disables the button on an object, when both exist.
 void SetButtonEnabled(const engine::Ref<engine::GameObject>& object, bool on);
 

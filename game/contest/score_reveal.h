@@ -2,6 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/state/screen_numbers.h"
 
 namespace game {
 
@@ -10,12 +11,12 @@ class ScoringAndComparing;
 // The scoring panel's content: each time the panel opens, it scores the
 // player's three groups one after the other while the player's sparkle
 // runs, then the opponent's, so both labels count up well before the
-// verdict 13 s after the comparison starts.
+// verdict (kVerdictAt after the comparison starts).
 class ScoreReveal : public engine::Component {
  public:
-  float playerStart = 2.5f;    // after the player's sparkle shows (2 s)
-  float opponentStart = 7.5f;  // after the opponent's sparkle shows (7 s)
-  float step = 1.0f;           // between two groups
+  float playerStart = kPlayerSparkleAt + 0.5f;  // after the player's sparkle shows
+  float opponentStart = kOpponentSparkleAt + 0.5f;
+  float step = 1.0f;  // between two groups
   engine::Ref<ScoringAndComparing> sheet;
 
   void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "game/menus/sound_manager.h"
 #include "game/state/saturating.h"
 #include "game/state/save_data.h"
+#include "game/state/screen_numbers.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace game {
@@ -19,6 +20,10 @@ using C = DressUpSelectedItem;
 using engine::GameObject;
 
 namespace {
+// After the verdict: the cheer, then the outcome and the wallet bars, then
+// the last sparkle and the reward, each this long after the one before.
+constexpr float kVerdictStepSeconds = 0.5f;
+
 // The categories of each group: dressing, make-up, accessories.
 constexpr C kDressing[] = {C::frock, C::shirt, C::pant, C::coat, C::socks, C::shoes};
 constexpr C kMakeUp[] = {C::skin, C::blushon, C::eyes, C::mouth, C::hair};
@@ -40,20 +45,21 @@ struct ScoringAndComparing::Side {
 };
 
 int32_t* ScoringAndComparing::PlayerFlag(int category) {
-  int32_t* all[17] = {&skinScore,  &blushonScore, &eyesScore,    &mouthScore,    &hairScore,
-                      &frockScore, &shirtScore,   &pantScore,    &coatScore,     &socksScore,
-                      &shoesScore, &bagScore,     &glassesScore, &hairbandScore, &puppetScore,
-                      &wingsScore, &tailScore};
-  return category >= 0 && category < 17 ? all[category] : nullptr;
+  int32_t* all[kScoredCategoryCount] = {
+      &skinScore,    &blushonScore,  &eyesScore,   &mouthScore, &hairScore,  &frockScore,
+      &shirtScore,   &pantScore,     &coatScore,   &socksScore, &shoesScore, &bagScore,
+      &glassesScore, &hairbandScore, &puppetScore, &wingsScore, &tailScore};
+  return category >= 0 && category < kScoredCategoryCount ? all[category] : nullptr;
 }
 
 int32_t* ScoringAndComparing::OpponentFlag(int category) {
-  int32_t* all[17] = {&oppo_skinScore,    &oppo_blushonScore,  &oppo_eyesScore,   &oppo_mouthScore,
-                      &oppo_hairScore,    &oppo_frockScore,    &oppo_shirtScore,  &oppo_pantScore,
-                      &oppo_coatScore,    &oppo_socksScore,    &oppo_shoesScore,  &oppo_bagScore,
-                      &oppo_glassesScore, &oppo_hairbandScore, &oppo_puppetScore, &oppo_wingsScore,
-                      &oppo_tailScore};
-  return category >= 0 && category < 17 ? all[category] : nullptr;
+  int32_t* all[kScoredCategoryCount] = {&oppo_skinScore,    &oppo_blushonScore,  &oppo_eyesScore,
+                                        &oppo_mouthScore,   &oppo_hairScore,     &oppo_frockScore,
+                                        &oppo_shirtScore,   &oppo_pantScore,     &oppo_coatScore,
+                                        &oppo_socksScore,   &oppo_shoesScore,    &oppo_bagScore,
+                                        &oppo_glassesScore, &oppo_hairbandScore, &oppo_puppetScore,
+                                        &oppo_wingsScore,   &oppo_tailScore};
+  return category >= 0 && category < kScoredCategoryCount ? all[category] : nullptr;
 }
 
 std::span<const DressUpSelectedItem> ScoreGroupCategories(int group) {
@@ -110,17 +116,18 @@ void ScoringAndComparing::AddOpponentScore(int index) {
 engine::Routine ScoringAndComparing::Comparing() {
   using engine::Wait;
   if (DressUp* dress = dressup.get()) dress->OpponentDressing();
-  co_await Wait(2);
+  co_await Wait(kPlayerSparkleAt);
   if (DressUp* dress = dressup.get()) Show(dress->playerMoveableParticle, true);
-  co_await Wait(5);
+  co_await Wait(kOpponentSparkleAt - kPlayerSparkleAt);
   if (DressUp* dress = dressup.get()) Show(dress->oppoMoveableParticle, true);
-  co_await Wait(6);
+  co_await Wait(kVerdictAt - kOpponentSparkleAt);
 
   ButtonScript* buttons = screen.get();
   if (buttons) {
     Show(buttons->scoringPanel, false);
     if (buttons->character)
-      engine::Engine::Current().tweens().LocalMove(*buttons->character, {0, 100, 0}, 0.5f);
+      engine::Engine::Current().tweens().LocalMove(*buttons->character, InPlane(kPlayerRewardedAt),
+                                                   kDollMoveSeconds);
     Show(buttons->levelCompletePanel, true);
   }
   // The amount is handed over a second after the panel opens; a tap before
@@ -133,7 +140,7 @@ engine::Routine ScoringAndComparing::Comparing() {
   }
   const bool won = !(playerTotalScore < oppo_TotalScore);  // ties go to the player
   PlayCheer(won ? 4 : 5);
-  co_await Wait(0.5f);
+  co_await Wait(kVerdictStepSeconds);
 
   DressUp* dress = dressup.get();
   if (won) {
@@ -148,7 +155,7 @@ engine::Routine ScoringAndComparing::Comparing() {
     Show(buttons->gemsBar, true);
     Show(buttons->coinsBar, true);
   }
-  co_await Wait(0.5f);
+  co_await Wait(kVerdictStepSeconds);
   // Confetti only for a win.
   if (won && (dress = dressup.get())) Show(dress->lastParticle, true);
   if (RewardScript* paying = reward.get()) {

@@ -32,7 +32,7 @@ class ScoringAndComparing : public engine::Component {
   int32_t oppo_getDressingScore = 0, oppo_getMakeUpScore = 0, oppo_getAccessoriesScore = 0;
   int32_t playerDressingScore = 0, playerMakeUpScore = 0, playerAccessoriesScore = 0;
   int32_t oppo_DressingScore = 0, oppo_MakeUpScore = 0, oppo_AccessoriesScore = 0;
-  int32_t totalMarks = 17;
+  int32_t totalMarks = kScoredCategoryCount;
   float scorePercentage = 0;
   int32_t playerTotalScore = 0, oppo_TotalScore = 0;
 
@@ -68,7 +68,7 @@ class ScoringAndComparing : public engine::Component {
 // order; empty for other values.
 std::span<const DressUpSelectedItem> ScoreGroupCategories(int group);
 
-// The rounded percentage of 17 that a group count gives (0, 6, 12, 18, ...).
+// The rounded percentage of the scored categories that a group count gives (0, 6, 12, 18, ...).
 int32_t GroupPercentage(int32_t count, int32_t totalMarks, float* unrounded = nullptr);
 
 }  // namespace game

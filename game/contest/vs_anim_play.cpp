@@ -8,6 +8,10 @@
 
 namespace game {
 
+namespace {
+constexpr float kOpponentPickSeconds = 0.5f;  // into the versus panel, the opponent is picked
+}  // namespace
+
 std::string_view VsAnimPlay::NameText(Name name) {
   static constexpr std::string_view kNames[kNameCount] = {
       "Sita",    "Aashvi", "Mirza",  "Saia",    "Surya", "Zoya",    "Alani",   "Divya",
@@ -32,7 +36,7 @@ void VsAnimPlay::Start() {
 }
 
 engine::Routine VsAnimPlay::chooseOppoData() {
-  co_await engine::Wait(0.5f);
+  co_await engine::Wait(kOpponentPickSeconds);
   auto& random = engine::Engine::Current().random();
   index = random.Range(0, static_cast<int>(avatarIcons.size()));
   ShowAvatar(oppoAvatarIcon.get(), index);

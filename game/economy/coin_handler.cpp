@@ -15,6 +15,7 @@ using engine::GameObject;
 using engine::storage::Preferences;
 
 namespace {
+constexpr float kCountStepsPerSecond = 30;  // the shown balance counts in steps
 constexpr int kPoolSize = 10;
 constexpr int kBurstPasses = 11;
 // Coins spent: how many fly, one after another, landing in a small fan
@@ -157,7 +158,8 @@ void CoinHandler::UpdateText(int32_t value) {
 }
 
 int32_t CountUpStep(int32_t from, int32_t to, float duration) {
-  float step = static_cast<float>(static_cast<int64_t>(to) - from) / (duration * 30.0f);
+  float step =
+      static_cast<float>(static_cast<int64_t>(to) - from) / (duration * kCountStepsPerSecond);
   double rounded = static_cast<int64_t>(to) - from >= 0 ? std::ceil(step) : std::floor(step);
   if (!(std::fabs(rounded) < 2147483647.0)) return to >= from ? INT32_MAX : INT32_MIN + 1;
   return static_cast<int32_t>(rounded);
@@ -173,14 +175,14 @@ engine::Routine CoinHandler::CountText(int32_t target) {
       previous =
           static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(previous) + step, target));
       RaiseUpdateCoin(previous);
-      co_await engine::Wait(1.0f / 30.0f);
+      co_await engine::Wait(1.0f / kCountStepsPerSecond);
     }
   } else {
     while (previous > target) {
       previous =
           static_cast<int32_t>(std::max<int64_t>(static_cast<int64_t>(previous) + step, target));
       RaiseUpdateCoin(previous);
-      co_await engine::Wait(1.0f / 30.0f);
+      co_await engine::Wait(1.0f / kCountStepsPerSecond);
     }
   }
 }

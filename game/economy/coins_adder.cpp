@@ -8,6 +8,11 @@
 
 namespace game {
 
+namespace {
+constexpr float kCoinSaveSeconds = 0.1f;  // coins paid are saved this much later
+constexpr float kGemStepSeconds = 0.1f;   // between two visible steps of gems
+}  // namespace
+
 void CountingLabel::Start() {
   ReloadGame();
   if (SaveData::Instance && Label()) Label()->text = std::to_string(Balance());
@@ -53,7 +58,7 @@ int32_t& CoinsAdder::Balance() {
 
 engine::Routine CoinsAdder::Addition() {
   Add(addCoins);
-  co_await engine::WaitRealtime(0.1f);
+  co_await engine::WaitRealtime(kCoinSaveSeconds);
   SaveGame();
 }
 
@@ -77,7 +82,7 @@ engine::Routine GemsAdder::Addition() {
   const GemSteps s = SplitGems(addGems, doItrations);
   for (int32_t step = 0; step < s.steps; ++step) {
     Add(s.perStep);
-    co_await engine::WaitRealtime(0.1f);
+    co_await engine::WaitRealtime(kGemStepSeconds);
   }
   Add(s.remainder);
   SaveGame();

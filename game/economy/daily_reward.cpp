@@ -12,6 +12,10 @@
 
 namespace game {
 
+namespace {
+constexpr float kStateCheckSeconds = 1;  // the open panel checks the streak this often
+}  // namespace
+
 using engine::Ref;
 using engine::storage::Preferences;
 
@@ -100,7 +104,7 @@ void DailyReward::OnEnable() {
 engine::Routine DailyReward::RewardStateUpdater() {
   for (;;) {
     UpdateRewardState();
-    co_await engine::Wait(1);
+    co_await engine::Wait(kStateCheckSeconds);
   }
 }
 

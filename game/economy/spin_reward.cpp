@@ -58,7 +58,7 @@ void SpinReward::ShowNotice(const engine::Ref<engine::GameObject>& notice) {
 }
 
 engine::Routine SpinReward::HideNotice(engine::Ref<engine::GameObject> notice) {
-  co_await engine::WaitRealtime(2.2f);
+  co_await engine::WaitRealtime(kNoVideoNoticeSeconds);
   if (engine::GameObject* g = notice.get()) g->SetActive(false);
 }
 

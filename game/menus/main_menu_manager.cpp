@@ -12,6 +12,11 @@
 
 namespace game {
 
+namespace {
+// A mode button asks for an interstitial this long after it is tapped.
+constexpr float kModeInterstitialSeconds = 1;
+}  // namespace
+
 void MainMenuManager::Start() {
   ReloadGame();
   SaveData* data = SaveData::Instance.get();
@@ -27,7 +32,7 @@ void MainMenuManager::ShowInterstitial() {
 void MainMenuManager::NextScene(int index) {
   SaveData* data = SaveData::Instance.get();
   if (data && (index == ContestMode || index == DesignMode)) data->playingMode = index;
-  Invoke([this] { ShowInterstitial(); }, 1);
+  Invoke([this] { ShowInterstitial(); }, kModeInterstitialSeconds);
   PlaySound(&SoundManager::buttonClick);
   Loading::LoadingScene("GamePlay");
   SaveGame();

@@ -29,6 +29,8 @@ enum class DressUpSelectedItem : int32_t {
 };
 
 inline constexpr int kCategoryCount = 18;
+// The categories a contest scores: every one but the background.
+inline constexpr int kScoredCategoryCount = kCategoryCount - 1;
 
 inline constexpr std::array<std::string_view, kCategoryCount> kCategoryNames = {
     "skin",  "blushon", "eyes", "mouth",   "hair",     "frock",  "shirt", "pant", "coat",

@@ -5,6 +5,11 @@
 
 namespace game {
 
+namespace {
+// The loading screen asks for its interstitial this long after it comes up.
+constexpr float kInterstitialSeconds = 0.5f;
+}  // namespace
+
 void Loading::LoadingScene(const std::string& sceneName) {
   SceneToLoad = sceneName;
   engine::Engine::Current().LoadScene("Loading");
@@ -12,7 +17,7 @@ void Loading::LoadingScene(const std::string& sceneName) {
 
 void Loading::Start() {
   if (adverts) adverts->SwitchLoadingBanners(true);
-  Invoke([this] { ads(); }, 0.5f);
+  Invoke([this] { ads(); }, kInterstitialSeconds);
 }
 
 void Loading::ads() {

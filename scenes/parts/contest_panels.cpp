@@ -8,7 +8,7 @@
 #include "game/content/content.h"
 #include "game/contest/score_reveal.h"
 #include "game/motion/sweep.h"
-#include "scenes/doll.h"
+#include "game/state/screen_numbers.h"
 #include "scenes/kit.h"
 
 namespace scenes {
@@ -21,9 +21,9 @@ namespace ui = engine::ui;
 
 namespace {
 // Where the dolls' feet are while they are scored: both stand on one line.
-static_assert(game::ButtonScript::kPlayerOnStage.y == game::ButtonScript::kOpponentOnStage.y);
+static_assert(game::kPlayerOnStage.y == game::kOpponentOnStage.y);
 constexpr float kFeetY =
-    game::ButtonScript::kPlayerOnStage.y - kSolesBelowCentre * kGamePlayDollScale;  // -365
+    game::kPlayerOnStage.y - game::kSolesBelowCentre * game::kDollScale;  // -365
 // The score sheet sits under the dolls' feet and above the strip at the
 // canvas's foot where the small banner advert shows.
 constexpr Vec2 kSheetSize{510, 303};  // the sheet art's proportions
@@ -83,8 +83,10 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                                    "0", 100, look::kPink);
   dress.oppo_ScoreTxt = &AddLabel(board.gameObject(), "OpponentScoreText", {110, -51}, {190, 140},
                                   "0", 100, look::kPurple);
-  dress.playerMoveableParticle = &AddBurst(scoring, "PlayerMoveableParticle", {-274, 380}, 24);
-  dress.oppoMoveableParticle = &AddBurst(scoring, "OppoMoveableParticle", {212, -15}, 24);
+  dress.playerMoveableParticle =
+      &AddBurst(scoring, "PlayerMoveableParticle", game::kPlayerOnStage, 24);
+  dress.oppoMoveableParticle =
+      &AddBurst(scoring, "OppoMoveableParticle", game::kOpponentOnStage, 24);
   scoring.AddComponent<game::ScoreReveal>().sheet = &sheet;
   scoring.SetActive(false);
   screen.scoringPanel = &scoring;

@@ -14,12 +14,19 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/content/content.h"
+#include "game/content/language.h"
 #include "game/state/pref_keys.h"
+#include "scenes/kit.h"
 #include "services/gallery.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/child_size.h"
+#include "tests/support/words_on_keys.h"
 
 namespace {
 
@@ -221,6 +228,84 @@ TEST_F(FirstStartPlayTest, TheNewFlagsArePickedAndALaterEditOpensNoGifts) {
                  "expect ProfileEditor hidden\nexpect DailyRewardPanel hidden\n"),
             "");
   EXPECT_EQ(engine::storage::Preferences::Shared().GetInt(game::PrefKeys::Flag), 14);
+}
+
+// The screens as they open while playing, in every language: each shown
+// thing a finger can reach is big enough for it, and each shown text is
+// drawn at a readable size, whole when it is the game's own words. (The
+// gallery's picker stands in for the system's and keeps its own small file
+// names.)
+class ChildSizeTourTest : public ChildSizePlayTest {
+ protected:
+  void Check(const std::string& where, bool tappable) {
+    engine::Engine& e = game->engine();
+    for (const std::string& language : game::Content::Get().strings().languages()) {
+      game::ChooseLanguage(language);
+      int reachable = 0;
+      for (GameObject* root : {e.sceneRoot(), &e.persistentRoot()})
+        root->Walk([&](GameObject& g) {
+          if (!g.activeInHierarchy()) return;
+          const std::string at = language + " " + where + ": " + g.Path();
+          if (testing_support::TakesTaps(g)) {
+            engine::ui::Graphic* hit = engine::ui::HitTest(e, engine::ui::WorldCenter(g));
+            if (hit && (&hit->gameObject() == &g || hit->gameObject().IsDescendantOf(g))) {
+              ++reachable;
+              const auto s = testing_support::CanvasSize(g, game->platform().graphics());
+              EXPECT_GE(std::min(s.w, s.h), testing_support::kSmallestTappable)
+                  << at << " is " << s.w << " x " << s.h;
+            }
+          }
+          auto* label = g.GetComponent<engine::ui::Text>();
+          if (!label || label->text.empty() || label->drawnColor().a <= 0) return;
+          if (g.Path().find("/GalleryPicker/") != std::string::npos) return;
+          const auto p = label->Place(game->platform().graphics());
+          if (!p.block.texture) return;
+          EXPECT_GE(p.drawnSize, scenes::kSmallestText - 0.5f)
+              << at << " \"" << label->text << "\"";
+          if (testing_support::OnAKey(*label)) {
+            EXPECT_FALSE(p.cut) << at << " \"" << label->text << "\" is cut";
+          }
+        });
+      if (tappable) {
+        EXPECT_GT(reachable, 0) << language << " " << where;
+      }
+    }
+    game::ChooseLanguage("en");
+  }
+  // Plays up to a screen and checks it; `tappable` when it has buttons.
+  void At(const std::string& script, const std::string& where, bool tappable = true) {
+    ASSERT_EQ(Play(script), "") << where;
+    Check(where, tappable);
+  }
+};
+
+TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
+  At("wait 5.3\n", "main menu");
+  At("tap SettingsButton\nwait 0.5\n", "settings");
+  At("tap LanguageButton\n", "languages");
+  At("tap LanguagePanel/CloseButton\ntap SettingPanel/CloseButton\ntap ProfileButton\nwait 0.5\n",
+     "profile");
+  At("tap ProfilePanel/CloseButton\ntap DailyRewardButton\nwait 1.2\n", "daily gift");
+  At("tap PopupReward/ClaimButton\nwait 0.5\n", "daily gifts");
+  At("tap DailyRewardPanel/CloseButton\ntap SpinButton\nwait 0.5\n", "spin");
+  At("tap SpinPanel/CloseButton\ntap ShopButton\nwait 0.5\n", "shop");
+  At("tap ShopPanel/CloseButton\ntap ExitButton\nwait 0.5\n", "exit");
+  At("tap ExitPanel/CloseButton\ntap ContestModeButton\nwait 5.3\n", "dressing");
+  At("tap ResetButton\nwait 0.3\n", "reset");
+  At("tap ResetItemsPopup/CloseButton\ntap Item_skin_4\nwait 0.3\n", "video unlock");
+  At("tap ItemUnlockWithVideoPopup/CloseButton\ntap DoneButton\nwait 0.3\n", "submit");
+  At("tap SubmitButton\nwait 1\n", "versus", false);
+  At("wait 3\n", "scoring", false);
+  At("wait 13.5\n", "reward");
+  At("tap WhyButton\nwait 0.3\n", "score explained");
+  At("tap ScoreExplainedPanel/CloseButton\ntap NoThanksButton\nwait 10\n"
+     "tap DesignModeButton\nwait 5.3\ntap DoneButton\nwait 0.3\n",
+     "picture panel");
+  At("tap TakePictureButton\nwait 2\ntap SaveToArchiveButton\nwait 0.6\n", "archive");
+  At("tap ArchiveEntry0\nwait 0.3\n", "entry popup");
+  At("tap EditPopup/CloseButton\ntap ArchivePanel/AlbumButton\nwait 0.3\n", "album");
+  At("tap PickPictureButton\nwait 0.3\n", "gallery picker");
+  At("tap PickerPicture0\nwait 0.3\n", "picked picture");
 }
 
 }  // namespace

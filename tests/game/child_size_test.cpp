@@ -1,6 +1,8 @@
 // Every screen at a child's size, in every language: each thing a finger can
 // tap is big enough for a finger, and a child who cannot read yet finds a
 // picture beside the words of every button and popup.
+#include "tests/support/child_size.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,43 +22,10 @@ namespace {
 
 namespace ui = engine::ui;
 using engine::GameObject;
-
-// A child's fingertip on a phone: the smaller side of anything tappable, in
-// canvas units (the 1080-unit canvas is about 7 cm wide).
-constexpr float kSmallestTappable = 120;
-
-struct Size {
-  float w, h;
-};
-
-// What a child sees of a tappable on the canvas: its rect, or the picture
-// fitted inside it when the picture keeps its shape.
-Size CanvasSize(const GameObject& object, engine::platform::Graphics& g) {
-  engine::platform::Quad q = ui::WorldQuad(object);
-  const auto* image = object.GetComponent<ui::Image>();
-  const auto* rect = object.GetComponent<ui::Rect>();
-  if (image && rect && image->preserveAspect && !image->sprite.path.empty()) {
-    const engine::Vec2 n = g.PictureSize(image->sprite.path);
-    if (n.x > 0 && n.y > 0) {
-      const float k = std::min(rect->size.x / n.x, rect->size.y / n.y);
-      const engine::Vec2 c{(rect->left() + rect->right()) / 2, (rect->bottom() + rect->top()) / 2};
-      q = ui::WorldQuad(object, c.x - n.x * k / 2, c.y - n.y * k / 2, c.x + n.x * k / 2,
-                        c.y + n.y * k / 2);
-    }
-  }
-  float l = q.p[0].x, r = l, b = q.p[0].y, t = b;
-  for (const engine::Vec2& p : q.p) {
-    l = std::min(l, p.x), r = std::max(r, p.x), b = std::min(b, p.y), t = std::max(t, p.y);
-  }
-  return {r - l, t - b};
-}
-
-bool TakesTaps(const GameObject& g) {
-  for (size_t i = 0; i < g.componentCount(); ++i)
-    if (auto* h = dynamic_cast<const ui::PointerHandler*>(g.component(i)))
-      if (h->HandlesPress()) return true;
-  return false;
-}
+using testing_support::CanvasSize;
+using testing_support::kSmallestTappable;
+using testing_support::Size;
+using testing_support::TakesTaps;
 
 bool IsPicture(const GameObject& g) {
   auto* image = g.GetComponent<ui::Image>();

@@ -170,9 +170,9 @@ int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObjec
       float s = (kCellW - 20) / canvas.x;
       float bx = cx + 10.f, by = cy + 10.f;
       sheet.Draw(items[static_cast<size_t>(i)].picture.path, bx, by, canvas.x * s, canvas.y * s);
-      float ds = scenes::kGamePlayDollScale * s;
-      float dollX = bx + (canvas.x / 2 + scenes::kPlayerDollPosition.x) * s - frame.x / 2 * ds;
-      float dollY = by + (canvas.y / 2 - scenes::kPlayerDollPosition.y) * s - frame.y / 2 * ds;
+      float ds = game::kDollScale * s;
+      float dollX = bx + (canvas.x / 2 + game::kPlayerDressingAt.x) * s - frame.x / 2 * ds;
+      float dollY = by + (canvas.y / 2 - game::kPlayerDressingAt.y) * s - frame.y / 2 * ds;
       DrawDoll(sheet, cat, doll, dollX, dollY, ds);
     } else {
       DrawDoll(sheet, cat, doll, cx + (kCellW - frame.x * kDollScale) / 2, cy + 8, kDollScale);
