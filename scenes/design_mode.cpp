@@ -324,6 +324,7 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   auto& all = strip.gameObject().AddComponent<game::AlbumImages>();
   all.ImgCreatePrefeb = &thumbTemplate.gameObject();
   all.Parent = &thumbs;
+  all.viewport = &strip.gameObject();
   all.emptyNotice = &notice;
   all.oneByOneView = &oneByOne;
 

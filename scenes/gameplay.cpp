@@ -104,15 +104,31 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   const std::pair<const char*, Ref<GameObject> ButtonScript::*> notEnough[] = {
       {"CoinNotEnoughPopup", &ButtonScript::enoughCoinPopUp},
       {"GemsNotEnoughPopup", &ButtonScript::enoughGemsPopUp}};
+  // The shop opens over the screen from a "not enough" notice; closing it
+  // goes back to the popup of the item that was tapped.
+  GameObject& shop = BuildShop(canvas, reward, [] {});
+  Ref<GameObject> shopPanel(&shop);
+  shop.Find("CloseButton")->GetComponent<ui::Button>()->AddListener([shopPanel, d] {
+    if (shopPanel) shopPanel->SetActive(false);
+    if (d) d->ReopenUnlockPopUp();
+  });
   for (const auto& [name, field] : notEnough) {
     bool coins = std::string(name) == "CoinNotEnoughPopup";
     GameObject& popup =
         AddPopup(canvas, name, coins ? Say("play.not_enough_coins") : Say("common.not_enough_gems"),
-                 {820, 600});
-    AddLockedPicture(popup, {-30, 60}, coins ? "coin" : "gem");
-    AddLabel(popup, "Text", {0, -140}, {680, 150},
+                 {820, 760});
+    AddLockedPicture(popup, {-30, 140}, coins ? "coin" : "gem");
+    AddLabel(popup, "Text", {0, -40}, {680, 150},
              coins ? Say("play.earn_coins") : Say("play.get_gems"), 44, look::kInk, false)
         .wrap = true;
+    AddArtButton(popup, "OkButton", {-190, -250}, {340, 150}, "button_wide_green", Say("common.ok"),
+                 closer(popup), engine::Color::White());
+    Ref<GameObject> notice(&popup);
+    AddArtButton(popup, "GoToShopButton", {190, -250}, {340, 150}, "button_wide",
+                 Say("play.to_shop"), [notice, shopPanel] {
+                   if (notice) notice->SetActive(false);
+                   if (shopPanel) shopPanel->SetActive(true);
+                 });
     AddCloseButton(popup, closer(popup));
     screen.*field = &popup;
   }

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 (($# > 0)) && shift
 harnesses=("$@")
-((${#harnesses[@]})) || harnesses=(save_loader prefs_loader content_tables script_parser)
+((${#harnesses[@]})) || harnesses=(save_loader prefs_loader content_tables script_parser picture_loader)
 workers=${DRESSUP_FUZZ_WORKERS:-4}
 # Large enough for inputs past every nesting and size limit of the loaders.
 max_len=$((1024 * 1024))

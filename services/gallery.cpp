@@ -112,7 +112,19 @@ std::vector<fs::path> Gallery::ListPictures(const fs::path& folder) {
 }
 
 std::optional<Picture> Gallery::LoadImageAtPath(const fs::path& file, int maxSize) {
-  return engine::platform::LoadImageFile(file, maxSize);
+  // Any file may lie in the pictures folder: it is read by the rules for
+  // files from outside (a regular file of bounded size, opened without
+  // blocking) and decoded by its content, whatever its name says.
+  engine::storage::FileRead read =
+      engine::storage::ReadBoundedFile(file, engine::storage::kMaxPictureFileBytes);
+  if (read.outcome != engine::storage::ReadOutcome::Read) {
+    engine::Log("Gallery: skipped " + file.string() + ": it cannot be read as a picture file");
+    return std::nullopt;
+  }
+  std::string why;
+  auto picture = engine::platform::DecodePicture(read.bytes, maxSize, why);
+  if (!picture) engine::Log("Gallery: skipped " + file.string() + ": " + why);
+  return picture;
 }
 
 std::vector<fs::path> Gallery::PickablePictures() {

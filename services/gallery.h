@@ -36,8 +36,10 @@ class Gallery {
   // writers that are gone are removed first.
   static std::vector<std::filesystem::path> ListPictures(const std::filesystem::path& folder);
 
-  // Reads an image file with at most maxSize pixels on its longer side; its
-  // header is checked before anything is decoded. nullopt when it cannot.
+  // Reads a picture file of the player's with at most maxSize pixels on its
+  // longer side: a regular file of at most kMaxPictureFileBytes, PNG or JPEG
+  // by its content, its header checked before anything is decoded (see
+  // engine::platform::DecodePicture). nullopt (logged) when it cannot.
   static std::optional<engine::platform::Picture> LoadImageAtPath(const std::filesystem::path& file,
                                                                   int maxSize);
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
 
@@ -41,33 +42,6 @@ int NoClose(SDL_RWops*) {
   return 0;
 }
 #endif
-
-uint32_t BigEndian(const unsigned char* p, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
-  return v;
-}
-
-// The size in a JPEG's first start-of-frame segment.
-std::optional<std::pair<int, int>> JpegSize(std::ifstream& in) {
-  unsigned char marker[4];
-  while (in.read(reinterpret_cast<char*>(marker), 4)) {
-    if (marker[0] != 0xFF) return std::nullopt;
-    const int kind = marker[1];
-    const uint32_t length = BigEndian(marker + 2, 2);
-    const bool startOfFrame =
-        kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
-    if (startOfFrame) {
-      unsigned char frame[5];
-      if (!in.read(reinterpret_cast<char*>(frame), 5)) return std::nullopt;
-      return std::pair<int, int>(static_cast<int>(BigEndian(frame + 3, 2)),
-                                 static_cast<int>(BigEndian(frame + 1, 2)));
-    }
-    if (length < 2) return std::nullopt;
-    in.seekg(length - 2, std::ios::cur);
-  }
-  return std::nullopt;
-}
 
 }  // namespace
 
@@ -129,62 +103,17 @@ std::optional<std::string> EncodePng(const Picture& picture) {
 #endif
 }
 
-std::optional<std::pair<int, int>> ImageFileSize(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char head[24];
-  if (!in.read(reinterpret_cast<char*>(head), 2)) return std::nullopt;
-  if (head[0] == 0xFF && head[1] == 0xD8) return JpegSize(in);
-  // PNG: the signature, then the IHDR chunk with width and height.
-  static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (!in.read(reinterpret_cast<char*>(head + 2), 22) || std::memcmp(head, kPng, 8) != 0 ||
-      std::memcmp(head + 12, "IHDR", 4) != 0)
-    return std::nullopt;
-  uint32_t w = BigEndian(head + 16, 4), h = BigEndian(head + 20, 4);
-  if (w > 0x7FFFFFFF || h > 0x7FFFFFFF) return std::pair<int, int>(-1, -1);
-  return std::pair<int, int>(static_cast<int>(w), static_cast<int>(h));
-}
-
 std::optional<Picture> LoadImageFile(const std::filesystem::path& file, int maxSize) {
-  if (auto size = ImageFileSize(file)) {
-    auto [w, h] = *size;
-    if (w <= 0 || h <= 0 || w > kMaxDecodedSide || h > kMaxDecodedSide ||
-        static_cast<int64_t>(w) * h > kMaxDecodedPixels) {
-      Log("Not reading the image " + file.string() + ": its header claims " + std::to_string(w) +
-          " x " + std::to_string(h) + " pixels");
-      return std::nullopt;
-    }
-  }
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    Log("Cannot read the image " + file.string() + ": " + IMG_GetError());
+  std::ifstream in(file, std::ios::binary);
+  if (!in.is_open()) {
+    Log("Cannot read the image " + file.string() + ": it cannot be opened");
     return std::nullopt;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) return std::nullopt;
-  int w = rgba->w, h = rgba->h;
-  if (maxSize > 0 && std::max(w, h) > maxSize) {
-    float k = static_cast<float>(maxSize) / std::max(w, h);
-    w = std::max(1, static_cast<int>(std::lround(w * k)));
-    h = std::max(1, static_cast<int>(std::lround(h * k)));
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
-    SDL_Rect dst{0, 0, w, h};
-    SDL_BlitScaled(rgba, nullptr, scaled, &dst);
-    SDL_FreeSurface(rgba);
-    rgba = scaled;
-  }
-  Picture p;
-  p.width = w;
-  p.height = h;
-  p.channels = 4;
-  p.pixels.resize(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y)
-    std::memcpy(p.pixels.data() + static_cast<size_t>(y) * w * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                w * 4);
-  SDL_FreeSurface(rgba);
-  return p;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  auto picture = DecodePicture(bytes, maxSize, why);
+  if (!picture) Log("Cannot read the image " + file.string() + ": " + why);
+  return picture;
 }
 
 }  // namespace engine::platform

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,18 +28,30 @@ bool SavePng(const Picture& picture, const std::filesystem::path& file);
 // The picture as PNG file bytes; nullopt (and a log line) when it cannot.
 std::optional<std::string> EncodePng(const Picture& picture);
 
-// Width and height as a PNG or JPEG file's header states them, read without
-// decoding the picture; nullopt for other files and unreadable headers.
-std::optional<std::pair<int, int>> ImageFileSize(const std::filesystem::path& file);
+// The two kinds of picture the game reads, known by their first bytes.
+enum class PictureKind { Png, Jpeg, Other };
+PictureKind KindOf(std::string_view bytes);
+
+// Width and height as a PNG or JPEG header states them, read without
+// decoding the picture; nullopt for other bytes and unreadable headers.
+std::optional<std::pair<int, int>> PictureSize(std::string_view bytes);
 
 // The largest picture a file may decode to: its header is checked first, so
 // that a file claiming a huge size is refused before any pixel is decoded.
 constexpr int kMaxDecodedSide = 16384;
 constexpr int64_t kMaxDecodedPixels = 64ll << 20;
 
-// Reads a PNG (or any format SDL_image knows) as RGBA, scaled down so that its
-// longer side is at most maxSize (0: no limit). Empty when it cannot be read,
-// or when its header claims more than the limits above.
+// Decodes PNG or JPEG bytes (whatever the file was called) as RGBA, scaled
+// down so that the longer side is at most maxSize (0: no limit). Anything
+// else, a header past the limits above or a damaged picture gives nullopt,
+// and `why` says which. The decoders work within bounds: libpng's limits on
+// dimensions and chunk sizes, libjpeg's on memory and scans (a JPEG is
+// scaled while it decodes), and reads that stop at the end of the bytes.
+std::optional<Picture> DecodePicture(std::string_view bytes, int maxSize, std::string& why);
+
+// Reads one of the game's own picture files (a screenshot it wrote) as
+// DecodePicture does; pictures from the player's folders are read through
+// services::Gallery, by the rules for files from outside.
 std::optional<Picture> LoadImageFile(const std::filesystem::path& file, int maxSize = 0);
 
 }  // namespace engine::platform

@@ -171,18 +171,7 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   tempItem = item;
   const DressUpScreen* view = screen.get();
   if (item->isLocked) {
-    if (!view) return;
-    if (item->videoLock) {
-      view->ShowPopUp(DressUpPopUp::videoUnlock, true);
-    } else if (item->coinLock) {
-      view->ShowPrice(false, item->requiredCoins);
-      view->ShowPopUp(DressUpPopUp::coinUnlock, true);
-    } else if (item->gemsLock) {
-      view->ShowPrice(true, item->requiredGems);
-      view->ShowPopUp(DressUpPopUp::gemsUnlock, true);
-    } else if (item->dailyRewardLock) {
-      view->ShowPopUp(DressUpPopUp::dailyRewardUnlock, true);
-    }
+    ShowUnlockPopUp(*item);
     return;
   }
   SaveData* data = SaveData::Instance.get();
@@ -213,6 +202,26 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   SaveGame();
   PlaySound(&SoundManager::SelectClick);
   GetItemsInfo(true);
+}
+
+void DressUp::ShowUnlockPopUp(const ItemInfo& item) {
+  const DressUpScreen* view = screen.get();
+  if (!view || !item.isLocked) return;
+  if (item.videoLock) {
+    view->ShowPopUp(DressUpPopUp::videoUnlock, true);
+  } else if (item.coinLock) {
+    view->ShowPrice(false, item.requiredCoins);
+    view->ShowPopUp(DressUpPopUp::coinUnlock, true);
+  } else if (item.gemsLock) {
+    view->ShowPrice(true, item.requiredGems);
+    view->ShowPopUp(DressUpPopUp::gemsUnlock, true);
+  } else if (item.dailyRewardLock) {
+    view->ShowPopUp(DressUpPopUp::dailyRewardUnlock, true);
+  }
+}
+
+void DressUp::ReopenUnlockPopUp() {
+  if (ItemInfo* item = tempItem.get()) ShowUnlockPopUp(*item);
 }
 
 void DressUp::RecordEquip() {

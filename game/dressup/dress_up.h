@@ -67,6 +67,9 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   void UnlockSingleItem();
   // Hides the four popups that offer an item for unlocking.
   void HideUnlockPopUps();
+  // Opens again the popup of the item last tapped, with its price, while it
+  // is locked (back from the shop).
+  void ReopenUnlockPopUp();
   // Dresses the opponent at random and sets its score flags.
   void OpponentDressing();
   // Puts item i of a category on the opponent (the drawn item of
@@ -81,6 +84,8 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   void SetupItemData(std::vector<bool>& unlockItems, std::vector<Ref<ItemInfo>>& items);
   void SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock);
   void DisableScrollers();
+  // The popup of the item's lock kind, with its price.
+  void ShowUnlockPopUp(const ItemInfo& item);
   void CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
                          const std::vector<Sprite>* itemSprites, engine::GameObject* itemImage,
                          const std::vector<engine::Color>* itemColors);

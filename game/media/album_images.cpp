@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect.h"
 #include "game/state/pref_keys.h"
 #include "services/gallery.h"
 
@@ -70,26 +71,62 @@ void AlbumImages::GetPictureAndShowIt() {
   if (!parent || !ImgCreatePrefeb) return;
   for (size_t i = 0; i < parent->childCount(); ++i)
     engine::Engine::Current().Destroy(*parent->child(i));
-  if (filling_) StopCoroutine(filling_);
-  filling_ = StartCoroutine(AddThumbnails(files));
+  thumbnails_.clear();
+  listed_ = files;
+  for (size_t i = 0; i < listed_.size(); ++i) AddThumbnail(static_cast<int>(i));
 }
 
-engine::Routine AlbumImages::AddThumbnails(std::vector<std::string> pictures) {
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const std::string& file = pictures[i];
-    auto cached = thumbnails_.find(file);
-    const bool read = cached == thumbnails_.end();
-    if (read) cached = thumbnails_.emplace(file, Loaded(file, kThumbnailSize)).first;
-    if (cached->second.empty()) {
-      engine::Log("Couldn't load texture from " + file + "; left out of the album");
-    } else {
-      AddThumbnail(static_cast<int>(i), cached->second);
+void AlbumImages::Update() {
+  bool readOne = false;  // one picture read a frame keeps the album smooth
+  for (size_t i = 0; i < thumbnails_.size(); ++i) {
+    engine::GameObject* thumb = thumbnails_[i].get();
+    if (!thumb) continue;
+    auto* image = thumb->GetComponent<engine::ui::Image>();
+    if (!image) continue;
+    if (!NearView(*thumb)) {
+      image->sprite = {};  // its pixels stay in the cache while there is room
+      continue;
     }
-    if (read) co_await engine::NextFrame();  // one picture read a frame keeps the album smooth
+    if (!image->sprite.empty()) continue;
+    const std::string& file = listed_[i];
+    const engine::ui::Sprite* kept = cache_.Find(file);
+    if (!kept) {
+      if (readOne) continue;
+      readOne = true;
+      cache_.Insert(file, Loaded(file, kThumbnailSize));
+      kept = cache_.Find(file);
+    }
+    if (kept->empty()) {
+      engine::Log("Couldn't load texture from " + file + "; left out of the album");
+      engine::Engine::Current().Destroy(*thumb);
+      thumbnails_[i] = nullptr;
+      continue;
+    }
+    image->sprite = *kept;
   }
 }
 
-void AlbumImages::AddThumbnail(int index, const engine::ui::Sprite& sprite) {
+bool AlbumImages::NearView(const engine::GameObject& thumbnail) const {
+  const engine::GameObject* window = viewport.get();
+  if (!window && Parent) window = Parent->parent();
+  if (!window) return true;
+  auto range = [](const engine::platform::Quad& q, float engine::Vec2::*axis) {
+    float low = q.p[0].*axis, high = low;
+    for (const engine::Vec2& p : q.p) low = std::min(low, p.*axis), high = std::max(high, p.*axis);
+    return std::pair<float, float>(low, high);
+  };
+  const engine::platform::Quad view = engine::ui::WorldQuad(*window);
+  const engine::platform::Quad thumb = engine::ui::WorldQuad(thumbnail);
+  for (float engine::Vec2::*axis : {&engine::Vec2::x, &engine::Vec2::y}) {
+    auto [low, high] = range(view, axis);
+    const float margin = (high - low) / 2;
+    auto [from, to] = range(thumb, axis);
+    if (to < low - margin || from > high + margin) return false;
+  }
+  return true;
+}
+
+void AlbumImages::AddThumbnail(int index) {
   engine::GameObject* parent = Parent.get();
   engine::GameObject* prefab = ImgCreatePrefeb.get();
   if (!parent || !prefab) return;
@@ -97,7 +134,7 @@ void AlbumImages::AddThumbnail(int index, const engine::ui::Sprite& sprite) {
   thumb.SetName("Thumbnail" + std::to_string(index));
   thumb.SetActive(true);
   thumb.localScale = {1, 1, 1};
-  if (auto* image = thumb.GetComponent<engine::ui::Image>()) image->sprite = sprite;
+  if (auto* image = thumb.GetComponent<engine::ui::Image>()) image->sprite = {};
   if (auto* button = thumb.GetComponent<engine::ui::Button>()) {
     engine::Ref<AlbumImages> view = oneByOneView;
     button->RemoveAllListeners();
@@ -105,6 +142,7 @@ void AlbumImages::AddThumbnail(int index, const engine::ui::Sprite& sprite) {
       if (AlbumImages* v = view.get()) v->GetPictureAndShowItOnebyOne(index);
     });
   }
+  thumbnails_.emplace_back(&thumb);
 }
 
 void AlbumImages::GetPictureAndShowItOnebyOne(int index) {

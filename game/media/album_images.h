@@ -1,27 +1,32 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/media/thumbnail_cache.h"
 
 namespace game {
 
 // The album of the pictures taken: all of them as thumbnails, or one at a
 // time with next and previous. It lists the folder of the last picture saved
 // ("OldPath"), which is the gallery album, and only its PNG files, by name.
-// Thumbnails appear one a frame the first time their picture is read.
+// Every picture has its thumbnail in the list, but only those in or near the
+// view hold their pixels: they are read one a frame as they come into view,
+// from a cache bounded in memory, and let go as they leave it, so the album
+// takes the same memory with 400 pictures as with 10.
 class AlbumImages : public engine::Component {
  public:
   // Thumbnails and the one-at-a-time view read pictures at most this large.
   static constexpr int kThumbnailSize = 360;
   static constexpr int kShownSize = 1024;
+  // The thumbnails kept once out of view, in bytes of pixels (about a dozen).
+  static constexpr size_t kThumbnailCacheBytes = size_t{4} << 20;
 
   std::vector<std::string> files;
   bool isOneByOne = false;
@@ -35,24 +40,34 @@ class AlbumImages : public engine::Component {
   std::vector<engine::Ref<engine::ui::Button>> pagers;
   // The one-at-a-time album a tapped thumbnail opens at its picture.
   engine::Ref<AlbumImages> oneByOneView;
+  // The window the thumbnails scroll in (the scroll view's object): those
+  // within half a window of it hold their pixels. Unset: Parent's parent.
+  engine::Ref<engine::GameObject> viewport;
 
   void OnEnable() override;
+  void Update() override;
   void Next();
   void previous();
   void GetPictureAndShowIt();
   void GetPictureAndShowItOnebyOne(int index);
 
  private:
+ public:
+  // The pixels of the thumbnails kept in the cache, in bytes.
+  size_t cachedBytes() const { return cache_.bytes(); }
+
+ private:
   // Lists the album into `files` and keeps `a` within it.
   void FindPictures();
-  // Adds the thumbnails in order, reading at most one picture a frame.
-  engine::Routine AddThumbnails(std::vector<std::string> pictures);
-  void AddThumbnail(int index, const engine::ui::Sprite& sprite);
+  void AddThumbnail(int index);
+  // Whether the thumbnail is within half a window of the view.
+  bool NearView(const engine::GameObject& thumbnail) const;
 
-  // Thumbnails read so far, by file, kept while the album lives (a file that
-  // would not load keeps an empty sprite).
-  std::map<std::string, engine::ui::Sprite> thumbnails_;
-  engine::RoutineHandle filling_;
+  ThumbnailCache cache_{kThumbnailCacheBytes};
+  // The thumbnail of each file of the list shown, by index; empty once a
+  // picture would not load (its thumbnail is taken out).
+  std::vector<engine::Ref<engine::GameObject>> thumbnails_;
+  std::vector<std::string> listed_;  // the files of those thumbnails
 };
 
 }  // namespace game

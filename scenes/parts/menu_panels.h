@@ -22,6 +22,11 @@ struct MenuControllers {
 engine::GameObject& BuildDailyRewardPanel(engine::GameObject& canvas,
                                           const MenuControllers& controllers);
 engine::GameObject& BuildShopPanel(engine::GameObject& canvas, const MenuControllers& controllers);
+// The shop's panel "ShopPanel" (hidden), paying through `reward`, whose close
+// button calls `close`; the main menu's and the gameplay screen's are the
+// same shop.
+engine::GameObject& BuildShop(engine::GameObject& canvas, game::RewardScript& reward,
+                              std::function<void()> close);
 engine::GameObject& BuildSpinPanel(engine::GameObject& canvas, const MenuControllers& controllers);
 // The spin machine's panel "SpinPanel" (hidden), paying through `reward`,
 // whose back button calls `close`; the main menu's and the gameplay screen's

@@ -98,20 +98,24 @@ game::RewardScript& AddMenuWallet(GameObject& root, ui::Text& coins, ui::Text& g
 }
 
 GameObject& BuildShopPanel(GameObject& canvas, const MenuControllers& controllers) {
-  const MenuTables& tables = MenuTables::Get();
   Ref<game::MainMenuManager> m(&controllers.menu);
-  GameObject& panel = AddPopup(canvas, "ShopPanel", Say("menu.shop"), {960, 1320});
-  AddCloseButton(panel, [m] {
+  return BuildShop(canvas, controllers.reward, [m] {
     if (m) m->ShopPanel(game::ClosePanel);
   });
+}
+
+GameObject& BuildShop(GameObject& canvas, game::RewardScript& reward, std::function<void()> close) {
+  const MenuTables& tables = MenuTables::Get();
+  GameObject& panel = AddPopup(canvas, "ShopPanel", Say("menu.shop"), {960, 1320});
+  AddCloseButton(panel, std::move(close));
   GameObject& controller = panel.AddChild("Shop");
   auto& shop = controller.AddComponent<Shop>();
-  shop.reward = &controllers.reward;
+  shop.reward = &reward;
   Ref<Shop> s(&shop);
   // Beside the panel, so that it is there with the menu: it grants the
   // purchases approved while the game was away when the menu starts.
   auto& purchases = canvas.AddChild("GemPurchases").AddComponent<game::GemPurchases>();
-  purchases.reward = &controllers.reward;
+  purchases.reward = &reward;
   shop.purchases = &purchases;
 
   AddLabel(panel, "CoinsTitle", {0, 410}, {800, 80}, Say("shop.coins_title"), 52, look::kPink);

@@ -1,5 +1,6 @@
 #include "tests/game/gameplay_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -90,6 +91,9 @@ void GamePlayTest::TapItem(int category, int index) {
 }
 
 bool GamePlayTest::Shown(const std::string& nameOrPath) {
+  // Two objects may share a name (the screen's and the shop's
+  // GemsNotEnoughPopup): is one of them shown?
   auto all = eng().FindAll(nameOrPath, true);
-  return !all.empty() && all[0]->activeInHierarchy();
+  return std::any_of(all.begin(), all.end(),
+                     [](engine::GameObject* g) { return g->activeInHierarchy(); });
 }

@@ -45,6 +45,7 @@ class GamePlayTest : public testing_support::UiTest {
   game::ItemInfo& Item(int category, int index);
   // Taps an item button of the current category through the real hit test.
   void TapItem(int category, int index);
+  // Whether an object of that name or path is shown.
   bool Shown(const std::string& nameOrPath);
   // Index of the first item of a category matching a test.
   template <class F>

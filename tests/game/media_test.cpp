@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/grid_layout.h"
 #include "game/media/album_images.h"
 #include "game/media/take_screenshot.h"
 #include "game/state/pref_keys.h"
@@ -231,6 +234,59 @@ TEST_F(MediaTest, TheAlbumRemovesTheTemporaryFilesOfWritersThatAreGone) {
   EXPECT_TRUE(fs::exists(Album() / running));
 }
 
+// A long album holds the pixels of the thumbnails in or near its window
+// only, and a few more in its cache, wherever it is scrolled: 60 pictures
+// take no more memory than a dozen.
+TEST_F(MediaTest, ThumbnailsHoldTheirPixelsOnlyNearTheViewWithinTheCacheBound) {
+  fs::create_directories(Album());
+  constexpr int kPictures = 60;
+  for (int i = 0; i < kPictures; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Doll_%03d.png", i);
+    ASSERT_TRUE(
+        engine::platform::SavePng(Solid(180, 320, static_cast<uint8_t>(i)), Album() / name));
+  }
+  Preferences::Shared().SetString(game::PrefKeys::OldPath, (Album() / "Doll_000.png").string());
+  engine::GameObject& window = engine::ui::AddRectObject(root(), "Window", {0, 0}, {920, 300});
+  window.SetActive(false);
+  auto& album = window.AddComponent<game::AlbumImages>();
+  engine::GameObject& strip = engine::ui::AddRectObject(window, "Strip", {0, 0}, {920, 300});
+  auto& grid = strip.AddComponent<engine::ui::GridLayout>();
+  grid.cellSize = {150, 267};
+  grid.spacing = 16;
+  grid.minimumSize = {920, 300};
+  album.Parent = &strip;
+  album.viewport = &window;
+  album.ImgCreatePrefeb =
+      &engine::ui::AddImage(root(), "Template", {0, 0}, {150, 267}, {}).gameObject();
+  album.ImgCreatePrefeb->SetActive(false);
+  window.SetActive(true);
+  const size_t pictureBytes = 180 * 320 * 4;
+  // A window of 920 shows five or six cells of 166; half a window more on
+  // each side makes at most a dozen.
+  const size_t mostHeld = 12;
+  size_t mostCached = 0;
+  std::vector<bool> seen(kPictures, false);
+  for (float scrolled = 0; scrolled <= kPictures * 166.0f; scrolled += 500) {
+    strip.localPosition.x -= scrolled == 0 ? 0 : 500;
+    Frames(15);
+    size_t held = 0;
+    for (size_t i = 0; i < strip.childCount(); ++i) {
+      const auto* image = strip.child(i)->GetComponent<engine::ui::Image>();
+      if (!image->sprite.picture) continue;
+      ++held;
+      seen[static_cast<size_t>(image->sprite.picture->At(0, 0)[0])] = true;
+    }
+    EXPECT_GE(held, 5u) << scrolled;  // what is in view shows
+    EXPECT_LE(held, mostHeld) << scrolled;
+    EXPECT_LE(album.cachedBytes(), game::AlbumImages::kThumbnailCacheBytes) << scrolled;
+    mostCached = std::max(mostCached, album.cachedBytes());
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), kPictures);  // each came into view
+  EXPECT_GT(mostCached, 4 * pictureBytes);                           // the cache does keep some
+  EXPECT_EQ(strip.childCount(), static_cast<size_t>(kPictures));
+}
+
 TEST_F(MediaTest, APickedPictureIsShownWithinTheSizeLimitUntilTheChildClosesIt) {
   fs::create_directories(dataDir() / "Pictures");
   ASSERT_TRUE(
@@ -269,7 +325,8 @@ TEST_F(MediaTest, AHeaderClaimingAHugePictureIsRefusedBeforeDecoding) {
                                   0,    1,   0x86, 0xA0, 8,    6,    0,    0,    0};
   const fs::path file = dataDir() / "huge.png";
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
-  auto size = engine::platform::ImageFileSize(file);
+  auto size = engine::platform::PictureSize(
+      std::string_view(reinterpret_cast<const char*>(header), sizeof header));
   ASSERT_TRUE(size);
   EXPECT_EQ(size->first, 100000);
   engine::LogCapture log;
