@@ -74,10 +74,11 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     ui::AddImage(panel, "Icon", {-90, 90}, {120, 120}, Art(b.icon)).acceptsTaps = false;
     screen.*b.price = &AddLabel(panel, "PriceText", {60, 90}, {240, 110}, "0", 80);
     DressUp::UnlockWith kind = b.kind;
-    AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide", Say("common.buy"),
-                 [d, kind] {
-                   if (d) d->ItemsUnlockWithCoins(kind);
-                 });
+    ui::Button& buy = AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide",
+                                   Say("common.buy"), [d, kind] {
+                                     if (d) d->ItemsUnlockWithCoins(kind);
+                                   });
+    SetButtonIcon(buy, b.icon);  // what it is paid with
     AddArtButton(panel, "VideoButton", {190, -190}, {340, 150}, "button_wide_blue",
                  Say("common.video"), video, look::kPurple);
     AddCloseButton(popup, closer(popup));

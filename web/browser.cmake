@@ -14,6 +14,9 @@ include_directories(SYSTEM ${DRESSUP_WEB_PREFIX}/include)
 # unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# The software renderer's blend loops use the browser's vector instructions
+# (WebAssembly SIMD, in every current browser).
+add_compile_options(-msimd128)
 # libc++ 13 has coroutines only as <experimental/coroutine>, which clang 15
 # calls deprecated; engine/core/coroutine.h picks it on purpose.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/platform/graphics_internal.h"
 #include "engine/platform/pixel_loops.h"
@@ -31,10 +32,10 @@ const TextureCache::Entry* TintedCopy(TextureCache& cache, const std::string& ke
   return e.surface ? &e : nullptr;
 }
 
-bool Graphics::BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip, UvRect uv,
+bool Graphics::BlitIntoTarget(const PixelsView& pixels, const SDL_FRect& box, int flip, UvRect uv,
                               Uint8 alpha) {
   if (flip || !target_ || target_->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  SDL_Rect src = SourceRect(uv, pixels.w, pixels.h);
+  SDL_Rect src = SourceRect(uv, pixels.width, pixels.height);
   SDL_FRect dst = SnappedBounds(box);
   if (src.w <= 0 || src.h <= 0) return true;
   if (static_cast<int>(dst.w) != src.w || static_cast<int>(dst.h) != src.h) return false;
@@ -50,13 +51,19 @@ bool Graphics::BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, i
   if (cx1 <= cx0 || cy1 <= cy0) return true;
   SDL_RenderFlush(renderer_);  // what was drawn before lies under the picture
   if (SDL_LockSurface(target_) != 0) return false;
+  const bool copy = pixels.opaque && alpha == 255, unmodulated = alpha == 255 && !pixels.tinted;
   for (int y = cy0; y < cy1; ++y) {
     auto* out =
         reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-    auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels.pixels) +
+    auto* in = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(pixels.pixels) +
                                                (src.y + y - y0) * pixels.pitch) +
                (src.x - x0);
-    BlendRow(out + cx0, in + cx0, cx1 - cx0, alpha);
+    if (copy)
+      std::memcpy(out + cx0, in + cx0, static_cast<size_t>(cx1 - cx0) * sizeof(Uint32));
+    else if (unmodulated)
+      CopyBlendRow(out + cx0, in + cx0, cx1 - cx0);
+    else
+      BlendRow(out + cx0, in + cx0, cx1 - cx0, alpha);
   }
   SDL_UnlockSurface(target_);
   return true;

@@ -63,16 +63,19 @@ void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const 
   const TextureCache::Entry* e = cache_->Find(key);
   if (!e) {
     const Picture* p = picture.get();  // kept alive by the entry
-    TextureCache::Entry entry = MakeEntry(renderer_, [p] {
-      Uint32 format = p->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-      SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(p->pixels.data()),
-                                                             p->width, p->height, p->channels * 8,
-                                                             p->width * p->channels, format);
-      SDL_Surface* copy =
-          view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-      SDL_FreeSurface(view);
-      return copy;
-    });
+    TextureCache::Entry entry = MakeEntry(
+        renderer_,
+        [p] {
+          Uint32 format = p->channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+          SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+              const_cast<uint8_t*>(p->pixels.data()), p->width, p->height, p->channels * 8,
+              p->width * p->channels, format);
+          SDL_Surface* copy =
+              view ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+          SDL_FreeSurface(view);
+          return copy;
+        },
+        target_ != nullptr);
     entry.keepAlive = picture;  // the key is its address: keep it from being reused
     e = &cache_->Insert(key, std::move(entry));
     ++madeInFrame_;
@@ -99,8 +102,22 @@ void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Col
       return;
     }
     if (!cache_->Find(TintedKey(raster.key, c))) ++madeInFrame_;
-    if (const auto* baked = TintedCopy(*cache_, raster.key, *e, c))
-      if (BlitIntoTarget(*baked->surface, q.Bounds(), q.Flipped(), uv, c.a)) return;
+    if (const auto* baked = TintedCopy(*cache_, raster.key, *e, c)) {
+      const SDL_Surface& s = *baked->surface;
+      PixelsView pixels{static_cast<const Uint32*>(s.pixels), s.w, s.h, s.pitch, false, true};
+      if (BlitIntoTarget(pixels, q.Bounds(), q.Flipped(), uv, c.a)) return;
+    }
+  }
+  // Untinted on a software target: copied or blended by our own loops,
+  // straight from the texture's pixels.
+  void* texels = nullptr;
+  int pitch = 0;
+  if (fastPaths_ && target_ && c.r == 255 && c.g == 255 && c.b == 255 && q.AxisAligned() &&
+      SDL_LockTexture(e->texture, nullptr, &texels, &pitch) == 0) {
+    PixelsView pixels{static_cast<const Uint32*>(texels), e->width, e->height, pitch, e->opaque};
+    const bool blitted = BlitIntoTarget(pixels, q.Bounds(), q.Flipped(), uv, c.a);
+    SDL_UnlockTexture(e->texture);
+    if (blitted) return;
   }
   SDL_Texture* texture = e->texture;
   bool copy = fastPaths_ && e->opaque && c.a == 255;

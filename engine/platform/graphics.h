@@ -148,7 +148,8 @@ class Graphics {
                    const SDL_Color* tint = nullptr);
   void ApplyClip();
   bool BlendIntoTarget(const SDL_FRect& box, Color color);
-  bool BlitIntoTarget(const SDL_Surface& pixels, const SDL_FRect& box, int flip, UvRect uv,
+  // Pixels (see PixelsView) drawn one to one into the software target.
+  bool BlitIntoTarget(const struct PixelsView& pixels, const SDL_FRect& box, int flip, UvRect uv,
                       uint8_t alpha);
   bool ClippedAway() const;  // the clip box is empty
 

@@ -73,6 +73,8 @@ struct Graphics::Raster {
 struct SourcePixels {
   SDL_Surface* surface = nullptr;
   bool opaque = false;
+  // A tinted copy: drawn as SDL draws a colour-modulated texture.
+  bool tinted = false;
 };
 
 struct Graphics::PendingRaster {
@@ -84,8 +86,18 @@ struct Graphics::PendingRaster {
 
 // A cache entry for the pixels `source` makes, made now: its texture, size
 // and whether it is opaque. No pixels give an entry without texture (a known
-// failure).
-TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source);
+// failure). `readable`: a texture whose pixels can be read back (for a
+// software renderer's target, which our own loops draw into).
+TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source, bool readable);
+
+// Pixels in the canvas's format (ARGB8888) that a blit reads.
+struct PixelsView {
+  const Uint32* pixels = nullptr;
+  int width = 0, height = 0, pitch = 0;  // pitch in bytes
+  bool opaque = false;
+  // A tinted copy: drawn as SDL draws a colour-modulated texture.
+  bool tinted = false;
+};
 
 // The cache key of an entry's raster with the tint `c` baked in.
 std::string TintedKey(const std::string& key, SDL_Color c);

@@ -34,9 +34,24 @@ void Modulate(SDL_Surface* s, SDL_Color c);
 // rounded down.
 void BlendRow(uint32_t* out, const uint32_t* in, int count, uint32_t alpha);
 
+// SDL's blended copy of an unmodulated picture (on x86-64, its MMX blitter),
+// pixel for pixel: a source alpha s of 0 keeps the destination, 255 copies
+// the source, and otherwise each colour channel becomes
+// src * s / 256 + d * (255 - s) / 256 and the alpha s * 255 / 256 +
+// d * (255 - s) / 256, the divisions rounded down.
+void CopyBlendRow(uint32_t* out, const uint32_t* in, int count);
+
 // SDL's blended fill of `count` pixels with the colour `c`, pixel for pixel:
 // each channel d becomes d * (255 - a) / 255 + c * a / 255 (alpha: + a), the
 // divisions rounded down.
 void FillRow(uint32_t* row, int count, SDL_Color c);
+
+// The two loops above use vector instructions where the build has them
+// (SSE2, the x86-64 baseline; the browser's SIMD); these are the same loops
+// a pixel at a time, which give the same pixels bit for bit.
+bool VectorLoops();
+void BlendRowScalar(uint32_t* out, const uint32_t* in, int count, uint32_t alpha);
+void CopyBlendRowScalar(uint32_t* out, const uint32_t* in, int count);
+void FillRowScalar(uint32_t* row, int count, SDL_Color c);
 
 }  // namespace engine::platform

@@ -30,16 +30,26 @@ SourcePixels MakePixels(const std::function<SDL_Surface*()>& source) {
   return made;
 }
 
-// A cache entry for pixels made from `source` (taken over).
-TextureCache::Entry Upload(SDL_Renderer* r, SourcePixels made,
-                           std::function<SDL_Surface*()> source) {
+// A cache entry for pixels made from `source` (taken over). A readable
+// texture (a software renderer's streaming one) can be locked to read its
+// pixels, for blits by our own loops.
+TextureCache::Entry Upload(SDL_Renderer* r, SourcePixels made, std::function<SDL_Surface*()> source,
+                           bool readable) {
   TextureCache::Entry e;
   SDL_Surface* s = made.surface;
   if (!s) return e;
   e.width = s->w;
   e.height = s->h;
   e.opaque = made.opaque;
-  e.texture = SDL_CreateTextureFromSurface(r, s);
+  if (readable) {
+    e.texture =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+    if (e.texture && SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch) != 0) {
+      SDL_DestroyTexture(e.texture);
+      e.texture = nullptr;
+    }
+  }
+  if (!e.texture) e.texture = SDL_CreateTextureFromSurface(r, s);
   SDL_FreeSurface(s);
   if (e.texture) SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
   e.source = std::move(source);
@@ -48,9 +58,10 @@ TextureCache::Entry Upload(SDL_Renderer* r, SourcePixels made,
 
 }  // namespace
 
-TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source) {
+TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> source,
+                              bool readable) {
   SourcePixels made = MakePixels(source);
-  return Upload(r, made, std::move(source));
+  return Upload(r, made, std::move(source), readable);
 }
 
 // Records that a picture is drawn at `size` in `frame`; true unless it was
@@ -78,7 +89,8 @@ void Graphics::TakeFinishedRasters() {
       if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
       cache_->Insert(it->first, std::move(tinted));
     } else {
-      cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source)));
+      cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source),
+                                       target_ != nullptr));
     }
     it = pending_.erase(it);
   }
@@ -149,7 +161,8 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     return {e, last->second, true};
   }
   if (!e) {
-    e = &cache_->Insert(key, MakeEntry(renderer_, RasterSource(assetPath, src, w, h)));
+    e = &cache_->Insert(
+        key, MakeEntry(renderer_, RasterSource(assetPath, src, w, h), target_ != nullptr));
     ++madeInFrame_;
   }
   if (besideFrame && e->texture) lastDrawn_[assetPath] = key;

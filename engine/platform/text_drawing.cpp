@@ -30,13 +30,16 @@ TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int 
     int wrapped = align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                   : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                : TTF_WRAPPED_ALIGN_RIGHT;
-    e = &cache_->Insert(
-        key, MakeEntry(renderer_, [font, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
-          if (!font) return nullptr;
-          TTF_SetFontWrappedAlign(font, wrapped);
-          return TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                                static_cast<Uint32>(std::max(wrapWidth, 0)));
-        }));
+    e = &cache_->Insert(key, MakeEntry(
+                                 renderer_,
+                                 [font, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
+                                   if (!font) return nullptr;
+                                   TTF_SetFontWrappedAlign(font, wrapped);
+                                   return TTF_RenderUTF8_Blended_Wrapped(
+                                       font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                       static_cast<Uint32>(std::max(wrapWidth, 0)));
+                                 },
+                                 target_ != nullptr));
     ++madeInFrame_;
   }
   return e->texture ? TextBlock{e->texture, e->width, e->height, key} : TextBlock{};

@@ -149,12 +149,14 @@ GameObject& BuildShop(GameObject& canvas, game::RewardScript& reward, std::funct
   shop.coinTxtGetCoinsPopup = &AddAmount(coinPopup, "CoinAmountText", {0, 110}, "coin");
   AddLabel(coinPopup, "ForText", {0, 20}, {300, 70}, Say("shop.for"), 44, look::kInk, false);
   shop.gemsTxtGetCoinsPopup = &AddAmount(coinPopup, "GemAmountText", {0, -70}, "gem");
-  AddArtButton(
-      coinPopup, "ConfirmButton", {0, -210}, {380, 130}, "button_wide_green", Say("common.buy"),
-      [s] {
-        if (s) s->GetReward(game::Shop::CoinPack);
-      },
-      engine::Color::White());
+  SetButtonIcon(
+      AddArtButton(
+          coinPopup, "ConfirmButton", {0, -210}, {380, 130}, "button_wide_green", Say("common.buy"),
+          [s] {
+            if (s) s->GetReward(game::Shop::CoinPack);
+          },
+          engine::Color::White()),
+      "gem");  // the coins are paid for with gems
 
   GameObject& gemPopup =
       AddShopPopup(panel, shop, "GetGemsWihRealPrice", Say("shop.get_gems"), {820, 760});

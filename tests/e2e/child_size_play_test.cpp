@@ -178,8 +178,12 @@ TEST_F(ChildSizePlayTest, TheAlbumsArrowsFadeAndAPickedPictureStays) {
   ASSERT_EQ(
       Play("wait 5.3\ntap DesignModeButton\nwait 5.3\n" + open + "expect EmptyAlbumText shown\n"),
       "");
+  // Takes taps, and looks it (a switched-off arrow is drawn faded).
   auto enabled = [this](const char* arrow) {
-    return Only(std::string("AlbumPanel/") + arrow).GetComponent<engine::ui::Button>()->enabled();
+    GameObject& g = Only(std::string("AlbumPanel/") + arrow);
+    const bool faded = g.GetComponent<engine::ui::Image>()->drawnColor().a < 0.9f;
+    EXPECT_NE(g.GetComponent<engine::ui::Button>()->enabled(), faded) << arrow;
+    return !faded;
   };
   EXPECT_FALSE(enabled("PreviousButton"));
   EXPECT_FALSE(enabled("NextButton"));

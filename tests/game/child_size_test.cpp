@@ -182,4 +182,19 @@ TEST_F(ChildSizeTest, ButtonWordsSitBelowTheShineAtOneSizePerPopup) {
   });
 }
 
+// A buy button shows what it is paid with, coins or gems.
+TEST_F(ChildSizeTest, ABuyButtonShowsWhatItIsPaidWith) {
+  auto check = [this](const char* path, const char* art) {
+    auto found = eng().FindAll(path, true);
+    ASSERT_EQ(found.size(), 1u) << path;
+    EXPECT_EQ(found.front()->GetComponent<ui::Image>()->sprite, scenes::Art(art)) << path;
+  };
+  OpenGamePlay(game::ContestMode);
+  check("ItemUnlockWithCoinOrVideoPopup/BuyButton/Icon", "coin");
+  check("ItemUnlockWithGemsOrVideoPopup/BuyButton/Icon", "gem");
+  eng().LoadSceneNow("MainMenu");
+  Frames(1);
+  check("GetCoinWihGems/ConfirmButton/Icon", "gem");
+}
+
 }  // namespace
