@@ -27,8 +27,7 @@ void AddAdvertFacade(engine::GameObject& root) {
   facade.Fake_load = &calling;
 
   // The pause before an interstitial: a soft shade that takes every tap.
-  ui::Image& shade =
-      ui::AddBox(pacing, "AdvertPause", {0, 0}, {1080, 1920}, {0.98f, 0.86f, 0.93f, 0.94f});
+  ui::Image& shade = ui::AddBox(pacing, "AdvertPause", {0, 0}, kCanvasSize, look::kPauseShade);
   AddPicture(shade.gameObject(), "Picture", {0, 330}, 180, "glyph_play");
   AddLabel(shade.gameObject(), "LoadingText", {0, 120}, {900, 160}, Say("advert.wait"), 84,
            look::kInk, true);
@@ -37,7 +36,7 @@ void AddAdvertFacade(engine::GameObject& root) {
   shade.gameObject().SetActive(false);
   calling.Loading = &shade.gameObject();
 
-  ui::Image& fake = ui::AddBox(pacing, "FakeLoading", {0, 0}, {1080, 1920}, look::kBackground);
+  ui::Image& fake = ui::AddBox(pacing, "FakeLoading", {0, 0}, kCanvasSize, look::kBackground);
   AddLabel(fake.gameObject(), "LoadingText", {0, 600}, {900, 120}, Say("game.loading"), 72,
            look::kInk, true);
   calling.LoadingBar = &AddProgressBar(fake.gameObject(), 420);

@@ -57,7 +57,7 @@ game::ArchivesDressing& AddSavedDoll(GameObject& parent, float width, float y) {
   ui::Image& bg = ui::AddImage(backdrop, "bg", {0, 0}, kScreen, {});
   bg.acceptsTaps = false;
   if (!drawing.bgSprites.empty()) bg.sprite = drawing.bgSprites[0];
-  ui::Image& tint = ui::AddBox(backdrop, "ColorImage", {0, 0}, kScreen, {1, 1, 1, 0});
+  ui::Image& tint = ui::AddBox(backdrop, "ColorImage", {0, 0}, kScreen, look::kClear);
   tint.acceptsTaps = false;
   drawing.bgColor = &tint;
   BuiltDoll doll =
@@ -227,7 +227,7 @@ void BuildArchivePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
   Ref<ArchivePanels> a(&archive);
   GameObject& panel = AddPopup(canvas, "ArchivePanel", Say("archive.title"), {980, 1640});
   screen.archivesPanel = &panel;
-  ui::Image& view = ui::AddBox(panel, "ArchiveScroller", {0, 20}, {900, 1280}, {1, 1, 1, 0.5f});
+  ui::Image& view = ui::AddBox(panel, "ArchiveScroller", {0, 20}, {900, 1280}, look::kListBack);
   auto& scroll = view.gameObject().AddComponent<ui::ScrollView>();
   GameObject& entries = ui::AddRectObject(view.gameObject(), "Entries", {0, 0}, {900, 1280});
   // Only the entries in view are built (the archive list fills them).
@@ -307,7 +307,7 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   next.gameObject().localScale = {-1, 1, 1};  // the back arrow, turned round
   oneByOne.pagers.emplace_back(&next);
 
-  ui::Image& strip = ui::AddBox(panel, "AlbumThumbnails", {0, -480}, {920, 300}, {1, 1, 1, 0.5f});
+  ui::Image& strip = ui::AddBox(panel, "AlbumThumbnails", {0, -480}, {920, 300}, look::kListBack);
   auto& scroll = strip.gameObject().AddComponent<ui::ScrollView>();
   scroll.horizontal = true;
   scroll.vertical = false;
@@ -377,7 +377,7 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   });
   camera.ScreenImg = &picked;
   camera.pickedView = &view;
-  ui::Image& flash = ui::AddBox(canvas, "Flash", {0, 0}, {1080, 1920}, engine::Color::White());
+  ui::Image& flash = ui::AddBox(canvas, "Flash", {0, 0}, kCanvasSize, engine::Color::White());
   flash.acceptsTaps = false;
   flash.gameObject().SetActive(false);
   camera.blink = &flash.gameObject();

@@ -198,10 +198,9 @@ GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c
                                     const GamePlayControllers& k) {
   DressUp& dress = k.dress;
   ButtonScript& screen = k.screen;
-  ui::Image& bg =
-      AddBackground(canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0],
-                    {0.93f, 0.88f, 1, 1});
-  ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, {1, 1, 1, 0});
+  ui::Image& bg = AddBackground(
+      canvas, "bg", dress.bgSprites.empty() ? ui::Sprite() : dress.bgSprites[0], look::kRoomTint);
+  ui::Image& tint = ui::AddBox(canvas, "ColorImage", {0, 0}, kCanvasSize, look::kClear);
   tint.acceptsTaps = false;
   screen.colorImage = &tint;
 
@@ -263,37 +262,38 @@ void BuildDressing(GameObject& canvas, const game::Catalogue& c, const GamePlayC
 // The tint buttons and the tint's strength, on the button bar.
 void BuildTints(GameObject& buttons, ButtonScript& screen) {
   Ref<ButtonScript> s(&screen);
-  const engine::Color presets[4] = {
-      {0.27f, 1, 0.42f, 1}, {0.98f, 0.46f, 1, 1}, {0.29f, 0.76f, 1, 1}, {0.66f, 0.43f, 1, 1}};
   // The tints, two by two below the side buttons and above the item bar.
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < game::kTintPresetCount; ++i) {
+    engine::Color colour = game::TintPreset(i);
+    colour.a = 1;
     ui::Button& swatch = AddArtButton(
         buttons, "TintButton" + std::to_string(i),
         {-470 + (i % 2) * 130.0f, -60 - (i / 2) * 130.0f}, {120, 120}, "tint_swatch", "",
         [s, i] {
           if (s) s->ColorChange(i);
         },
-        presets[i]);
-    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {92, 92}, Art("tint_swatch"), presets[i])
+        colour);
+    ui::AddImage(swatch.gameObject(), "Colour", {0, 0}, {92, 92}, Art("tint_swatch"), colour)
         .acceptsTaps = false;
   }
   // The tint's strength, across the wall above the doll's head: the floor
   // under her feet stays clear in every room. A finger grabs it anywhere in
   // its tall box; the drop before it says it tints, faint at the left and
   // strong at the right.
-  ui::Image& grab = ui::AddBox(buttons, "TintSlider", {0, 750}, {520, 120}, {1, 1, 1, 0});
+  ui::Image& grab = ui::AddBox(buttons, "TintSlider", {0, 750}, {520, 120}, look::kClear);
   GameObject& sliderObject = grab.gameObject();
   auto& slider = sliderObject.AddComponent<ui::Slider>();
-  ui::AddBox(sliderObject, "Track", {0, 0}, {520, 36}, {1, 1, 1, 0.85f}).acceptsTaps = false;
+  ui::AddBox(sliderObject, "Track", {0, 0}, {520, 36}, look::kSliderTrack).acceptsTaps = false;
   ui::Image& fill = ui::AddBox(sliderObject, "Fill", {0, 0}, {520, 36}, look::kPink);
   fill.acceptsTaps = false;
   slider.fill = &fill;
   slider.handle = &ui::AddBox(sliderObject, "Handle", {0, 0}, {48, 96}, look::kInk).gameObject();
   slider.handle->GetComponent<ui::Image>()->acceptsTaps = false;
   for (int strong = 0; strong < 2; ++strong) {
-    ui::Image& drop = ui::AddImage(sliderObject, strong ? "StrongTint" : "FaintTint",
-                                   {strong ? 305.0f : -305.0f, 0}, {strong ? 76.0f : 56.0f, 90},
-                                   Art("glyph_tint"), {1, 1, 1, strong ? 1.0f : 0.45f});
+    ui::Image& drop =
+        ui::AddImage(sliderObject, strong ? "StrongTint" : "FaintTint",
+                     {strong ? 305.0f : -305.0f, 0}, {strong ? 76.0f : 56.0f, 90},
+                     Art("glyph_tint"), strong ? engine::Color::White() : look::kFaint);
     drop.acceptsTaps = false;
     drop.preserveAspect = true;
   }

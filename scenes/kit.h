@@ -21,8 +21,7 @@ namespace scenes {
 using game::Say;
 
 // The virtual canvas every screen is laid out on (origin at its centre, y up).
-inline constexpr engine::Vec2 kCanvasSize{static_cast<float>(engine::platform::kCanvasWidth),
-                                          static_cast<float>(engine::platform::kCanvasHeight)};
+using engine::platform::kCanvasSize;
 
 // The smallest text a child can read on a phone, in canvas units: labels
 // shrink to fit their boxes no further, and what still does not fit is cut
@@ -40,6 +39,32 @@ constexpr engine::Color kBackground{0.99f, 0.86f, 0.92f,
                                     1};                    // screens without a background picture
 constexpr engine::Color kBarTrack{0.45f, 0.2f, 0.35f, 1};  // progress bar track
 constexpr engine::Color kBarFill{1.0f, 0.55f, 0.75f, 1};   // progress bar
+constexpr engine::Color kClear{1, 1, 1, 0};  // boxes that only take taps, or are tinted later
+constexpr engine::Color kPlaceholder{0.6f, 0.55f, 0.62f, 1};  // an empty text field's hint
+constexpr engine::Color kListBack{1, 1, 1, 0.5f};             // behind the archive and album lists
+constexpr engine::Color kItemRowBack{1, 1, 1, 0.55f};         // behind a row of items
+constexpr engine::Color kSliderTrack{1, 1, 1, 0.85f};
+constexpr engine::Color kFaint{1, 1, 1, 0.45f};         // a picture drawn faint
+constexpr engine::Color kRoomTint{0.93f, 0.88f, 1, 1};  // the gameplay screen's room picture
+constexpr engine::Color kPauseShade{0.98f, 0.86f, 0.93f, 0.94f};  // before an advert
+constexpr engine::Color kSpinShade{1, 0.93f, 0.97f, 0.94f};       // behind the spin machine
+constexpr engine::Color kGain{0.18f, 0.62f, 0.3f, 1};             // points still to win
+constexpr engine::Color kStageFloor{0.91f, 0.74f, 0.56f, 1};      // the scored dolls' stage
+constexpr engine::Color kStageEdge{0.78f, 0.56f, 0.38f, 1};
+// The item buttons' badges: chosen, and locked by a video, coins, gems or
+// the daily reward.
+constexpr engine::Color kBadgeChosen{0.3f, 0.8f, 0.4f, 1};
+constexpr engine::Color kBadgeVideo{0.9f, 0.3f, 0.3f, 1};
+constexpr engine::Color kBadgeCoins{1, 0.8f, 0.2f, 1};
+constexpr engine::Color kBadgeGems{0.4f, 0.7f, 1, 1};
+constexpr engine::Color kBadgeDaily{0.8f, 0.5f, 1, 1};
+// The reward panel's multiplier zones "x2" ... "x6", drawn when their art is
+// missing.
+constexpr engine::Color kMultiplierZones[5] = {{0.27f, 1, 0.42f, 1},
+                                               {0.29f, 0.76f, 1, 1},
+                                               {0.66f, 0.43f, 1, 1},
+                                               {1, 0.6f, 0.25f, 1},
+                                               {0.98f, 0.3f, 0.4f, 1}};
 }  // namespace look
 
 // An interface picture by name, or an empty sprite when the art has none.

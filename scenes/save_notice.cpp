@@ -15,7 +15,8 @@ void AddSaveNotice(engine::GameObject& root) {
   box.a = 0.92f;
   engine::ui::AddBox(note, "Box", {0, 0}, {940, 120}, box).acceptsTaps = false;
   AddPicture(note, "Picture", {-405, 0}, 90, "glyph_save");
-  AddLabel(note, "SaveNoticeText", {50, 0}, {800, 100}, Say("notice.save"), 46, {1, 1, 1, 1}, true);
+  AddLabel(note, "SaveNoticeText", {50, 0}, {800, 100}, Say("notice.save"), 46,
+           engine::Color::White(), true);
   note.SetActive(false);
   holder.AddComponent<game::SaveNotice>().panel = &note;
 }

@@ -5,8 +5,11 @@
 # libraries), builds SDL2 and its companions for WebAssembly from Debian's
 # source packages into $XDG_CACHE_HOME/dressup/web (once; later runs reuse
 # them), then the game into build-web/, and serves build-web/app.
-# --test plays a contest in headless Chromium instead (web/play_test.py),
-# checked against the desktop build in build/ when there is one;
+# --test also builds the test build of the page (build-web/test, which takes a
+# script, a seed and services' settings from its address) and plays a contest
+# on it in headless Chromium instead (web/play_test.py), checked against the
+# desktop build in build/ when there is one, and checks that the page players
+# get (build-web/app) takes no orders from its address;
 # --libraries only installs what is missing and builds the libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +30,7 @@ while (($#)); do
       port=$2
       shift
       ;;
-    -h | --help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -45,12 +48,14 @@ prefix=$(web/libraries.sh "$cache")
 
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRESSUP_WEB_PREFIX="$prefix" \
   -DDRESSUP_WERROR=OFF >/dev/null
-cmake --build build-web --target dressup_page -j "${DRESSUP_JOBS:-$(nproc)}"
+targets=(dressup_page)
+((test)) && targets+=(dressup_test_page)
+cmake --build build-web --target "${targets[@]}" -j "${DRESSUP_JOBS:-$(nproc)}"
 
 if ((test)); then
   native=()
   [[ -x build/app/dressup ]] && native=(--native build/app/dressup)
-  python3 web/play_test.py build-web/app "${native[@]}"
+  python3 web/play_test.py build-web/test --player-page build-web/app "${native[@]}"
 fi
 if ((serve)); then
   echo "Open http://localhost:$port/dressup.html (Ctrl-C stops the server)"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/platform/graphics.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -18,7 +19,7 @@ using engine::GameObject;
 using engine::Vec2;
 namespace ui = engine::ui;
 
-constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+using engine::platform::kCanvasSize;
 constexpr Color kShade{0.1f, 0.08f, 0.16f, 0.92f};
 constexpr Color kInk{0.15f, 0.12f, 0.2f, 1};
 constexpr Color kTag{1.0f, 0.78f, 0.2f, 1};
@@ -101,8 +102,8 @@ AdvertsLeftOut::~AdvertsLeftOut() {
 
 void PlaceBanner(GameObject& view, AdSize size, AdPosition position) {
   Vec2 s = SizeOf(size);
-  float left = -kCanvasWidth / 2 + s.x / 2, right = -left;
-  float top = kCanvasHeight / 2 - s.y / 2, bottom = -top;
+  float left = -kCanvasSize.x / 2 + s.x / 2, right = -left;
+  float top = kCanvasSize.y / 2 - s.y / 2, bottom = -top;
   Vec2 p;
   switch (position) {
     case AdPosition::Top:
@@ -153,7 +154,7 @@ GameObject& DrawFullScreen(ViewKind kind, bool personalised, std::function<void(
                            std::function<void()> onReward) {
   Look look = LookOf(kind);
   // The shade takes every tap: only the advert answers while it is up.
-  ui::Image& shade = ui::AddBox(Layer(), look.name, {0, 0}, {kCanvasWidth, kCanvasHeight}, kShade);
+  ui::Image& shade = ui::AddBox(Layer(), look.name, {0, 0}, kCanvasSize, kShade);
   GameObject& view = shade.gameObject();
   ui::AddBox(view, "Card", {0, 0}, {900, 1300}, look.card);
   ui::AddBox(view, "Tag", {-330, 560}, {180, 80}, kTag);

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/graphics.h"
 #include "engine/platform/network.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
@@ -75,8 +76,8 @@ ConsentForm::Texts& FormTexts() {
 void ShowForm(Completion done) {
   State().formShowing = true;
   GameObject& persistent = engine::Engine::Current().persistentRoot();
-  ui::Image& shade =
-      ui::AddBox(persistent, "ConsentForm", {0, 0}, {1080, 1920}, {0.2f, 0.12f, 0.25f, 0.9f});
+  ui::Image& shade = ui::AddBox(persistent, "ConsentForm", {0, 0}, engine::platform::kCanvasSize,
+                                {0.2f, 0.12f, 0.25f, 0.9f});
   GameObject& form = shade.gameObject();
   form.SetAsLastSibling();
   constexpr Color kInk{0.25f, 0.1f, 0.3f, 1};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/platform/graphics.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_view.h"
 #include "services/gallery.h"
@@ -37,12 +38,14 @@ GalleryPicker& ShowGalleryPicker(GameObject& parent, std::vector<std::filesystem
                                  std::function<void(std::optional<std::string>)> answer) {
   if (pictures.size() > GalleryPicker::kMostShown)
     pictures.erase(pictures.begin(), pictures.end() - GalleryPicker::kMostShown);
-  GameObject& root = ui::AddRectObject(parent, "GalleryPicker", {0, 0}, {1080, 1920});
+  GameObject& root =
+      ui::AddRectObject(parent, "GalleryPicker", {0, 0}, engine::platform::kCanvasSize);
   auto& picker = root.AddComponent<GalleryPicker>();
   picker.answer = std::move(answer);
   Ref<GalleryPicker> self(&picker);
 
-  ui::AddBox(root, "Shade", {0, 0}, {1080, 1920}, kShade);  // takes every tap behind the picker
+  ui::AddBox(root, "Shade", {0, 0}, engine::platform::kCanvasSize,
+             kShade);  // takes every tap behind the picker
   ui::AddBox(root, "Frame", {0, 0}, {980, 1640}, kFrame);
   ui::AddText(root, "Title", {0, 720}, {900, 110}, title.empty() ? "Pick a picture" : title, 60,
               kInk, true)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -124,11 +125,27 @@ void ReadConsent(const Json& j, ConsentSettings& c) {
   ReadDelay(j, "latency", c.latency);
 }
 
+// Where the settings come from: "services.json" in the data folder. The
+// browser page keeps its data folder in the browser's storage, where a file
+// would stay for good: it reads only the file the test build of the page
+// hands over in DRESSUP_SERVICES_FILE, which the page players get never sets.
+std::optional<std::filesystem::path> SettingsFile() {
+#ifdef __EMSCRIPTEN__
+  const char* file = std::getenv("DRESSUP_SERVICES_FILE");
+  if (!file || !*file) return std::nullopt;
+  return std::filesystem::path(file);
+#else
+  return engine::storage::DataFolder() / "services.json";
+#endif
+}
+
 }  // namespace
 
 ServiceSettings SettingsFromFile() {
   ServiceSettings s;
-  auto j = engine::storage::ReadJsonObjectFile(engine::storage::DataFolder() / "services.json");
+  const auto file = SettingsFile();
+  if (!file) return s;
+  auto j = engine::storage::ReadJsonObjectFile(*file);
   if (!j) return s;
   if (auto it = j->find("ads"); it != j->end() && it->is_object()) ReadAds(*it, s.ads);
   if (auto it = j->find("consent"); it != j->end() && it->is_object()) ReadConsent(*it, s.consent);
@@ -141,8 +158,11 @@ ServiceSettings SettingsFromFile() {
   }
   if (auto it = j->find("store"); it != j->end() && it->is_object()) ReadStore(*it, s.store);
   if (auto it = j->find("grownUpCheck"); it != j->end() && it->is_object()) {
-    Read(*it, "first", s.grownUpCheck.first);
-    Read(*it, "second", s.grownUpCheck.second);
+    auto factor = [&it](const char* key) {  // a whole number from 1 to 999, else none
+      auto v = it->find(key);
+      return v != it->end() && v->is_number_integer() && *v >= 1 && *v <= 999 ? v->get<int>() : 0;
+    };
+    s.grownUpCheck = {factor("first"), factor("second")};
   }
   engine::Log("Service settings read from services.json");
   return s;

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/graphics.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/builders.h"
@@ -111,13 +112,14 @@ void Pay(const std::string& product, const Done& done) {
 
 void ShowSheet(const std::string& product, const std::string& description, Done done) {
   GameObject& persistent = engine::Engine::Current().persistentRoot();
-  ui::Image& shade =
-      ui::AddBox(persistent, "StoreSheet", {0, 0}, {1080, 1920}, {0.1f, 0.1f, 0.12f, 0.75f});
+  ui::Image& shade = ui::AddBox(persistent, "StoreSheet", {0, 0}, engine::platform::kCanvasSize,
+                                {0.1f, 0.1f, 0.12f, 0.75f});
   GameObject& sheet = shade.gameObject();
   sheet.SetAsLastSibling();
   State().sheet = &sheet;
   constexpr Color kInk{0.12f, 0.12f, 0.14f, 1};
-  ui::AddBox(sheet, "Card", {0, -610}, {1080, 700}, {0.97f, 0.97f, 0.98f, 1});
+  ui::AddBox(sheet, "Card", {0, -610}, {engine::platform::kCanvasSize.x, 700},
+             {0.97f, 0.97f, 0.98f, 1});
   const Texts& texts = SheetTexts();
   ui::AddText(sheet, "StoreTitle", {0, -340}, {960, 90}, texts.title, 48, kInk, true);
   ui::AddText(sheet, "ProductText", {-140, -470}, {640, 100}, description, 54, kInk);

@@ -1,17 +1,13 @@
 // The page's side of the game, run before it starts: the data folder kept in
-// the browser's storage (IndexedDB), the options taken from the page's
-// address, and the end of a script told to whoever drives the page.
-//   dressup.html?seed=3&time&script=contest.txt&services=services.json
-// "script" and "services" name files of the same site: the script to play,
-// and the stand-in services' settings, copied into the data folder.
+// the browser's storage (IndexedDB), and the end of a script told to whoever
+// drives the page. The page players get takes nothing from its address: only
+// the test build of the page (web/test_page.js) plays a script, sets the
+// seed or gives the stand-in services their settings.
 (function () {
   'use strict';
   const dataFolder = '/data';
-  const params = new URLSearchParams(location.search);
 
   Module.arguments = Module.arguments || [];
-  if (params.has('seed')) Module.arguments.push('--seed', params.get('seed'));
-  if (params.has('time')) Module.arguments.push('--time');
 
   // What the game prints, with the page's clock, for measurements.
   Module.dressupLines = [];
@@ -67,56 +63,24 @@
     });
   };
 
-  let whenStored;  // the data folder read back from the browser storage
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     ENV.DRESSUP_DATA_DIR = dataFolder;
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
     addRunDependency('dressup-data');
-    whenStored = new Promise(function (resolve) {
-      FS.syncfs(true, function (error) {
-        if (error) console.error('The browser storage could not be read:', error);
-        resolve();
-      });
-    });
-    whenStored.then(function () { removeRunDependency('dressup-data'); });
-
-    // The settings go in once the stored data folder is back: they replace its copy.
-    fetchFile('services', function (text) {
-      return whenStored.then(function () { FS.writeFile(dataFolder + '/services.json', text); });
-    });
-    fetchFile('script', function (text) {
-      FS.writeFile('/script.txt', text);
-      Module.arguments.push('--script', '/script.txt');
+    FS.syncfs(true, function (error) {
+      if (error) console.error('The browser storage could not be read:', error);
+      // Earlier pages copied a linked services file in here; the game reads
+      // none from its data folder, and the stale copy goes.
+      try {
+        FS.unlink(dataFolder + '/services.json');
+      } catch (missing) {
+        // none stored: nothing to remove
+      }
+      removeRunDependency('dressup-data');
     });
   });
-
-  // Fetches the same-site file the address names under `key`, holding the
-  // game's start until `use` (and the promise it may return) is done with it;
-  // a file that cannot be had fails the script.
-  function fetchFile(key, use) {
-    const name = params.get(key);
-    if (!name) return;
-    const url = new URL(name, location.href);
-    if (url.origin !== location.origin) {
-      console.error('The ' + key + ' file comes from this site only, not from ' + url.origin);
-      Module.dressupScriptEnded(2);
-      return;
-    }
-    addRunDependency('dressup-' + key);
-    fetch(url)
-      .then(function (response) {
-        if (!response.ok) throw new Error('HTTP ' + response.status);
-        return response.text();
-      })
-      .then(use)
-      .catch(function (error) {
-        console.error('Cannot read the ' + key + ' file ' + name + ': ' + error.message);
-        Module.dressupScriptEnded(2);
-      })
-      .finally(function () { removeRunDependency('dressup-' + key); });
-  }
 
   // Browsers let sound start only in answer to a gesture of the player, and a
   // touch counts only when the finger lifts: SDL resumes its audio on the

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Plays a contest in the browser build under headless Chromium, then reloads
-the page and checks that the coins earned are still there; then, in a browser
-that holds sound back until a gesture, a finger taps the first start's consent
-form and the sound starts with that tap.
+"""Plays a contest in the test build of the browser page under headless
+Chromium, then reloads the page and checks that the coins earned are still
+there; then, in a browser that holds sound back until a gesture, a finger taps
+the first start's consent form and the sound starts with that tap. With
+--player-page, the page players get takes no script, seed or services file
+from its address and keeps no services file in its stored data folder.
 
-    web/play_test.py build-web/app [--measure]
+    web/play_test.py build-web/test [--player-page build-web/app] [--measure]
 
 The page reports the end of its script itself (Module.dressupScript), once its
 saves are in the browser's storage; this waits for that, never for a time.
@@ -214,7 +216,11 @@ def main():
                         help="keep the browser's screenshot of the menu after the reload there")
     parser.add_argument("--native", type=pathlib.Path,
                         help="the desktop build's program: its save after the same play must match")
+    parser.add_argument("--player-page", type=pathlib.Path,
+                        help="the page players get: it must ignore the address's orders")
     args = parser.parse_args()
+    if args.player_page:
+        player_page_ignores_the_address(args.player_page)
 
     site = pathlib.Path(tempfile.mkdtemp(prefix="dressup-site-"))
     for f in args.page_folder.glob("dressup.*"):
@@ -253,6 +259,50 @@ def main():
             measure(args.page_folder, lines, page.play("seed=3&time&script=measure.txt"))
         page.close()
         first_tap(site)
+    finally:
+        page.close()
+        shutil.rmtree(site, ignore_errors=True)
+
+
+def player_page_ignores_the_address(folder):
+    """The page players get, opened by a crafted link with a script, a seed and
+    a services file that would switch the consent form off: it starts the game
+    as a first start with none of them, and a services file left in its stored
+    data folder by an older page is neither read nor kept."""
+    site = pathlib.Path(tempfile.mkdtemp(prefix="dressup-player-site-"))
+    for f in folder.glob("dressup.*"):
+        os.symlink(f.resolve(), site / f.name)
+    shutil.copy(CONTEST, site / "contest.txt")
+    (site / "services.json").write_text('{"consent": {"formRequired": false}}')
+    page = Page(site)
+    started = "Module.dressupLines.some(l => l[1].startsWith('Starting'))"
+    try:
+        for visit in ("a crafted link", "a reload with a stored services file"):
+            page.tools.call("Page.navigate", url=page.base +
+                            "dressup.html?seed=3&time&script=contest.txt&services=services.json")
+            page.tools.wait_event("Page.loadEventFired")
+            if not page.wait_for(started):
+                raise AssertionError(f"{visit}: the game did not start")
+            page.wait_for("false", frames=120)  # two seconds of play, a script's first steps
+            lines = [text for _, text in page.tools.evaluate("Module.dressupLines")]
+            faults = [f"it took {option}" for option in ("--script", "--seed", "--time")
+                      if option in page.tools.evaluate("Module.arguments")]
+            if any(re.search(r"^Starting.*, seed 3$", text) for text in lines):
+                faults.append("it started with seed 3")
+            if any("services.json" in text for text in lines):
+                faults.append("it read a services file")
+            if page.tools.evaluate("document.body.dataset.script") is not None:
+                faults.append("a script ran")
+            if page.tools.evaluate("Module.FS.analyzePath('/data/services.json').exists"):
+                faults.append("its stored data folder holds a services file")
+            if faults:
+                sys.stderr.write("".join(f"  {text}\n" for text in lines))
+                raise AssertionError(f"the page players get, after {visit}: " + "; ".join(faults))
+            print(f"the page players get, after {visit}: no script, seed or services file taken")
+            # An older page's copy, stored as it stored it, for the next visit.
+            page.tools.evaluate("Module.FS.writeFile('/data/services.json', "
+                                "'{\"consent\": {\"formRequired\": false}}'); "
+                                "new Promise(r => Module.FS.syncfs(false, r))")
     finally:
         page.close()
         shutil.rmtree(site, ignore_errors=True)

@@ -24,6 +24,9 @@ class WorkerPool;
 
 constexpr int kCanvasWidth = 1080;
 constexpr int kCanvasHeight = 1920;
+// The same in canvas units, for laying things out on it.
+inline constexpr Vec2 kCanvasSize{static_cast<float>(kCanvasWidth),
+                                  static_cast<float>(kCanvasHeight)};
 
 // The corners of a drawn quad in canvas units (origin at the centre, y up),
 // in the order: the picture's bottom-left, bottom-right, top-right, top-left.

@@ -167,12 +167,17 @@ void ButtonScript::SpinPanel(int index) {
   }
 }
 
-void ButtonScript::ColorChange(int index) {
-  static const int presets[4][4] = {
+engine::Color TintPreset(int index) {
+  static const int presets[kTintPresetCount][4] = {
       {68, 255, 108, 0}, {250, 118, 255, 0}, {74, 193, 255, 0}, {168, 110, 255, 0}};
-  if (index < 0 || index > 3 || !colorImage) return;
+  if (index < 0 || index >= kTintPresetCount) return {0, 0, 0, 0};
   const int* p = presets[index];
-  colorImage->color = {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+void ButtonScript::ColorChange(int index) {
+  if (index < 0 || index >= kTintPresetCount || !colorImage) return;
+  colorImage->color = TintPreset(index);
 }
 
 void ButtonScript::OnEmojiParticle() {

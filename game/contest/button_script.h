@@ -65,4 +65,9 @@ class ButtonScript : public engine::Component {
   int flipIndex = 0;
 };
 
+// The tints of ColorChange, 0 to kTintPresetCount - 1 (their alpha is 0: the
+// slider sets how strong the tint is).
+inline constexpr int kTintPresetCount = 4;
+engine::Color TintPreset(int index);
+
 }  // namespace game

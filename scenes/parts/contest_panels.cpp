@@ -31,7 +31,7 @@ constexpr float kSheetY = kFeetY - 40 - kSheetSize.y / 2;
 }  // namespace
 
 GameObject& AddScoringStage(GameObject& canvas) {
-  const engine::Color wood{0.91f, 0.74f, 0.56f, 1}, edge{0.78f, 0.56f, 0.38f, 1};
+  const engine::Color wood = look::kStageFloor, edge = look::kStageEdge;
   // The floor's back edge a little behind the dolls' feet.
   const float top = kFeetY + 50, bottom = -kCanvasSize.y / 2;
   GameObject& stage = AddLayer(canvas, "Stage");
@@ -48,11 +48,6 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
                         game::ScoringAndComparing& sheet, RewardScript& reward,
                         game::VsAnimPlay& versus, game::CoinBar& coinBar) {
   const game::Content& content = game::Content::Get();
-  const engine::Color zoneColours[5] = {{0.27f, 1, 0.42f, 1},
-                                        {0.29f, 0.76f, 1, 1},
-                                        {0.66f, 0.43f, 1, 1},
-                                        {1, 0.6f, 0.25f, 1},
-                                        {0.98f, 0.3f, 0.4f, 1}};
   // The versus panel.
   // The panel has its art's size, so the avatars sit in the middle of its
   // circles (centred 250 in from the sides and 70 above the middle).
@@ -118,7 +113,7 @@ void BuildContestPanels(GameObject& canvas, game::ButtonScript& screen, game::Dr
     zone.acceptsTaps = false;
     if (zone.sprite.empty()) {
       zone.colorBox = true;
-      zone.color = zoneColours[z];
+      zone.color = look::kMultiplierZones[z];
       AddLabel(zone.gameObject(), "Text", {0, 0}, {170, 100}, name, 52, engine::Color::White());
     }
     zone.gameObject().AddComponent<ui::Collider2D>();

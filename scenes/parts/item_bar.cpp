@@ -27,7 +27,7 @@ constexpr float kItemRowY = -550;
 // A horizontal scroll view with a content row of `count` cells.
 GameObject& AddRow(GameObject& parent, const std::string& name, float y, float height, int count,
                    float cell, float gap) {
-  ui::Image& view = ui::AddBox(parent, name, {0, y}, {kCanvasSize.x, height}, {1, 1, 1, 0.55f});
+  ui::Image& view = ui::AddBox(parent, name, {0, y}, {kCanvasSize.x, height}, look::kItemRowBack);
   ui::ScrollView& scroll = view.gameObject().AddComponent<ui::ScrollView>();
   scroll.horizontal = true;
   scroll.vertical = false;
@@ -87,13 +87,12 @@ void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueIte
   info.btnBG = &bg;
   info.itemIcon = &icon;
   info.currentSelectedIcon =
-      &AddBadge(g, "Selected", "badge_selected", {62, 62}, 56, {0.3f, 0.8f, 0.4f, 1});
-  info.videoLockIcon =
-      &AddBadge(g, "VideoBadge", "badge_video", {58, -58}, 70, {0.9f, 0.3f, 0.3f, 1});
-  info.coinLockIcon = &AddBadge(g, "CoinBadge", "badge_coins", {58, -58}, 70, {1, 0.8f, 0.2f, 1});
-  info.gemsLockIcon = &AddBadge(g, "GemBadge", "badge_gems", {58, -58}, 70, {0.4f, 0.7f, 1, 1});
+      &AddBadge(g, "Selected", "badge_selected", {62, 62}, 56, look::kBadgeChosen);
+  info.videoLockIcon = &AddBadge(g, "VideoBadge", "badge_video", {58, -58}, 70, look::kBadgeVideo);
+  info.coinLockIcon = &AddBadge(g, "CoinBadge", "badge_coins", {58, -58}, 70, look::kBadgeCoins);
+  info.gemsLockIcon = &AddBadge(g, "GemBadge", "badge_gems", {58, -58}, 70, look::kBadgeGems);
   info.dailyRewardLockIcon =
-      &AddBadge(g, "DailyBadge", "badge_daily", {58, -58}, 70, {0.8f, 0.5f, 1, 1});
+      &AddBadge(g, "DailyBadge", "badge_daily", {58, -58}, 70, look::kBadgeDaily);
   if (entry.coins) AddPriceTag(*info.coinLockIcon, entry.coinPrice);
   if (entry.gems) AddPriceTag(*info.gemsLockIcon, entry.gemPrice);
   info.isLocked = entry.locked;

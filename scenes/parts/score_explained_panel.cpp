@@ -25,7 +25,6 @@ constexpr int kCells = 6;  // the most categories a group lists
 constexpr float kRowY[kGroups] = {330, 0, -330};
 constexpr const char* kGroupArt[kGroups] = {"group_dressing", "group_makeup", "group_accessories"};
 constexpr float kEmptyAlpha = 0.35f;
-const engine::Color kGain{0.18f, 0.62f, 0.3f, 1};
 
 // The tip for each category ("Add shoes for +6!"), a whole sentence per
 // category so that each language words it its own way.
@@ -146,7 +145,8 @@ void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel
       ui::Image& tick =
           ui::AddImage(icon.gameObject(), "Scored", {40, 40}, {52, 52}, Art("badge_selected"));
       tick.acceptsTaps = false;
-      ui::Text& gain = AddLabel(icon.gameObject(), "Gain", {0, -88}, {120, 60}, "", 44, kGain);
+      ui::Text& gain =
+          AddLabel(icon.gameObject(), "Gain", {0, -88}, {120, 60}, "", 44, look::kGain);
       view.cells[g][k] = {&icon, &tick.gameObject(), &gain};
     }
   }

@@ -48,7 +48,7 @@ GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
   GameObject& panel = AddLayer(canvas, "SpinPanel");
   // The shade, shown with the panel, lies under the screen's wallet bars,
   // so that the coins won are seen landing in the balance.
-  ui::Image& shade = ui::AddBox(canvas, "SpinShade", {0, 0}, kCanvasSize, {1, 0.93f, 0.97f, 0.94f});
+  ui::Image& shade = ui::AddBox(canvas, "SpinShade", {0, 0}, kCanvasSize, look::kSpinShade);
   shade.acceptsTaps = true;
   if (GameObject* wallet = canvas.Find("CoinsBar"))
     shade.gameObject().SetSiblingIndex(wallet->siblingIndex());
@@ -79,7 +79,7 @@ GameObject& BuildSpinMachine(GameObject& canvas, game::RewardScript& reward,
   spin.ballAnim = &anim;
 
   // While the machine spins, a tap on it goes straight to the prize.
-  ui::Image& skip = ui::AddBox(panel, "SpinSkipButton", kMachineAt, {640, 900}, {1, 1, 1, 0});
+  ui::Image& skip = ui::AddBox(panel, "SpinSkipButton", kMachineAt, {640, 900}, look::kClear);
   spin.skipBtn = &skip.gameObject().AddComponent<ui::Button>();
   spin.skipBtn->AddListener([s] {
     if (s) s->SkipToPrize();

@@ -17,7 +17,7 @@ ui::InputField& AddTextField(engine::GameObject& parent, const std::string& name
   const engine::Vec2 inner{size.x - 60, size.y - 20};
   field.textComponent = &AddLabel(g, "Text", {0, 0}, inner, "", size.y * 0.45f, look::kInk, false);
   field.placeholder = &AddLabel(g, "Placeholder", {0, 0}, inner, placeholder, size.y * 0.4f,
-                                {0.6f, 0.55f, 0.62f, 1}, false)
+                                look::kPlaceholder, false)
                            .gameObject();
   return field;
 }

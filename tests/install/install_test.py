@@ -18,6 +18,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+from xml.etree import ElementTree
 
 CHECKERS = {"desktop-file-validate": "desktop-file-utils", "appstreamcli": "appstream",
             "lintian": "lintian", "dpkg-deb": "dpkg", "dpkg-shlibdeps": "dpkg-dev",
@@ -98,6 +99,14 @@ def installed(work):
           "desktop-file-validate: " + result.stdout + result.stderr)
     result = run(["appstreamcli", "validate", "--no-net", "--pedantic", str(metainfo)])
     check(result.returncode == 0, "appstreamcli validate: " + result.stdout + result.stderr)
+    # The content rating tells parents and software centres of the adverts, the
+    # purchases with real money and that nothing of the player is shared.
+    rating = ElementTree.parse(metainfo).getroot().find("content_rating")
+    declared = {a.get("id"): a.text for a in rating.iter("content_attribute")}
+    for key, value in {"money-advertising": "intense", "money-purchasing": "intense",
+                       "social-info": "none"}.items():
+        check(declared.get(key) == value,
+              f"the content rating declares {key} {declared.get(key)!r}, not {value!r}")
     entry = configparser.ConfigParser(interpolation=None)
     entry.read(desktop)
     icon = entry["Desktop Entry"]["Icon"]

@@ -188,7 +188,8 @@ def write_other_tables(w, catalogue, ui_files):
     w.json("tables/shop.json", {
         "coinPacks": [{"index": i, "rewardCoins": c, "requiredGems": g, "art": ui_files["pack_coins_%d" % i]}
                       for i, (c, g) in enumerate(tables.COIN_PACKS)],
-        "gemPacks": [{"index": i, "rewardGems": g, "realPrice": p, "art": ui_files["pack_gems_%d" % i]}
+        "gemPacks": [{"index": i, "rewardGems": g, "product": "gems_%d" % g, "realPrice": p,
+                      "art": ui_files["pack_gems_%d" % i]}
                      for i, (g, p) in enumerate(tables.GEM_PACKS)],
     })
     tiles = []
