@@ -16,6 +16,7 @@
 #include "game/media/take_screenshot.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
+#include "scenes/parts/scene_parts.h"
 #include "scenes/parts/text_field.h"
 
 namespace scenes {
@@ -334,15 +335,6 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
                  if (c) c->GetFromGaller();
                });
   return panel;
-}
-
-// The archive editing context lives in the persistent area from the consent
-// scene on; nullptr when the game started elsewhere.
-game::GameManager* PersistentGameManager() {
-  auto& persistent = engine::Engine::Current().persistentRoot();
-  for (game::GameManager* manager : persistent.GetComponentsInChildren<game::GameManager>(true))
-    if (!manager->gameObject().isDestroyed()) return manager;
-  return nullptr;
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/slider.h"
 #include "game/content/content.h"
+#include "game/content/language.h"
 #include "game/contest/button_script.h"
 #include "game/contest/contest_screen.h"
 #include "game/contest/reward_script.h"
 #include "game/contest/scoring_and_comparing.h"
 #include "game/dressup/dress_up.h"
+#include "game/dressup/dress_up_daily_reward.h"
 #include "game/economy/coins_adder.h"
 #include "game/menus/sound_manager.h"
+#include "game/state/game_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 #include "scenes/design_mode.h"
@@ -22,6 +25,7 @@
 #include "scenes/parts/flying_coins.h"
 #include "scenes/parts/item_bar.h"
 #include "scenes/parts/menu_panels.h"
+#include "scenes/parts/menu_tables.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/score_explained_panel.h"
 #include "scenes/parts/show_with.h"
@@ -39,6 +43,33 @@ using game::RewardScript;
 namespace ui = engine::ui;
 
 namespace {
+
+// The words of the daily-gift popup: the day whose gift the tapped item is.
+class DailyGiftDay : public engine::Component {
+ public:
+  Ref<DressUp> dress;
+  Ref<ui::Text> text;
+
+  void OnEnable() override {
+    DressUp* d = dress.get();
+    ui::Text* t = text.get();
+    if (!d || !t) return;
+    const int category = static_cast<int>(d->selectedItem);
+    const auto* items = d->ItemList(category);
+    int index = -1;
+    for (size_t i = 0; items && i < items->size(); ++i)
+      if ((*items)[i].get() == d->tempItem.get()) index = static_cast<int>(i);
+    const auto& tiles = MenuTables::Get().tiles;
+    for (size_t day = 0; day < tiles.size(); ++day) {
+      const auto gift = static_cast<game::DailyRewardSelectedItem>(tiles[day].rewardItem);
+      if (static_cast<int>(game::DressUpCategoryOf(gift)) == category && tiles[day].item == index) {
+        game::ShowWords(*t, Say("unlock.daily_day").With("day", static_cast<int>(day) + 1));
+        return;
+      }
+    }
+    game::ShowWords(*t, Say("unlock.daily_text"));  // a gift of no tile: no day to name
+  }
+};
 
 // The popups that unlock an item: price, buy and video buttons.
 void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
@@ -97,8 +128,12 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
     GameObject& popup =
         AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", Say("unlock.daily"), {860, 640});
     AddPicture(popup, "Picture", {0, 70}, 140, "glyph_calendar");
-    AddLabel(popup, "Text", {0, -140}, {700, 160}, Say("unlock.daily_text"), 44, look::kInk, false)
-        .wrap = true;
+    ui::Text& text = AddLabel(popup, "Text", {0, -140}, {700, 160}, Say("unlock.daily_text"), 44,
+                              look::kInk, false);
+    text.wrap = true;
+    auto& day = popup.AddComponent<DailyGiftDay>();
+    day.dress = &dress;
+    day.text = &text;
     AddCloseButton(popup, closer(popup));
     screen.itemUnlockDailyRewardPopUp = &popup;
   }
@@ -256,6 +291,13 @@ void BuildDressing(GameObject& canvas, const game::Catalogue& c, const GamePlayC
     if (!d) return;
     for (int cat = 1; cat < game::kCategoryCount; ++cat)
       if (GameObject* g = d->scrollers[cat].get()) g->SetActive(false);
+    // A daily gift the child chose to wear: its category opens and she wears it.
+    game::GameManager* manager = PersistentGameManager();
+    if (!manager || manager->wearCategory < 0) return;
+    const int category = manager->wearCategory, index = manager->wearIndex;
+    manager->wearCategory = manager->wearIndex = -1;
+    d->SelectedCatagory(category);
+    d->SelectItem(index);
   };
 }
 

@@ -30,6 +30,13 @@ const std::vector<Ref<ItemInfo>>& DressUpDailyReward::List(DailyRewardSelectedIt
   return IsDailyCategory(category) ? lists_[static_cast<int>(category)] : kNone;
 }
 
+bool DressUpDailyReward::IsLocked(DailyRewardSelectedItem category, int index) const {
+  const auto& list = List(category);
+  const ItemInfo* item =
+      index >= 0 && index < static_cast<int>(list.size()) ? list[index].get() : nullptr;
+  return item && item->isLocked;
+}
+
 std::vector<Ref<ItemInfo>>* DressUpDailyReward::CurrentList() {
   return IsDailyCategory(selectedItem) ? &lists_[static_cast<int>(selectedItem)] : nullptr;
 }

@@ -52,6 +52,9 @@ class DressUpDailyReward : public engine::Component {
   void GetItemsInfo();
   void UnlockSingleItem();
 
+  // Whether item `index` of a category is still locked (false: owned, or
+  // no such item).
+  bool IsLocked(DailyRewardSelectedItem category, int index) const;
   // The collected buttons of a category (eyesList ... wingsList).
   const std::vector<engine::Ref<ItemInfo>>& List(DailyRewardSelectedItem category) const;
 

@@ -41,6 +41,18 @@ engine::Routine ShowBalanceNextFrame(engine::Ref<WalletCounter> counter) {
   if (WalletCounter* c = counter.get()) c->ShowBalance();
 }
 
+void PayCoins(engine::Component& host, RewardScript* wallet, int32_t coins) {
+  SaveData* data = SaveData::Instance.get();
+  if (!data) return;
+  const int32_t before = data->Coins;
+  data->Coins = SaturatingAdd(data->Coins, coins);
+  SaveGame();
+  if (!wallet) return;
+  if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(before);
+  if (WalletCounter* counter = wallet->coinsAdder.get())
+    host.StartCoroutine(ShowBalanceNextFrame(engine::Ref<WalletCounter>(counter)));
+}
+
 void CountingLabel::Add(int32_t amount) {
   Total() = SaturatingAdd(Total(), amount);
   if (SaveData::Instance) Balance() = SaturatingAdd(Balance(), amount);

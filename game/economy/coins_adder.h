@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/text.h"
+#include "game/contest/reward_script.h"
 #include "game/contest/wallet_counter.h"
 
 namespace game {
@@ -80,5 +81,10 @@ GemSteps SplitGems(int32_t addGems, int32_t iterations);
 // Shows a counter's balance one frame later: the labels first show the
 // balance before an amount lands, then the counter shows it landed.
 engine::Routine ShowBalanceNextFrame(engine::Ref<WalletCounter> counter);
+
+// Pays coins into the wallet and saves at once; the wallet's label shows
+// the balance before them, then (through its counter, a routine of `host`)
+// the coins landing.
+void PayCoins(engine::Component& host, RewardScript* wallet, int32_t coins);
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/economy/daily_reward.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "game/content/language.h"
+#include "game/economy/coins_adder.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/pref_keys.h"
 #include "game/state/utc_clock.h"
@@ -19,30 +21,40 @@ constexpr float kStateCheckSeconds = 1;  // the open panel checks the streak thi
 using engine::Ref;
 using engine::storage::Preferences;
 
+namespace {
+// A gift's name: what it is for the doll.
+game::Words GiftName(DailyRewardSelectedItem category) {
+  static const std::array<game::Words, kDailyRewardCategoryCount> names = {
+      Say("daily.gift.eyes"),  Say("daily.gift.mouth"),   Say("daily.gift.hair"),
+      Say("daily.gift.frock"), Say("daily.gift.glasses"), Say("daily.gift.hairband"),
+      Say("daily.gift.wings")};
+  const int c = static_cast<int>(category);
+  return c >= 0 && c < kDailyRewardCategoryCount ? names[c] : Say("daily.gift_title");
+}
+}  // namespace
+
 // ---- a day tile ----
 
 void RewardPref::SetRewardDate(int day, int currentStreak, DailyReward& popup) {
   if (DayText) ShowWords(*DayText, Say("daily.day").With("day", day + 1));
-  if (day == currentStreak) {
+  if (ItemImage) ItemImage->sprite = day < popup.ClaimedThisWeek() ? tickIcon : itemPicture;
+  const bool claimNow = day == currentStreak && popup.canClaimReward;
+  if (Background) Background->sprite = claimNow ? CurrentStreakImage : DefaultImage;
+  if (claimNow) {
     if (ClaimBtn) ClaimBtn->SetEnabled(true);
-    if (Background) Background->sprite = CurrentStreakImage;
     return;
   }
   if (ClaimBtn && !infoBound_ && !armed_) {
     infoBound_ = true;
+    ClaimBtn->SetEnabled(true);
     Ref<DailyReward> owner(&popup);
     ClaimBtn->AddListener([owner, day] {
-      DailyReward* reward = owner.get();
-      if (!reward) return;
-      if (reward->infoText)
-        ShowWords(*reward->infoText, Say("daily.unlock_on").With("day", day + 1));
-      if (engine::GameObject* info = reward->Popup_info.get()) info->SetActive(true);
+      if (DailyReward* reward = owner.get()) reward->ShowInfo(day);
     });
   }
-  if (Background) Background->sprite = DefaultImage;
 }
 
-void RewardPref::Deliver_Reward(std::function<void()> onClaimed) {
+void RewardPref::Deliver_Reward(std::function<void(bool owned)> onClaimed) {
   engine::ui::Button* button = ClaimBtn.get();
   if (!button) return;
   button->SetEnabled(true);
@@ -54,13 +66,14 @@ void RewardPref::Deliver_Reward(std::function<void()> onClaimed) {
     RewardPref* tile = self.get();
     if (!tile || !tile->armed_) return;
     tile->armed_ = false;
-    if (onClaimed) onClaimed();
-    if (tile->ItemImage) tile->ItemImage->sprite = tile->tickIcon;
+    bool owned = false;
     if (DressUpDailyReward* items = tile->picker.get()) {
+      owned = !items->IsLocked(tile->rewarditem, tile->id);
       items->selectedItem = tile->rewarditem;
       items->SelectItem(tile->id);
     }
     tile->addlist();
+    if (onClaimed) onClaimed(owned);
   });
 }
 
@@ -73,7 +86,6 @@ void RewardPref::Disarm() {
 void RewardPref::addlist() {
   if (claimedParticles) claimedParticles->Play();
   PlaySound(&SoundManager::itemUnlockClick);
-  if (ClaimBtn) ClaimBtn->SetEnabled(false);
 }
 
 // ---- the streak ----
@@ -98,6 +110,7 @@ void DailyReward::InitPref() {
 }
 
 void DailyReward::OnEnable() {
+  first = true;  // opened by the gift button: a ready gift says so once
   StartCoroutine(RewardStateUpdater());
 }
 
@@ -195,7 +208,6 @@ engine::Routine DailyReward::UpdateRewardUI() {
 
 void DailyReward::ClaimReward() {
   if (!canClaimReward) return;
-  first = true;
   const int streak = CurrentStreak();
   if (streak >= static_cast<int>(rewardsPrefebs.size())) {
     engine::Log("Daily reward: no tile for day " + std::to_string(streak + 1));
@@ -205,19 +217,54 @@ void DailyReward::ClaimReward() {
   if (!tile) return;
   armedDay_ = streak;
   Ref<DailyReward> self(this);
-  tile->Deliver_Reward([self] {
-    if (DailyReward* reward = self.get()) reward->OnClaimed();
+  Ref<RewardPref> claimed(tile);
+  tile->Deliver_Reward([self, claimed](bool owned) {
+    DailyReward* reward = self.get();
+    if (reward && claimed) reward->OnClaimed(*claimed, owned);
   });
 }
 
-void DailyReward::OnClaimed() {
+void DailyReward::OnClaimed(RewardPref& tile, bool owned) {
   armedDay_ = -1;
   Preferences& prefs = Preferences::Shared();
   prefs.SetString(PrefKeys::LastClaimTime,
                   FormatUtc(static_cast<int64_t>(std::floor(UtcClock::Now()))));
   prefs.SetInt(PrefKeys::CurrentStreak,
                maxStreakCount > 0 ? (CurrentStreak() + 1) % maxStreakCount : 0);
+  // A gift owned already would give nothing: its coins come instead.
+  if (owned) PayCoins(*this, wallet.get(), kOwnedGiftCoins);
+  giftCategory_ = DressUpCategoryOf(tile.rewarditem);
+  giftIndex_ = tile.id;
+  if (giftPicture) giftPicture->sprite = tile.itemPicture;
+  if (giftName) ShowWords(*giftName, GiftName(tile.rewarditem));
+  Show(giftCoins, owned);
+  Show(wearItButton, !owned);
+  Show(PopupReward, false);
+  Show(giftReveal, true);
+  first = true;  // the next day's gift opens its popup once
   UpdateRewardState();
+}
+
+int DailyReward::ClaimedThisWeek() {
+  // The days before the current one; all seven while the day after Day 7's
+  // claim has not come yet.
+  const int streak = CurrentStreak();
+  return streak == 0 && !canClaimReward && LastClaim() ? maxStreakCount : streak;
+}
+
+void DailyReward::ShowInfo(int day) {
+  // A claimed day says so; a day to come names itself.
+  const bool claimed = day < ClaimedThisWeek();
+  if (infoText)
+    ShowWords(*infoText,
+              claimed ? Say("daily.claimed") : Say("daily.unlock_on").With("day", day + 1));
+  if (engine::GameObject* info = Popup_info.get()) info->SetActive(true);
+}
+
+void DailyReward::WearGift() {
+  if (giftIndex_ < 0 || !wearGift) return;
+  Show(giftReveal, false);
+  wearGift(giftCategory_, giftIndex_);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/contest/reward_script.h"
 #include "game/dressup/dress_up_daily_reward.h"
 
 namespace game {
@@ -43,12 +44,15 @@ class RewardPref : public engine::Component {
   DailyRewardSelectedItem rewarditem = DailyRewardSelectedItem::eyes;
   int32_t id = 0;
   engine::Ref<DressUpDailyReward> picker;  // unlocks the tile's item when it is claimed
+  engine::ui::Sprite itemPicture;          // the item, shown until its day is claimed
 
-  // Labels the tile and shows whether it is the current day; other days
-  // get the info action (bound once).
+  // Labels the tile and shows its state: ticked once claimed in this week,
+  // glowing only while it is the gift to claim now; the others get the info
+  // action (bound once).
   void SetRewardDate(int day, int currentStreak, DailyReward& popup);
-  // Arms the tile: its next tap claims its item, after running onClaimed.
-  void Deliver_Reward(std::function<void()> onClaimed);
+  // Arms the tile: its next tap claims its item, then runs onClaimed with
+  // whether the item was owned already.
+  void Deliver_Reward(std::function<void(bool owned)> onClaimed);
   // Takes the claim action away again (the streak moved on before a tap).
   void Disarm();
   bool armed() const { return armed_; }
@@ -78,6 +82,16 @@ class DailyReward : public engine::Component {
   std::vector<engine::Ref<RewardPref>> rewardsPrefebs;
   bool first = true;
   bool checkList = true;
+  // The reveal of a claimed gift: its picture big, its name, and either a
+  // way to wear it or, for a gift owned already, the coins paid instead.
+  engine::Ref<engine::GameObject> giftReveal;
+  engine::Ref<engine::ui::Image> giftPicture;
+  engine::Ref<engine::ui::Text> giftName;
+  engine::Ref<engine::GameObject> giftCoins, wearItButton;
+  engine::Ref<RewardScript> wallet;  // pays the coins of a gift owned already
+  // Takes the child to the dressing screen wearing the gift (the scene's way there).
+  std::function<void(DressUpSelectedItem category, int index)> wearGift;
+  static constexpr int32_t kOwnedGiftCoins = 50;
 
   void Awake() override;
   // The updater runs while the object is shown, so a panel closed and opened
@@ -86,6 +100,12 @@ class DailyReward : public engine::Component {
 
   void ClaimReward();
   void UpdateRewardState();
+  // How many of the week's gifts are claimed: ticked on their tiles.
+  int ClaimedThisWeek();
+  // What a tile that is not to be claimed now says when tapped.
+  void ShowInfo(int day);
+  // The WearItButton of the reveal.
+  void WearGift();
 
   // The streak day to claim next, 0..maxStreakCount-1.
   int CurrentStreak();
@@ -94,11 +114,13 @@ class DailyReward : public engine::Component {
   void InitPref();
   engine::Routine RewardStateUpdater();
   engine::Routine UpdateRewardUI();
-  void OnClaimed();
+  void OnClaimed(RewardPref& tile, bool owned);
   // The stored claim moment; nullopt when there is none or it cannot be read.
   std::optional<int64_t> LastClaim();
 
   int armedDay_ = -1;
+  DressUpSelectedItem giftCategory_ = DressUpSelectedItem::eyes;
+  int giftIndex_ = -1;
   bool reportedBadClaimTime_ = false;
 };
 

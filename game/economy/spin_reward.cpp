@@ -169,17 +169,8 @@ void SpinReward::claimReward() {
 engine::Routine SpinReward::ClaimRewardWait() {
   co_await engine::Wait(0.7f);
   PlayCheer(1);
-  if (SaveData* data = SaveData::Instance.get()) {
-    // The prize is in the save file at once; the counter shows it landing.
-    const int32_t before = data->Coins;
-    data->Coins = SaturatingAdd(data->Coins, rewardCoins);
-    SaveGame();
-    if (RewardScript* wallet = reward.get()) {
-      if (wallet->coinTxt) wallet->coinTxt->text = std::to_string(before);
-      if (WalletCounter* counter = wallet->coinsAdder.get())
-        StartCoroutine(ShowBalanceNextFrame(engine::Ref<WalletCounter>(counter)));
-    }
-  }
+  // The prize is in the save file at once; the counter shows it landing.
+  PayCoins(*this, reward.get(), rewardCoins);
   ReturnToIdle();
 }
 

@@ -16,6 +16,9 @@ class GameManager : public engine::Component {
   bool isNewFile = true;    // true: stored characters are appended
   int32_t deleteIndex = 0;  // archive entry last tapped in the archive list
   bool isCharacterEdit = false;
+  // An item the next gameplay screen puts on the doll (a daily gift to
+  // wear); -1 for none.
+  int32_t wearCategory = -1, wearIndex = -1;
 
   void Awake() override;
 };

@@ -6,9 +6,11 @@
 #include "game/dressup/dress_up_daily_reward.h"
 #include "game/economy/daily_reward.h"
 #include "game/motion/small_motions.h"
+#include "game/state/game_manager.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 #include "scenes/parts/menu_tables.h"
+#include "scenes/parts/scene_parts.h"
 
 namespace scenes {
 
@@ -51,6 +53,7 @@ game::RewardPref& AddTile(GameObject& panel, int day, const MenuTables& tables,
   tile.rewarditem = static_cast<game::DailyRewardSelectedItem>(entry.rewardItem);
   tile.id = entry.item;
   tile.picker = &picker;
+  tile.itemPicture = entry.art;
   return tile;
 }
 
@@ -72,6 +75,38 @@ GameObject& AddMessagePopup(GameObject& panel, const std::string& name, const ga
                engine::Color::White());
   if (buttonName != "CloseButton") AddCloseButton(popup, close);
   return popup;
+}
+
+// The reveal of a claimed gift: the gift big with its name; a new gift can
+// be worn at once, one owned already pays its coins instead.
+void BuildGiftReveal(GameObject& panel, game::DailyReward& reward) {
+  GameObject& popup = AddPopup(panel, "GiftRevealPopup", Say("daily.you_won"), {820, 940}, "popup");
+  ui::Image& picture = AddPicture(popup, "GiftPicture", {0, 140}, 340, "");
+  reward.giftPicture = &picture;
+  reward.giftName = &AddLabel(popup, "GiftNameText", {0, -90}, {720, 90}, "", 60, look::kPink);
+  Ref<GameObject> self(&popup);
+  auto close = [self] {
+    if (GameObject* g = self.get()) g->SetActive(false);
+  };
+  Ref<game::DailyReward> r(&reward);
+  reward.wearItButton =
+      &AddArtButton(
+           popup, "WearItButton", {0, -320}, {420, 150}, "button_wide_green", Say("daily.wear_it"),
+           [r] {
+             if (r) r->WearGift();
+           },
+           engine::Color::White())
+           .gameObject();
+  GameObject& coins = ui::AddRectObject(popup, "GiftCoins", {0, -230}, {720, 300});
+  AddPicture(coins, "Coin", {-300, 40}, 80, "coin");
+  AddLabel(coins, "GiftCoinsText", {50, 40}, {600, 90}, Say("daily.owned_coins"), 40, look::kInk,
+           false)
+      .wrap = true;
+  AddArtButton(coins, "OkButton", {0, -90}, {380, 130}, "button_wide_green", Say("common.ok"),
+               close, engine::Color::White());
+  reward.giftCoins = &coins;
+  AddCloseButton(popup, close);
+  reward.giftReveal = &popup;
 }
 
 }  // namespace
@@ -106,6 +141,15 @@ GameObject& BuildDailyRewardPanel(GameObject& canvas, const MenuControllers& con
   reward.PopupReward =
       &AddMessagePopup(panel, "PopupReward", Say("daily.gift_title"), Say("daily.gift_ready"),
                        "ClaimButton", Say("daily.yay"), nullptr);
+  BuildGiftReveal(panel, reward);
+  reward.wallet = &controllers.reward;
+  reward.wearGift = [m](game::DressUpSelectedItem category, int index) {
+    if (game::GameManager* manager = PersistentGameManager()) {
+      manager->wearCategory = static_cast<int>(category);
+      manager->wearIndex = index;
+    }
+    if (m) m->NextScene(game::DesignMode);
+  };
   return panel;
 }
 

@@ -1,9 +1,11 @@
 #include "scenes/parts/scene_parts.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
 #include "game/content/content.h"
 #include "game/menus/setting_popup.h"
 #include "game/menus/sound_manager.h"
+#include "game/state/game_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 
@@ -29,6 +31,13 @@ void AddSoundManager(engine::GameObject& root) {
   sounds.itemUnlockClick = content.Sound("itemUnlockClick");
   sounds.LetsPlay = content.Sound("LetsPlay");
   sounds.arrayOfCheerUps = content.cheers();
+}
+
+game::GameManager* PersistentGameManager() {
+  auto& persistent = engine::Engine::Current().persistentRoot();
+  for (game::GameManager* manager : persistent.GetComponentsInChildren<game::GameManager>(true))
+    if (!manager->gameObject().isDestroyed()) return manager;
+  return nullptr;
 }
 
 }  // namespace scenes

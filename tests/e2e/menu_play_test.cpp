@@ -56,6 +56,8 @@ TEST_F(MenuPlayTest, FromAFirstStartThroughEveryPanelOfTheMenu) {
                  "tap PopupReward/ClaimButton\n"
                  "expect-text DailyRewardPanel/StatusText Reward\n"
                  "tap Day1\n"
+                 "expect GiftRevealPopup shown\n"
+                 "tap GiftRevealPopup/CloseButton\n"
                  "wait 1.1\n"
                  "expect PopupReward hidden\n"
                  "tap DailyRewardPanel/CloseButton\n"

@@ -6,10 +6,12 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/dressup/dress_up.h"
 #include "game/dressup/dress_up_daily_reward.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/state/pref_keys.h"
+#include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 #include "game/state/utc_clock.h"
 #include "tests/support/menu_fixture.h"
@@ -35,12 +37,15 @@ class DailyRewardTest : public MainMenuTest {
   game::DailyReward& reward() { return Get<game::DailyReward>("DailyRewardPanel"); }
   game::RewardPref& tile(int day) { return Get<game::RewardPref>("Day" + std::to_string(day)); }
   bool Armed(int day) { return tile(day).armed(); }
-  // Claims the armed tile through the screen: the popup closed, the tile tapped.
+  // Claims the armed tile through the screen: the popup closed, the tile
+  // tapped, the gift's reveal closed.
   void ClaimArmed(int day) {
     if (Shown("PopupReward")) {
       ASSERT_TRUE(Tap("PopupReward/ClaimButton"));
     }
     ASSERT_TRUE(Tap("Day" + std::to_string(day)));
+    ASSERT_TRUE(Shown("GiftRevealPopup"));
+    ASSERT_TRUE(Tap("GiftRevealPopup/CloseButton"));
   }
   bool EyesLockedInSave(int index) {
     return SaveFile()["DressUpElements"]["eyes"][index].get<bool>();
@@ -59,7 +64,7 @@ TEST_F(DailyRewardTest, FirstStartIsClaimableAndTheClaimUnlocksTheTilesItem) {
   EXPECT_EQ(prefs().GetInt(keys::CurrentStreak), 1);
   EXPECT_FALSE(EyesLockedInSave(6));
   EXPECT_EQ(tile(1).ItemImage->sprite, tile(1).tickIcon);
-  EXPECT_FALSE(tile(1).ClaimBtn->enabled());
+  EXPECT_FALSE(Armed(1));
   game::UtcClock::AdvanceForTests(1);
   Advance(1.0f);
   EXPECT_EQ(TextOf("DailyRewardPanel/StatusText"), "23:59:59");
@@ -182,7 +187,7 @@ TEST_F(DailyRewardTest, ADayThatIsNotCurrentTellsWhenItOpens) {
   ASSERT_TRUE(Tap("PopupReward/ClaimButton"));
   ASSERT_TRUE(Tap("Day5"));
   EXPECT_TRUE(Shown("InfoPopup"));
-  EXPECT_EQ(TextOf("InfoPopup/MessageText"), "This Item Unlock On Day 5 ");
+  EXPECT_EQ(TextOf("InfoPopup/MessageText"), "This gift opens on Day 5.");
   // The tile's info action is bound once, however many refreshes ran.
   Advance(5);
   EXPECT_EQ(tile(5).ClaimBtn->listenerCount(), 1u);
@@ -193,6 +198,95 @@ TEST_F(DailyRewardTest, NothingIsClaimableWhileTheCooldownRuns) {
   ClaimArmed(1);
   reward().ClaimReward();
   for (int day = 1; day <= 7; ++day) EXPECT_FALSE(Armed(day));
+}
+
+// ---- what the child sees ----
+
+// Two weeks of daily gifts, each claimed a day after the last, over gifts
+// owned and not owned: a new gift is unlocked and can be worn at once, one
+// owned already pays 50 coins; either way the reveal shows it big with its
+// name, and the claimed days are ticked when the panel opens again.
+TEST_F(DailyRewardTest, TwoWeeksOfGiftsOwnedAndNotOwned) {
+  struct Case {
+    int week, day;  // day 1..7
+    bool owned;     // the gift's item is unlocked before the claim
+    const char* name;
+  };
+  const Case cases[] = {{1, 1, false, "New eyes!"},      {1, 2, true, "New lipstick!"},
+                        {1, 3, false, "New hair!"},      {1, 4, false, "A new dress!"},
+                        {1, 5, false, "New glasses!"},   {1, 6, true, "A new hairband!"},
+                        {1, 7, false, "New wings!"},     {2, 1, true, "New eyes!"},
+                        {2, 2, false, "New lipstick!"},  {2, 3, true, "New hair!"},
+                        {2, 4, true, "A new dress!"},    {2, 5, true, "New glasses!"},
+                        {2, 6, true, "A new hairband!"}, {2, 7, true, "New wings!"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE("week " + std::to_string(k.week) + " day " + std::to_string(k.day));
+    // The gift's item, locked or owned as the case says, in the save file.
+    OpenMainMenu();
+    const game::RewardPref& gift = tile(k.day);
+    const std::string category(
+        game::kCategoryNames[static_cast<int>(game::DressUpCategoryOf(gift.rewarditem))]);
+    const int item = gift.id;
+    game::SaveData& save = data();
+    (*save.DressUpElements.List(static_cast<int>(game::DressUpCategoryOf(gift.rewarditem))))[item] =
+        !k.owned;
+    game::SaveGame();
+    OpenPanel();
+    for (int day = 1; day <= 7; ++day)  // this week's claims are ticked
+      EXPECT_EQ(tile(day).ItemImage->sprite == tile(day).tickIcon, day < k.day) << day;
+    ASSERT_TRUE(Armed(k.day));
+    const int coins = SaveFile()["Coins"];
+    ASSERT_TRUE(Tap("PopupReward/ClaimButton"));
+    ASSERT_TRUE(Tap("Day" + std::to_string(k.day)));
+    ASSERT_TRUE(Shown("GiftRevealPopup"));
+    EXPECT_EQ(Get<engine::ui::Image>("GiftRevealPopup/GiftPicture").sprite,
+              tile(k.day).itemPicture);
+    EXPECT_EQ(TextOf("GiftRevealPopup/GiftNameText"), k.name);
+    EXPECT_EQ(Shown("GiftRevealPopup/WearItButton"), !k.owned);
+    EXPECT_EQ(Shown("GiftRevealPopup/GiftCoins"), k.owned);
+    EXPECT_EQ(SaveFile()["Coins"], coins + (k.owned ? 50 : 0));
+    EXPECT_FALSE(SaveFile()["DressUpElements"][category][item]);
+    EXPECT_EQ(tile(k.day).ItemImage->sprite, tile(k.day).tickIcon);
+    ASSERT_TRUE(Tap("GiftRevealPopup/CloseButton"));
+    EXPECT_EQ(prefs().GetInt(keys::CurrentStreak), k.day % 7);
+    game::UtcClock::AdvanceForTests(24 * 3600 + 60);
+  }
+}
+
+// Only the gift to claim now looks ready; the others say what they are,
+// naming their day.
+TEST_F(DailyRewardTest, OnlyTheClaimableTileLooksReadyAndTheOthersNameTheirDay) {
+  OpenPanel();
+  ClaimArmed(1);
+  Advance(1.1f);
+  // Tomorrow's tile looks like the others and says when it opens.
+  EXPECT_EQ(tile(2).Background->sprite, tile(2).DefaultImage);
+  ASSERT_TRUE(Tap("Day2"));
+  EXPECT_EQ(TextOf("InfoPopup/MessageText"), "This gift opens on Day 2.");
+  ASSERT_TRUE(Tap("InfoPopup/OkButton"));
+  ASSERT_TRUE(Tap("Day1"));  // claimed: says so, and claims nothing again
+  EXPECT_EQ(TextOf("InfoPopup/MessageText"), "You have won this gift already!");
+  ASSERT_TRUE(Tap("InfoPopup/OkButton"));
+  EXPECT_EQ(prefs().GetInt(keys::CurrentStreak), 1);
+  game::UtcClock::AdvanceForTests(24 * 3600);
+  Advance(1.1f);
+  EXPECT_EQ(tile(2).Background->sprite, tile(2).CurrentStreakImage);
+  EXPECT_TRUE(Armed(2));
+}
+
+// The gift popup the child closed stays closed until the gift button opens
+// the panel again.
+TEST_F(DailyRewardTest, AClosedGiftPopupStaysClosedUntilTheGiftButton) {
+  OpenPanel();
+  ASSERT_TRUE(Shown("PopupReward"));
+  ASSERT_TRUE(Tap("PopupReward/ClaimButton"));
+  Advance(5);
+  EXPECT_FALSE(Shown("PopupReward"));
+  game::MainMenuManager::Instance->DailyRewardPanel(game::ClosePanel);
+  ASSERT_TRUE(Tap("DailyRewardButton"));
+  Advance(0.1f);
+  EXPECT_TRUE(Shown("PopupReward"));
+  EXPECT_TRUE(Armed(1));
 }
 
 TEST(UtcText, RoundTripsToTheSecondAndRejectsOtherText) {

@@ -109,8 +109,8 @@ def icon_shapes(category, item, items, head):
         return toned + mouth0 + hair0 + pic, face_view
     if category == "glasses":
         return toned + eyes0 + mouth0 + hair0 + pic, face_view
-    if category == "mouth":
-        return toned + pic, [250.0, 370.0, 300.0, 300.0]
+    if category == "mouth":  # the whole face, so that a lipstick reads as one
+        return toned + eyes0 + hair0 + pic, face_view
     if category == "hair":
         return toned + eyes0 + mouth0 + pic, square_view(pic + head, 0.04)
     if category == "hairband":
