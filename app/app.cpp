@@ -54,6 +54,7 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   engine::storage::SetFileChangeListener(engine::platform::PersistData);
   engine::platform::PlatformOptions po;
   po.headless = options_.headless;
+  po.barColor = scenes::look::kBackground;
   auto& prefs = engine::storage::Preferences::Shared();
   po.fullscreen = prefs.GetInt(game::PrefKeys::Fullscreen) == 1;
   platform_ = std::make_unique<engine::platform::Platform>(po);

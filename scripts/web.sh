@@ -4,12 +4,15 @@
 # It installs what is missing from Debian (emscripten and the header-only
 # libraries), builds SDL2 and its companions for WebAssembly from Debian's
 # source packages into $XDG_CACHE_HOME/dressup/web (once; later runs reuse
-# them), then the game into build-web/, and serves build-web/app.
+# them), then the game into build-web/, and serves build-web/app as a web
+# server must serve it (web/serve.mjs, docs/web-server.md).
 # --test also builds the test build of the page (build-web/test, which takes a
-# script, a seed and services' settings from its address) and plays a contest
-# on it in headless Chromium instead (web/play_test.py), checked against the
-# desktop build in build/ when there is one, and checks that the page players
-# get (build-web/app) takes no orders from its address;
+# script, a seed and services' settings from its address) and plays it in
+# Debian's Chromium instead, driven by Playwright (web/play_test.mjs;
+# Playwright is installed from web/package-lock.json into
+# $XDG_CACHE_HOME/dressup/playwright), checked against the desktop build in
+# build/ when there is one, and checks that the page players get
+# (build-web/app) takes no orders from its address;
 # --libraries only installs what is missing and builds the libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,14 +33,17 @@ while (($#)); do
       port=$2
       shift
       ;;
-    -h | --help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
 done
 
-packages=(emscripten cmake ninja-build dpkg-dev python3 libtweeny-dev fonts-dejavu-core)
+packages=(emscripten cmake ninja-build dpkg-dev python3 libtweeny-dev fonts-dejavu-core
+  librsvg2-bin)
 ((test)) && packages+=(chromium)
+# npm installs Playwright; a node that brings its own npm needs no Debian one.
+((test)) && ! command -v npm >/dev/null && packages+=(npm)
 source scripts/packages.sh
 install_missing "${packages[@]}"
 
@@ -49,15 +55,24 @@ prefix=$(web/libraries.sh "$cache")
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DDRESSUP_WEB_PREFIX="$prefix" \
   -DDRESSUP_WERROR=OFF >/dev/null
 targets=(dressup_page)
-((test)) && targets+=(dressup_test_page)
+((test)) && targets+=(dressup_test_page_finished)
 cmake --build build-web --target "${targets[@]}" -j "${DRESSUP_JOBS:-$(nproc)}"
 
 if ((test)); then
+  # Playwright as the lockfile pins it, installed again only when it changes.
+  playwright=${XDG_CACHE_HOME:-$HOME/.cache}/dressup/playwright
+  if ! cmp -s web/package-lock.json "$playwright/installed.lock"; then
+    rm -rf "$playwright"
+    mkdir -p "$playwright"
+    cp web/package.json web/package-lock.json "$playwright/"
+    npm ci --prefix "$playwright" --ignore-scripts --no-audit --no-fund
+    cp web/package-lock.json "$playwright/installed.lock"  # only once the install is whole
+  fi
   native=()
   [[ -x build/app/dressup ]] && native=(--native build/app/dressup)
-  python3 web/play_test.py build-web/test --player-page build-web/app "${native[@]}"
+  NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/test \
+    --player-page build-web/app "${native[@]}"
 fi
 if ((serve)); then
-  echo "Open http://localhost:$port/dressup.html (Ctrl-C stops the server)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/app
+  exec node web/serve.mjs build-web/app "$port"
 fi

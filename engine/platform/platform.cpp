@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <thread>
@@ -474,7 +475,11 @@ void Platform::DrawFrame() {
 void Platform::Present() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  auto byte = [](float c) {
+    return static_cast<Uint8>(std::lround(std::clamp(c, 0.f, 1.f) * 255));
+  };
+  const Color& bar = options_.barColor;
+  SDL_SetRenderDrawColor(renderer_, byte(bar.r), byte(bar.g), byte(bar.b), 255);
   SDL_RenderClear(renderer_);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

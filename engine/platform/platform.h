@@ -25,6 +25,8 @@ struct PlatformOptions {
   std::string title = "Dress-up";
   int windowHeight = 0;  // 0: fit the display
   bool fullscreen = false;
+  // The bars beside the canvas when the window's shape is not the canvas's.
+  Color barColor{0, 0, 0, 1};
 };
 
 // Background: the app is out of sight (minimised, or its page hidden);

@@ -33,10 +33,11 @@ const game::Strings& Table() {
 // Every C++ file of the folders that show the player texts.
 std::vector<fs::path> SourceFiles() {
   std::vector<fs::path> files;
-  for (const char* folder : {"game", "scenes", "app"})
+  for (const char* folder : {"game", "scenes", "app", "web"})
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::path(DRESSUP_SOURCE_DIR) / folder))
-      if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+      if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h" ||
+          entry.path().extension() == ".mjs")
         files.push_back(entry.path());
   return files;
 }

@@ -1,0 +1,355 @@
+// The browser build played in Debian's Chromium, driven by Playwright:
+//   node web/play_test.mjs build-web/test [--player-page build-web/app]
+//                          [--native build/app/dressup] [--measure]
+// On the test build of the page (it takes a script from its address):
+// 1. A cold start (an empty browser): the bytes that stand between opening
+//    the page and its first drawn frame, and that frame's time (printed).
+// 2. A contest played by a script, the save matched against the desktop
+//    build's after the same play; a reload shows the coins earned.
+// 3. The browser's installability checks of the page pass; offline, the
+//    page reloads from its service worker, plays, and keeps its progress.
+// 4. The page centred, the bars around it in the game's colours, on a phone
+//    upright, a phone sideways and a wide window.
+// 5. A browser that holds sound back until a gesture: a finger's tap on the
+//    first start's consent panel ("Not now") answers it, and the sound
+//    starts then.
+// 6. With --player-page, the page players get takes no script, seed or
+//    services file from its address and keeps no services file stored.
+// The page reports the end of its script itself (Module.dressupScript) once
+// its saves are in the browser's storage; the test waits for that, never for
+// a time. Playwright comes from web/package-lock.json (scripts/web.sh installs
+// it into the cache folder), NODE_PATH pointing at it.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
+
+import { serve } from './serve.mjs';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const scripts = path.join(here, '..', 'tests', 'scripts');
+const CONTEST = path.join(scripts, 'contest.txt');
+const SERVICES = path.join(scripts, 'services.json');  // adverts do not fill
+const PHONE = { width: 540, height: 960 };             // portrait, as a phone held upright
+const BAR = [252, 219, 235];                           // the game's backdrop, #fcdbeb
+
+const args = process.argv.slice(2);
+const pageFolder = args[0];
+const option = (name) => (args.includes(name) ? args[args.indexOf(name) + 1] : undefined);
+const native = option('--native');
+const playerPage = option('--player-page');
+const measuring = args.includes('--measure');
+
+function fail(message) {
+  throw new Error(message);
+}
+
+const chromiumOptions = (soundNeedsGesture = false) => ({
+  executablePath: process.env.DRESSUP_CHROMIUM || '/usr/bin/chromium',
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+         ...(soundNeedsGesture ? [] : ['--autoplay-policy=no-user-gesture-required'])],
+});
+const launch = (soundNeedsGesture) => chromium.launch(chromiumOptions(soundNeedsGesture));
+
+// Opens the page with a script; the lines the game printed, with the page's clock.
+async function play(page, base, query) {
+  await page.goto(`${base}dressup.html?${query}`);
+  const code = await page.evaluate('Module.dressupScript');
+  const lines = await page.evaluate('Module.dressupLines');
+  if (code !== 0) {
+    process.stderr.write(lines.map(([, text]) => `  ${text}\n`).join(''));
+    fail(`the script of ${query} ended with ${code}`);
+  }
+  return lines;
+}
+
+const readFile = (page, file) => page.evaluate(
+  (f) => Array.from(Module.FS.readFile(f)), file).then((bytes) => Buffer.from(bytes));
+
+// Width, height and the colours of a PNG, decoded by the browser; `probe`
+// lists pixels to read back.
+function picture(page, png, probe = []) {
+  return page.evaluate(async ([b64, points]) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const colours = new Set();
+    for (let i = 0; i < data.length; i += 4 * 7) colours.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+    const at = ([x, y]) => Array.from(data.slice((y * bitmap.width + x) * 4, (y * bitmap.width + x) * 4 + 3));
+    const row = (y) => Array.from({ length: bitmap.width }, (_, x) => at([x, y]));
+    const column = (x) => Array.from({ length: bitmap.height }, (_, y) => at([x, y]));
+    return { width: bitmap.width, height: bitmap.height, colours: colours.size, pixels: points.map(at),
+             middleRow: row(Math.floor(bitmap.height / 2)),
+             middleColumn: column(Math.floor(bitmap.width / 2)) };
+  }, [png.toString('base64'), probe]);
+}
+
+async function checkPicture(page, what, png, width, height) {
+  const p = await picture(page, png);
+  if (p.width !== width || p.height !== height) fail(`${what} is ${p.width} x ${p.height}`);
+  if (p.colours < 50) fail(`${what} shows only ${p.colours} colours`);
+  console.log(`${what}: ${p.width} x ${p.height}, ${p.colours}+ colours`);
+}
+
+function nativeSave() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-native-'));
+  try {
+    fs.mkdirSync(path.join(folder, 'data'));
+    fs.copyFileSync(SERVICES, path.join(folder, 'data', 'services.json'));
+    execFileSync(path.resolve(native), ['--headless', '--seed', '3', '--data-dir', 'data', '--script', CONTEST],
+                 { cwd: folder, stdio: 'ignore', env: { ...process.env, SDL_AUDIODRIVER: 'dummy' } });
+    return JSON.parse(fs.readFileSync(path.join(folder, 'data', 'SavedGame.json'), 'utf8'));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+const firstLine = (lines, pattern) => lines.find(([, text]) => pattern.test(text))?.[0];
+
+// 1. What a cold start downloads before its first drawn frame.
+async function coldStart(browser, base, site) {
+  fs.writeFileSync(path.join(site, 'first_frame.txt'), 'wait 0.1\n');
+  const context = await browser.newContext({ viewport: PHONE });
+  const page = await context.newPage();
+  const lines = await play(page, base, 'seed=3&time&script=first_frame.txt');
+  const first = firstLine(lines, /^first drawn frame/);
+  const loads = await page.evaluate(() => performance.getEntriesByType('navigation')
+    .concat(performance.getEntriesByType('resource'))
+    .map((e) => ({ name: e.name.replace(/.*\//, ''), end: e.responseEnd, bytes: e.transferSize,
+                   body: e.encodedBodySize, size: e.decodedBodySize })));
+  const before = loads.filter((l) => l.end <= first);
+  const bytes = before.reduce((sum, l) => sum + l.bytes, 0);
+  for (const l of before)
+    console.log(`  before the first frame: ${l.name}, ${l.body} bytes (${l.size} unpacked)`);
+  console.log(`cold start: ${bytes} bytes downloaded before the first drawn frame, ` +
+              `drawn ${first.toFixed(0)} ms after the page was opened (loopback)`);
+  // The server hands out the pre-compressed copies: every large file
+  // arrives at under half its size.
+  for (const l of before)
+    if (l.size > 20000 && l.body > l.size / 2) fail(`${l.name} came uncompressed (${l.body} of ${l.size} bytes)`);
+  await context.close();
+}
+
+// 2 and 3: a contest, a reload; then installability and offline play, in a
+// browser with a profile of its own (a private window installs nothing).
+async function contestAndOffline(base, site) {
+  fs.copyFileSync(CONTEST, path.join(site, 'contest.txt'));
+  fs.copyFileSync(SERVICES, path.join(site, 'services.json'));
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-profile-'));
+  const context = await chromium.launchPersistentContext(profile, { ...chromiumOptions(), viewport: PHONE });
+  const page = context.pages()[0] || await context.newPage();
+  const lines = await play(page, base, 'seed=3&time&script=contest.txt&services=services.json');
+  await checkPicture(page, "the game's own screenshot", await readFile(page, '/reward.png'), 1080, 1920);
+  await checkPicture(page, "the browser's screenshot", await page.screenshot(), PHONE.width, PHONE.height);
+  const save = JSON.parse((await readFile(page, '/data/SavedGame.json')).toString());
+  if (save.Coins <= 300 || save.PlayMatches !== 1)
+    fail(`the contest left ${save.Coins} coins and ${save.PlayMatches} matches`);
+  console.log(`after the contest: ${save.Coins} coins, digest ${save.hashOfSaveData}`);
+  if (native) {
+    const desktop = nativeSave();
+    for (const field of ['Coins', 'hashOfSaveData'])
+      if (desktop[field] !== save[field])
+        fail(`${field} is ${save[field]} in the browser but ${desktop[field]} on the desktop after the same play`);
+    console.log("the desktop build's save after the same play has the same coins and digest");
+  }
+  const menu = (coins) => `wait 6.5\nexpect ContestModeButton shown\nexpect-text CoinsText ${coins}\n`;
+  fs.writeFileSync(path.join(site, 'reload.txt'), menu(save.Coins));
+  await play(page, base, 'seed=3&script=reload.txt');
+  console.log(`after a reload the menu shows ${save.Coins} coins`);
+
+  // What the browser says of the page as an app to install.
+  const tools = await context.newCDPSession(page);
+  const { installabilityErrors } = await tools.send('Page.getInstallabilityErrors');
+  if (installabilityErrors.length) fail('the page cannot be installed: ' + JSON.stringify(installabilityErrors));
+  const manifest = await tools.send('Page.getAppManifest');
+  if (manifest.errors.length) fail('the manifest has faults: ' + JSON.stringify(manifest.errors));
+  console.log(`the browser can install the page (${manifest.url.replace(/.*\//, '')}: no faults)`);
+
+  // Offline: the worker serves the page; a play there is kept for the next
+  // visit. The scripts are fetched once online, as a player's page would
+  // have fetched what it needs.
+  fs.writeFileSync(path.join(site, 'offline.txt'), menu(save.Coins) +
+                   'tap SettingsButton\ntap MusicToggle\ntap SettingPanel/CloseButton\n');
+  fs.writeFileSync(path.join(site, 'offline_again.txt'), menu(save.Coins));
+  await page.waitForFunction(() => navigator.serviceWorker.controller, null, { timeout: 60000 })
+    .catch(() => fail('no service worker took the page'));
+  await page.evaluate(() => Promise.all(['offline.txt', 'offline_again.txt'].map((f) => fetch(f))));
+  await context.setOffline(true);
+  await play(page, base, 'seed=3&script=offline.txt');
+  const switched = JSON.parse((await readFile(page, '/data/prefs.json')).toString()).Volume;
+  await play(page, base, 'seed=3&script=offline_again.txt');
+  const kept = JSON.parse((await readFile(page, '/data/prefs.json')).toString()).Volume;
+  if (switched === undefined || kept !== switched) fail(`offline, the music switch was ${switched}, then ${kept}`);
+  console.log(`offline the page reloads from its service worker, plays, and keeps the coins and the music switch`);
+  await context.setOffline(false);
+  if (measuring) {
+    fs.copyFileSync(path.join(here, 'measure.txt'), path.join(site, 'measure.txt'));
+    measure(lines, await play(page, base, 'seed=3&time&script=measure.txt'));
+  }
+  await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// 4. Any shape of screen: the game centred, the bars the game's backdrop.
+async function screenShapes(browser, base, site) {
+  fs.writeFileSync(path.join(site, 'shape.txt'), 'wait 1.5\nexpect ConsentGrownUpPanel shown\n');
+  for (const [what, viewport] of [['a phone upright', { width: 390, height: 844 }],
+                                  ['a phone sideways', { width: 844, height: 390 }],
+                                  ['a wide window', { width: 1280, height: 720 }]]) {
+    const context = await browser.newContext({ viewport });
+    const page = await context.newPage();
+    await play(page, base, 'seed=3&script=shape.txt');
+    const shot = await page.screenshot();
+    const { width, height } = viewport;
+    const p = await picture(page, shot, [[0, 0], [width - 1, 0], [0, height - 1], [width - 1, height - 1]]);
+    for (const pixel of p.pixels)
+      if (pixel.some((c, i) => Math.abs(c - BAR[i]) > 2)) fail(`${what}: a corner shows ${pixel}, not the bars' colour`);
+    const isBar = (pixel) => pixel.every((c, i) => Math.abs(c - BAR[i]) <= 2);
+    // The margins beside the game along a line: the same on both sides.
+    const margins = (line) => [line.findIndex((pixel) => !isBar(pixel)),
+                               line.length - 1 - line.findLastIndex((pixel) => !isBar(pixel))];
+    const [left, right] = margins(p.middleRow);
+    const [top, bottom] = margins(p.middleColumn);
+    if (left < 0 || top < 0 || Math.abs(left - right) > 2 || Math.abs(top - bottom) > 2)
+      fail(`${what}: the game is not centred (${left}, ${right} px beside it, ${top}, ${bottom} px above and below)`);
+    console.log(`${what} (${width} x ${height}): the game centred, bars of the game's colour ` +
+                `${left} px beside it, ${top} px above and below`);
+    await context.close();
+  }
+}
+
+// 5. Sound held back until the first gesture, a finger's tap. Playwright's
+// own evaluations count as the player's gestures, so this part reads the
+// page through the browser's protocol, which does not.
+async function firstTap(base, site) {
+  fs.writeFileSync(path.join(site, 'first_tap.txt'),
+                   '# A first start: the consent panel and where a tap presses its buttons.\n' +
+                   'wait 1\nexpect ConsentGrownUpPanel shown\nlist ConsentGrownUpPanel\n');
+  const browser = await launch(true);
+  try {
+    const context = await browser.newContext({ viewport: PHONE, hasTouch: true });
+    const page = await context.newPage();
+    const tools = await context.newCDPSession(page);
+    const read = async (expression) => {
+      const { result, exceptionDetails } = await tools.send('Runtime.evaluate',
+        { expression, awaitPromise: true, returnByValue: true });
+      if (exceptionDetails) fail(`${expression}: ${JSON.stringify(exceptionDetails)}`);
+      return result.value;
+    };
+    const until = async (condition, what) => {
+      if (!await read(`new Promise((resolve) => { let left = 1800; (function check() {
+            if (${condition}) resolve(true); else if (--left < 0) resolve(false);
+            else requestAnimationFrame(check); })(); })`)) fail(what);
+    };
+    await page.goto(`${base}dressup.html?seed=3&script=first_tap.txt`);
+    if (await read('Module.dressupScript') !== 0) fail('the first start\'s script failed');
+    const lines = await read('Module.dressupLines');
+    const found = lines.map(([, text]) => /\/ConsentNotNowButton {2}at \((-?\d+), (-?\d+)\)$/.exec(text)).find(Boolean);
+    if (!found) fail('the consent panel lists no "Not now" button to tap');
+    const accept = [Number(found[1]), Number(found[2])];
+    const sound = "(Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none')";
+    const before = await read(sound);
+    if (before !== 'suspended') fail(`before any tap the page's sound is ${before}, not suspended`);
+    const scale = Math.min(PHONE.width / 1080, PHONE.height / 1920);
+    await page.touchscreen.tap(PHONE.width / 2 + accept[0] * scale, PHONE.height / 2 - accept[1] * scale);
+    await until("Module.FS.analyzePath('/data/consent.json').exists",
+                `a finger's tap at ${accept} did not press ConsentNotNowButton`);
+    await until(`${sound} === 'running'`, 'after the first tap the sound does not run');
+    console.log(`a finger's tap at (${accept}) answered the consent panel; the sound, held back before it, runs after it`);
+  } finally {
+    await browser.close();
+  }
+}
+
+// 6. The page players get, opened by a crafted link with a script, a seed and
+// a services file that would switch the consent form off: it starts the game
+// as a first start with none of them, and a services file left in its stored
+// data folder by an older page is neither read nor kept.
+async function playerPageIgnoresTheAddress(browser) {
+  const site = linkedSite(playerPage);
+  fs.copyFileSync(CONTEST, path.join(site, 'contest.txt'));
+  fs.writeFileSync(path.join(site, 'services.json'), '{"consent": {"formRequired": false}}');
+  const server = await serve(site);
+  const context = await browser.newContext({ viewport: PHONE });
+  const page = await context.newPage();
+  try {
+    for (const visit of ['a crafted link', 'a reload with a stored services file']) {
+      await page.goto(`http://127.0.0.1:${server.address().port}/dressup.html` +
+                      '?seed=3&time&script=contest.txt&services=services.json');
+      await page.waitForFunction(() => Module.dressupLines.some((l) => l[1].startsWith('Starting')),
+                                 null, { timeout: 60000 }).catch(() => fail(`${visit}: the game did not start`));
+      // Two seconds of the page's frames: a script's first steps would be done.
+      await page.evaluate(() => new Promise((resolve) => {
+        let left = 120;
+        (function frame() { if (--left < 0) resolve(); else requestAnimationFrame(frame); })();
+      }));
+      const lines = (await page.evaluate('Module.dressupLines')).map(([, text]) => text);
+      const args = await page.evaluate('Module.arguments');
+      const faults = ['--script', '--seed', '--time'].filter((o) => args.includes(o)).map((o) => `it took ${o}`);
+      if (lines.some((text) => /^Starting.*, seed 3$/.test(text))) faults.push('it started with seed 3');
+      if (lines.some((text) => text.includes('services.json'))) faults.push('it read a services file');
+      if (await page.evaluate('document.body.dataset.script') !== undefined) faults.push('a script ran');
+      if (await page.evaluate("Module.FS.analyzePath('/data/services.json').exists"))
+        faults.push('its stored data folder holds a services file');
+      if (faults.length) {
+        process.stderr.write(lines.map((text) => `  ${text}\n`).join(''));
+        fail(`the page players get, after ${visit}: ${faults.join('; ')}`);
+      }
+      console.log(`the page players get, after ${visit}: no script, seed or services file taken`);
+      // An older page's copy, stored as it stored it, for the next visit.
+      await page.evaluate(() => {
+        Module.FS.writeFile('/data/services.json', '{"consent": {"formRequired": false}}');
+        return new Promise((resolve) => Module.FS.syncfs(false, resolve));
+      });
+    }
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+function measure(lines, gameplay) {
+  for (const name of ['dressup.wasm', 'dressup.data', 'dressup.js', 'dressup.html']) {
+    const size = (suffix) => fs.statSync(path.join(pageFolder, name + suffix)).size / 1e6;
+    console.log(`${name}: ${size('').toFixed(2)} MB, ${size('.gz').toFixed(2)} MB gzip, ${size('.br').toFixed(2)} MB brotli`);
+  }
+  const first = firstLine(lines, /^first drawn frame/);
+  const menu = firstLine(lines, /^in "MainMenu"/);
+  console.log(`page opened to the first drawn frame: ${first.toFixed(0)} ms; to the main menu: ${menu.toFixed(0)} ms ` +
+              '(the script steps through the consent panel and the 5.3 s loading screen at once)');
+  for (const [, text] of gameplay) if (text.startsWith('frames')) console.log('browser, gameplay script: ' + text);
+}
+
+// A folder to serve: the page's files, linked, beside which a test writes its scripts.
+function linkedSite(folder) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-site-'));
+  for (const name of fs.readdirSync(folder))
+    if (fs.statSync(path.join(folder, name)).isFile())
+      fs.symlinkSync(path.resolve(folder, name), path.join(site, name));
+  return site;
+}
+
+const site = linkedSite(pageFolder);
+const server = await serve(site);
+const base = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launch();
+try {
+  await coldStart(browser, base, site);
+  await contestAndOffline(base, site);
+  await screenShapes(browser, base, site);
+  await firstTap(base, site);
+  if (playerPage) await playerPageIgnoresTheAddress(browser);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(site, { recursive: true, force: true });
+}
