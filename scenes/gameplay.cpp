@@ -142,7 +142,7 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
       {"GemsNotEnoughPopup", &ButtonScript::enoughGemsPopUp}};
   // The shop opens over the screen from a "not enough" notice; closing it
   // goes back to the popup of the item that was tapped.
-  GameObject& shop = BuildShop(canvas, reward, [] {});
+  GameObject& shop = BuildShop(canvas, reward, nullptr);  // its close is bound below
   Ref<GameObject> shopPanel(&shop);
   shop.Find("CloseButton")->GetComponent<ui::Button>()->AddListener([shopPanel, d] {
     if (shopPanel) shopPanel->SetActive(false);

@@ -14,6 +14,8 @@ using Loaded = std::shared_ptr<FullScreenAd>;
 using Error = std::optional<AdError>;
 
 namespace {
+constexpr float kReloadInterstitialSeconds = 3;  // after one closes, the next is asked for
+
 std::string ErrorText(const Error& error) {
   return error ? error->ToString() : "no advert";
 }
@@ -73,7 +75,7 @@ void AdsManager::SubscribeInterstitial(const std::shared_ptr<FullScreenAd>& ad) 
     if (m->Interstitial_High_Ecpm) m->Interstitial_High_Ecpm->Destroy();
     Firebase_Events::LogSender(AdEvents::Interstitial_Closed_High_Ecpm);
     Interstitial_HighEcpm = true;
-    m->Invoke([m] { m->LoadInterAd(); }, 3);
+    m->Invoke([m] { m->LoadInterAd(); }, kReloadInterstitialSeconds);
   });
 }
 

@@ -13,6 +13,9 @@ using services::ads::MobileAds;
 
 namespace {
 
+constexpr float kInitSeconds = 1;           // the network starts this long after the facade
+constexpr float kReloadAppOpenSeconds = 2;  // after an app-open advert closes or fails
+
 // Who the adverts are chosen for, kept in this one place: the players are
 // children, so requests are child-directed, under the age of consent, and
 // rated for general audiences (the strictest rating the network offers).
@@ -28,7 +31,7 @@ services::ads::RequestConfiguration ChildDirectedConfiguration() {
 
 void AdsManager::Start() {
   if (Instance.get() != this) return;  // a second copy, on its way out
-  Invoke([this] { Admob_Init(); }, 1);
+  Invoke([this] { Admob_Init(); }, kInitSeconds);
 }
 
 void AdsManager::Admob_Init() {
@@ -141,14 +144,14 @@ void AdsManager::AppOpenEventHandlers() {
     Logging::Log("Closed app open ad");
     m->appOpenAd = nullptr;
     m->isShowingAd = false;
-    m->Invoke([m] { m->LoadAppOpenAd(); }, 2);
+    m->Invoke([m] { m->LoadAppOpenAd(); }, kReloadAppOpenSeconds);
   });
   appOpenAd->OnAdFullScreenContentFailed.Add([self](services::ads::AdError error) {
     AdsManager* m = self.get();
     if (!m) return;
     Logging::Log("Failed to present the ad (reason: " + error.message + ")");
     m->appOpenAd = nullptr;
-    m->Invoke([m] { m->LoadAppOpenAd(); }, 2);
+    m->Invoke([m] { m->LoadAppOpenAd(); }, kReloadAppOpenSeconds);
   });
 }
 

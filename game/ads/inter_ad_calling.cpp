@@ -6,6 +6,13 @@
 
 namespace game {
 
+namespace {
+// The game stands still under the pause screen this long (real time) before
+// the interstitial, and the next screen comes kAfterAdvertSeconds after it.
+constexpr float kPauseSeconds = 2;
+constexpr float kAfterAdvertSeconds = 0.1f;
+}  // namespace
+
 void InterAd_Calling::OpenFake_Loading() {
   if (!AdsManager::GetAdsStatus() || !AdsManager::Instance) {
     Notify();
@@ -30,13 +37,13 @@ engine::Routine InterAd_Calling::ShowInt() {
   auto& clock = engine::Engine::Current().clock();
   clock.Pause();
   ++pausesHeld_;
-  co_await engine::WaitRealtime(2);
+  co_await engine::WaitRealtime(kPauseSeconds);
   // The pause count is shared with the settings popup: releasing this pause
   // leaves the game stopped while the popup still holds its own.
   --pausesHeld_;
   clock.Resume();
   if (AdsManager* ads = AdsManager::Instance.get()) ads->ShowInterstitialAd();
-  Invoke([this] { ShowNextScreen(); }, 0.1f);
+  Invoke([this] { ShowNextScreen(); }, kAfterAdvertSeconds);
 }
 
 void InterAd_Calling::ShowNextScreen() {

@@ -18,6 +18,10 @@ using engine::Vec3;
 
 namespace {
 constexpr int kPrizeBalls = 10;
+constexpr float kPressSeconds = 0.1f;       // the spin button shows pressed
+constexpr float kBallSeenSeconds = 0.8f;    // the ball drops and is seen
+constexpr float kPaySeconds = 0.7f;         // from the claim to the coins paid
+constexpr float kClaimPanelSeconds = 0.5f;  // before the prize panel shrinks away
 
 engine::Tweens& Tweens() {
   return engine::Engine::Current().tweens();
@@ -102,7 +106,7 @@ engine::Routine SpinReward::AfterSpinReward() {
   // From the video's reward to the claim button, under 4 s.
   constexpr float kTurn = 0.8f;
   constexpr int kTurns = 3;
-  co_await Pause(0.1f);
+  co_await Pause(kPressSeconds);
   SetSpinButtonPicture(spinUnPressBtn);
   if (engine::GameObject* machine = spinMachine.get(); machine && !skip_)
     Tweens()
@@ -130,7 +134,7 @@ engine::Routine SpinReward::AfterSpinReward() {
     anim->SetEnabled(true);
     anim->Play(0);
   }
-  co_await Pause(0.8f);  // the ball drops and is seen
+  co_await Pause(kBallSeenSeconds);
   if (engine::GameObject* panel = claimPanel.get()) {
     // Hidden while not in use; it grows in from nothing.
     panel->localScale = {0, 0, 0};
@@ -167,7 +171,7 @@ void SpinReward::claimReward() {
 }
 
 engine::Routine SpinReward::ClaimRewardWait() {
-  co_await engine::Wait(0.7f);
+  co_await engine::Wait(kPaySeconds);
   PlayCheer(1);
   // The prize is in the save file at once; the counter shows it landing.
   PayCoins(*this, reward.get(), rewardCoins);
@@ -180,7 +184,7 @@ void SpinReward::ReturnToIdle() {
 }
 
 engine::Routine SpinReward::disableClaimPanel() {
-  co_await engine::Wait(0.5f);
+  co_await engine::Wait(kClaimPanelSeconds);
   engine::Ref<engine::GameObject> panelRef = claimPanel;
   if (engine::GameObject* panel = claimPanel.get())
     Tweens().Scale(*panel, {0, 0, 0}, 0.5f).SetEase(engine::Ease::InBack).OnComplete([panelRef] {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "game/content/language.h"
+#include "game/state/first_copy.h"
 #include "services/settings.h"
 
 namespace game {
@@ -21,13 +22,7 @@ bool GrownUpCheck::Ask(std::function<void()> onPassed, std::function<void()> onC
 }
 
 void GrownUpCheck::Awake() {
-  auto& eng = engine::Engine::Current();
-  if (Instance && Instance.get() != this) {
-    eng.Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  eng.DontDestroyOnLoad(gameObject());
+  KeepTheFirstCopy(*this, Instance);
 }
 
 double GrownUpCheck::Now() const {

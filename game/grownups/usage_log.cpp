@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "game/state/first_copy.h"
 #include "game/state/utc_clock.h"
 
 namespace game {
@@ -19,13 +20,7 @@ void UsageLog::FullScreenAdvertShown() {
 }
 
 void UsageLog::Awake() {
-  auto& eng = engine::Engine::Current();
-  if (Instance && Instance.get() != this) {
-    eng.Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  eng.DontDestroyOnLoad(gameObject());
+  if (!KeepTheFirstCopy(*this, Instance)) return;
   file_ = engine::storage::StoreFile(engine::storage::DataFolder() / "usage.json");
   file_.Load([this](const Json& j) { return Take(j); });
   loaded_ = true;

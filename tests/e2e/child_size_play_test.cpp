@@ -46,6 +46,7 @@ Box CanvasBox(const GameObject& object) {
 
 class ChildSizePlayTest : public testing_support::AppScriptTest {
  protected:
+  explicit ChildSizePlayTest(bool services = false) : AppScriptTest(7, services) {}
   GameObject& Only(const std::string& path) {
     auto found = game->engine().FindAll(path);
     EXPECT_EQ(found.size(), 1u) << path;
@@ -236,13 +237,10 @@ TEST_F(FirstStartPlayTest, TheNewFlagsArePickedAndALaterEditOpensNoGifts) {
 
 // The screens as they open while playing, in every language: each shown
 // thing a finger can reach is big enough for it, and each shown text is
-// drawn at a readable size, whole when it is the game's own words. (The
-// gallery's picker stands in for the system's and keeps its own small file
-// names; the advert network's views keep the network's sizes, a standard
-// banner being 320 x 50 points, and a tap on one opens only the grown-up
-// check.)
+// drawn at a readable size, whole when it is the game's own words.
 class ChildSizeTourTest : public ChildSizePlayTest {
  protected:
+  explicit ChildSizeTourTest(bool services = false) : ChildSizePlayTest(services) {}
   void Check(const std::string& where, bool tappable) {
     engine::Engine& e = game->engine();
     for (const std::string& language : game::Content::Get().strings().languages()) {
@@ -250,8 +248,7 @@ class ChildSizeTourTest : public ChildSizePlayTest {
       int reachable = 0;
       for (GameObject* root : {e.sceneRoot(), &e.persistentRoot()})
         root->Walk([&](GameObject& g) {
-          if (!g.activeInHierarchy()) return;
-          if (g.Path().rfind("DontDestroyOnLoad/Adverts/", 0) == 0) return;
+          if (!g.activeInHierarchy() || IsBanner(g)) return;
           const std::string at = language + " " + where + ": " + g.Path();
           if (testing_support::TakesTaps(g)) {
             engine::ui::Graphic* hit = engine::ui::HitTest(e, engine::ui::WorldCenter(g));
@@ -263,8 +260,9 @@ class ChildSizeTourTest : public ChildSizePlayTest {
             }
           }
           auto* label = g.GetComponent<engine::ui::Text>();
-          if (!label || label->text.empty() || label->drawnColor().a <= 0) return;
-          if (g.Path().find("/GalleryPicker/") != std::string::npos) return;
+          if (!label || label->text.empty() || label->drawnColor().a <= 0 || IsPickersName(g))
+            return;
+
           const auto p = label->Place(game->platform().graphics());
           if (!p.block.texture) return;
           EXPECT_GE(p.drawnSize, scenes::kSmallestText - 0.5f)
@@ -278,6 +276,15 @@ class ChildSizeTourTest : public ChildSizePlayTest {
       }
     }
     game::ChooseLanguage("en");
+  }
+  // A banner stands in for the advert network's view, the gallery's picker
+  // for the system's: their sizes are not the game's to choose (a banner
+  // easier to tap would only draw stray taps), nor the picker's file names.
+  static bool IsBanner(const GameObject& g) {
+    return g.Path().find("/BannerAdvert") != std::string::npos;
+  }
+  static bool IsPickersName(const GameObject& g) {
+    return g.Path().find("/GalleryPicker/") != std::string::npos;
   }
   // Plays up to a screen and checks it; `tappable` when it has buttons.
   void At(const std::string& script, const std::string& where, bool tappable = true) {
@@ -313,6 +320,29 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap EditPopup/CloseButton\ntap ArchivePanel/AlbumButton\nwait 0.3\n", "album");
   At("tap PickPictureButton\nwait 0.3\n", "gallery picker");
   At("tap PickerPicture0\nwait 0.3\n", "picked picture");
+}
+
+// A first start with the outside services as a first start meets them:
+// the consent form, the profile editor's pages, and a video advert that
+// fills.
+class FirstStartTourTest : public ChildSizeTourTest {
+ protected:
+  FirstStartTourTest() : ChildSizeTourTest(true) { profileDone = false; }
+};
+
+TEST_F(FirstStartTourTest, TheFirstStartAndTheAdvertsAreAtAChildsSize) {
+  At("wait 2\n", "consent form");
+  At("tap ConsentAcceptButton\nwait 5.3\nexpect ProfileEditor shown\n", "profile name");
+  At("tap NameField\ntype Mia\ntap ProfileSaveButton\n", "profile flags");
+  At("tap Flag15\ntap ProfileSaveButton\n", "profile pictures");
+  At("tap Pic2\ntap ProfileSaveButton\nwait 1.2\n", "first daily gift");
+  At("tap PopupReward/ClaimButton\ntap DailyRewardPanel/CloseButton\nwait 0.5\n"
+     "expect AdvertPause shown\n",
+     "advert pause", false);
+  At("wait 8\nexpect TestAdvert shown\nexpect AdvertCloseButton shown\n", "full-screen advert");
+  At("tap AdvertCloseButton\nwait 0.5\ntap SpinButton\ntap SpinVideoButton\nwait 8\n"
+     "expect RewardedAdvert shown\nexpect AdvertCloseButton shown\n",
+     "video advert");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Gems bought as a grown-up buys them, in the real app played by scripts: the
-// shop, the grown-up check, the store's sheet, the gems; and the app killed
+// shop, the grown-up check, the store's sheet, the gems; the app killed
 // between the store's approval and the grant, whose next start grants the
-// purchase once.
+// purchase once; and the grown-ups' corner behind the same check.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +79,40 @@ TEST_F(PurchasePlayTest, KilledBetweenTheApprovalAndTheGrantItIsGrantedOnceAtThe
                  "expect-text GemsText 50\n"),
             "");
   EXPECT_EQ(SavedGems(), 50);
+}
+
+TEST_F(PurchasePlayTest, AGrownUpOpensTheCornerAChildCannot) {
+  ASSERT_EQ(Play("wait 6\n"
+                 "tap SettingsButton\n"
+                 "tap GrownUpsCornerButton\n"
+                 "expect GrownUpCheckPanel shown\n"
+                 // A child's guesses: three wrong answers shut the check for a minute.
+                 "tap GrownUpAnswerField\n"
+                 "type 19\n"
+                 "tap GrownUpConfirmButton\n"
+                 "tap GrownUpAnswerField\n"
+                 "type 12\n"
+                 "tap GrownUpConfirmButton\n"
+                 "tap GrownUpAnswerField\n"
+                 "type 7\n"
+                 "tap GrownUpConfirmButton\n"
+                 "expect GrownUpCheckPanel hidden\n"
+                 "tap GrownUpsCornerButton\n"
+                 "expect GrownUpAnswerField hidden\n"
+                 "expect GrownUpsCornerPanel hidden\n"
+                 "tap GrownUpCheckPanel/CloseButton\n"
+                 "wait 60\n"
+                 // A minute later a grown-up answers.
+                 "tap GrownUpsCornerButton\n"
+                 "tap GrownUpAnswerField\n"
+                 "type 84\n"
+                 "tap GrownUpConfirmButton\n"
+                 "expect GrownUpsCornerPanel shown\n"
+                 "expect-text AdvertsTodayText Full-screen adverts today: 0\n"
+                 "expect-text PlayTimeTodayText Play time today: 1 min\n"
+                 "tap GrownUpsCornerPanel/CloseButton\n"
+                 "expect GrownUpsCornerPanel hidden\n"),
+            "");
 }
 
 }  // namespace

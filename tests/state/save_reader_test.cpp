@@ -40,6 +40,7 @@ void FillVariedState(game::SaveData& d) {
     d.Characters.push_back(c);
   }
   d.hashOfSaveData = "abc";
+  d.Purchases = {"purchase-1", "purchase-\"2\""};
 }
 
 int Count(const std::vector<std::string>& calls, const std::string& what) {
@@ -81,6 +82,7 @@ TEST_F(SaveTest, TextOutsideTheLayoutIsLeftToTheGeneralReader) {
       {"a lock list missing", replaced("\"tail\": [],", "")},
       {"a character's field of the wrong type", replaced("\"tailTrue\": false", "\"tailTrue\": 0")},
       {"a colour that is not a record", replaced("\"bgcolor\": {", "\"bgcolor\": 1, \"x\": {")},
+      {"a purchase that is not a token", replaced("\"purchase-1\"", "1")},
       {"text after the record", text + "x"},
       {"a cut file", text.substr(0, text.size() / 2)},
   };
