@@ -139,8 +139,12 @@ GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
                                     {0, 0}, s, {1.0f, 0.97f, 0.85f, 1});
   frame.AddListener(std::move(onTap));
   GameObject& view = frame.gameObject();
-  ui::AddBox(view, "Tag", {-s.x / 2 + 24, s.y / 2 - 15}, {44, 28}, kTag);
-  ui::AddText(view, "TagText", {-s.x / 2 + 24, s.y / 2 - 15}, {44, 28}, "Ad", 20, kInk, true);
+  // The "Ad" tag: the network's small one on a banner, a readable one on the
+  // medium rectangle.
+  const Vec2 tag = medium ? Vec2{64, 40} : Vec2{44, 28};
+  const Vec2 tagAt{-s.x / 2 + tag.x / 2 + 2, s.y / 2 - tag.y / 2 - 1};
+  ui::AddBox(view, "Tag", tagAt, tag, kTag);
+  ui::AddText(view, "TagText", tagAt, tag, "Ad", medium ? 30.0f : 20.0f, kInk, true);
   std::string text = "Test advert";
   if (!personalised) text += medium ? "\nnot personalised" : ", not personalised";
   ui::Text& label = ui::AddText(view, "AdvertText", {medium ? 0.0f : 22.0f, 0},
