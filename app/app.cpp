@@ -185,6 +185,7 @@ int App::RefuseSecondCopy() const {
   std::fprintf(stderr, "dressup: %s\n", text.c_str());
   if (!options_.headless)
     engine::platform::ShowMessage(game::Say("game.title").Text(language), text);
+  engine::platform::ReportScriptEnd(kAlreadyOpenExitCode);  // a page's script ends here
   return kAlreadyOpenExitCode;
 }
 

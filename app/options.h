@@ -21,8 +21,9 @@ struct Options {
   std::string shotsDir;  // where a script's relative screenshot paths go (empty: here)
 };
 
-// The exit code of a start with a data folder that cannot be written.
-inline constexpr int kUnusableDataFolderExitCode = 4;
+// The exit code of a start with a data folder that cannot be written (4 is
+// a second copy of the game on a folder in use: App::kAlreadyOpenExitCode).
+inline constexpr int kUnusableDataFolderExitCode = 5;
 
 // Reads the command line; nullopt with a message on anything it does not know.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);

@@ -8,6 +8,7 @@
 #include "engine/platform/graphics.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/json_text.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/button.h"
 #include "services/per_engine.h"
@@ -28,14 +29,14 @@ std::filesystem::path PurchasesFile() {
 
 std::vector<Purchase> ReadPurchases() {
   std::vector<Purchase> list;
-  auto text = engine::storage::ReadWholeFile(PurchasesFile());
-  if (!text) return list;
-  Json j = Json::parse(*text, nullptr, false);
-  if (!j.is_object() || !j.contains("unconsumed") || !j["unconsumed"].is_array()) {
+  const auto j = engine::storage::ReadJsonObjectFile(PurchasesFile());
+  if (!j) return list;
+  const auto unconsumed = j->find("unconsumed");
+  if (unconsumed == j->end() || !unconsumed->is_array()) {
     engine::Log("store_purchases.json is unreadable; the store lists no purchases");
     return list;
   }
-  for (const Json& p : j["unconsumed"])
+  for (const Json& p : *unconsumed)
     if (p.is_object() && p.contains("token") && p["token"].is_string() && p.contains("product") &&
         p["product"].is_string())
       list.push_back({p["token"].get<std::string>(), p["product"].get<std::string>()});

@@ -20,6 +20,39 @@
     console.warn(text);
   };
 
+  // One tab at a time plays on the stored data folder: the page holds the
+  // browser's lock while it lives (the browser lets go when the tab goes).
+  // A tab that cannot have it within a few seconds (a reload's old page lets
+  // go in that time) tells the game, which says so and writes nothing; such a
+  // tab never copies its data folder to the storage either.
+  const lockWait = 3000;
+  let refused = false;
+  function askForTheLock() {
+    return new Promise(function (resolve) {
+      if (!navigator.locks) return resolve(true);
+      const giveUp = new AbortController();
+      const timer = setTimeout(function () { giveUp.abort(); }, lockWait);
+      navigator.locks
+        .request('dressup-data-folder', {signal: giveUp.signal}, function () {
+          clearTimeout(timer);
+          resolve(true);
+          return new Promise(function () {});  // held for the page's life
+        })
+        .catch(function () { resolve(false); });
+    });
+  }
+  // What the game tells the player before it has a screen: a line of its own
+  // over the page (the status line is cleared once the game has started).
+  Module.dressupSay = function (text) {
+    const message = document.createElement('div');
+    message.id = 'message';
+    message.textContent = text;
+    message.style.cssText = 'position: fixed; inset: 0; display: flex; align-items: center; ' +
+      'justify-content: center; text-align: center; padding: 1em; background: #000; ' +
+      'color: #fff; font: 32px sans-serif;';
+    document.body.appendChild(message);
+  };
+
   // One copy to IndexedDB at a time; a request during a copy makes one more,
   // so the last change is always kept. IDBFS writes a copy in one
   // transaction: the storage holds the files before it or after it.
@@ -27,6 +60,7 @@
   let again = false;
   let whenCopied = [];
   Module.dressupPersist = function () {
+    if (refused) return;
     if (copying) {
       again = true;
       return;
@@ -65,6 +99,12 @@
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
+    addRunDependency('dressup-lock');
+    askForTheLock().then(function (held) {
+      refused = !held;
+      ENV.DRESSUP_FOLDER_TAKEN = held ? '0' : '1';
+      removeRunDependency('dressup-lock');
+    });
     ENV.DRESSUP_DATA_DIR = dataFolder;
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);

@@ -160,6 +160,17 @@ async function contestAndOffline(base, site) {
         fail(`${field} is ${save[field]} in the browser but ${desktop[field]} on the desktop after the same play`);
     console.log("the desktop build's save after the same play has the same coins and digest");
   }
+  // A second tab on the same stored game while the first plays: it says the
+  // game is already open, stops with exit code 4 and writes nothing (the
+  // reload below finds the contest's coins).
+  const second = await context.newPage();
+  await second.goto(`${base}dressup.html?seed=3&script=contest.txt&services=services.json`);
+  const refused = await second.evaluate('Module.dressupScript');
+  const said = await second.evaluate(() => (document.getElementById('message') || {}).textContent);
+  if (refused !== 4 || said !== 'The game is already open')
+    fail(`a second tab ended with ${refused}, saying ${JSON.stringify(said)}`);
+  console.log('a second tab says the game is already open and stops with exit code 4');
+  await second.close();
   const menu = (coins) => `wait 6.5\nexpect ContestModeButton shown\nexpect-text CoinsText ${coins}\n`;
   fs.writeFileSync(path.join(site, 'reload.txt'), menu(save.Coins));
   await play(page, base, 'seed=3&script=reload.txt');

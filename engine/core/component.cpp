@@ -12,6 +12,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
+  OnEnabledChanged();
   if (!awoken_ || destroyed_ || !owner_->activeInHierarchy()) return;
   if (on && !onEnableCalled_) {
     onEnableCalled_ = true;

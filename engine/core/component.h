@@ -36,6 +36,9 @@ class Component : public Object {
   virtual void OnDestroy() {}
   // A 2D trigger area of this object was entered by another one.
   virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
+  // SetEnabled changed the switch, whether or not the object is shown (a
+  // widget shows the switch in its look).
+  virtual void OnEnabledChanged() {}
 
   // Timed routines hosted by this component: they die with it, and when its
   // object is hidden.

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -53,8 +53,21 @@ void ReportScriptEnd(int code) {
 }
 
 void ShowMessage(const std::string&, const std::string& text) {
-  CallPage("dressupSay",
-           "UTF8ToString(" + std::to_string(reinterpret_cast<uintptr_t>(text.c_str())) + ")");
+  // As a JavaScript string: quotes, backslashes and control characters escaped.
+  std::string quoted = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", c);
+      quoted += escape;
+    } else {
+      quoted += static_cast<char>(c);
+    }
+  }
+  CallPage("dressupSay", quoted + "\"");
 }
 
 #else

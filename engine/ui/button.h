@@ -25,13 +25,6 @@ class Button : public Component, public PointerHandler {
   // disabled.
   void Click();
   bool pressed() const { return pressed_; }
-  // Switches taps on or off (SetEnabled) and shows it at once, also while
-  // the button is hidden: SetEnabled alone changes the look only of a shown
-  // button.
-  void SetInteractable(bool on) {
-    SetEnabled(on);
-    SetPressed(false);
-  }
 
   // A way back (a panel's close button, a screen's way home): Escape and the
   // back key tap the topmost one a tap can reach (see FocusRing).
@@ -46,6 +39,7 @@ class Button : public Component, public PointerHandler {
   void OnPointerUp(Vec2 p) override;
   void OnClick() override { Click(); }
   void OnEnable() override { SetPressed(false); }
+  void OnEnabledChanged() override { SetPressed(false); }  // faded while switched off
   void OnDisable() override;
 
  private:

@@ -59,6 +59,9 @@ void GemPurchases::Buy(const std::string& product) {
     GemPurchases* me = self.get();
     if (!me) return;
     const std::string what = Say("shop.gems").With("gems", me->GemsOf(product)).Text();
+    // The store's sheet speaks the language the game shows now.
+    services::store::SetTexts(
+        {Say("store.title").Text(), Say("store.buy").Text(), Say("store.cancel").Text()});
     services::store::Buy(product, what, [self](Result result, const Purchase& purchase) {
       if (GemPurchases* p = self.get()) p->Finish(result, purchase);
     });

@@ -1,12 +1,17 @@
 #include "game/grownups/grown_up_check.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/storage/preferences.h"
 #include "game/content/language.h"
 #include "game/state/first_copy.h"
+#include "game/state/pref_keys.h"
+#include "game/state/utc_clock.h"
 #include "services/settings.h"
 
 namespace game {
@@ -22,7 +27,13 @@ bool GrownUpCheck::Ask(std::function<void()> onPassed, std::function<void()> onC
 }
 
 void GrownUpCheck::Awake() {
-  KeepTheFirstCopy(*this, Instance);
+  if (!KeepTheFirstCopy(*this, Instance)) return;
+  const std::string until =
+      engine::storage::Preferences::Shared().GetString(PrefKeys::GrownUpCheckShut);
+  if (auto end = ParseUtc(until)) {
+    const double left = static_cast<double>(*end) - UtcClock::Now();
+    if (left > 0) lockedUntil_ = Now() + std::min(left, kLockSeconds);  // a clock set back
+  }
 }
 
 double GrownUpCheck::Now() const {
@@ -108,6 +119,9 @@ void GrownUpCheck::Check() {
   if (++wrongInARow_ >= kWrongAnswersAllowed) {
     wrongInARow_ = 0;
     lockedUntil_ = Now() + kLockSeconds;
+    engine::storage::Preferences::Shared().SetString(
+        PrefKeys::GrownUpCheckShut,
+        FormatUtc(static_cast<int64_t>(std::ceil(UtcClock::Now() + kLockSeconds))));
     engine::Log("Grown-up check: three wrong answers, shut for a minute");
     Finish(false);
     return;

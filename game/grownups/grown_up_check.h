@@ -16,8 +16,8 @@ namespace game {
 // number, answered in figures, which a young child cannot work out. Each
 // wrong answer brings a new question; the third wrong answer in a row
 // closes the check, and it stays shut for a minute (real time, so a pause
-// does not stretch it). The numbers come from the device's own randomness,
-// never from the game's seeded random numbers; only a script can fix them
+// does not stretch it; a restart of the game does not end it either). The numbers come from the
+// device's own randomness, never from the game's seeded random numbers; only a script can fix them
 // (services::ScriptedGrownUpQuestion).
 //
 // One check serves every scene: it keeps itself in the persistent area (a
@@ -41,6 +41,7 @@ class GrownUpCheck : public engine::Component {
   // with a log line and nothing run, when there is no check.
   static bool Ask(std::function<void()> onPassed, std::function<void()> onClosed = {});
 
+  // The first copy takes over a minute of being shut left by the last run.
   void Awake() override;
   void Update() override;
 

@@ -42,7 +42,7 @@ void AlbumImages::FindPictures() {
   a = count == 0 ? 0 : std::clamp(a, 0, count - 1);
   if (engine::GameObject* notice = emptyNotice.get()) notice->SetActive(count == 0);
   for (const auto& pager : pagers)
-    if (engine::ui::Button* b = pager.get()) b->SetInteractable(count > 1);
+    if (engine::ui::Button* b = pager.get()) b->SetEnabled(count > 1);
 }
 
 void AlbumImages::Next() {

@@ -60,8 +60,13 @@ struct SaveDisk {
   }
 };
 
-SaveDisk& Disk() {
+std::unique_ptr<SaveDisk>& DiskSlot() {
   static std::unique_ptr<SaveDisk> disk;
+  return disk;
+}
+
+SaveDisk& Disk() {
+  std::unique_ptr<SaveDisk>& disk = DiskSlot();
   if (!disk || disk->store.file() != Tarvin_SaveLoad::filePath) {
     engine::storage::WaitForStoreWrites();  // the writer may still use the old one
     disk = std::make_unique<SaveDisk>(Tarvin_SaveLoad::filePath);
@@ -175,6 +180,11 @@ void SaveGame() {
 
 void ReloadGame() {
   if (auto* saver = Tarvin_SaveLoad::Instance.get()) saver->LoadProgress();
+}
+
+void Tarvin_SaveLoad::StartNewRunForTests() {
+  engine::storage::WaitForStoreWrites();
+  DiskSlot().reset();
 }
 
 void Tarvin_SaveLoad::DeleteProgress() {

@@ -33,6 +33,8 @@ class Tarvin_SaveLoad : public engine::Component {
 
   static std::string HashGenerator(const std::string& saveContent);
   static void DeleteProgress();
+  // Forgets what this run read and saved, as a new start of the game would.
+  static void StartNewRunForTests();
 };
 
 // "Save" and "reload" as every screen says them: through the scene's save

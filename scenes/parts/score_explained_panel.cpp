@@ -165,6 +165,7 @@ void BuildScoreExplainedPanel(GameObject& canvas, GameObject& levelCompletePanel
     fill.icon->acceptsTaps = false;
     fill.icon->preserveAspect = true;
     fill.text = &AddLabel(lossTip, "Text", {45, 0}, {790, 80}, "", 40, look::kInk);
+    fill.text->align = engine::platform::TextAlign::Left;  // beside its picture
   }
   // On the panel's top edge, where a notice over the middle of the screen
   // ("No video right now") hides all of it or none.

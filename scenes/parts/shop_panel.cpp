@@ -81,8 +81,6 @@ void AddPurchaseResult(GameObject& canvas, game::GemPurchases& purchases) {
   AddArtButton(popup, "OkButton", {0, -230}, {380, 130}, "button_wide_green", Say("common.ok"),
                close, engine::Color::White());
   AddCloseButton(popup, close);
-  services::store::SetTexts(
-      {Say("store.title").Text(), Say("store.buy").Text(), Say("store.cancel").Text()});
 }
 
 }  // namespace

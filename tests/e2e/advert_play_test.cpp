@@ -91,7 +91,7 @@ TEST_F(AdvertPlayTest, NoAdvertIsAskedForWhenTheyMayNotBeOrAfterAConsentError) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(data.path() / "consent.json");
     Services(c.settings);
-    Restart();
+    StartAgain();
     ASSERT_EQ(Play(std::string("wait 1\n") + c.answer), "");
     NothingAskedFor(8);  // the first loading screen, the menu
     ASSERT_EQ(Play("expect ContestModeButton shown\n"
@@ -107,7 +107,7 @@ TEST_F(AdvertPlayTest, NoAdvertIsAskedForWhenTheyMayNotBeOrAfterAConsentError) {
     NothingAskedFor(1);
     EXPECT_EQ(services::ads::VisibleAdvertViews(), 0);
     Services("");  // the consent service answers again
-    Restart();
+    StartAgain();
     ASSERT_EQ(Play("wait 1\n"), "");
     EXPECT_EQ(Shown("ConsentGrownUpPanel"), c.askedAgain);
   }
@@ -209,7 +209,7 @@ TEST_F(AdvertFirstStartPlayTest, FromTheConsentFormThroughAContestPaidByRewarded
 // and takes every tap.
 TEST_F(AdvertPlayTest, TheExitPanelsBannerAndTheBreakAfterIt) {
   Services(R"("consent": {"formRequired": false}, "cap": {"firstAfter": 20, "every": 180})");
-  Restart();
+  StartAgain();
   ASSERT_EQ(Play("wait 25\n"
                  "expect ContestModeButton shown\n"
                  "tap ExitButton\n"
@@ -255,7 +255,7 @@ TEST_F(AdvertPlayTest, TheExitPanelsBannerAndTheBreakAfterIt) {
 
 TEST_F(AdvertPlayTest, ComingBackAfterHalfAMinuteAwayShowsOneAppOpenAdvert) {
   Services(R"("consent": {"formRequired": false}, "cap": {"firstAfter": 0})");
-  Restart();
+  StartAgain();
   ASSERT_EQ(Play("wait 8\nexpect ContestModeButton shown\n"), "");
   // The game stands still in the background: the time away is the wall
   // clock's.

@@ -184,11 +184,7 @@ TEST_F(ChangingLanguagePlayTest, TheSettingsChangeTheLanguageAtOnceAndTheNextRun
   EXPECT_TRUE(game->engine().FindAll("SettingPanel/HomeButton", true).empty());
 
   // The next run speaks French although the locale says nothing of it.
-  game.reset();
-  app::Options o;
-  o.headless = true;
-  o.seed = 3;
-  game = std::make_unique<app::App>(o);
+  StartAgain();
   ASSERT_EQ(Play("wait 5.3\n"
                  "expect-text ContestModeButton/Text Concours\n"
                  "tap ContestModeButton\n"

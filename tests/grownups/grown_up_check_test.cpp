@@ -120,6 +120,26 @@ TEST_F(GrownUpCheckTest, ClosingRunsNothingAndLaterAnswersAreForTheNextOpening) 
   EXPECT_EQ(passes, 0);
 }
 
+TEST_F(GrownUpCheckTest, AStartAgainDoesNotEndTheMinute) {
+  OpenDirectly();
+  for (int wrong = 0; wrong < 3; ++wrong) Answer("1");
+  ASSERT_TRUE(check().locked());
+  Pass(30);
+  // The game quits and starts again: a new check, half the minute left.
+  eng().Destroy(check().gameObject());
+  Frames(1);
+  OpenMainMenu();
+  ASSERT_TRUE(game::GrownUpCheck::Instance);
+  EXPECT_TRUE(check().locked());
+  Pass(29);
+  EXPECT_TRUE(check().locked());
+  Pass(2);
+  EXPECT_FALSE(check().locked());
+  OpenDirectly();
+  Answer(std::to_string(check().answer()));
+  EXPECT_EQ(passes, 1);
+}
+
 TEST_F(GrownUpCheckTest, TheSeedAndAPlayersSettingsDoNotFixTheQuestion) {
   // A services.json setting without a script playing is ignored.
   services::Settings().grownUpCheck = {12, 7};

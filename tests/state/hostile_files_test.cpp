@@ -27,9 +27,12 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/store_file.h"
 #include "engine/storage/store_writer.h"
+#include "game/grownups/usage_log.h"
+#include "game/state/utc_clock.h"
 #include "services/analytics_service.h"
 #include "services/consent_service.h"
 #include "services/settings.h"
+#include "services/store.h"
 #include "tests/state/save_fixture.h"
 #include "tests/storage/files.h"
 
@@ -69,7 +72,7 @@ std::string Shown(const std::string& text) {
 }
 
 // The files of the table, by what the game does with them.
-enum class File { Save, Prefs, Services, Consent, Log, Events };
+enum class File { Save, Prefs, Services, Consent, Log, Events, Purchases, Usage };
 
 const char* NameOf(File file) {
   switch (file) {
@@ -85,10 +88,15 @@ const char* NameOf(File file) {
       return "dressup.log";
     case File::Events:
       return "analytics_events.jsonl";
+    case File::Purchases:
+      return "store_purchases.json";
+    case File::Usage:
+      return "usage.json";
   }
   return "";
 }
 
+// The files written back whole after a load, which keep what survived.
 bool IsStore(File file) {
   return file == File::Save || file == File::Prefs;
 }
@@ -127,11 +135,11 @@ void MakePipe(const fs::path& file) {
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
 }
 
-// More values than a load may hold, in few bytes: empty looks.
-std::string ManyLooks(size_t looks) {
-  std::string text = R"({"Coins": 5, "Characters": [)";
-  text.reserve(text.size() + looks * 3 + 2);
-  for (size_t i = 0; i < looks; ++i) text += i ? ",{}" : "{}";
+// More values than a load may hold, in few bytes: a list of empty records.
+std::string ManyRecords(const std::string& key, size_t records) {
+  std::string text = "{\"" + key + "\": [";
+  text.reserve(text.size() + records * 3 + 2);
+  for (size_t i = 0; i < records; ++i) text += i ? ",{}" : "{}";
   return text + "]}";
 }
 
@@ -163,7 +171,8 @@ std::vector<Case> Cases() {
   const bool save = true;
   const File saveFile = File::Save;
   cases.push_back({"more values than a load may hold", saveFile,
-                   Text(ManyLooks(engine::storage::kMaxJsonValues)), kSaveDefaults, Aside::Moved});
+                   Text(ManyRecords("Characters", engine::storage::kMaxJsonValues)), kSaveDefaults,
+                   Aside::Moved});
   cases.push_back({"a null character", saveFile,
                    Edit(save, "[{\"archiveName\": \"Ana\"}", "[null, {\"archiveName\": \"Ana\"}"),
                    kSaveIntact, Aside::Copy});
@@ -210,6 +219,25 @@ std::vector<Case> Cases() {
   cases.push_back({"30 MB of [", File::Consent, Text(brackets), "choice=none", Aside::None});
   cases.push_back(
       {"a link to an endless device", File::Consent, MakeEndless, "choice=none", Aside::None});
+  // The store's receipts: read only, by the game's side of a purchase.
+  cases.push_back({"intact", File::Purchases,
+                   Text(R"({"unconsumed": [{"token": "purchase-1", "product": "gems_50"}]})"),
+                   "unconsumed=purchase-1", Aside::None});
+  cases.push_back({"30 MB of [", File::Purchases, Text(brackets), "unconsumed=", Aside::None});
+  cases.push_back({"a named pipe", File::Purchases, MakePipe, "unconsumed=", Aside::None});
+  // The grown-ups' figures: a store of its own, moved aside when unusable.
+  const std::string today =
+      game::FormatUtc(static_cast<int64_t>(game::UtcClock::Now())).substr(0, 10);
+  cases.push_back({"intact", File::Usage,
+                   Text(R"({"days": [{"day": ")" + today +
+                        R"(", "fullScreenAdverts": 3, "playSeconds": 60}]})"),
+                   "adverts=3", Aside::None});
+  cases.push_back({"30 MB of [", File::Usage, Text(brackets), "adverts=0", Aside::Moved});
+  cases.push_back(
+      {"a link to an endless device", File::Usage, MakeEndless, "adverts=0", Aside::Moved});
+  cases.push_back({"more values than a load may hold", File::Usage,
+                   Text(ManyRecords("days", engine::storage::kMaxJsonValues)), "adverts=0",
+                   Aside::Moved});
   // Files only appended to: a line lands in a regular file, and nothing in
   // anything else, which is left as it is.
   for (File appended : {File::Log, File::Events}) {
@@ -256,6 +284,18 @@ class HostileFilesTest : public SaveTest {
         return choice == services::consent::Choice::Accepted   ? "choice=accepted"
                : choice == services::consent::Choice::Declined ? "choice=declined"
                                                                : "choice=none";
+      }
+      case File::Purchases: {
+        std::string tokens;
+        for (const auto& p : services::store::Unconsumed()) tokens += p.token;
+        return "unconsumed=" + tokens;
+      }
+      case File::Usage: {
+        engine::GameObject& host = eng().persistentRoot().AddChild("Usage");
+        const int adverts = host.AddComponent<game::UsageLog>().AdvertsToday();
+        eng().Destroy(host);
+        Frames(1);
+        return "adverts=" + std::to_string(adverts);
       }
       case File::Log:
       case File::Events: {
@@ -324,6 +364,7 @@ TEST_F(HostileFilesTest, WhatSurvivesAndWhatIsKeptAside) {
         EXPECT_TRUE(log.Contains("cannot be used"));
         break;
     }
+    if (c.file == File::Usage) continue;  // a store too, which its own tests write
     if (!IsStore(c.file)) {
       // Left as it was: the same kind of file with the same bytes.
       EXPECT_EQ(fs::symlink_status(file).type(), kindBefore);

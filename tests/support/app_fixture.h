@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/script_driver.h"
 #include "engine/storage/store_writer.h"
+#include "game/state/tarvin_save_load.h"
 #include "tests/support/advert_view_guard.h"
 #include "tests/support/test_support.h"
 
@@ -39,24 +40,19 @@ class AppScriptTest : public ::testing::Test {
       std::ofstream(data.path() / "services.json")
           << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "nofill", )"
           << R"("units": {"ca-app-pub-3940256099942544/6300978111": "fill"}}})";  // banners
-    Restart();
+    Start();
   }
   void TearDown() override {
     CheckAdvertViews();
     game.reset();
   }
-  // Starts the game (again: the next run, on the same data folder).
-  void Restart() {
+  // Quits the game and starts it again on the same data folder, as a new run
+  // of the program: nothing of the last run's save state is kept in memory.
+  void StartAgain() {
     CheckAdvertViews();
     game.reset();
-    app::Options o;
-    o.headless = true;
-    o.seed = seed_;
-    game = std::make_unique<app::App>(o);
-    guard_ = &game->engine()
-                  .persistentRoot()
-                  .AddChild("AdvertViewGuard")
-                  .AddComponent<AdvertViewGuard>();
+    game::Tarvin_SaveLoad::StartNewRunForTests();
+    Start();
   }
   // Runs a script; "" when it passed, else the driver's message.
   // What the script saved is on disk once it returns.
@@ -86,6 +82,17 @@ class AppScriptTest : public ::testing::Test {
   bool profileDone = true;  // set before SetUp
 
  private:
+  // Starts the game with a guard over what it shows of the adverts.
+  void Start() {
+    app::Options o;
+    o.headless = true;
+    o.seed = seed_;
+    game = std::make_unique<app::App>(o);
+    guard_ = &game->engine()
+                  .persistentRoot()
+                  .AddChild("AdvertViewGuard")
+                  .AddComponent<AdvertViewGuard>();
+  }
   void CheckAdvertViews() {
     AdvertViewGuard* g = guard_.get();
     if (!g) return;

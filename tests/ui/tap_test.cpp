@@ -74,6 +74,22 @@ TEST_F(TapTest, ADisabledButtonIgnoresTapsButStillBlocks) {
   EXPECT_EQ(taps, std::vector<std::string>{"Front"});
 }
 
+// Switched off while its panel is hidden, a button shows faded once the
+// panel opens, and whole again once switched back on.
+TEST_F(TapTest, AButtonSwitchedOffWhileHiddenShowsFaded) {
+  engine::GameObject& panel = root().AddChild("Panel");
+  ui::Button& b = Button(panel, "B");
+  panel.SetActive(false);
+  b.SetEnabled(false);
+  panel.SetActive(true);
+  auto* look = b.gameObject().GetComponent<ui::Image>();
+  EXPECT_LT(look->drawnColor().a, 1.0f);
+  panel.SetActive(false);
+  b.SetEnabled(true);
+  panel.SetActive(true);
+  EXPECT_EQ(look->drawnColor().a, 1.0f);
+}
+
 TEST_F(TapTest, ListenersRunInTheOrderAddedAndAddedOnesWaitForTheNextTap) {
   ui::Button& b = Button(root(), "B");
   b.AddListener([this] { taps.push_back("second"); });
