@@ -165,6 +165,8 @@ void App::WriteFrameTimes(double stepMs, bool drawn) {
                drawMs);
   if (!drawn)
     std::fprintf(frameTimes_, "not drawn\n");
+  else if (!platform_->lastFrameChanged())
+    std::fprintf(frameTimes_, "unchanged\n");
   else if (rastered > 0)
     std::fprintf(frameTimes_, "%d rasters\n", rastered);
   else

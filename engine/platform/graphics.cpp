@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 
 #include "engine/platform/fonts.h"
@@ -21,6 +20,7 @@ Graphics::Graphics(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
 Graphics::~Graphics() {
   workers_.reset();  // the rasters being made are finished, those not started dropped
   for (auto& [key, raster] : pending_) SDL_FreeSurface(raster->pixels->surface);
+  SDL_FreeSurface(layer_);
 }
 
 void Graphics::BeginFrame(Color clear, bool again) {
@@ -28,36 +28,24 @@ void Graphics::BeginFrame(Color clear, bool again) {
   TakeFinishedRasters();
   if (!again) ++frame_;
   madeInFrame_ = 0;
-  clips_.clear();
-  ApplyClip();
-  SDL_Color c = ToSdl(clear);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(renderer_);
+  commands_.clear();
+  if (!(clear == clear_)) dirty_ = true;
+  clear_ = clear;
 }
 
-void Graphics::EndFrame() {
-  // Without worker threads (the browser), rasters are made in a slice at the
-  // end of each frame instead.
-  constexpr auto kIdleSlice = std::chrono::milliseconds(6);
-  if (workers_->threads() == 0) workers_->RunFor(kIdleSlice);
-}
-
-void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
-                           Color placeholder) {
-  if (assetPath.empty() || tint.a <= 0) return;
+void Graphics::RenderPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
+                             Color placeholder) {
   Raster raster = PictureRaster(assetPath, quad, uv, rastersBesideFrame_);
   if (raster.entry) {
     DrawRaster(raster, quad, uv, tint);
   } else {
     placeholder.a *= tint.a;
-    FillQuad(quad, placeholder);
+    RenderFill(quad, placeholder);
   }
 }
 
-void Graphics::DrawPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad,
-                           UvRect uv, Color tint) {
-  if (!picture || picture->empty() || tint.a <= 0) return;
+void Graphics::RenderMemoryPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad,
+                                   UvRect uv, Color tint) {
   char key[48];
   std::snprintf(key, sizeof key, "picture:%p", static_cast<const void*>(picture.get()));
   const TextureCache::Entry* e = cache_->Find(key);
@@ -142,7 +130,7 @@ void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Col
   SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
-void Graphics::FillQuad(const Quad& quad, Color color) {
+void Graphics::RenderFill(const Quad& quad, Color color) {
   if (color.a <= 0 || ClippedAway()) return;
   PixelQuad q(quad);
   SDL_Color c = ToSdl(color);
@@ -161,7 +149,7 @@ void Graphics::FillQuad(const Quad& quad, Color color) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-void Graphics::PushClip(float left, float bottom, float right, float top) {
+void Graphics::RenderPushClip(float left, float bottom, float right, float top) {
   Clip c{static_cast<int>(std::floor(CanvasToPixelX(left))),
          static_cast<int>(std::floor(CanvasToPixelY(top))),
          static_cast<int>(std::ceil(CanvasToPixelX(right))),
@@ -174,7 +162,7 @@ void Graphics::PushClip(float left, float bottom, float right, float top) {
   ApplyClip();
 }
 
-void Graphics::PopClip() {
+void Graphics::RenderPopClip() {
   if (!clips_.empty()) clips_.pop_back();
   ApplyClip();
 }

@@ -32,6 +32,7 @@ inline constexpr Vec2 kCanvasSize{static_cast<float>(kCanvasWidth),
 // in the order: the picture's bottom-left, bottom-right, top-right, top-left.
 struct Quad {
   Vec2 p[4];
+  friend bool operator==(const Quad&, const Quad&) = default;
   static Quad Box(float left, float bottom, float right, float top) {
     return {{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
   }
@@ -40,6 +41,7 @@ struct Quad {
 // A part of a picture, as fractions of its width and height (v from the top).
 struct UvRect {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  friend bool operator==(const UvRect&, const UvRect&) = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -71,6 +73,13 @@ std::string ShortenedForDrawing(const std::string& utf8);
 // own loops, which give SDL's pixels several times faster (a tint is baked
 // into a cached copy of the raster instead of modulating every pixel of every
 // draw).
+//
+// The draw calls of a frame are recorded and drawn at its end: a frame whose
+// calls are those of the frame before, with no raster come in meanwhile, is
+// not drawn again (the canvas shows it already). On a software target, the
+// canvas as it stands under the topmost translucent full-screen fill (the
+// shade behind a panel) is kept, and a frame drawn over the same calls below
+// it starts from that copy.
 class Graphics {
  public:
   // The texture cache's memory budget, in bytes.
@@ -88,9 +97,15 @@ class Graphics {
   // rasters), which does not count as a frame of its own for the sizes
   // pictures were drawn at.
   void BeginFrame(Color clear, bool again = false);
-  // Ends a drawn frame: where there are no worker threads, the rasters asked
-  // for are made in a slice of time here.
-  void EndFrame();
+  // Ends a frame: draws it unless it is the frame drawn last, unchanged, and
+  // says whether it drew. Where there are no worker threads, the rasters
+  // asked for are made in a slice of time here.
+  bool EndFrame();
+  // The next frame is drawn whole, from a clear canvas (the target's pixels
+  // were lost, or to compare against).
+  void Invalidate();
+  // Frames drawn from the cached layer so far.
+  int framesFromLayer() const { return framesFromLayer_; }
 
   // An asset picture (SVG or PNG; see AssetPath) over a quad, tinted. A
   // missing or unreadable file draws nothing and is logged once. A raster not
@@ -111,7 +126,10 @@ class Graphics {
   int rastersMadeInFrame() const { return madeInFrame_; }
   // Off: a missing raster is made at once, in the frame that draws it (to
   // compare against).
-  void SetRastersBesideFrame(bool on) { rastersBesideFrame_ = on; }
+  void SetRastersBesideFrame(bool on) {
+    rastersBesideFrame_ = on;
+    Invalidate();
+  }
 
   void FillQuad(const Quad& quad, Color color);
 
@@ -131,7 +149,10 @@ class Graphics {
 
   // Turns the fast paths above off (tints modulated at draw time, everything
   // blended), to check that they draw the same pixels.
-  void SetFastPaths(bool on) { fastPaths_ = on; }
+  void SetFastPaths(bool on) {
+    fastPaths_ = on;
+    Invalidate();
+  }
 
   // The cache's memory budget (kCacheBudget unless changed).
   void SetCacheBudget(size_t bytes);
@@ -139,6 +160,35 @@ class Graphics {
   size_t cacheEntries() const;
 
  private:
+  // A recorded draw call.
+  struct Command {
+    enum class Kind : uint8_t { Picture, Memory, Text, Fill, PushClip, PopClip };
+    Kind kind = Kind::Fill;
+    std::string key;                         // the asset path or the text's raster
+    std::shared_ptr<const Picture> picture;  // a picture in memory
+    const void* texture = nullptr;           // the text's
+    Quad quad{};                             // PushClip: p[0] left-bottom, p[1] right-top
+    UvRect uv{};
+    Color tint{}, placeholder{};
+    friend bool operator==(const Command&, const Command&) = default;
+  };
+  void Record(Command command) { commands_.push_back(std::move(command)); }
+  // Draws the recorded frame into the canvas, from the cached layer when it
+  // holds what lies under the frame's topmost shade.
+  void Render();
+  void Run(const Command& command);
+  // Where the cached layer would end for this frame: after its topmost
+  // full-screen translucent fill outside any clip; 0 when there is none.
+  size_t LayerEnd() const;
+  void RenderPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
+                     Color placeholder);
+  void RenderMemoryPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad,
+                           UvRect uv, Color tint);
+  void RenderText(const std::string& key, const void* texture, const Quad& quad, Color tint);
+  void RenderFill(const Quad& quad, Color color);
+  void RenderPushClip(float left, float bottom, float right, float top);
+  void RenderPopClip();
+
   struct Raster;
   // The raster an asset picture drawn over `quad` is drawn from.
   Raster PictureRaster(const std::string& assetPath, const Quad& quad, UvRect uv, bool besideFrame);
@@ -146,6 +196,9 @@ class Graphics {
                     int exactWidth, int exactHeight, bool besideFrame = false);
   void DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint);
   void TakeFinishedRasters();
+  // Records the size a picture is drawn at in this frame, as drawing it does
+  // (for pictures the cached layer holds).
+  void NoteDrawnSize(const std::string& assetPath, const Quad& quad, UvRect uv);
   // Makes a raster beside the frame (with `tint` baked in, if given).
   void StartRaster(const std::string& key, std::function<SDL_Surface*()> source,
                    const SDL_Color* tint = nullptr);
@@ -174,6 +227,18 @@ class Graphics {
   std::unordered_map<std::string, std::string> lastDrawn_;
   uint64_t frame_ = 0;
   int madeInFrame_ = 0;
+  // This frame's draw calls and those of the frame drawn last.
+  std::vector<Command> commands_, drawn_;
+  Color clear_{0, 0, 0, 1};
+  bool dirty_ = true;  // the canvas no longer shows drawn_ (rasters came in, ...)
+  // The frame being drawn drew a picture at a size it may not draw at again
+  // over the same calls.
+  bool provisional_ = false;
+  // The cached layer: the canvas after the first layerEnd_ calls of layerCalls_.
+  SDL_Surface* layer_ = nullptr;
+  size_t layerEnd_ = 0;
+  int framesFromLayer_ = 0;
+  std::vector<Command> layerCalls_;
   // The pixel sizes each picture was drawn at in its last two drawn frames.
   struct SizeHistory {
     uint64_t frame = 0;

@@ -227,6 +227,7 @@ void Platform::PumpEvents() {
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         frameDrawn_ = false;
+        graphics_->Invalidate();  // the canvas's pixels are gone
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -464,10 +465,11 @@ void Platform::DrawFrame() {
   const auto start = std::chrono::steady_clock::now();
   graphics_->BeginFrame({0, 0, 0, 1});
   if (drawer_) drawer_(*graphics_);
+  lastFrameChanged_ = graphics_->EndFrame();
   frameDrawn_ = true;
   ++framesDrawn_;
+  framesUnchanged_ += !lastFrameChanged_;
   if (window_) Present();
-  graphics_->EndFrame();
   lastDrawMs_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -501,6 +503,7 @@ Picture Platform::Capture() {
       graphics_->WaitForRasters();
       graphics_->BeginFrame({0, 0, 0, 1}, i > 0);
       if (drawer_) drawer_(*graphics_);
+      graphics_->EndFrame();
     }
     frameDrawn_ = true;
     ++framesDrawn_;

@@ -120,6 +120,10 @@ class Platform {
   bool drawsEveryFrame() const { return !options_.headless || drawEveryFrame_; }
   // How long the last DrawFrame took, in milliseconds.
   double lastDrawMs() const { return lastDrawMs_; }
+  // Whether the last DrawFrame changed the canvas; how many frames did not,
+  // being the frames drawn before them (see Graphics::EndFrame).
+  bool lastFrameChanged() const { return lastFrameChanged_; }
+  int framesUnchanged() const { return framesUnchanged_; }
 
   // ---- time ----
   // Window: sleeps until 1/60 s has passed since the last call. Headless or
@@ -164,6 +168,8 @@ class Platform {
   bool drawingPaused_ = false;
   bool drawEveryFrame_ = false;
   double lastDrawMs_ = 0;
+  bool lastFrameChanged_ = false;
+  int framesUnchanged_ = 0;
   bool keepScreenOn_ = false;
   bool mouseDown_ = false;
   int framesDrawn_ = 0;

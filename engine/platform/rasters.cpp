@@ -93,6 +93,7 @@ void Graphics::TakeFinishedRasters() {
                                        target_ != nullptr));
     }
     it = pending_.erase(it);
+    Invalidate();  // a picture drawn meanwhile from its placeholder shows now
   }
 }
 
@@ -143,6 +144,9 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
       w = exactWidth;
       h = exactHeight;
     } else {
+      // Drawn from a raster of another size: the next frame, drawn over the
+      // same calls, may draw the exact size.
+      provisional_ = provisional_ || !key.empty();
       float scale = QuantizedScale(std::max(drawnWidth / src.size.x, drawnHeight / src.size.y));
       scale = std::min(scale, kMaxRasterSide / std::max(src.size.x, src.size.y));
       w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));
@@ -170,19 +174,29 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
   return {e, std::move(key), besideFrame};
 }
 
+namespace {
+// The pixel size a whole picture drawn one to one over `quad` has; (0, 0)
+// when it is drawn turned or in part.
+std::pair<int, int> ExactSize(const Quad& quad, UvRect uv) {
+  PixelQuad q(quad);
+  bool whole = uv.u0 == 0 && uv.v0 == 0 && uv.u1 == 1 && uv.v1 == 1;
+  if (!whole || !q.AxisAligned()) return {0, 0};
+  SDL_FRect r = SnappedBounds(q.Bounds());
+  return {static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+}  // namespace
+
 Graphics::Raster Graphics::PictureRaster(const std::string& assetPath, const Quad& quad, UvRect uv,
                                          bool besideFrame) {
   float du = std::max(uv.u1 - uv.u0, 1e-4f), dv = std::max(uv.v1 - uv.v0, 1e-4f);
   float w = Length(quad.p[0], quad.p[1]) / du, h = Length(quad.p[0], quad.p[3]) / dv;
-  int exactWidth = 0, exactHeight = 0;
-  PixelQuad q(quad);
-  bool whole = uv.u0 == 0 && uv.v0 == 0 && uv.u1 == 1 && uv.v1 == 1;
-  if (whole && q.AxisAligned()) {
-    SDL_FRect r = SnappedBounds(q.Bounds());
-    exactWidth = static_cast<int>(r.w);
-    exactHeight = static_cast<int>(r.h);
-  }
+  auto [exactWidth, exactHeight] = ExactSize(quad, uv);
   return FileRaster(assetPath, w, h, exactWidth, exactHeight, besideFrame);
+}
+
+void Graphics::NoteDrawnSize(const std::string& assetPath, const Quad& quad, UvRect uv) {
+  auto size = ExactSize(quad, uv);
+  if (size.first > 0 && size.second > 0) SteadySize(sizesAsked_[assetPath], frame_, size);
 }
 
 }  // namespace engine::platform

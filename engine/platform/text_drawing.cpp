@@ -45,10 +45,10 @@ TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int 
   return e->texture ? TextBlock{e->texture, e->width, e->height, key} : TextBlock{};
 }
 
-void Graphics::DrawText(const TextBlock& block, const Quad& quad, Color tint) {
-  if (!block.texture || tint.a <= 0) return;
-  const TextureCache::Entry* e = cache_->Find(block.key);
-  if (e && e->texture == block.texture) DrawRaster({e, block.key}, quad, {}, tint);
+void Graphics::RenderText(const std::string& key, const void* texture, const Quad& quad,
+                          Color tint) {
+  const TextureCache::Entry* e = cache_->Find(key);
+  if (e && e->texture == texture) DrawRaster({e, key}, quad, {}, tint);
 }
 
 }  // namespace engine::platform

@@ -144,14 +144,17 @@ TEST_F(GrownUpCheckTest, TheSeedAndAPlayersSettingsDoNotFixTheQuestion) {
   // A services.json setting without a script playing is ignored.
   services::Settings().grownUpCheck = {12, 7};
   std::set<int> answers;
+  int settingsQuestions = 0;
   for (int i = 0; i < 6; ++i) {
     eng().random().Seed(3);  // the seed of every run of `--seed 3`
     OpenDirectly();
-    const int first = check().answer();
-    EXPECT_NE(TextOf("GrownUpQuestionText"), "What is 12 × 7?");
-    answers.insert(first);
+    answers.insert(check().answer());
+    // 12 × 7 is also a question the check may draw by chance (1 in 720), so
+    // only all six of them being it would show the setting obeyed.
+    if (TextOf("GrownUpQuestionText") == "What is 12 × 7?") ++settingsQuestions;
     ASSERT_TRUE(Tap("GrownUpCheckPanel/CloseButton"));
   }
+  EXPECT_LT(settingsQuestions, 6);
   // Six questions all alike would come once in about 10^16 runs.
   EXPECT_GT(answers.size(), 1u);
 }

@@ -2,13 +2,7 @@
 # Fails, naming each file and include, when a game/ folder includes a folder
 # that its library does not link, directly or through the folders it links.
 cmake_minimum_required(VERSION 3.20)
-string(REPLACE "|" ";" entries "${LAYERS}")
-set(folders)
-foreach(entry ${entries})
-  string(REGEX MATCH "^([^=]+)=(.*)$" _ "${entry}")
-  list(APPEND folders ${CMAKE_MATCH_1})
-  string(REPLACE "," ";" deps_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/read_layers.cmake)
 
 # Everything a folder builds on: its links and, in turn, theirs.
 foreach(folder ${folders})

@@ -1,0 +1,66 @@
+// Frames as the player sees them, drawn every frame: a frame whose draw calls
+// are those of the frame before is not drawn again, and a frame drawn from
+// the cached layer under a panel's shade has the pixels of a whole redraw,
+// over the real screens.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+using FrameLayersPlayTest = testing_support::AppScriptTest;
+
+TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawShows) {
+  engine::platform::Platform& platform = game->platform();
+  engine::platform::Graphics& graphics = platform.graphics();
+  platform.SetDrawEveryFrame(true);
+  struct Screen {
+    const char* name;
+    const char* script;  // played from where the previous screen left off
+    const char* moving;  // nudged a frame at a time over what lies still; nullptr: nothing
+    bool underAShade;    // so drawn from the layer under the shade
+  };
+  const Screen screens[] = {
+      {"main menu", "wait 5.5\n", "ContestModeButton", false},
+      {"settings panel", "tap SettingsButton\nwait 1\n", "SettingPanel/CloseButton", true},
+      {"shop panel", "tap SettingPanel/CloseButton\ntap ShopButton\nwait 1\n",
+       "ShopPanel/CloseButton", true},
+      {"gameplay, dressed and tinted",
+       "tap ShopPanel/CloseButton\ntap ContestModeButton\nwait 5.5\ntap Category_hair\n"
+       "tap Item_hair_1\ntap TintButton2\nwait 1\n",
+       "DoneButton", false},
+      {"archive",
+       "tap HomeButton\nwait 5.5\ntap DesignModeButton\nwait 5.5\ntap ArchiveButton\nwait 1\n",
+       "ArchivePanel/CloseButton", true},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.name);
+    ASSERT_EQ(Play(s.script), "");
+    platform.graphics().WaitForRasters();
+    for (int i = 0; i < 3; ++i) game->Frame();  // every raster taken in, nothing changing
+    // A frame in which nothing changed is not drawn again.
+    const int unchanged = platform.framesUnchanged();
+    for (int i = 0; i < 5; ++i) game->Frame();
+    const int stillFrames = platform.framesUnchanged() - unchanged;
+    // Something on top moves: the frames under it come from the cached layer.
+    const int fromLayer = graphics.framesFromLayer();
+    engine::GameObject& moving = *game->engine().FindAll(s.moving).front();
+    const engine::Vec3 at = moving.localPosition;
+    for (int i = 1; i <= 4; ++i) {
+      moving.localPosition = {at.x + 3.0f * i, at.y, at.z};
+      game->Frame();
+    }
+    if (s.underAShade) {
+      EXPECT_EQ(stillFrames, 5);
+      EXPECT_GE(graphics.framesFromLayer() - fromLayer, 3);
+    }
+    const engine::platform::Picture cached = platform.Capture();  // the canvas as drawn
+    graphics.Invalidate();
+    platform.NewFrame();
+    const engine::platform::Picture whole = platform.Capture();
+    EXPECT_TRUE(cached.pixels == whole.pixels);
+    moving.localPosition = at;
+  }
+}
+
+}  // namespace
