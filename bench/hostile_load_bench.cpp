@@ -56,21 +56,23 @@ std::string ManyMembers(const std::string& value) {
 std::string ManyLooks(const std::string& look, size_t valuesALook) {
   std::string text = "{\"Characters\": [";
   text.reserve(kMaxStoreFileBytes);
-  const size_t looks = std::min((kMaxJsonValues - 3) / valuesALook,
-                                (kMaxStoreFileBytes - 64) / (look.size() + 1));
+  const size_t looks =
+      std::min((kMaxJsonValues - 3) / valuesALook, (kMaxStoreFileBytes - 64) / (look.size() + 1));
   for (size_t i = 0; i < looks; ++i) text += (i ? "," : "") + look;
   return text + "]}";
 }
 
 void BM_HostileLoadPeak(benchmark::State& state) {
   const int kind = static_cast<int>(state.range(0));
-  const fs::path folder = fs::temp_directory_path() / ("dressup-hostile-" + std::to_string(getpid()));
+  const fs::path folder =
+      fs::temp_directory_path() / ("dressup-hostile-" + std::to_string(getpid()));
   fs::create_directories(folder);
   setenv("DRESSUP_DATA_DIR", folder.c_str(), 1);
   const bool save = kind < 4;
   std::string text = kind == 0   ? ManyMembers("0")
                      : kind == 1 ? ManyLooks("{}", 1)
-                     : kind == 2 ? ManyLooks("{\"archiveName\":\"" + std::string(40, 'n') + "\"}", 2)
+                     : kind == 2
+                         ? ManyLooks("{\"archiveName\":\"" + std::string(40, 'n') + "\"}", 2)
                      : kind == 3 ? ManyMembers("[]")
                      : kind == 4 ? ManyMembers("0")
                                  : ManyMembers("\"v\"");
