@@ -10,7 +10,8 @@ namespace {
 // How many pixels of the frame are within a small distance of the colour.
 int PixelsNear(const engine::platform::Picture& frame, engine::Color colour) {
   int n = 0;
-  const int want[] = {static_cast<int>(colour.r * 255 + 0.5f), static_cast<int>(colour.g * 255 + 0.5f),
+  const int want[] = {static_cast<int>(colour.r * 255 + 0.5f),
+                      static_cast<int>(colour.g * 255 + 0.5f),
                       static_cast<int>(colour.b * 255 + 0.5f)};
   for (int y = 0; y < frame.height; ++y)
     for (int x = 0; x < frame.width; ++x) {
