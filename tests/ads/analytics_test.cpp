@@ -96,11 +96,13 @@ TEST_F(AdsTest, EachValueSendsItsAgreedNameOneWholeLineEach) {
 
 class DependencyTest : public AdsTest {
  protected:
-  // Steps frames until the worker's answer has been taken on the main
-  // thread (the check itself takes no time).
+  // Starts the check, waits for the worker's answer, then steps a frame so
+  // that the main thread takes it.
   Firebase_Events& Check() {
     auto& events = eng().sceneRoot()->AddChild("Analytics").AddComponent<Firebase_Events>();
-    for (int i = 0; i < 100000 && !events.app && !log.Contains("Could not resolve"); ++i) Frames(1);
+    Frames(1);
+    services::analytics::WaitForDependencyChecks();
+    Frames(1);
     return events;
   }
 };
@@ -122,10 +124,12 @@ TEST_F(DependencyTest, AFailedCheckIsOnlyLoggedAndEventsStillGo) {
 }
 
 TEST_F(DependencyTest, AnAnswerForAComponentThatIsGoneIsDropped) {
+  services::Settings().analytics.dependenciesAvailable = false;  // an answer that would be logged
   eng().LoadSceneNow("Other");
   eng().sceneRoot()->AddChild("Analytics").AddComponent<Firebase_Events>();
   Frames(1);  // started: the check is running
   eng().LoadSceneNow("Other");
+  services::analytics::WaitForDependencyChecks();
   Frames(10);
   EXPECT_FALSE(log.Contains("Could not resolve"));
 }
