@@ -33,16 +33,14 @@ TEST_F(GamePlayTest, ARecolouredItemIsDrawnInItsNewColourAndKeptInTheRecord) {
   ASSERT_EQ(palette.size(), static_cast<size_t>(game::kPaletteSize));
   const int ocean = 7, bubblegum = 9;
   dress().SelectedCatagory(Cat(C::hair));
-  TapItem(Cat(C::hair), 1);  // the long blonde hair
-  const auto before = Draw();
-  EXPECT_LT(PixelsNear(before, palette[ocean].colour), 200);
+  TapItem(Cat(C::hair), 1);                                      // the long blonde hair
+  const int before = PixelsNear(Draw(), palette[ocean].colour);  // the colour button has some
   ASSERT_TRUE(dress().Recolour(ocean, false));
-  const auto after = Draw();
-  EXPECT_GT(PixelsNear(after, palette[ocean].colour), 5000);
+  EXPECT_GT(PixelsNear(Draw(), palette[ocean].colour), before + 5000);
   EXPECT_EQ(record().ColourOf(Cat(C::hair)), (game::ItemColour{ocean + 1, 0}));
   // The next hair chosen is worn in the same colour.
   TapItem(Cat(C::hair), 0);
-  EXPECT_GT(PixelsNear(Draw(), palette[ocean].colour), 5000);
+  EXPECT_GT(PixelsNear(Draw(), palette[ocean].colour), before + 5000);
   // Hair 1 has no accent; the frock's accent is its own role.
   EXPECT_FALSE(dress().Recolour(bubblegum, true));
   dress().SelectedCatagory(Cat(C::frock));
