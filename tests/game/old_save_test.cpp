@@ -13,7 +13,8 @@
 
 namespace {
 
-const std::filesystem::path kOldSave = std::filesystem::path(DRESSUP_SOURCE_DIR) / "tests/game/old_save";
+const std::filesystem::path kOldSave =
+    std::filesystem::path(DRESSUP_SOURCE_DIR) / "tests/game/old_save";
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -60,7 +61,8 @@ TEST_F(OldSaveTest, EveryOldItemKeepsItsLockPriceAndThePlayersUnlocks) {
 }
 
 TEST_F(OldSaveTest, EveryStoredLookWearsTheItemsItWasStoredWith) {
-  const nlohmann::json catalogue = ReadJson(std::filesystem::path(DRESSUP_SOURCE_DIR) / "assets/tables/catalogue.json");
+  const nlohmann::json catalogue =
+      ReadJson(std::filesystem::path(DRESSUP_SOURCE_DIR) / "assets/tables/catalogue.json");
   const auto& looks = oldSave.at("Characters");
   ASSERT_EQ(data().Characters.size(), looks.size());
   for (size_t k = 0; k < looks.size(); ++k)
