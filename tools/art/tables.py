@@ -70,3 +70,16 @@ def lock_for(category, index):
 # Shop: coin packs bought with gems, gem packs with a displayed price.
 COIN_PACKS = [(500, 10), (1200, 20), (3000, 45)]   # (coins given, gems asked)
 GEM_PACKS = [(50, 2), (150, 5), (400, 10)]         # (gems given, price shown)
+
+# The palette a child recolours hair, garments and accessories from: a name
+# (for the contact sheets and the tables) and its colour. Swatch k of the
+# gameplay screen shows colour k.
+PALETTE = [("cherry", "#e8413c"), ("tangerine", "#ff9a2e"), ("sunshine", "#ffd93b"),
+           ("lime", "#9bd84a"), ("leaf", "#3fae5a"), ("mint", "#5fd6c0"), ("sky", "#5bb8f5"),
+           ("ocean", "#3a62d6"), ("violet", "#8e5ad8"), ("bubblegum", "#ff7fc0"),
+           ("snow", "#f7f4f0"), ("midnight", "#2e2a3a")]
+
+# Categories whose items take palette colours. Skin keeps its tones, the room
+# keeps its tints, and the face items (eyes, mouth, blush) keep their art.
+COLOURED_CATEGORIES = ["hair", "frock", "shirt", "pant", "coat", "socks", "shoes", "bag", "glasses",
+                       "hairband", "puppet", "wings", "tail"]
