@@ -156,9 +156,8 @@ def write_catalogue(w):
     faults = []
     for category in tables.CATEGORIES:
         entries = []
-        n = len(items[category])
         for i, item in enumerate(items[category]):
-            locked, kinds, coins, gems = tables.lock_for(category, i, n)
+            locked, kinds, coins, gems = tables.lock_for(category, i)
             entry = {"index": i, "name": item["name"]}
             if category == "bg":
                 w.svg(part_name(category, i), item["picture"], [0, 0, backgrounds.W, backgrounds.H])
