@@ -21,7 +21,8 @@ namespace {
 constexpr Vec2 kPanelAt{0, -637};
 constexpr Vec2 kPanelSize{kCanvasSize.x, 415};
 constexpr float kSwatch = 120, kStep = 124;
-constexpr float kMainX = -478, kAccentX = 106, kFirstRowY = 124;  // the first swatch, from the centre
+constexpr float kMainX = -478, kAccentX = 106,
+                kFirstRowY = 124;  // the first swatch, from the centre
 constexpr int kPerRow = 4;
 // Where the colour button was: the panel's close button takes its place.
 constexpr Vec2 kButtonAt{-405, -330};
