@@ -1,5 +1,6 @@
 // Items in the child's colours on the real gameplay screen: what the doll
 // draws, what the working record keeps, and what a redraw of a kept look shows.
+#include <set>
 #include <string>
 
 #include "engine/platform/picture.h"
@@ -52,6 +53,22 @@ TEST_F(GamePlayTest, ARecolouredItemIsDrawnInItsNewColourAndKeptInTheRecord) {
   // Eyes, mouth and blush have no colours to change.
   dress().SelectedCatagory(Cat(C::eyes));
   EXPECT_FALSE(dress().Recolour(ocean, false));
+}
+
+// The opponent wears palette colours drawn at random: over a few contests
+// her hair (always worn) comes in several of them.
+TEST_F(GamePlayTest, TheOpponentIsDressedInRandomPaletteColours) {
+  OpenGamePlay(game::ContestMode);
+  std::set<std::string> hairs;
+  for (int k = 0; k < 12; ++k) {
+    dress().OpponentDressing();
+    const auto* hair = dress().opponentElement.hair.get();
+    ASSERT_NE(hair, nullptr);
+    hairs.insert(hair->sprite.path);
+  }
+  int recoloured = 0;
+  for (const auto& path : hairs) recoloured += path.find('|') != std::string::npos;
+  EXPECT_GE(recoloured, 3);
 }
 
 }  // namespace
