@@ -52,6 +52,15 @@ std::vector<DicePick> RollDice(DressUp& dress, engine::Random& random) {
                   C::puppet, C::wings, C::tail, C::bg})
     if (Toss(random)) equip(extra);
 
+  for (DicePick& pick : picks) {
+    const ItemColourRoles* roles = dress.WornRoles(pick.category);
+    if (!roles || roles->main.empty()) continue;
+    const int colour = random.Range(0, kPaletteSize + 1);  // kPaletteSize: keep its colour
+    if (colour == kPaletteSize) continue;
+    dress.selectedItem = pick.category;
+    if (dress.Recolour(colour, false)) pick.colour = colour;
+  }
+
   dress.selectedItem = opened;
   dress.ClearSelection();
   return picks;

@@ -13,6 +13,7 @@ class DressUp;
 struct DicePick {
   DressUpSelectedItem category;
   int index;
+  int colour = -1;  // the palette colour rolled for it (0..11), -1 for the one it had
   friend bool operator==(const DicePick&, const DicePick&) = default;
 };
 
@@ -20,7 +21,9 @@ struct DicePick {
 // item buttons do: a skin tone, eyes, a mouth and hair always; a frock, or a
 // shirt with trousers (a frock that keeps trousers gets some too); each other
 // category by the toss of a coin. Only unlocked items are drawn; a category
-// without one is left out. The category the player had open stays open.
+// without one is left out. Then each item that takes colours may roll a
+// palette colour (drawn after every item, so that the items come as before).
+// The category the player had open stays open.
 // Returns the picks in the order they were equipped.
 std::vector<DicePick> RollDice(DressUp& dress, engine::Random& random);
 

@@ -56,7 +56,7 @@ class DiceAndUndoTest : public GamePlayTest {
 };
 
 TEST_F(DiceAndUndoTest, DiceObeysTheDressingRulesAndDressesAsTapsWould) {
-  int shirts = 0, frocks = 0, extras = 0;
+  int shirts = 0, frocks = 0, extras = 0, colours = 0;
   for (int mode : {game::ContestMode, game::DesignMode}) {
     OpenGamePlay(mode);
     for (uint32_t seed = 1; seed <= 20; ++seed) {
@@ -96,7 +96,15 @@ TEST_F(DiceAndUndoTest, DiceObeysTheDressingRulesAndDressesAsTapsWould) {
       const auto diced = Drawing();
       const std::string dicedLook = Look();
       TapReset();
+      int coloured = 0;
       for (const game::DicePick& p : picks) TapOn(p.category, p.index);
+      for (const game::DicePick& p : picks) {
+        if (p.colour < 0) continue;
+        dress().SelectedCatagory(Cat(p.category));
+        EXPECT_TRUE(dress().Recolour(p.colour, false));
+        ++coloured;
+      }
+      colours += coloured;
       EXPECT_EQ(Drawing(), diced);
       EXPECT_EQ(Look(), dicedLook);
       dress().SelectedCatagory(Cat(C::skin));
@@ -105,6 +113,7 @@ TEST_F(DiceAndUndoTest, DiceObeysTheDressingRulesAndDressesAsTapsWould) {
   EXPECT_GT(shirts, 5);  // both garments come up over the seeds
   EXPECT_GT(frocks, 5);
   EXPECT_GT(extras, 40 * 6);  // and more than the face and the garment
+  EXPECT_GT(colours, 40);     // and the dice rolls colours too
 }
 
 TEST_F(DiceAndUndoTest, DiceNeverDrawsALockedItem) {
