@@ -90,12 +90,17 @@ void LogEvent(const std::string& name) {
   // The file stays open from event to event while the data folder stays the same.
   static std::mutex mutex;
   static std::unique_ptr<engine::storage::AppendedFile> events;
+  static bool told = false;  // of a file that cannot be written, once
   std::lock_guard lock(mutex);
   const std::filesystem::path file = EventsFile();
-  if (!events || events->file() != file)
+  if (!events || events->file() != file) {
     events = std::make_unique<engine::storage::AppendedFile>(file);
-  if (!events->Append(line.dump() + "\n"))
+    told = false;
+  }
+  if (!events->Append(line.dump() + "\n") && !told) {
+    told = true;
     engine::Log("Analytics: the event " + name + " could not be written: " + events->problem());
+  }
 }
 
 }  // namespace services::analytics

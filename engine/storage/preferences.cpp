@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/json_fields.h"
+#include "engine/storage/limits.h"
 
 namespace engine::storage {
 namespace {
@@ -28,6 +29,11 @@ Preferences::Preferences(std::filesystem::path file) : store_(std::move(file)) {
 bool Preferences::Take(const Json& loaded) {
   bool clean = true;
   for (const auto& [key, value] : loaded.items()) {
+    if (entries_.size() >= kMaxPreferenceEntries) {
+      Log("Preferences: entries past the first " + std::to_string(kMaxPreferenceEntries) +
+          " were skipped");
+      return false;
+    }
     if (value.is_string() || AsInt32(value)) {
       entries_[key] = value;
     } else {

@@ -1,7 +1,10 @@
 #include "game/state/save_file.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/storage/json_fields.h"
+#include "engine/storage/limits.h"
 
 namespace game {
 namespace {
@@ -106,8 +109,12 @@ bool SaveDataFromJson(const json& j, SaveData& d) {
   if (chars != j.end()) {
     if (chars->is_array()) {
       std::vector<std::shared_ptr<CharacterElements>> list;
-      list.reserve(chars->size());
-      for (size_t i = 0; i < chars->size(); ++i) {
+      const size_t taken = std::min(chars->size(), engine::storage::kMaxListRecords);
+      if (taken < chars->size())
+        f.Bad("Characters past the first " + std::to_string(taken) + " (" +
+              std::to_string(chars->size() - taken) + " looks)");
+      list.reserve(taken);
+      for (size_t i = 0; i < taken; ++i) {
         const std::string where = "Characters[" + std::to_string(i) + "]";
         if (!(*chars)[i].is_object()) {
           f.Bad(where);

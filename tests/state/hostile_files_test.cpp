@@ -422,6 +422,35 @@ TEST_F(HostileFilesTest, LeftoverTemporaryFilesOfTheStoresAreRemoved) {
                     "SavedGame.json.tmp-x", "prefs.json"}));
 }
 
+// Records past what a store takes from its file (many empty looks cost the
+// file three bytes each, but far more once taken) are left out, and the
+// file is kept aside as it was; what was taken is whole.
+TEST_F(HostileFilesTest, RecordsPastTheStoresLimitsAreLeftOutWithACopyKept) {
+  using engine::storage::kMaxListRecords;
+  using engine::storage::kMaxPreferenceEntries;
+  WriteRaw(saveFile(), ManyRecords("Characters", kMaxListRecords + 5));
+  Reload();
+  saver().LoadProgress();
+  EXPECT_EQ(data().Characters.size(), kMaxListRecords);
+  std::string prefs = "{";
+  for (size_t i = 0; i <= kMaxPreferenceEntries; ++i)
+    prefs += (i ? ", \"Key" : "\"Key") + std::to_string(i) + "\": " + std::to_string(i);
+  WriteRaw(dataDir() / "prefs.json", prefs + "}");
+  {
+    Preferences store(dataDir() / "prefs.json");
+    EXPECT_TRUE(store.HasKey("Key0"));
+    EXPECT_EQ(store.GetInt("Key0", -1), 0);
+    size_t kept = 0;
+    for (size_t i = 0; i <= kMaxPreferenceEntries; ++i)
+      kept += store.HasKey("Key" + std::to_string(i));
+    EXPECT_EQ(kept, kMaxPreferenceEntries);
+  }
+  size_t copies = 0;
+  for (const std::string& name : Names(dataDir()))
+    copies += name.find(".corrupt-") != std::string::npos;
+  EXPECT_EQ(copies, 2u);
+}
+
 // Running out of memory while a valid file loads says nothing about the
 // file: it stays where it is, whole, and the store writes nothing over it
 // for the rest of the run, as after a read error.
