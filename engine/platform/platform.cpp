@@ -450,6 +450,7 @@ void Platform::NotifyAppState(AppState state) {
   // A window restored from maximised, or shown twice, tells nothing new.
   if ((state == AppState::Background) == background_) return;
   background_ = state == AppState::Background;
+  appStateChangedAt_ = std::chrono::system_clock::now();
   audio_->SetPaused(paused());
   auto snapshot = appListeners_;
   for (auto& l : snapshot) l.fn(state);

@@ -74,6 +74,10 @@ class Platform {
   int AddAppStateListener(std::function<void(AppState)> fn);
   void RemoveAppStateListener(int id);
   void NotifyAppState(AppState state);
+  // When the last change was told, on the wall clock. A listener that gets
+  // the change later (through a queue that runs only while the game steps,
+  // which it does not in the background) measures the time away from this.
+  std::chrono::system_clock::time_point appStateChangedAt() const { return appStateChangedAt_; }
   // While the window has lost the focus or the app is in the background,
   // the game stands still: the app does not step it, and the sound is paused.
   bool paused() const { return focusLost_ || background_; }
@@ -160,6 +164,7 @@ class Platform {
   bool closeRequested_ = false;
   bool focusLost_ = false;
   bool background_ = false;
+  std::chrono::system_clock::time_point appStateChangedAt_ = std::chrono::system_clock::now();
   bool fullscreen_ = false;
   std::function<void(bool)> fullscreenListener_;
   std::vector<_SDL_GameController*> pads_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/platform/platform.h"
@@ -66,6 +67,14 @@ TEST_F(EventsTest, BackgroundForegroundAndCloseAreReported) {
   platform().PumpEvents();
   EXPECT_EQ(heard, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
   platform().RemoveAppStateListener(id);
+  // The moment of the change is kept for listeners told later.
+  const auto before = std::chrono::system_clock::now();
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  Push(e);
+  platform().PumpEvents();
+  EXPECT_GE(platform().appStateChangedAt(), before);
+  EXPECT_LE(platform().appStateChangedAt(), std::chrono::system_clock::now());
+  e.type = SDL_APP_DIDENTERFOREGROUND;
   Push(e);
   e.type = SDL_QUIT;
   Push(e);
