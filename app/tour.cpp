@@ -26,7 +26,7 @@ bool SetUpTour(Options& options, std::string& error) {
     return false;
   }
   options.dataDir = folder.string();
-  options.script = engine::platform::AssetPath("tour/tour.txt").string();
+  options.script = engine::platform::AssetPath("tour/tour.script").string();
   options.shotsDir = folder.string();
   if (!options.seed) options.seed = 2;  // the same tour every time, a won contest
   ApplyEnvironment(options);
