@@ -1,5 +1,9 @@
 """Content decisions behind the JSON tables: lock kinds and prices, shop
-packs, daily tiles, prize balls, and the doll's drawing order."""
+packs, daily tiles, prize balls, and the doll's drawing order.
+
+tools/art/generate.py writes them into assets/tables/ (catalogue.json,
+shop.json, daily.json, ...); the test GeneratedAssets.AreTheCommittedOnes
+fails when the committed tables are not its output."""
 
 CATEGORIES = ["skin", "blushon", "eyes", "mouth", "hair", "frock", "shirt", "pant", "coat", "socks",
               "shoes", "bag", "glasses", "hairband", "puppet", "wings", "tail", "bg"]
