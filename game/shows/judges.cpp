@@ -24,7 +24,8 @@ constexpr int kPraiseFrom = 4;  // stars from which the judge praises instead of
 // The colours judge: the colour families worn, the neutrals left out as they
 // go with anything. Families next to each other on the wheel (the last next to
 // the first) are friends.
-constexpr const char* kColourWheel[] = {"red", "orange", "yellow", "green", "blue", "purple", "pink"};
+constexpr const char* kColourWheel[] = {"red",  "orange", "yellow", "green",
+                                        "blue", "purple", "pink"};
 constexpr const char* kNeutralFamilies[] = {"white", "black", "grey", "brown"};
 
 struct ColourRule {

@@ -71,8 +71,8 @@ TEST(ShowJudges, GiveTheirStarsAndSayWhy) {
       {"a face alone fits no theme well", "party", Wearing({C::eyes, C::mouth, C::blushon}),
        JudgeKind::fit, 2, "theme.party.tip"},
       {"nothing worn", "beach", {}, JudgeKind::fit, 1, "judge.fit.nothing"},
-      {"skin and a background are nothing worn", "beach", Wearing({C::skin, C::bg}),
-       JudgeKind::fit, 1, "judge.fit.nothing"},
+      {"skin and a background are nothing worn", "beach", Wearing({C::skin, C::bg}), JudgeKind::fit,
+       1, "judge.fit.nothing"},
       // Colours: the families worn, the neutrals going with any.
       {"one family", "beach", beachLook, JudgeKind::colours, 5, "judge.colours.one"},
       {"one family and neutrals", "beach", InColours({"pink", "white", "black", "pink"}),
