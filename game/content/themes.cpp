@@ -53,8 +53,7 @@ std::vector<Theme> LoadThemes(const std::filesystem::path& file, const Strings& 
   const TableValue root(json, file.string(), "");
   std::vector<Theme> themes;
   std::set<std::string> tags;
-  const TableValue list = root["themes"];
-  for (const TableValue& j : list.Elements()) {
+  for (const TableValue& j : root["themes"].Elements()) {
     Theme& theme = themes.emplace_back();
     theme.tag = ReadTag(j["tag"]);
     if (!tags.insert(theme.tag).second) j["tag"].Fail("\"" + theme.tag + "\" has a theme already");
@@ -67,7 +66,6 @@ std::vector<Theme> LoadThemes(const std::filesystem::path& file, const Strings& 
     if (elements.size() != theme.likes.size()) likes.Fail("must hold three likes");
     for (size_t k = 0; k < elements.size(); ++k) theme.likes[k] = ReadLike(elements[k]);
   }
-  if (themes.empty()) list.Fail("must hold at least one theme");
   return themes;
 }
 

@@ -173,8 +173,8 @@ TEST_F(ContentTablesTest, BrokenTablesAreRefusedNamingTheFileAndTheField) {
          return j.dump();
        },
        "themes[5].likes: must hold three likes"},
-      {"no themes", "themes.json", [](json) { return R"({"themes": []})"; },
-       "themes: must hold at least one theme"},
+      {"themes of the wrong shape", "themes.json", [](json) { return R"({"themes": {}})"; },
+       "themes: must be an array, not an object"},
       {"a text that is a number", "strings.json",
        [](json j) {
          j["es"]["menu.contest"] = 7;
