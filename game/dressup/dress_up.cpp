@@ -289,7 +289,16 @@ const ItemColourRoles* DressUp::WornRoles(C category) const {
   const int i = WornIndex(category);
   const int cat = static_cast<int>(category);
   const GameObject* slot = SlotObject(cat);
-  if (!slot || !slot->activeSelf()) return nullptr;  // taken off
+  if (!slot || !slot->activeSelf() || i < 0) return nullptr;  // taken off
+  // A frock, shirt or trousers taken off shows item 0 in its place: only the
+  // item the slot shows takes a colour.
+  const std::vector<Sprite>* pictures = Sprites(cat);
+  const Sprite* worn = pictures ? SpriteAt(*pictures, i) : nullptr;
+  if (!worn) return nullptr;
+  const Image* image = category == C::pant ? PantPicture() : slot->GetComponent<Image>();
+  const auto* world = slot->GetComponent<WorldSprite>();
+  const std::string& shown = image ? image->sprite.path : world ? world->sprite.path : worn->path;
+  if (shown.compare(0, worn->path.size(), worn->path) != 0) return nullptr;
   if (i < 0 || !colourRoles || static_cast<size_t>(i) >= (*colourRoles)[cat].size()) return nullptr;
   return &(*colourRoles)[cat][static_cast<size_t>(i)];
 }

@@ -50,6 +50,12 @@ TEST_F(GamePlayTest, ARecolouredItemIsDrawnInItsNewColourAndKeptInTheRecord) {
   ASSERT_FALSE(dress().WornRoles(C::frock)->accent.empty());
   EXPECT_TRUE(dress().Recolour(bubblegum, true));
   EXPECT_EQ(record().ColourOf(Cat(C::frock)), (game::ItemColour{0, bubblegum + 1}));
+  // A frock taken off shows frock 0, which is not the one chosen: no colour
+  // brings the chosen one back.
+  TapItem(Cat(C::frock), 1);
+  ASSERT_TRUE(Tap("TakeOffButton"));
+  EXPECT_EQ(dress().WornRoles(C::frock), nullptr);
+  EXPECT_FALSE(dress().Recolour(ocean, false));
   // Eyes, mouth and blush have no colours to change.
   dress().SelectedCatagory(Cat(C::eyes));
   EXPECT_FALSE(dress().Recolour(ocean, false));
