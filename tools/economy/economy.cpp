@@ -188,9 +188,10 @@ int main(int argc, char** argv) try {
   int64_t coins = game::SaveData().Coins;
   const int score = LookScore();
 
-  std::printf("A whole look scores %d; a contest takes %.1f min, a day of play %.0f min;\n"
-              "every %d contests the reward video, every %d a video item.\n",
-              score, o.contestMinutes, o.dayMinutes, o.videoEvery, o.itemVideoEvery);
+  std::printf(
+      "A whole look scores %d; a contest takes %.1f min, a day of play %.0f min;\n"
+      "every %d contests the reward video, every %d a video item.\n",
+      score, o.contestMinutes, o.dayMinutes, o.videoEvery, o.itemVideoEvery);
   std::printf("%d items, %d free, %d for coins.\n\n", w.all, w.free, w.coinItems);
   std::printf("hour  contests  items  new  coins\n");
 
@@ -225,10 +226,11 @@ int main(int argc, char** argv) try {
   const double everyHowMany =
       firstHourNew > 0 ? static_cast<double>(firstHourContests) / firstHourNew : 0;
   const bool newOften = firstHourNew > 0 && About(everyHowMany, kContestsPerNewItem);
-  std::printf("\nfirst hour: %d new items in %d contests, one every %.1f contests "
-              "(target %.0f): %s by %+.1f\n",
-              firstHourNew, firstHourContests, everyHowMany, kContestsPerNewItem,
-              newOften ? "met" : "missed", everyHowMany - kContestsPerNewItem);
+  std::printf(
+      "\nfirst hour: %d new items in %d contests, one every %.1f contests "
+      "(target %.0f): %s by %+.1f\n",
+      firstHourNew, firstHourContests, everyHowMany, kContestsPerNewItem,
+      newOften ? "met" : "missed", everyHowMany - kContestsPerNewItem);
   const bool coinsSoon = allCoinItemsAt >= 0 && About(allCoinItemsAt, kContestsForEveryCoinItem);
   if (allCoinItemsAt >= 0)
     std::printf("every coin item after %d contests (target %d): %s by %+d contests\n",
