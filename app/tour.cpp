@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "engine/platform/assets.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/data_folder_lock.h"
 
 namespace app {
 
@@ -17,7 +18,19 @@ bool SetUpTour(Options& options, std::string& error) {
   namespace fs = std::filesystem;
   const fs::path folder = engine::storage::DataFolder() / "tour";
   std::error_code ec;
-  fs::remove_all(folder, ec);  // each tour starts as a first start
+  {
+    // Each tour starts as a first start: the folder is emptied, but for its
+    // lock file, and not at all while another copy plays the tour in it
+    // (that copy keeps it; this one then says the game is already open).
+    engine::storage::DataFolderLock lock(folder);
+    if (lock.state() != engine::storage::DataFolderLock::State::Taken)
+      for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename() != engine::storage::DataFolderLock::kFileName) {
+          std::error_code removing;
+          fs::remove_all(it->path(), removing);
+        }
+  }
+  ec.clear();
   fs::create_directories(folder, ec);
   if (!ec)
     fs::copy_file(engine::platform::AssetPath("tour/services.json"), folder / "services.json", ec);

@@ -168,7 +168,7 @@ void BM_HeadlessPlay60Seconds(benchmark::State& state) {
     app::App game(o);
     bool accepted = false, entered = false;
     for (int i = 0; i < 3600; ++i) {
-      if (!accepted) accepted = TapIfShown(game, "ConsentAcceptButton");
+      if (!accepted) accepted = TapIfShown(game, "ConsentNotNowButton");
       if (accepted && !entered && i >= 480) entered = TapIfShown(game, "ContestModeButton");
       game.Frame();
     }

@@ -16,10 +16,10 @@ void AddAdvertFacade(engine::GameObject& root) {
   // The stand-in network serves the published test units.
   facade.Test_Ads = true;
   // The screens have buttons at the top and the bottom; the bottom edge
-  // covers the least. The two small banners (the left and the right one)
-  // sit side by side in its corners, so that neither hides the other.
-  facade.banner1 = game::AdPosition::BottomLeft;
-  facade.banner2 = game::AdPosition::BottomRight;
+  // covers the least. One small banner shows at a time, in its middle:
+  // banner 2 stands in there while banner 1 has no advert.
+  facade.banner1 = game::AdPosition::Bottom;
+  facade.banner2 = game::AdPosition::Bottom;
   object.AddComponent<game::Firebase_Events>();
 
   engine::GameObject& pacing = object.AddChild("InterAd_Calling");

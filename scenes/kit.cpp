@@ -33,6 +33,8 @@ const std::map<std::string, std::string>& ButtonIcons() {
                                                            {"common.photo", "glyph_camera"},
                                                            {"common.video", "glyph_play"},
                                                            {"common.yes", "glyph_tick"},
+                                                           {"consent.grownup", "glyph_lock"},
+                                                           {"consent.notnow", "glyph_play"},
                                                            {"contest.no_thanks", "coin"},
                                                            {"daily.yay", "glyph_daily"},
                                                            {"daily.wear_it", "glyph_design"},

@@ -27,6 +27,8 @@ struct NetworkState {
   int serial = 0;
   // The advert on screen stays there until closed, whoever drops its handle.
   std::shared_ptr<FullScreenAd> showing;
+  int pagesOpen = 0;  // advertisers' pages opened from banners
+  MobileAds::LeaveGameCheck leaveGameCheck;
   std::vector<std::weak_ptr<BannerView>> banners;
 };
 
@@ -86,8 +88,11 @@ std::optional<AdError> Arrived(const std::optional<AdError>& planned) {
   return planned;
 }
 
-bool Personalised() {
-  return consent::ConsentInformation::PersonalisedAdsAllowed();
+// Whether the advert served to this request may be chosen for the viewer.
+bool Personalised(const AdRequest& request) {
+  return !request.tagForChildDirectedTreatment && !request.nonPersonalised &&
+         !State().config.tagForChildDirectedTreatment &&
+         consent::ConsentInformation::PersonalisedAdsAllowed();
 }
 
 }  // namespace
@@ -149,6 +154,14 @@ void MobileAds::RaiseAppState(AppState state) {
   Deliver([state] { State().appState.Raise(state); });
 }
 
+bool MobileAds::AdvertOnScreen() {
+  return State().showing || State().pagesOpen > 0;
+}
+
+void MobileAds::SetLeaveGameCheck(LeaveGameCheck check) {
+  State().leaveGameCheck = std::move(check);
+}
+
 int MobileAds::LoadCount(const std::string& unit) {
   auto& loads = State().loads;
   auto it = loads.find(unit);
@@ -163,23 +176,26 @@ int MobileAds::TotalLoads() {
 
 // ---- full-screen adverts ----
 
-FullScreenAd::FullScreenAd(Format format, std::string unit, int serial)
-    : format_(format), unit_(std::move(unit)), serial_(serial) {}
+FullScreenAd::FullScreenAd(Format format, std::string unit, int serial, bool personalised)
+    : format_(format), unit_(std::move(unit)), serial_(serial), personalised_(personalised) {}
 
 FullScreenAd::~FullScreenAd() {
   if (engine::Engine::Exists())
     if (engine::GameObject* v = view_.get()) engine::Engine::Current().Destroy(*v);
 }
 
-void FullScreenAd::Load(Format format, const std::string& unit, const AdRequest&, Loaded done) {
+void FullScreenAd::Load(Format format, const std::string& unit, const AdRequest& request,
+                        Loaded done) {
   int serial = CountLoad(unit);
   Answer answer = AnswerFor(unit);
-  ServiceQueue::PostAfter(answer.delay, [format, unit, serial, answer, done = std::move(done)] {
-    std::optional<AdError> error = Arrived(answer.error);
-    std::shared_ptr<FullScreenAd> ad;
-    if (!error) ad = std::make_shared<FullScreenAd>(format, unit, serial);
-    if (done) done(ad, error);
-  });
+  bool personalised = Personalised(request);
+  ServiceQueue::PostAfter(
+      answer.delay, [format, unit, serial, answer, personalised, done = std::move(done)] {
+        std::optional<AdError> error = Arrived(answer.error);
+        std::shared_ptr<FullScreenAd> ad;
+        if (!error) ad = std::make_shared<FullScreenAd>(format, unit, serial, personalised);
+        if (done) done(ad, error);
+      });
 }
 
 void FullScreenAd::LoadAppOpen(const std::string& unit, ScreenOrientation, const AdRequest& request,
@@ -211,7 +227,7 @@ void FullScreenAd::Show(std::function<void(Reward)> onReward) {
     error = AdError{4, "The ad has been destroyed."};
   else if (shown_)
     error = AdError{1, "The ad has already been shown."};
-  else if (s.showing)
+  else if (MobileAds::AdvertOnScreen())
     error = AdError{5, "Another ad is on screen."};
   else if (std::count(Settings().ads.openFails.begin(), Settings().ads.openFails.end(), unit_))
     error = AdError{6, "The ad could not be presented."};
@@ -229,7 +245,7 @@ void FullScreenAd::Show(std::function<void(Reward)> onReward) {
                                                             : ViewKind::AppOpen;
   std::weak_ptr<FullScreenAd> weak = weak_from_this();
   view_ = &DrawFullScreen(
-      kind,
+      kind, personalised_,
       [weak] {
         if (auto ad = weak.lock()) ad->Close();
       },
@@ -283,17 +299,27 @@ void BannerView::Raise(std::function<void()> fn) {
   Deliver([self = shared_from_this(), fn = std::move(fn)] { fn(); });
 }
 
-void BannerView::LoadAd(const AdRequest&) {
+void BannerView::LoadAd(const AdRequest& request) {
   ++loads_;
+  request_ = request;
   CountLoad(unit_);
   Answer answer = AnswerFor(unit_);
+  bool personalised = Personalised(request);
   std::weak_ptr<BannerView> weak = weak_from_this();
-  ServiceQueue::PostAfter(answer.delay, [weak, answer] {
+  ServiceQueue::PostAfter(answer.delay, [weak, answer, personalised] {
     auto self = weak.lock();
     if (!self) return;
     std::optional<AdError> error = Arrived(answer.error);
     // A failed refresh keeps the advert that was there.
-    if (!error) self->loaded_ = true;
+    if (!error) {
+      self->loaded_ = true;
+      if (self->personalised_ != personalised)
+        if (engine::GameObject* v = self->view_.get()) {
+          engine::Engine::Current().Destroy(*v);  // drawn anew with its new label
+          self->view_.Reset();
+        }
+      self->personalised_ = personalised;
+    }
     self->Redraw();
     if (error)
       self->Raise([raw = self.get(), e = *error] { raw->OnBannerAdLoadFailed.Raise(e); });
@@ -318,13 +344,31 @@ void BannerView::SetPosition(AdPosition position) {
 }
 
 void BannerView::Open() {
-  if (!loaded_ || !visible_ || State().showing) return;
+  if (!loaded_ || !visible_ || MobileAds::AdvertOnScreen()) return;
+  const MobileAds::LeaveGameCheck& check = State().leaveGameCheck;
+  if (!check) {
+    engine::Log("Ads network: no check before leaving the game; the page stays shut");
+    return;
+  }
+  std::weak_ptr<BannerView> weak = weak_from_this();
+  check([weak] {
+    if (auto self = weak.lock()) self->OpenPage();
+  });
+}
+
+void BannerView::OpenPage() {
+  if (MobileAds::AdvertOnScreen()) return;
   std::weak_ptr<BannerView> weak = weak_from_this();
   auto page = std::make_shared<engine::Ref<engine::GameObject>>();
+  ++State().pagesOpen;
   *page = &DrawFullScreen(
-      ViewKind::BannerPage,
+      ViewKind::BannerPage, personalised_,
       [weak, page] {
-        if (engine::GameObject* g = page->get()) engine::Engine::Current().Destroy(*g);
+        engine::GameObject* g = page->get();
+        if (!g) return;
+        engine::Engine::Current().Destroy(*g);
+        page->Reset();
+        --State().pagesOpen;
         if (auto self = weak.lock())
           self->Raise([raw = self.get()] { raw->OnAdFullScreenContentClosed.Raise(); });
       },
@@ -337,7 +381,7 @@ void BannerView::Redraw() {
   if (visible_ && loaded_) {
     if (!v) {
       std::weak_ptr<BannerView> weak = weak_from_this();
-      v = &DrawBanner(size_, position_, Personalised(), [weak] {
+      v = &DrawBanner(size_, position_, personalised_, [weak] {
         if (auto self = weak.lock()) self->Open();
       });
       view_ = v;

@@ -38,8 +38,14 @@ struct AdError {
   std::string ToString() const;
 };
 
-// The game sends only empty requests.
-struct AdRequest {};
+// What one request tells the network about whom the advert is for. An
+// advert may be personalised only for a request that is neither tagged
+// child-directed nor asks for a non-personalised advert, made while the
+// configuration does not tag the app child-directed and consent allows it.
+struct AdRequest {
+  bool tagForChildDirectedTreatment = false;
+  bool nonPersonalised = false;
+};
 
 struct Reward {
   std::string type = "coins";
@@ -73,6 +79,13 @@ class MobileAds {
   // Tells the subscribers (the platform's events come this way; tests call it
   // directly).
   static void RaiseAppState(AppState state);
+  // A full-screen advert or an advert's page (a banner's, opened by a tap)
+  // is on screen.
+  static bool AdvertOnScreen();
+  // What an advertiser's page (leaving the game) waits for: the check is
+  // given what to do once it is passed. Without one no page opens.
+  using LeaveGameCheck = std::function<void(std::function<void()> onPassed)>;
+  static void SetLeaveGameCheck(LeaveGameCheck check);
   // Loads since start, per unit identifier (tests read these).
   static int LoadCount(const std::string& unit);
   static int TotalLoads();
@@ -104,12 +117,13 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   // Closes it as the viewer's close button does (tests, the script driver).
   void Close();
   bool rewardEarned() const { return rewardEarned_; }
+  bool personalised() const { return personalised_; }
 
   Event<> OnAdFullScreenContentOpened;
   Event<> OnAdFullScreenContentClosed;
   Event<AdError> OnAdFullScreenContentFailed;
 
-  FullScreenAd(Format format, std::string unit, int serial);
+  FullScreenAd(Format format, std::string unit, int serial, bool personalised);
   ~FullScreenAd();
 
  private:
@@ -122,6 +136,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   bool shown_ = false;
   bool destroyed_ = false;
   bool rewardEarned_ = false;
+  bool personalised_;
   std::function<void(Reward)> onReward_;
   engine::Ref<engine::GameObject> view_;
 };
@@ -136,12 +151,14 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   ~BannerView();
 
   void LoadAd(const AdRequest& request);
-  // What the network does when it refreshes a loaded banner.
-  void Refresh() { LoadAd(AdRequest{}); }
+  // What the network does when it refreshes a loaded banner: the last
+  // request again.
+  void Refresh() { LoadAd(request_); }
   void Show();
   void Hide();
   void SetPosition(AdPosition position);
-  // The viewer taps the advert: it opens full screen until closed.
+  // The viewer taps the advert: its page opens full screen until closed,
+  // once the leave-game check is passed.
   void Open();
 
   const std::string& unit() const { return unit_; }
@@ -150,6 +167,8 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
   bool visible() const { return visible_; }
   bool loaded() const { return loaded_; }
   int loads() const { return loads_; }
+  // The advert it holds was chosen for the viewer.
+  bool personalised() const { return personalised_; }
 
   Event<> OnBannerAdLoaded;
   Event<AdError> OnBannerAdLoadFailed;
@@ -161,12 +180,15 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
  private:
   void Raise(std::function<void()> fn);
   void Redraw();
+  void OpenPage();
   std::string unit_;
   AdSize size_;
   AdPosition position_;
   bool visible_ = true;
   bool loaded_ = false;
+  bool personalised_ = false;
   int loads_ = 0;
+  AdRequest request_;
   engine::Ref<engine::GameObject> view_;
 };
 

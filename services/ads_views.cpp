@@ -80,6 +80,18 @@ void ShowLayer(bool shown) {
 }
 }  // namespace
 
+int VisibleAdvertViews() {
+  if (!engine::Engine::Exists()) return 0;
+  GameObject* layer = engine::Engine::Current().persistentRoot().Find("Adverts");
+  if (!layer || layer->isDestroyed() || !layer->activeInHierarchy()) return 0;
+  int n = 0;
+  for (size_t i = 0; i < layer->childCount(); ++i) {
+    const GameObject* view = layer->child(i);
+    n += view->activeSelf() && !view->isDestroyed();
+  }
+  return n;
+}
+
 AdvertsLeftOut::AdvertsLeftOut() {
   ShowLayer(false);
 }
@@ -127,8 +139,12 @@ GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
                                     {0, 0}, s, {1.0f, 0.97f, 0.85f, 1});
   frame.AddListener(std::move(onTap));
   GameObject& view = frame.gameObject();
-  ui::AddBox(view, "Tag", {-s.x / 2 + 24, s.y / 2 - 15}, {44, 28}, kTag);
-  ui::AddText(view, "TagText", {-s.x / 2 + 24, s.y / 2 - 15}, {44, 28}, "Ad", 20, kInk, true);
+  // The "Ad" tag: the network's small one on a banner, a readable one on the
+  // medium rectangle.
+  const Vec2 tag = medium ? Vec2{64, 40} : Vec2{44, 28};
+  const Vec2 tagAt{-s.x / 2 + tag.x / 2 + 2, s.y / 2 - tag.y / 2 - 1};
+  ui::AddBox(view, "Tag", tagAt, tag, kTag);
+  ui::AddText(view, "TagText", tagAt, tag, "Ad", medium ? 30.0f : 20.0f, kInk, true);
   std::string text = "Test advert";
   if (!personalised) text += medium ? "\nnot personalised" : ", not personalised";
   ui::Text& label = ui::AddText(view, "AdvertText", {medium ? 0.0f : 22.0f, 0},
@@ -138,7 +154,7 @@ GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
   return view;
 }
 
-GameObject& DrawFullScreen(ViewKind kind, std::function<void()> onClose,
+GameObject& DrawFullScreen(ViewKind kind, bool personalised, std::function<void()> onClose,
                            std::function<void()> onReward) {
   Look look = LookOf(kind);
   // The shade takes every tap: only the advert answers while it is up.
@@ -150,6 +166,8 @@ GameObject& DrawFullScreen(ViewKind kind, std::function<void()> onClose,
   ui::AddText(view, "Heading", {0, 380}, {820, 160}, look.heading, 96, kInk, true);
   ui::Text& body = ui::AddText(view, "Body", {0, 80}, {780, 300}, look.body, 56, kInk);
   body.wrap = true;
+  ui::AddText(view, "PersonalisedText", {0, -120}, {780, 80},
+              personalised ? "Personalised" : "Not personalised", 48, kInk, true);
   ui::Text& status = ui::AddText(view, "CountdownText", {0, -300}, {780, 200}, "", 64, kInk, true);
   status.wrap = true;
   ui::Button& close =

@@ -18,15 +18,19 @@ enum class ViewKind { Interstitial, Rewarded, RewardedInterstitial, AppOpen, Ban
 
 // Builds a full-screen advert ("TestAdvert", "RewardedAdvert",
 // "RewardedInterstitialAdvert", "AppOpenAdvert", "BannerAdvertPage") with its
-// "AdvertCloseButton", whose tap calls onClose. A rewarded kind counts down
-// and calls onReward once at the end.
-engine::GameObject& DrawFullScreen(ViewKind kind, std::function<void()> onClose,
+// "AdvertCloseButton", whose tap calls onClose, and the note
+// "PersonalisedText" saying whether it was chosen for the viewer. A rewarded
+// kind counts down and calls onReward once at the end.
+engine::GameObject& DrawFullScreen(ViewKind kind, bool personalised, std::function<void()> onClose,
                                    std::function<void()> onReward);
 // Builds a banner ("BannerAdvert" or "MediumRectangleAdvert") at a position;
 // its tap calls onTap.
 engine::GameObject& DrawBanner(AdSize size, AdPosition position, bool personalised,
                                std::function<void()> onTap);
 void PlaceBanner(engine::GameObject& view, AdSize size, AdPosition position);
+// How many advert views are on screen now: banners with an advert in them,
+// full-screen adverts and advertisers' pages.
+int VisibleAdvertViews();
 // Every advert drawn over the game is hidden while one of these lives. A
 // phone's advert views lie outside the game's own picture, so a photograph
 // of the game leaves them out: the game holds one over the frame it

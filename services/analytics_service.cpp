@@ -81,6 +81,11 @@ void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continua
 #endif
 }
 
+void WaitForDependencyChecks() {
+  std::lock_guard<std::mutex> lock(g_checksMutex);
+  for (std::future<void>& check : g_checks) check.wait();
+}
+
 std::filesystem::path EventsFile() {
   return engine::storage::DataFolder() / "analytics_events.jsonl";
 }

@@ -30,6 +30,9 @@ App* DefaultInstance();
 // thread (at the end of a frame in the browser, which has none) and must
 // hand its result to the main thread itself.
 void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation);
+// Waits until every check started so far has run its continuation (at once
+// in the browser, where the next frame runs it).
+void WaitForDependencyChecks();
 
 // Appends one event line; the time is UTC with milliseconds.
 void LogEvent(const std::string& name);

@@ -60,9 +60,8 @@ void Store(Choice choice) {
   nlohmann::json j{{"choice", choice == Choice::Accepted ? "accepted" : "declined"}};
   if (!engine::storage::WriteFileAtomically(ChoiceFile(), j.dump() + "\n"))
     engine::Log("The consent choice could not be stored; it will be asked again next time");
-  engine::Log(std::string("Consent: the player ") +
-              (choice == Choice::Accepted ? "allowed personalised adverts"
-                                          : "declined; adverts are not personalised"));
+  engine::Log(std::string("Consent: the answer kept is ") +
+              (choice == Choice::Accepted ? "agreed" : "declined"));
 }
 
 void Complete(const Completion& done, std::optional<FormError> error) {
@@ -84,8 +83,8 @@ void ShowForm(Completion done) {
   constexpr Color kInk{0.25f, 0.1f, 0.3f, 1};
   ui::AddBox(form, "Card", {0, 0}, {940, 1200}, {1.0f, 0.95f, 0.98f, 1});
   const ConsentForm::Texts& texts = FormTexts();
-  ui::AddText(form, "Title", {0, 440}, {860, 140}, texts.title, 84, kInk, true);
-  ui::Text& body = ui::AddText(form, "Body", {0, 140}, {820, 420}, texts.body, 52, kInk);
+  ui::AddText(form, "Title", {0, 480}, {860, 120}, texts.title, 76, kInk, true);
+  ui::Text& body = ui::AddText(form, "Body", {0, 60}, {840, 680}, texts.body, 42, kInk);
   body.wrap = true;
   engine::Ref<GameObject> formRef = &form;
   auto choose = [formRef, done](Choice choice) {
@@ -95,11 +94,12 @@ void ShowForm(Completion done) {
     if (GameObject* f = formRef.get()) engine::Engine::Current().Destroy(*f);
     ServiceQueue::Post([done] { Complete(done, std::nullopt); });
   };
-  ui::AddButton(form, "ConsentAcceptButton", {0, -190}, {700, 150}, {0.85f, 0.3f, 0.55f, 1},
-                texts.accept)
+  // The two answers look alike: the same size, colour and words' weight,
+  // so that neither is pushed.
+  constexpr Color kAnswer{0.45f, 0.3f, 0.6f, 1};
+  ui::AddButton(form, "ConsentAcceptButton", {0, -350}, {780, 130}, kAnswer, texts.accept)
       .AddListener([choose] { choose(Choice::Accepted); });
-  ui::AddButton(form, "ConsentDeclineButton", {0, -390}, {700, 150}, {0.45f, 0.4f, 0.55f, 1},
-                texts.decline)
+  ui::AddButton(form, "ConsentDeclineButton", {0, -510}, {780, 130}, kAnswer, texts.decline)
       .AddListener([choose] { choose(Choice::Declined); });
 }
 
@@ -143,6 +143,27 @@ Choice ConsentInformation::StoredChoice() {
 }
 bool ConsentInformation::underAgeOfConsent() {
   return State().underAge;
+}
+
+void ConsentInformation::DeclineWithoutForm(Completion done) {
+  Store(Choice::Declined);
+  ServiceQueue::Post([done] { Complete(done, std::nullopt); });
+}
+
+void ConsentForm::ShowPrivacyOptionsForm(Completion done) {
+  if (State().formShowing) {
+    ServiceQueue::Post([done] { Complete(done, FormError{5, "The form is already on screen."}); });
+    return;
+  }
+  ServiceQueue::PostAfter(Settings().consent.latency, [done] {
+    if (Settings().consent.formFails)
+      return Complete(done, FormError{4, "The consent form could not be loaded."});
+    ShowForm(done);
+  });
+}
+
+bool ConsentForm::Showing() {
+  return State().formShowing;
 }
 
 void ConsentForm::SetTexts(Texts texts) {

@@ -40,6 +40,10 @@ class ConsentInformation {
   static Choice StoredChoice();
   // The under-age tag of the last update.
   static bool underAgeOfConsent();
+  // No grown-up is there to answer the form ("Not now"): the service keeps
+  // the answer as declined, as if the form had been answered so; `done` is
+  // called in the next frame.
+  static void DeclineWithoutForm(Completion done);
 };
 
 class ConsentForm {
@@ -47,12 +51,10 @@ class ConsentForm {
   // What the form says; a real service words it in the device's language,
   // so the game hands this one the words of the language it shows.
   struct Texts {
-    std::string title = "Before you play";
-    std::string body =
-        "This game shows adverts. Ask a grown-up: may the adverts be chosen using data about how "
-        "you play?";
-    std::string accept = "Yes, choose for me";
-    std::string decline = "No, thank you";
+    std::string title = "For a grown-up";
+    std::string body = "This game shows adverts. May it show them?";
+    std::string accept = "I agree";
+    std::string decline = "I don't agree";
   };
   static void SetTexts(Texts texts);
 
@@ -60,6 +62,11 @@ class ConsentForm {
   // and completes once the player has chosen; completes at once (next
   // frame) when none is needed.
   static void LoadAndShowConsentFormIfRequired(Completion done);
+  // Shows the form again whatever the status, so that the answer can be
+  // changed (from the grown-ups' corner); completes once it is answered.
+  static void ShowPrivacyOptionsForm(Completion done);
+  // The form is on screen.
+  static bool Showing();
 };
 
 }  // namespace services::consent

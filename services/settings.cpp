@@ -151,6 +151,11 @@ ServiceSettings SettingsFromFile() {
   if (auto it = j->find("consent"); it != j->end() && it->is_object()) ReadConsent(*it, s.consent);
   if (auto it = j->find("analytics"); it != j->end() && it->is_object())
     Read(*it, "dependenciesAvailable", s.analytics.dependenciesAvailable);
+  if (auto it = j->find("cap"); it != j->end() && it->is_object()) {
+    Read(*it, "firstAfter", s.cap.firstAfter);
+    Read(*it, "every", s.cap.every);
+    Read(*it, "awayAtLeast", s.cap.awayAtLeast);
+  }
   if (auto it = j->find("store"); it != j->end() && it->is_object()) ReadStore(*it, s.store);
   if (auto it = j->find("grownUpCheck"); it != j->end() && it->is_object()) {
     auto factor = [&it](const char* key) {  // a whole number from 1 to 999, else none

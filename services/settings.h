@@ -50,6 +50,15 @@ struct AnalyticsSettings {
   bool dependenciesAvailable = true;
 };
 
+// The game's cap on the full-screen adverts it starts by itself, in real
+// seconds of play in the foreground. Kept here, the one place of its
+// figures, so that tests can set them from services.json.
+struct CapSettings {
+  double firstAfter = 180;  // none before this much play in a run
+  double every = 180;       // then one per this much play at most
+  double awayAtLeast = 30;  // an app-open advert needs this long in the background
+};
+
 // How the stand-in store answers a purchase.
 enum class PurchaseOutcome {
   Approved,             // paid: the purchase is the game's to grant
@@ -97,6 +106,7 @@ struct GrownUpCheckSettings {
 //    "consent": {"updateFails": false, "formFails": false,
 //                "formRequired": true, "canRequestAds": true, "latency": 0.3},
 //    "analytics": {"dependenciesAvailable": true},
+//    "cap": {"firstAfter": 180, "every": 180, "awayAtLeast": 30},
 //    "store": {"outcome": "approved" | "declined" | "cancelled" | "pending" | "failed"
 //                         | "offline",
 //              "products": {"gems_50": {"price": "€0.99", "outcome": "declined"}, ...},
@@ -106,6 +116,7 @@ struct ServiceSettings {
   AdsSettings ads;
   ConsentSettings consent;
   AnalyticsSettings analytics;
+  CapSettings cap;
   StoreSettings store;
   GrownUpCheckSettings grownUpCheck;
   // Not read from the file: set by the script driver (a script given on the

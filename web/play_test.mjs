@@ -12,7 +12,8 @@
 // 4. The page centred, the bars around it in the game's colours, on a phone
 //    upright, a phone sideways and a wide window.
 // 5. A browser that holds sound back until a gesture: a finger's tap on the
-//    first start's consent form accepts it, and the sound starts then.
+//    first start's consent panel ("Not now") answers it, and the sound
+//    starts then.
 // 6. With --player-page, the page players get takes no script, seed or
 //    services file from its address and keeps no services file stored.
 // The page reports the end of its script itself (Module.dressupScript) once
@@ -221,7 +222,7 @@ async function contestAndOffline(base, site) {
 
 // 4. Any shape of screen: the game centred, the bars the game's backdrop.
 async function screenShapes(browser, base, site) {
-  fs.writeFileSync(path.join(site, 'shape.txt'), 'wait 1.5\nexpect ConsentForm shown\n');
+  fs.writeFileSync(path.join(site, 'shape.txt'), 'wait 1.5\nexpect ConsentGrownUpPanel shown\n');
   for (const [what, viewport] of [['a phone upright', { width: 390, height: 844 }],
                                   ['a phone sideways', { width: 844, height: 390 }],
                                   ['a wide window', { width: 1280, height: 720 }]]) {
@@ -252,8 +253,8 @@ async function screenShapes(browser, base, site) {
 // page through the browser's protocol, which does not.
 async function firstTap(base, site) {
   fs.writeFileSync(path.join(site, 'first_tap.txt'),
-                   '# A first start: the consent form and where a tap presses its buttons.\n' +
-                   'wait 1\nexpect ConsentForm shown\nlist ConsentForm\n');
+                   '# A first start: the consent panel and where a tap presses its buttons.\n' +
+                   'wait 1\nexpect ConsentGrownUpPanel shown\nlist ConsentGrownUpPanel\n');
   const browser = await launch(true);
   try {
     const context = await browser.newContext({ viewport: PHONE, hasTouch: true });
@@ -273,8 +274,8 @@ async function firstTap(base, site) {
     await page.goto(`${base}dressup.html?seed=3&script=first_tap.txt`);
     if (await read('Module.dressupScript') !== 0) fail('the first start\'s script failed');
     const lines = await read('Module.dressupLines');
-    const found = lines.map(([, text]) => /\/ConsentAcceptButton {2}at \((-?\d+), (-?\d+)\)$/.exec(text)).find(Boolean);
-    if (!found) fail('the consent form lists no accept button to tap');
+    const found = lines.map(([, text]) => /\/ConsentNotNowButton {2}at \((-?\d+), (-?\d+)\)$/.exec(text)).find(Boolean);
+    if (!found) fail('the consent panel lists no "Not now" button to tap');
     const accept = [Number(found[1]), Number(found[2])];
     const sound = "(Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none')";
     const before = await read(sound);
@@ -282,9 +283,9 @@ async function firstTap(base, site) {
     const scale = Math.min(PHONE.width / 1080, PHONE.height / 1920);
     await page.touchscreen.tap(PHONE.width / 2 + accept[0] * scale, PHONE.height / 2 - accept[1] * scale);
     await until("Module.FS.analyzePath('/data/consent.json').exists",
-                `a finger's tap at ${accept} did not press ConsentAcceptButton`);
+                `a finger's tap at ${accept} did not press ConsentNotNowButton`);
     await until(`${sound} === 'running'`, 'after the first tap the sound does not run');
-    console.log(`a finger's tap at (${accept}) accepted the consent form; the sound, held back before it, runs after it`);
+    console.log(`a finger's tap at (${accept}) answered the consent panel; the sound, held back before it, runs after it`);
   } finally {
     await browser.close();
   }
@@ -345,7 +346,7 @@ function measure(first, lines, gameplay) {
   }
   const menu = firstLine(lines, /^in "MainMenu"/);
   console.log(`page opened to the first drawn frame: ${first.toFixed(0)} ms; to the main menu: ${menu.toFixed(0)} ms ` +
-              '(the script waits for the later assets, then steps through the consent form and the 5.3 s loading screen at once)');
+              '(the script waits for the later assets, then steps through the consent panel and the 5.3 s loading screen at once)');
   for (const [, text] of gameplay) if (text.startsWith('frames')) console.log('browser, gameplay script: ' + text);
 }
 

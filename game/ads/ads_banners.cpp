@@ -1,6 +1,9 @@
 #include "engine/core/engine.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/firebase_events.h"
+#include "game/ads/inter_ad_calling.h"
+#include "game/grownups/grown_up_check.h"
+#include "services/consent_service.h"
 
 namespace game {
 
@@ -74,18 +77,6 @@ AdsStatus FailedStatus(int placement) {
   return placement == kMedium ? AdsStatus::NotLoaded : AdsStatus::NoInventory;
 }
 
-void HideBoth(AdsManager& m, const PlacementInfo& p) {
-  if (const View& v = m.*p.mediumView) v->Hide();
-  if (const View& v = m.*p.lowView) v->Hide();
-}
-
-// Shows a view at a position: hidden first, then shown and moved.
-void ShowAt(const View& view, AdPosition position) {
-  view->Hide();
-  view->Show();
-  view->SetPosition(position);
-}
-
 }  // namespace
 
 void AdsManager::Load_Banner1() {
@@ -100,7 +91,7 @@ void AdsManager::Load_M_Banner() {
 
 void AdsManager::LoadBanner(int placement) {
   PlacementInfo p = Info(placement);
-  if (!GetAdsStatus() || !isAdmobInitialized) return;
+  if (!MayRequestAds() || !GetAdsStatus() || !isAdmobInitialized) return;
   if (*p.loaded || *p.status == AdsStatus::Loading) return;
   if (!ReachableForLoad()) return;
   AdPosition created = placement == kBanner1   ? banner1
@@ -132,8 +123,9 @@ void AdsManager::LoadBanner(int placement) {
   }
   if (placement == kBanner1) Logging::Log("Loading banner ad.");
   *p.status = AdsStatus::Loading;
-  view->LoadAd({});
-  if (placement == kMedium) view->Hide();
+  view->LoadAd(ChildSafeRequest());
+  // A new view is visible; it shows only when what is on screen is decided.
+  view->Hide();
 }
 
 void AdsManager::SubscribeBanner(const View& view, int placement, bool mediumTier) {
@@ -196,42 +188,87 @@ void AdsManager::SubscribeBanner(const View& view, int placement, bool mediumTie
     });
 }
 
-void AdsManager::ShowSmallBanner(int placement, AdPosition position) {
-  PlacementInfo p = Info(placement);
-  HideBoth(*this, p);
-  if (!GetAdsStatus() || !isAdmobInitialized) return;
-  if (*p.mediumFlag && this->*p.mediumView)
-    ShowAt(this->*p.mediumView, position);
-  else if (*p.lowFlag && this->*p.lowView)
-    ShowAt(this->*p.lowView, position);
+// ---- what is on screen ----
+//
+// The screens say which banner they want (the small one, the medium one at a
+// position); what shows is decided here, so that at most one advert view is
+// ever visible: the medium banner before the small one, banner 1 before
+// banner 2 (which stands in only while banner 1 has no loaded view), and
+// none at all while a full-screen advert, an advert's page or the pause
+// before an interstitial is up, or on a screen that must stay free of them.
+
+namespace {
+// The view of a placement's current tier that holds an advert, or none.
+View Current(const AdsManager& m, const PlacementInfo& p) {
+  const View& view = *p.mediumFlag ? m.*p.mediumView : *p.lowFlag ? m.*p.lowView : View{};
+  return view && view->loaded() ? view : View{};
+}
+
+void Place(AdsManager& m, const PlacementInfo& p, const View& shown, AdPosition position) {
+  for (const View& v : {m.*p.mediumView, m.*p.lowView}) {
+    if (!v) continue;
+    if (v != shown) {
+      if (v->visible()) v->Hide();
+      continue;
+    }
+    if (v->position() != position) v->SetPosition(position);
+    if (!v->visible()) v->Show();
+  }
+}
+}  // namespace
+
+bool AdsManager::BannersBlocked() const {
+  if (!GetAdsStatus() || !isAdmobInitialized || bannerFreeScreens > 0) return true;
+  if (MobileAds::AdvertOnScreen() || services::consent::ConsentForm::Showing()) return true;
+  if (InterAd_Calling* pacing = Fake_load.get(); pacing && pacing->Running()) return true;
+  GrownUpCheck* check = GrownUpCheck::Instance.get();
+  return check && check->open();
+}
+
+void AdsManager::ApplyBanners() {
+  bool blocked = BannersBlocked();
+  PlacementInfo medium = Info(kMedium), first = Info(kBanner1), second = Info(kBanner2);
+  View big = blocked || !mediumWanted_ ? View{} : Current(*this, medium);
+  View small;
+  if (!blocked && !big && smallWanted_) {
+    small = Current(*this, first);
+    if (!small) small = Current(*this, second);
+  }
+  Place(*this, medium, big, mediumAt_);
+  Place(*this, first, small, banner1);
+  Place(*this, second, small, banner2);
 }
 
 void AdsManager::Show_BannerAd1() {
-  ShowSmallBanner(kBanner1, banner1);
+  smallWanted_ = true;
+  ApplyBanners();
 }
 void AdsManager::Show_BannerAd2() {
-  ShowSmallBanner(kBanner2, banner2);
+  // One small banner at a time: banner 2 stands in for banner 1.
+  Show_BannerAd1();
 }
 
 void AdsManager::Show_BannerAd_Medium(AdPosition ad_pos) {
   if (!GetAdsStatus() || !isAdmobInitialized) return;
-  if (Big_Banner_ME && MediumBannerMediumEcpm) {
+  if (Big_Banner_ME && MediumBannerMediumEcpm)
     Firebase_Events::LogSender(AdEvents::MediumBanner_Show_MediumEcpm);
-    ShowAt(MediumBannerMediumEcpm, ad_pos);
-  } else if (Big_Banner_LE && MediumBannerLowEcpm) {
+  else if (Big_Banner_LE && MediumBannerLowEcpm)
     Firebase_Events::LogSender(AdEvents::MediumBanner_Show_LowEcpm);
-    ShowAt(MediumBannerLowEcpm, ad_pos);
-  }
+  mediumWanted_ = true;
+  mediumAt_ = ad_pos;
+  ApplyBanners();
 }
 
 void AdsManager::Hide_BannerAd1() {
-  HideBoth(*this, Info(kBanner1));
+  smallWanted_ = false;
+  ApplyBanners();
 }
 void AdsManager::Hide_BannerAd2() {
-  HideBoth(*this, Info(kBanner2));
+  Hide_BannerAd1();
 }
 void AdsManager::Hide_BannerAd_Medium() {
-  HideBoth(*this, Info(kMedium));
+  mediumWanted_ = false;
+  ApplyBanners();
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@ std::string ErrorText(const Error& error) {
 // ---- interstitial ----
 
 void AdsManager::LoadInterAd() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized) return;
   if ((Interstitial_High_Ecpm && Interstitial_High_Ecpm->CanShowAd()) ||
       iAdStatus == AdsStatus::Loading || !GetAdsStatus())
@@ -36,7 +37,7 @@ void AdsManager::LoadInterAd() {
     iAdStatus = AdsStatus::Loading;
     Firebase_Events::LogSender(AdEvents::LoadInterstitial_High_Ecpm);
     FullScreenAd::Load(
-        FullScreenAd::Format::Interstitial, m->ADMOB_ID.Intersitial, {},
+        FullScreenAd::Format::Interstitial, m->ADMOB_ID.Intersitial, ChildSafeRequest(),
         [self](Loaded ad, Error error) {
           AdsManager* n = self.get();
           if (!n) return;
@@ -83,25 +84,45 @@ void AdsManager::ShowInterstitialAd() {
   if (!Interstitial_High_Ecpm || !Interstitial_High_Ecpm->CanShowAd()) return;
   Firebase_Events::LogSender(AdEvents::Interstitial_WillDisplay_High_Ecpm);
   Interstitial_High_Ecpm->Show();
+  ApplyBanners();  // no banner beside a full-screen advert
 }
 
 void AdsManager::Show_Ad_Inter(LoadingComplete callback, bool fakeLoading) {
+  ShowPaced(std::move(callback), fakeLoading, "Show_Ad_Inter");
+}
+
+void AdsManager::ShowPaced(LoadingComplete callback, bool fakeLoading, const char* who) {
   bool reachable =
       engine::platform::NetworkReachability() != engine::platform::Reachability::NotReachable;
   InterAd_Calling* pacing = Fake_load.get();
-  if (pacing && GetAdsStatus() && reachable && Interstitial_High_Ecpm &&
-      Interstitial_High_Ecpm->CanShowAd()) {
-    pacing->IsFakeLoading = fakeLoading;
-    pacing->Notify = std::move(callback);
-    pacing->OpenFake_Loading();
+  std::optional<std::string> refusal;
+  if (!GetAdsStatus())
+    refusal = "adverts are removed";
+  else if (!reachable)
+    refusal = "the network is unreachable";
+  else if (!Interstitial_High_Ecpm || !Interstitial_High_Ecpm->CanShowAd())
+    refusal = "no interstitial is loaded";
+  else if (!pacing)
+    refusal = "there is no pacing screen";
+  else if (pacing->Running() || MobileAds::AdvertOnScreen())
+    refusal = "an advert is already up";
+  else
+    refusal = cap.Refusal();
+  if (refusal) {
+    Logging::Log(std::string("ADV -> interstitial skipped (") + who + "): " + *refusal);
+    callback();
     return;
   }
-  callback();
+  cap.Shown();
+  pacing->IsFakeLoading = fakeLoading;
+  pacing->Notify = std::move(callback);
+  pacing->OpenFake_Loading();
 }
 
 // ---- rewarded video ----
 
 void AdsManager::LoadRewarded_Ad() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized) return;
   if ((rewardBasedVideo && rewardBasedVideo->CanShowAd()) || rAdStatus == AdsStatus::Loading)
     return;
@@ -113,7 +134,7 @@ void AdsManager::LoadRewarded_Ad() {
     Firebase_Events::LogSender(AdEvents::LoadRewarded_Ad_High_Ecpm);
     rAdStatus = AdsStatus::Loading;
     FullScreenAd::Load(
-        FullScreenAd::Format::Rewarded, m->ADMOB_ID.Rewarded_Ad, {},
+        FullScreenAd::Format::Rewarded, m->ADMOB_ID.Rewarded_Ad, ChildSafeRequest(),
         [self](Loaded ad, Error error) {
           AdsManager* n = self.get();
           if (!n) return;
@@ -192,11 +213,13 @@ void AdsManager::ShowRewardedVideo(Delegate_Reward callback, AdCallback noReward
     rewardEarned = true;
     NotifyReward();
   });
+  ApplyBanners();
 }
 
 // ---- rewarded interstitial ----
 
 void AdsManager::LoadRewardedInterstitial() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized) return;
   if ((rewardedInterstitialAd && rewardedInterstitialHighECPMLoaded) ||
       riAdStatus == AdsStatus::Loading || !ReachableForLoad())
@@ -208,8 +231,8 @@ void AdsManager::LoadRewardedInterstitial() {
     Firebase_Events::LogSender(AdEvents::LoadRewardedInterstitialAd_H_ECPM);
     riAdStatus = AdsStatus::Loading;
     FullScreenAd::Load(
-        FullScreenAd::Format::RewardedInterstitial, m->ADMOB_ID.Interstitial_Rewarded_Ad, {},
-        [self](Loaded ad, Error error) {
+        FullScreenAd::Format::RewardedInterstitial, m->ADMOB_ID.Interstitial_Rewarded_Ad,
+        ChildSafeRequest(), [self](Loaded ad, Error error) {
           AdsManager* n = self.get();
           if (!n) return;
           if (!ad || error) {
@@ -272,6 +295,7 @@ void AdsManager::ShowRewardedInterstitial(Delegate_Reward callback) {
   rewardedInterstitialAd->Show([](services::ads::Reward) {
     Firebase_Events::LogSender(AdEvents::RewardedInterstitialAdReward_H_ECPM);
   });
+  ApplyBanners();
 }
 
 // ---- both rewarded formats ----

@@ -5,8 +5,11 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
 #include "game/ads/firebase_events.h"
+#include "game/grownups/grown_up_check.h"
 #include "game/state/loading.h"
 #include "game/state/pref_keys.h"
+#include "game/state/utc_clock.h"
+#include "services/settings.h"
 
 namespace game {
 
@@ -58,6 +61,7 @@ void AdsManager::ResetClassState() {
   NotifyReward = nullptr;
   NotifyNoReward = nullptr;
   RewardVideo_High_Ecpm = true;
+  bannerFreeScreens = 0;
 }
 
 void AdsManager::Awake() {
@@ -73,6 +77,40 @@ void AdsManager::Awake() {
   eng.DontDestroyOnLoad(gameObject());
   Logging::Log(std::string("isTest  ") + (Test_Ads ? "True" : "False"));
   ADMOB_ID = Test_Ads ? TestIds() : Ad_Ids;
+  if (Instance.get() != this) return;
+  cap = FullScreenCap(services::Settings().cap);
+  // An advert's page leaves the game: a grown-up passes the check first.
+  services::ads::MobileAds::SetLeaveGameCheck(
+      [](std::function<void()> onPassed) { GrownUpCheck::Ask(std::move(onPassed)); });
+  // The cap counts play in the foreground and how long the game was away,
+  // by the wall clock, told at once: the game stands still meanwhile, and
+  // the network's own app-state news (which the readiness block's handler
+  // gets) waits for the next frame. Without a platform (tests), the
+  // network's news is all there is.
+  engine::Ref<AdsManager> self = this;
+  auto told = [self](bool foreground) {
+    if (AdsManager* m = self.get()) m->cap.SetForeground(foreground, UtcClock::Now());
+  };
+  if (engine::platform::Platform::Exists())
+    appStateListener_ = engine::platform::Platform::Current().AddAppStateListener(
+        [told](engine::platform::AppState state) {
+          told(state == engine::platform::AppState::Foreground);
+        });
+  else
+    services::ads::MobileAds::SubscribeAppStateChanged([told](services::ads::AppState state) {
+      told(state == services::ads::AppState::Foreground);
+    });
+}
+
+void AdsManager::OnDestroy() {
+  if (appStateListener_ >= 0 && engine::platform::Platform::Exists())
+    engine::platform::Platform::Current().RemoveAppStateListener(appStateListener_);
+}
+
+void AdsManager::Update() {
+  if (Instance.get() != this) return;
+  cap.Elapse(engine::Engine::Current().clock().unscaledDeltaTime);
+  ApplyBanners();
 }
 
 void AdsManager::SwitchLoadingBanners(bool shown) {
@@ -87,11 +125,48 @@ void AdsManager::SwitchLoadingBanners(bool shown) {
 }
 
 void AdsManager::RequestLoadingInterstitial() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::LoadingScreen);
 }
 
-void RequestInterstitial() {
-  if (AdsManager* ads = AdsManager::Instance.get()) ads->Show_Ad_Inter(nullptr, false);
+namespace {
+
+struct CallerRow {
+  const char* name;
+  bool atABreak;
+};
+
+CallerRow RowOf(InterstitialCaller caller) {
+  switch (caller) {
+    case InterstitialCaller::LoadingScreen:
+      return {"the loading screen", true};
+    case InterstitialCaller::RewardEnd:
+      return {"the end of a reward", true};
+    case InterstitialCaller::ExitPanel:
+      return {"the exit panel closed", true};
+    case InterstitialCaller::MainMenu:
+      return {"the main menu's panels", false};
+    case InterstitialCaller::CategoryChange:
+      return {"a category change", false};
+    case InterstitialCaller::GameplayScreen:
+      return {"the gameplay screen", false};
+    case InterstitialCaller::Archive:
+      return {"the archive", false};
+  }
+  return {"an unknown caller", false};
+}
+
+}  // namespace
+
+void RequestInterstitial(InterstitialCaller caller) {
+  AdsManager* ads = AdsManager::Instance.get();
+  if (!ads) return;
+  CallerRow row = RowOf(caller);
+  if (!row.atABreak) {
+    Logging::Log(std::string("ADV -> interstitial skipped (") + row.name +
+                 "): never shown in the middle of play or on a panel");
+    return;
+  }
+  ads->ShowPaced(nullptr, false, row.name);
 }
 
 }  // namespace game

@@ -8,12 +8,15 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/ads/ad_callback.h"
+#include "game/ads/full_screen_cap.h"
 #include "game/state/loading.h"
 #include "services/ads_network.h"
 
 namespace game {
 
 class InterAd_Calling;
+enum class InterstitialCaller;
+void RequestInterstitial(InterstitialCaller caller);
 
 // Advert unit identifiers.
 struct AD_IDs {
@@ -28,6 +31,39 @@ struct AD_IDs {
 };
 
 enum class AdsStatus : int32_t { NotLoaded = 0, Loading = 1, Loaded = 2, NoInventory = 3 };
+
+// Who asks for a paced interstitial, and whether it may ever be shown there.
+// A full-screen advert comes only at a break in play, and only when the cap
+// (FullScreenCap) allows; everywhere else the request is logged as skipped.
+//
+// | caller           | asked by                                              | shown      |
+// |------------------|-------------------------------------------------------|------------|
+// | `LoadingScreen`  | Loading::ads: a mode's loading screen, and the loading | at a break |
+// |                  | screen on the way back to the menu                     |            |
+// | `RewardEnd`      | RewardScript::ShowInterstitial: the end of a reward    | at a break |
+// | `ExitPanel`      | HandelBigBanner as its panel goes: the exit panel      | at a break |
+// |                  | closed, the child back on the menu                     |            |
+// | `MainMenu`       | MainMenuManager::ShowInterstitial: a panel closed, a   | never      |
+// |                  | mode chosen (its loading screen asks instead)          |            |
+// | `CategoryChange` | DressUp::ShowInterstitial: every third category, in    | never      |
+// |                  | the middle of dressing                                 |            |
+// | `GameplayScreen` | ButtonScript::ShowInterstitial: the contest's start,   | never      |
+// |                  | its popups, the spin and picture panels                |            |
+// | `Archive`        | ArchivesClone::ShowInterstitial (renaming or deleting  | never      |
+// |                  | a kept look) and ArchivePanels (keeping a look, the    |            |
+// |                  | archive panel opened or closed)                        |            |
+//
+// The pacing screen itself (InterAd_Calling) asks for nothing: it is the
+// pause before an interstitial that was allowed.
+enum class InterstitialCaller {
+  LoadingScreen,
+  RewardEnd,
+  ExitPanel,
+  MainMenu,
+  CategoryChange,
+  GameplayScreen,
+  Archive
+};
 
 using AdPosition = services::ads::AdPosition;
 
@@ -103,7 +139,22 @@ class AdsManager : public LoadingAdverts {
   static bool GetAdsStatus();
   static void SetAdsStatus();
 
+  // ---- whom adverts are for ----
+  // Adverts may be asked for: the consent service has an answer (a stored
+  // one, or none needed) and lets adverts be requested. Every load and the
+  // network's start check it first, so nothing is requested before a
+  // grown-up's answer, after a consent error or while it says no.
+  static bool MayRequestAds();
+  // The one request the game sends, whatever the consent answer: for a
+  // child, never personalised.
+  static services::ads::AdRequest ChildSafeRequest();
+  // A consent answer has just been stored: starts the network if its start
+  // was held for want of one.
+  void OnConsentAnswered();
+
   // ---- full-screen formats ----
+  // The cap over interstitials and app-open adverts (never rewarded ones).
+  FullScreenCap cap;
   bool IsRewardAdReady() const;
   // `noReward` is called when a video is closed before it earned its reward.
   void Show_Ad_Reward(Delegate_Reward callback, AdCallback noReward = {});
@@ -111,18 +162,29 @@ class AdsManager : public LoadingAdverts {
   void ShowInterstitialAd();
 
   // ---- banners ----
+  // Show_BannerAd1 and Show_BannerAd2 ask for the small banner (banner 1, or
+  // banner 2 while banner 1 has no loaded view), Show_BannerAd_Medium for
+  // the medium one; at most one of them shows (ApplyBanners).
   void Show_BannerAd1();
   void Hide_BannerAd1();
   void Show_BannerAd2();
   void Hide_BannerAd2();
   void Show_BannerAd_Medium(AdPosition ad_pos);
   void Hide_BannerAd_Medium();
+  // Shows the one banner that may be seen now and hides every other view;
+  // run each frame and whenever what is on screen changes.
+  void ApplyBanners();
+  // Screens that must stay free of banners now on screen (NoBanner).
+  static inline int bannerFreeScreens = 0;
 
   void Awake() override;
   // The loading screen's advert steps (LoadingAdverts).
   void SwitchLoadingBanners(bool shown) override;
   void RequestLoadingInterstitial() override;
   void Start() override;
+  // Counts the play in the foreground for the cap.
+  void Update() override;
+  void OnDestroy() override;
 
   // The steps below are the component's own; tests call them directly.
   void Admob_Init();
@@ -142,8 +204,14 @@ class AdsManager : public LoadingAdverts {
   static AD_IDs TestIds();
 
  private:
+  friend void RequestInterstitial(InterstitialCaller caller);
   static void ResetClassState();
   static bool ReachableForLoad();
+  bool initHeld_ = false;  // Admob_Init came before a consent answer
+  int appStateListener_ = -1;
+  // Show_Ad_Inter for `who`: the cap and the other reasons not to show are
+  // checked, and a skipped show is logged with its reason.
+  void ShowPaced(LoadingComplete callback, bool fakeLoading, const char* who);
   void ShowRewardedVideo(Delegate_Reward callback, AdCallback noReward);
   void ShowRewardedInterstitial(Delegate_Reward callback);
   bool RewardedVideoReady() const;
@@ -154,13 +222,16 @@ class AdsManager : public LoadingAdverts {
   void SubscribeRewardedVideo(const std::shared_ptr<services::ads::FullScreenAd>& ad);
   void SubscribeRewardedInterstitial(const std::shared_ptr<services::ads::FullScreenAd>& ad);
   void LoadBanner(int placement);
-  void ShowSmallBanner(int placement, AdPosition position);
+  bool BannersBlocked() const;
+  bool smallWanted_ = true;  // the screens show the small banner unless told
+  bool mediumWanted_ = false;
+  AdPosition mediumAt_ = AdPosition::Center;
   void SubscribeBanner(const std::shared_ptr<services::ads::BannerView>& view, int placement,
                        bool mediumTier);
 };
 
 // Asks for a paced interstitial when the facade exists (the screens'
-// ShowInterstitial).
-void RequestInterstitial();
+// ShowInterstitial); shown only at a break (the table above) under the cap.
+void RequestInterstitial(InterstitialCaller caller);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/firebase_events.h"
 #include "game/grownups/usage_log.h"
+#include "services/consent_service.h"
 
 namespace game {
 
@@ -34,6 +35,12 @@ void AdsManager::Start() {
 }
 
 void AdsManager::Admob_Init() {
+  if (!MayRequestAds()) {
+    initHeld_ = true;
+    Logging::Log("ADV -> no consent answer that allows adverts: the advert network is not started");
+    return;
+  }
+  initHeld_ = false;
   Firebase_Events::LogSender(AdEvents::Initializing);
   MobileAds::SetRequestConfiguration(ChildDirectedConfiguration());
   engine::Ref<AdsManager> self = this;
@@ -49,6 +56,21 @@ void AdsManager::Admob_Init() {
       }
     }
   });
+}
+
+void AdsManager::OnConsentAnswered() {
+  if (initHeld_ && MayRequestAds()) Admob_Init();
+}
+
+bool AdsManager::MayRequestAds() {
+  return services::consent::ConsentInformation::CanRequestAds();
+}
+
+services::ads::AdRequest AdsManager::ChildSafeRequest() {
+  services::ads::AdRequest request;
+  request.tagForChildDirectedTreatment = true;
+  request.nonPersonalised = true;
+  return request;
 }
 
 void AdsManager::MediationAdapterConsent(const std::string& AdapterClassname) {
@@ -72,10 +94,11 @@ void AdsManager::RunReadinessBlock() {
 }
 
 void AdsManager::LoadAppOpenAd() {
+  if (!MayRequestAds()) return;
   if (!isAdmobInitialized || appOpenAd || !GetAdsStatus() || !ReachableForLoad()) return;
   engine::Ref<AdsManager> self = this;
   FullScreenAd::LoadAppOpen(
-      ADMOB_ID.AppOpen_Ad, App_Orientation, {},
+      ADMOB_ID.AppOpen_Ad, App_Orientation, ChildSafeRequest(),
       [self](std::shared_ptr<FullScreenAd> ad, std::optional<services::ads::AdError> error) {
         AdsManager* m = self.get();
         if (!m) return;
@@ -93,8 +116,16 @@ void AdsManager::OnAppStateChanged(services::ads::AppState state) {
 
 void AdsManager::ShowAppOpenAd() {
   if (!GetAdsStatus() || !isAdmobInitialized || !appOpenAd || isShowingAd) return;
+  std::optional<std::string> refusal = cap.AppOpenRefusal();
+  if (!refusal && MobileAds::AdvertOnScreen()) refusal = "an advert is already up";
+  if (refusal) {
+    Logging::Log("ADV -> app-open advert skipped: " + *refusal);
+    return;
+  }
+  cap.Shown();
   AppOpenEventHandlers();
   appOpenAd->Show();
+  ApplyBanners();
 }
 
 void AdsManager::AppOpenEventHandlers() {

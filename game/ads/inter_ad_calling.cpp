@@ -18,8 +18,18 @@ void InterAd_Calling::OpenFake_Loading() {
     Notify();
     return;
   }
+  // The overlay lies above every advert view, banners included, and takes
+  // their taps; the interstitial, drawn when it shows, comes above it.
+  AdsManager* ads = AdsManager::Instance.get();
+  ads->gameObject().SetAsLastSibling();
   Show(Loading, true);
+  ads->ApplyBanners();  // every banner goes while the pause is up
   StartCoroutine(ShowInt());
+}
+
+bool InterAd_Calling::Running() const {
+  engine::GameObject* overlay = Loading.get();
+  return overlay && overlay->activeSelf();
 }
 
 engine::Routine InterAd_Calling::ShowInt() {
@@ -42,6 +52,7 @@ void InterAd_Calling::ShowNextScreen() {
   else
     Notify();
   Show(Loading, false);
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->ApplyBanners();
 }
 
 void InterAd_Calling::Fake_Load() {
@@ -78,7 +89,25 @@ void HandelBigBanner::OnDisable() {
   if (!ads) return;
   ads->Show_BannerAd1();
   ads->Hide_BannerAd_Medium();
-  ads->Show_Ad_Inter(nullptr, false);
+  RequestInterstitial(InterstitialCaller::ExitPanel);
+}
+
+}  // namespace game
+
+namespace game {
+
+void NoBanner::OnEnable() {
+  if (counted_) return;
+  counted_ = true;
+  ++AdsManager::bannerFreeScreens;
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->ApplyBanners();
+}
+
+void NoBanner::OnDisable() {
+  if (!counted_) return;
+  counted_ = false;
+  if (AdsManager::bannerFreeScreens > 0) --AdsManager::bannerFreeScreens;
+  if (AdsManager* ads = AdsManager::Instance.get()) ads->ApplyBanners();
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ class InterAd_Calling : public engine::Component {
   bool IsFakeLoading = false;
 
   void OpenFake_Loading();
+  // The overlay is up: the pause before an interstitial.
+  bool Running() const;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -39,6 +41,17 @@ class HandelBigBanner : public engine::Component {
  public:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+// Sits on a screen or panel that must stay free of banners while it is up
+// (the profile editor, where a child types): no banner shows meanwhile.
+class NoBanner : public engine::Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool counted_ = false;
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ void ArchivePanels::ConfirmReplace() {
 void ArchivePanels::StoreLook() {
   ButtonScript* s = screen.get();
   if (!s) return;
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::Archive);
   Show(s->pictureTakingPanel, false);
   Show(s->avatarNoExistPopup, false);
   Show(s->archivesPanel, true);
@@ -91,7 +91,7 @@ void ArchivePanels::ArchivesPanel(int index) {
     Show(s->character, false);
     Show(s->allScrollers, false);
   } else if (index == 1) {
-    RequestInterstitial();
+    RequestInterstitial(InterstitialCaller::Archive);
     PlaySound(&SoundManager::crossBtnClick);
     Show(s->archivesPanel, false);
     ShowDressing(*s);
@@ -151,7 +151,7 @@ void ArchivePanels::ArchivePanelOff(const std::string& str) {
 }
 
 void ArchivePanels::closeArchivesPanel() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::Archive);
   PlaySound(&SoundManager::crossBtnClick);
   if (ButtonScript* s = screen.get()) {
     Show(s->editPopup, false);

@@ -48,7 +48,7 @@ void ArchivesClone::Start() {
 }
 
 void ArchivesClone::ShowInterstitial() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::Archive);
 }
 
 engine::ui::RecycledGrid* ArchivesClone::Window() const {

@@ -44,7 +44,7 @@ void ButtonScript::Update() {
 }
 
 void ButtonScript::ShowInterstitial() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::GameplayScreen);
 }
 
 void ButtonScript::preview() {

@@ -42,7 +42,7 @@ void RewardScript::RefreshWallet() {
 }
 
 void RewardScript::ShowInterstitial() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::RewardEnd);
 }
 
 void RewardScript::GetVideoReward(int index) {

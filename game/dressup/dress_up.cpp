@@ -140,11 +140,13 @@ void DressUp::SelectedCatagory(int index) {
 }
 
 void DressUp::ShowInterstitial() {
-  // Every third category change requests an interstitial. Without the advert
-  // facade the count is not reset, so it passes 3 and asks for nothing more.
+  // Every third category change requests an interstitial, which is never
+  // shown in the middle of dressing: the facade logs it as skipped. Without
+  // the facade the count is not reset, so it passes 3 and asks for nothing
+  // more.
   if (interstitialAdIndex != 3 || !AdsManager::Instance) return;
   interstitialAdIndex = 0;
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::CategoryChange);
 }
 
 // ---- equipping ----

@@ -26,7 +26,7 @@ void MainMenuManager::Start() {
 }
 
 void MainMenuManager::ShowInterstitial() {
-  RequestInterstitial();
+  RequestInterstitial(InterstitialCaller::MainMenu);
 }
 
 void MainMenuManager::NextScene(int index) {

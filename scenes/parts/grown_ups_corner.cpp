@@ -1,9 +1,9 @@
 #include "game/grownups/grown_ups_corner.h"
 
 #include "engine/ui/builders.h"
+#include "game/ads/consent_management_system.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
-#include "services/consent_service.h"
 
 namespace scenes {
 
@@ -38,9 +38,12 @@ game::GrownUpsCorner& BuildGrownUpsCorner(GameObject& canvas) {
   AddCloseButton(panel, [c] {
     if (c) c->Close();
   });
-  // The consent service's form, as the consent scene asks for it.
-  corner.reopenConsent = [] {
-    services::consent::ConsentForm::LoadAndShowConsentFormIfRequired(nullptr);
+  // The consent form again, whatever was answered before; the corner then
+  // shows the new answer.
+  corner.reopenConsent = [c] {
+    game::ConsentManagementSystem::ReopenConsentForm([c] {
+      if (c) c->Refresh();
+    });
   };
   return corner;
 }

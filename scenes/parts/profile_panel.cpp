@@ -2,6 +2,7 @@
 
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_view.h"
+#include "game/ads/inter_ad_calling.h"
 #include "game/content/content.h"
 #include "game/menus/infopanel.h"
 #include "scenes/kit.h"
@@ -78,6 +79,7 @@ void BuildProfile(GameObject& root, GameObject& canvas, game::MainMenuManager& m
 
   // The editor, over everything else of the menu.
   GameObject& editor = AddPopup(canvas, "ProfileEditor", "", {960, 1560});
+  editor.AddComponent<game::NoBanner>();  // a child types here: no advert beside it
   profile.InFo_Panel = &editor;
   Ref<Infopanel> p(&profile);
   AddCloseButton(editor, [p] {

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "scenes/advert_facade.h"
 #include "services/analytics_service.h"
+#include "tests/support/consent_answered.h"
 
 namespace ads_testing {
 
@@ -18,6 +19,9 @@ void AdsTest::SetUp() {
   eng().RegisterScene("Ads", 6, [](engine::GameObject& root) { scenes::AddAdvertFacade(root); });
   eng().RegisterScene("Other", 2, [](engine::GameObject&) {});
   services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
+  if (answerConsent) testing_support::AnswerConsentAllowingAdverts();
+  // The cap is tested on its own (cap_test.cpp); here every show is let through.
+  services::Settings().cap = {0, 0, 0};
 }
 
 void AdsTest::TearDown() {

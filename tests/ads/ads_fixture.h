@@ -39,6 +39,9 @@ class AdsTest : public testing_support::EngineTest {
   int LoadsOf(const std::string& unit) { return services::ads::MobileAds::LoadCount(unit); }
 
   engine::LogCapture log;
+  // The consent gate has answered that adverts may be requested (set before
+  // SetUp; the consent tests ask the service themselves).
+  bool answerConsent = true;
 };
 
 }  // namespace ads_testing

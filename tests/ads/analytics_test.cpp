@@ -28,15 +28,62 @@ TEST_F(AdsTest, ValuesWithoutANameAndValuesOutsideTheTableDoNothing) {
   EXPECT_FALSE(std::filesystem::exists(services::analytics::EventsFile()));
 }
 
-TEST_F(AdsTest, TheEventsFileHoldsExactlyTheEventsSentOneWholeLineEach) {
-  std::vector<std::string> sent;
-  for (int value = 0; value < 43; ++value)
-    if (const char* name = game::EventNameOf(static_cast<AdEvents>(value))) {
-      Firebase_Events::LogSender(static_cast<AdEvents>(value));
-      sent.push_back(name);
-    }
-  EXPECT_EQ(sent.size(), 31u);  // 43 values, 12 of them silent
-  EXPECT_EQ(Events(), sent);
+// The analytics vocabulary as the game's event table was agreed, written
+// out here rather than read from the code: a misspelt name fails. nullptr:
+// the value is accepted and nothing is logged.
+constexpr const char* kAgreedNames[43] = {
+    "AdmobInitializing",
+    "AdmobInitialized",
+    "Admob_iAd_LoadRequest_H_Ecpm",
+    "Admob_iAd_ShowCall_H_Ecpm",
+    "Admob_iAd_WillDisplay_H_Ecpm",
+    "Admob_iAd_Displayed_H_Ecpm",
+    "Admob_iAd_NoInventery_H_Ecpm",
+    "Admob_iAd_Closed_H_Ecpm",
+    nullptr,  // 8, interstitial loaded
+    "Admob_rAd_LoadRequest_H_Ecpm",
+    nullptr,  // 10 to 16: the rewarded video's other steps
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    "Admob_riAd_LoadRequest_H_Ecpm",
+    nullptr,  // 18, rewarded interstitial show request
+    nullptr,  // 19, rewarded interstitial load failed
+    "Admob_riAd_Displayed_H_Ecpm",
+    nullptr,  // 21, rewarded interstitial closed
+    nullptr,  // 22, reward earned
+    "Admob_AB_LoadRequest_M_Ecpm",
+    "Admob_AB_LoadRequest_L_Ecpm",
+    "Admob_AB_ShowCall_M_Ecpm",
+    "Admob_AB_ShowCall_L_Ecpm",
+    "Admob_AB_Loaded_M_Ecpm",
+    "Admob_AB_Loaded_L_Ecpm",
+    "Admob_AB_Displayed_M_Ecpm",
+    "Admob_AB_Displayed_L_Ecpm",
+    "Admob_AB_NoInventory_M_Ecpm",
+    "Admob_AB_NoInventory_L_Ecpm",
+    "Admob_MB_LoadRequest_M_Ecpm",
+    "Admob_MB_LoadRequest_L_Ecpm",
+    "Admob_MB_ShowCall_M_Ecpm",
+    "Admob_MB_ShowCall_L_Ecpm",
+    "Admob_MB_Loaded_M_Ecpm",
+    "Admob_MB_Loaded_L_Ecpm",
+    "Admob_MB_Displayed_M_Ecpm",
+    "Admob_MB_Displayed_L_Ecpm",
+    "Admob_MB_NoInventory_M_Ecpm",
+    "Admob_MB_NoInventory_L_Ecpm",
+};
+
+TEST_F(AdsTest, EachValueSendsItsAgreedNameOneWholeLineEach) {
+  std::vector<std::string> expected;
+  for (int value = 0; value < 43; ++value) {
+    Firebase_Events::LogSender(static_cast<AdEvents>(value));
+    if (kAgreedNames[value]) expected.push_back(kAgreedNames[value]);
+  }
+  EXPECT_EQ(Events(), expected);
   std::ifstream in(services::analytics::EventsFile());
   std::regex utcMilliseconds(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
   for (std::string line; std::getline(in, line);) {
@@ -45,17 +92,17 @@ TEST_F(AdsTest, TheEventsFileHoldsExactlyTheEventsSentOneWholeLineEach) {
     EXPECT_EQ(j.begin().key(), "time");
     EXPECT_TRUE(std::regex_match(j["time"].get<std::string>(), utcMilliseconds)) << line;
   }
-  EXPECT_EQ(std::string(game::EventNameOf(AdEvents::Interstitial_NoInventory_High_Ecpm)),
-            "Admob_iAd_NoInventery_H_Ecpm");
 }
 
 class DependencyTest : public AdsTest {
  protected:
-  // Steps frames until the worker's answer has been taken on the main
-  // thread (the check itself takes no time).
+  // Starts the check, waits for the worker's answer, then steps a frame so
+  // that the main thread takes it.
   Firebase_Events& Check() {
     auto& events = eng().sceneRoot()->AddChild("Analytics").AddComponent<Firebase_Events>();
-    for (int i = 0; i < 100000 && !events.app && !log.Contains("Could not resolve"); ++i) Frames(1);
+    Frames(1);
+    services::analytics::WaitForDependencyChecks();
+    Frames(1);
     return events;
   }
 };
@@ -77,10 +124,12 @@ TEST_F(DependencyTest, AFailedCheckIsOnlyLoggedAndEventsStillGo) {
 }
 
 TEST_F(DependencyTest, AnAnswerForAComponentThatIsGoneIsDropped) {
+  services::Settings().analytics.dependenciesAvailable = false;  // an answer that would be logged
   eng().LoadSceneNow("Other");
   eng().sceneRoot()->AddChild("Analytics").AddComponent<Firebase_Events>();
   Frames(1);  // started: the check is running
   eng().LoadSceneNow("Other");
+  services::analytics::WaitForDependencyChecks();
   Frames(10);
   EXPECT_FALSE(log.Contains("Could not resolve"));
 }

@@ -5,6 +5,7 @@
 #include "game/ads/ads_manager.h"
 #include "scenes/advert_facade.h"
 #include "services/ads_network.h"
+#include "services/ads_views.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(BannerTest, AFailedMediumEcpmLoadFallsBackToTheLowEcpmUnitOnce) {
     EXPECT_EQ(std::count(events.begin(), events.end(), name), 1) << name;
 }
 
-TEST_F(BannerTest, WhenBothUnitsFailTheFailedViewIsShownAndNothingIsAskedAgain) {
+TEST_F(BannerTest, WhenBothUnitsFailNothingShowsAndNothingIsAskedAgain) {
   network().fill = Fill::FailAfterDelay;
   network().units = {};
   Start();
@@ -89,8 +90,10 @@ TEST_F(BannerTest, WhenBothUnitsFailTheFailedViewIsShownAndNothingIsAskedAgain) 
   EXPECT_EQ(AdsManager::smallBannerStatus, AdsStatus::NoInventory);
   EXPECT_FALSE(AdsManager::isMediumBannerLoaded);
   ads().Show_BannerAd_Medium(AdPosition::Top);
-  EXPECT_TRUE(ads().MediumBannerLowEcpm->visible());
-  EXPECT_FALSE(Advert("MediumRectangleAdvert"));  // an empty view draws nothing
+  // A view without an advert is not shown, so that it cannot come up later
+  // beside another.
+  EXPECT_FALSE(ads().MediumBannerLowEcpm->visible());
+  EXPECT_FALSE(Advert("MediumRectangleAdvert"));
   Advance(10);
   EXPECT_EQ(LoadsOf("mb-me") + LoadsOf("mb-le") + LoadsOf("b1-me") + LoadsOf("b1-le"), 4);
   EXPECT_EQ(AdsManager::MediumbannerLowEcpm.size(),
@@ -151,6 +154,61 @@ TEST_F(BannerTest, HidesBeforeAnyLoadAndShowsUnderRemovedAdvertsDoNoHarm) {
   ads().Show_BannerAd1();  // hides what is there and shows nothing
   EXPECT_FALSE(ads().SmallBanner_L_Medium_Ecpm->visible());
   EXPECT_TRUE(log.Contains("Loading banner ad."));
+}
+
+// One advert view at a time, whatever has loaded and whatever the screens
+// ask for: which view shows in each state.
+TEST_F(BannerTest, OneViewShowsAtATime) {
+  struct Row {
+    const char* what;
+    std::vector<const char*> unfilled;  // units that never fill
+    bool medium;                        // a screen asks for the medium banner
+    bool fullScreen;                    // a rewarded advert is up
+    const char* shown;                  // the unit of the one view shown, or ""
+  };
+  const Row rows[] = {
+      {"everything filled", {}, false, false, "b1-me"},
+      {"banner 1 on its low tier", {"b1-me"}, false, false, "b1-le"},
+      {"banner 1 without an advert: banner 2 in its place",
+       {"b1-me", "b1-le"},
+       false,
+       false,
+       "b2-me"},
+      {"the medium banner asked for", {}, true, false, "mb-me"},
+      {"the medium banner asked for but empty", {"mb-me", "mb-le"}, true, false, "b1-me"},
+      {"a full-screen advert up", {}, false, true, ""},
+      {"a full-screen advert up over the medium banner", {}, true, true, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    for (const char* unit : r.unfilled) network().units[unit] = Fill::NoFill;
+    Start();
+    Advance(3);
+    if (r.medium) ads().Show_BannerAd_Medium(AdPosition::Center);
+    if (r.fullScreen) {
+      ads().Show_Ad_Reward(nullptr);
+      Frames(2);
+      ASSERT_TRUE(services::ads::FullScreenAd::Showing());
+    }
+    Frames(1);
+    std::vector<std::string> shown;
+    for (const View& v : services::ads::BannerViews())
+      if (v->visible()) shown.push_back(v->unit());
+    EXPECT_EQ(shown, r.shown[0] ? std::vector<std::string>{r.shown} : std::vector<std::string>{});
+    EXPECT_EQ(services::ads::VisibleAdvertViews(), r.fullScreen ? 1 : r.shown[0] ? 1 : 0);
+    for (const View& v : services::ads::BannerViews())
+      if (v->visible()) {
+        EXPECT_EQ(v->position(), v->size() == services::ads::AdSize::MediumRectangle
+                                     ? AdPosition::Center
+                                     : AdPosition::Bottom);
+      }
+    // The next row is a new run.
+    CloseAdvert();
+    network().units.clear();
+    eng().LoadSceneNow("Other");
+    eng().Destroy(ads().gameObject());
+    Frames(1);
+  }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(PacingTest, DestroyingThePacingScreenMidPauseGivesTheClockBack) {
 TEST_F(PacingTest, APanelSwapsTheBannersAndAsksForAPacedInterstitialWhenItGoes) {
   StartFacade();
   using services::ads::AdSize;
-  ASSERT_EQ(Visible(AdSize::Banner), 2);  // banners show on creation
+  ASSERT_EQ(Visible(AdSize::Banner), 1);  // one small banner: banner 1
   ASSERT_EQ(Visible(AdSize::MediumRectangle), 0);
   engine::GameObject& panel = eng().sceneRoot()->AddChild("Panel");
   panel.SetActive(false);
@@ -106,19 +106,26 @@ TEST_F(PacingTest, APanelSwapsTheBannersAndAsksForAPacedInterstitialWhenItGoes) 
   EXPECT_FALSE(ads().SmallBanner_L_Medium_Ecpm->visible());
   panel.SetActive(false);
   EXPECT_EQ(Visible(AdSize::MediumRectangle), 0);
-  EXPECT_TRUE(ads().SmallBanner_L_Medium_Ecpm->visible());
   EXPECT_TRUE(Pause());  // one paced interstitial
   EXPECT_EQ(eng().scheduler().routineCount(), 1u);
+  // Small banner 1 is asked for again, but no banner shows beside the pause
+  // or the interstitial: it comes back once the advert is closed.
+  EXPECT_EQ(Visible(AdSize::Banner), 0);
+  Advance(5.2f);
+  EXPECT_EQ(Visible(AdSize::Banner), 0);
+  ASSERT_TRUE(CloseAdvert());
+  EXPECT_TRUE(ads().SmallBanner_L_Medium_Ecpm->visible());
 
   // Leaving the scene with the panel up has the same three effects.
-  Advance(5.2f);
-  ASSERT_TRUE(CloseAdvert());
   Advance(4);  // the interstitial has loaded again
   panel.SetActive(true);
   eng().LoadSceneNow("Other");
   EXPECT_EQ(Visible(AdSize::MediumRectangle), 0);
-  EXPECT_TRUE(ads().SmallBanner_L_Medium_Ecpm->visible());
   EXPECT_TRUE(Pause());
+  ASSERT_TRUE(Advert("AdvertPause"));
+  Advance(5.3f);
+  ASSERT_TRUE(CloseAdvert());
+  EXPECT_TRUE(ads().SmallBanner_L_Medium_Ecpm->visible());
 }
 
 TEST_F(PacingTest, APanelWithoutTheFacadeDoesNothing) {
@@ -146,6 +153,10 @@ TEST_F(PacingTest, AFakeLoadingRequestEndsOnTheFakeLoadingScreenWithTheMediumBan
   EXPECT_FALSE(Pause());
   EXPECT_TRUE(Advert("FakeLoading"));
   EXPECT_EQ(notified, 0);  // the fake loading screen's content takes it from here
+  // No banner beside the interstitial: the medium one comes once it is closed.
+  EXPECT_FALSE(ads().MediumBannerMediumEcpm->visible());
+  Advance(3.2f);
+  ASSERT_TRUE(CloseAdvert());
   EXPECT_TRUE(ads().MediumBannerMediumEcpm->visible());
   EXPECT_EQ(ads().MediumBannerMediumEcpm->position(), services::ads::AdPosition::BottomLeft);
   EXPECT_FALSE(ads().SmallBanner_L_Medium_Ecpm->visible());

@@ -56,11 +56,11 @@ TEST_F(AdsTest, AnAdapterNamedWithBothWordsRunsTheReadinessTwiceButOneAppOpenAdv
   EXPECT_EQ(std::count(events.begin(), events.end(), "Admob_iAd_LoadRequest_H_Ecpm"), 2);
   ASSERT_TRUE(ads().appOpenAd);
   // Two subscriptions: one return runs the app-open show twice; the second
-  // cannot open over the first.
+  // finds the first on screen and shows nothing.
   ComeBack();
   Frames(3);
   EXPECT_EQ(eng().FindAll("AppOpenAdvert").size(), 1u);
-  EXPECT_TRUE(log.Contains("Failed to present the ad (reason: The ad has already been shown.)"));
+  EXPECT_TRUE(log.Contains("ADV -> app-open advert skipped: an advert is already up"));
   ASSERT_TRUE(CloseAdvert());
   EXPECT_FALSE(ads().isShowingAd);
   EXPECT_TRUE(log.Contains("Closed app open ad"));
@@ -89,9 +89,7 @@ TEST_F(AdsTest, AnAppOpenAdvertShowsOnReturnAndNeverOverAnotherAdvert) {
   Frames(2);
   EXPECT_FALSE(Advert("AppOpenAdvert"));
   EXPECT_TRUE(Advert("RewardedAdvert"));
-  EXPECT_FALSE(ads().appOpenAd);  // dropped, and asked for again
-  Advance(3);
-  EXPECT_TRUE(ads().appOpenAd);
+  EXPECT_TRUE(ads().appOpenAd);  // not tried: kept for a later return
 }
 
 TEST_F(AdsTest, ReturningWhileTheAppOpenAdvertLoadsShowsNothing) {
@@ -110,6 +108,7 @@ TEST_F(AdsTest, ReturningWhileTheAppOpenAdvertLoadsShowsNothing) {
 }
 
 TEST_F(AdsTest, OfflineAtTheReadinessBlockNothingIsLoadedEvenOnceBackOnline) {
+  Advance(0.5f);  // the consent answer came while online
   engine::platform::SetNetworkReachability(engine::platform::Reachability::NotReachable);
   StartFacade();
   EXPECT_TRUE(ads().isAdmobInitialized);

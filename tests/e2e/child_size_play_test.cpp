@@ -323,22 +323,31 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
 }
 
 // A first start with the outside services as a first start meets them:
-// the consent form, the profile editor's pages, and a video advert that
-// fills.
+// the consent panel, the grown-up check and the form, the profile editor's
+// pages, and adverts that fill (the cap's first minutes cut short, so that
+// the break after the exit panel shows an interstitial).
 class FirstStartTourTest : public ChildSizeTourTest {
  protected:
-  FirstStartTourTest() : ChildSizeTourTest(true) { profileDone = false; }
+  FirstStartTourTest() : ChildSizeTourTest(true) {
+    profileDone = false;
+    std::ofstream(data.path() / "services.json")
+        << R"({"cap": {"firstAfter": 0}, "grownUpCheck": {"first": 12, "second": 7}})";
+  }
 };
 
 TEST_F(FirstStartTourTest, TheFirstStartAndTheAdvertsAreAtAChildsSize) {
-  At("wait 2\n", "consent form");
+  At("wait 2\n", "consent panel");
+  At("tap ConsentGrownUpButton\n", "grown-up check");
+  At("tap GrownUpAnswerField\ntype 84\ntap GrownUpConfirmButton\nwait 0.5\n"
+     "expect ConsentForm shown\n",
+     "consent form");
   At("tap ConsentAcceptButton\nwait 5.3\nexpect ProfileEditor shown\n", "profile name");
   At("tap NameField\ntype Mia\ntap ProfileSaveButton\n", "profile flags");
   At("tap Flag15\ntap ProfileSaveButton\n", "profile pictures");
   At("tap Pic2\ntap ProfileSaveButton\nwait 1.2\n", "first daily gift");
-  At("tap PopupReward/ClaimButton\ntap DailyRewardPanel/CloseButton\nwait 0.5\n"
-     "expect AdvertPause shown\n",
-     "advert pause", false);
+  At("tap PopupReward/ClaimButton\ntap DailyRewardPanel/CloseButton\ntap ExitButton\n",
+     "exit panel and its advert");
+  At("tap ExitPanel/CloseButton\nwait 0.5\nexpect AdvertPause shown\n", "advert pause", false);
   At("wait 8\nexpect TestAdvert shown\nexpect AdvertCloseButton shown\n", "full-screen advert");
   At("tap AdvertCloseButton\nwait 0.5\ntap SpinButton\ntap SpinVideoButton\nwait 8\n"
      "expect RewardedAdvert shown\nexpect AdvertCloseButton shown\n",

@@ -36,13 +36,15 @@ class LanguagePlayTest : public testing_support::AppScriptTest {
   }
 
   // The shown labels of the screen that hold words but are on no key of the
-  // strings table, so would stay in English.
+  // strings table, so would stay in English. The advert network's views are
+  // the advertisers' words, not the game's.
   std::vector<std::string> UnkeyedTexts() {
     std::vector<std::string> found;
     engine::Engine& e = game->engine();
     for (engine::GameObject* root : {e.sceneRoot(), &e.persistentRoot()})
       for (engine::ui::Text* label : root->GetComponentsInChildren<engine::ui::Text>()) {
         const engine::GameObject& g = label->gameObject();
+        if (g.Path().rfind("DontDestroyOnLoad/Adverts/", 0) == 0) continue;
         if (testing_support::HasWords(label->text) && !ShowsAName(g) &&
             !testing_support::OnAKey(*label))
           found.push_back(g.Path() + " \"" + label->text + "\"");
@@ -113,18 +115,28 @@ TEST_F(SpanishPlayTest, AContestFromTheConsentSceneToTheRewardInSpanish) {
 }
 
 // A first start meets the consent service's form, which speaks the game's
-// language too.
+// language too, behind the grown-up check (asked 12 x 7 of the script).
 class SpanishFirstStartPlayTest : public LanguagePlayTest {
  protected:
-  SpanishFirstStartPlayTest() : LanguagePlayTest("es_ES.UTF-8", true) {}
+  SpanishFirstStartPlayTest() : LanguagePlayTest("es_ES.UTF-8", true) {
+    std::ofstream(data.path() / "services.json")
+        << R"({"grownUpCheck": {"first": 12, "second": 7}})";
+  }
 };
 
 TEST_F(SpanishFirstStartPlayTest, TheConsentFormAsksInSpanish) {
   ASSERT_EQ(Play("wait 2\n"
+                 "expect-text ConsentGrownUpPanel/Title Para un adulto\n"
+                 "expect-text ConsentNotNowButton/Text Ahora no\n"
+                 "tap ConsentGrownUpButton\n"
+                 "tap GrownUpAnswerField\n"
+                 "type 84\n"
+                 "tap GrownUpConfirmButton\n"
+                 "wait 0.5\n"
                  "expect ConsentForm shown\n"
-                 "expect-text ConsentForm/Title Antes de jugar\n"
-                 "expect-text ConsentAcceptButton/Text Sí, elige por mí\n"
-                 "expect-text ConsentDeclineButton/Text No, gracias\n"
+                 "expect-text ConsentForm/Title Para un adulto\n"
+                 "expect-text ConsentAcceptButton/Text Sí, de acuerdo\n"
+                 "expect-text ConsentDeclineButton/Text No estoy de acuerdo\n"
                  "tap ConsentDeclineButton\n"
                  "wait 5.5\n"
                  "expect-text ContestModeButton/Text Concurso\n"),

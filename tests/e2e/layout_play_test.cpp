@@ -73,18 +73,19 @@ class LayoutPlayTest : public testing_support::AppScriptTest {
   }
 };
 
-TEST_F(LayoutPlayTest, TheTwoSmallBannersShowSideBySide) {
+TEST_F(LayoutPlayTest, OneSmallBannerShowsAtTheBottomEdge) {
   auto check = [this](const char* screen) {
     auto banners = ShownBanners();
-    ASSERT_EQ(banners.size(), 2u) << screen << ": both small banners show";
-    EXPECT_FALSE(Overlap(CanvasBox(*banners[0]), CanvasBox(*banners[1])))
-        << screen << ": one banner lies over the other";
+    ASSERT_EQ(banners.size(), 1u) << screen << ": one small banner, never two";
+    const Box b = CanvasBox(*banners[0]);
+    EXPECT_FLOAT_EQ(b.bottom, -960) << screen;  // the canvas is 1920 tall
+    EXPECT_NEAR((b.left + b.right) / 2, 0, 0.5f) << screen << ": in the middle of the edge";
   };
   ASSERT_EQ(Play("wait 5.3\nexpect ContestModeButton shown\n"), "");
   check("MainMenu");
   ASSERT_EQ(Play("tap ContestModeButton\nwait 5.3\nexpect Character shown\n"), "");
   check("GamePlay");
-  // The picture panel of design mode stays whole beside them.
+  // The picture panel of design mode stays whole beside it.
   ASSERT_EQ(Play("tap HomeButton\nwait 5.3\ntap DesignModeButton\nwait 5.3\ntap DoneButton\n"
                  "expect PicturePanel shown\n"),
             "");
@@ -151,7 +152,7 @@ TEST_F(LayoutPlayTest, APhotographOfTheDollLeavesTheBannersOut) {
                  "tap TakePictureButton\nwait 1\nexpect PicturePanel shown\n"),
             "");
   auto banners = ShownBanners();
-  ASSERT_EQ(banners.size(), 2u) << "the banners show again after the photograph";
+  ASSERT_EQ(banners.size(), 1u) << "the banner shows again after the photograph";
   std::vector<std::filesystem::path> pictures;
   for (const auto& e : std::filesystem::recursive_directory_iterator(data.path() / "Pictures"))
     if (e.path().extension() == ".png") pictures.push_back(e.path());

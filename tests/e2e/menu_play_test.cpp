@@ -35,7 +35,7 @@ class MenuPlayTest : public testing_support::AppScriptTest {
 
 TEST_F(MenuPlayTest, FromAFirstStartThroughEveryPanelOfTheMenu) {
   ASSERT_EQ(Play("wait 2\n"
-                 "tap ConsentAcceptButton\n"
+                 "tap ConsentNotNowButton\n"  // a child alone: the game goes on as declined
                  "wait 5.5\n"
                  // The profile editor opens by itself: name and age, flag, picture.
                  "expect ProfileEditor shown\n"

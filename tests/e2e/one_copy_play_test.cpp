@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the game started as its own process, its standard error read
-// through a pipe.
+// A copy of the game started as its own process without a display, its
+// standard error read through a pipe.
 class Copy {
  public:
   explicit Copy(std::vector<std::string> args) {
@@ -35,6 +36,11 @@ class Copy {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "DISPLAY=", 8) != 0 && std::strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0)
+        env.push_back(*e);
+    env.push_back(nullptr);
     int out[2];
     EXPECT_EQ(::pipe(out), 0);
     posix_spawn_file_actions_t actions;
@@ -42,7 +48,7 @@ class Copy {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 2);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    EXPECT_EQ(posix_spawn(&pid_, DRESSUP_GAME, &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid_, DRESSUP_GAME, &actions, nullptr, argv.data(), env.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     err_ = out[0];
@@ -126,6 +132,23 @@ TEST_F(OneCopyPlayTest, ASecondCopyOnTheSameFolderIsRefusedAndWritesNothing) {
   EXPECT_EQ(saved["playingMode"], 0);
   EXPECT_EQ(saved["DressUpElements"]["hair"][5], false);
   EXPECT_EQ(saved["DressUpElements"]["blushon"][2], false);
+}
+
+// The tour (a start without a display) empties its own folder first, but
+// never while another copy plays the tour there: it is refused instead, and
+// that copy's files stay.
+TEST(OneCopyTourTest, ATourStartedBesideARunningOneLeavesItsFolderAlone) {
+  testing_support::TempDataDir data;
+  const fs::path tour = data.path() / "tour";
+  fs::create_directories(tour);
+  engine::storage::DataFolderLock running(tour);
+  ASSERT_EQ(running.state(), engine::storage::DataFolderLock::State::Held);
+  std::ofstream(tour / "SavedGame.json") << R"({"Coins": 1234})";
+  Copy second({"--data-dir", data.path().string()});
+  EXPECT_EQ(second.Wait(), app::App::kAlreadyOpenExitCode) << second.said();
+  EXPECT_NE(second.said().find("The game is already open"), std::string::npos) << second.said();
+  EXPECT_TRUE(fs::exists(tour / "SavedGame.json"));
+  EXPECT_TRUE(fs::exists(tour / engine::storage::DataFolderLock::kFileName));
 }
 
 // SIGKILL gives the copy no chance to tidy up: the system lets go of its

@@ -11,6 +11,7 @@
 #include "scenes/parts/scene_parts.h"
 #include "scenes/scenes.h"
 #include "services/ads_network.h"
+#include "tests/support/consent_answered.h"
 
 void GamePlayTest::SetUp() {
   UiTest::SetUp();
@@ -32,6 +33,7 @@ void GamePlayTest::OpenGamePlay(int mode) {
 
 void GamePlayTest::OpenGamePlayWithAdverts(int mode) {
   services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
+  testing_support::AnswerConsentAllowingAdverts();
   eng().LoadSceneNow("Splash");
   Advance(2);
   OpenGamePlay(mode);

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ads/ads_manager.h"
 #include "tests/game/gameplay_fixture.h"
 
 namespace {
@@ -129,7 +130,11 @@ TEST_F(GamePlayTest, TheRewardButtonsWaitForASecondOfThePanelSeen) {
   ASSERT_TRUE(Tap("DoneButton"));
   ASSERT_TRUE(Tap("SubmitButton"));
   Advance(3);
-  ASSERT_EQ(eng().FindAll("TestAdvert").size(), 1u);  // the contest's interstitial stays up
+  // A rewarded video over the scoring (no interstitial comes in a contest),
+  // left up until the reward panel is there.
+  game::AdsManager::Instance->Show_Ad_Reward(nullptr);
+  Frames(2);
+  ASSERT_EQ(eng().FindAll("RewardedAdvert").size(), 1u);
   for (int frame = 0; frame < 60 * 30 && !Shown("LevelCompletePanel"); ++frame) Frames(1);
   ASSERT_TRUE(Shown("LevelCompletePanel"));
   Advance(2.5f);

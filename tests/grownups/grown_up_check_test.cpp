@@ -45,13 +45,15 @@ class GrownUpCheckTest : public MainMenuTest {
 
 TEST_F(GrownUpCheckTest, ThreeWrongAnswersShutItForAMinuteEachWithANewQuestion) {
   AskForGems();
-  std::set<std::string> questions{TextOf("GrownUpQuestionText")};
   for (int wrong = 1; wrong <= 2; ++wrong) {
-    Answer(std::to_string(check().answer() + 1));
+    const std::string asked = TextOf("GrownUpQuestionText");
+    const int answered = check().answer();
+    Answer(std::to_string(answered + 1));
     EXPECT_TRUE(Shown("GrownUpCheckPanel"));
     EXPECT_EQ(TextOf("GrownUpMessageText"), "That is not right. Here is a new question.");
-    EXPECT_TRUE(questions.insert(TextOf("GrownUpQuestionText")).second)
-        << "asked again: " << TextOf("GrownUpQuestionText");
+    // Never the question just missed, nor one with its answer.
+    EXPECT_NE(TextOf("GrownUpQuestionText"), asked);
+    EXPECT_NE(check().answer(), answered);
     EXPECT_EQ(check().answerField->text(), "");
   }
   Answer(std::to_string(check().answer() + 1));

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "app/script_driver.h"
 #include "engine/storage/store_writer.h"
 #include "game/state/tarvin_save_load.h"
+#include "tests/support/advert_view_guard.h"
 #include "tests/support/test_support.h"
 
 namespace testing_support {
@@ -22,8 +25,9 @@ struct Box {
 
 // Unless a test asks for the outside services as a first start meets them
 // (a consent form, adverts that fill), they answer as for a returning player
-// whose network has no adverts to give: no form (answered in the next
-// frame), no fill.
+// whose network gives banners but no full-screen adverts (they would cover
+// the screen): no form (answered in the next frame). Every play-through is
+// watched: it fails when two advert views are ever on screen at once.
 class AppScriptTest : public ::testing::Test {
  protected:
   explicit AppScriptTest(uint32_t seed = 7, bool services = false)
@@ -34,13 +38,22 @@ class AppScriptTest : public ::testing::Test {
     if (profileDone) std::ofstream(data.path() / "prefs.json") << R"({"IsInfoPanel_Set": 1})";
     if (!services_)
       std::ofstream(data.path() / "services.json")
-          << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "nofill"}})";
-    app::Options o;
-    o.headless = true;
-    o.seed = seed_;
-    game = std::make_unique<app::App>(o);
+          << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "nofill", )"
+          << R"("units": {"ca-app-pub-3940256099942544/6300978111": "fill"}}})";  // banners
+    Start();
   }
-  void TearDown() override { game.reset(); }
+  void TearDown() override {
+    CheckAdvertViews();
+    game.reset();
+  }
+  // Quits the game and starts it again on the same data folder, as a new run
+  // of the program: nothing of the last run's save state is kept in memory.
+  void StartAgain() {
+    CheckAdvertViews();
+    game.reset();
+    game::Tarvin_SaveLoad::StartNewRunForTests();
+    Start();
+  }
   // Runs a script; "" when it passed, else the driver's message.
   // What the script saved is on disk once it returns.
   std::string Play(const std::string& script, const std::string& name = "play.txt") {
@@ -50,23 +63,47 @@ class AppScriptTest : public ::testing::Test {
     engine::storage::WaitForStoreWrites();
     return code == 0 ? "" : driver.error();
   }
-  // Quits the game and starts it again on the same data folder, as a new run
-  // of the program: nothing of the last run's save state is kept in memory.
-  void StartAgain() {
-    game.reset();
-    game::Tarvin_SaveLoad::StartNewRunForTests();
-    app::Options o;
-    o.headless = true;
-    o.seed = seed_;
-    game = std::make_unique<app::App>(o);
+  // Whether some object of that name or path is on screen.
+  bool Shown(const std::string& name) {
+    for (engine::GameObject* g : game->engine().FindAll(name))
+      if (g->activeInHierarchy()) return true;
+    return false;
+  }
+  // How many times the analytics events file holds the event.
+  int EventCount(const std::string& name) {
+    int n = 0;
+    std::ifstream in(data.path() / "analytics_events.jsonl");
+    for (std::string line; std::getline(in, line);)
+      n += nlohmann::json::parse(line).at("name") == name;
+    return n;
   }
   TempDataDir data;
   std::unique_ptr<app::App> game;
   bool profileDone = true;  // set before SetUp
 
  private:
+  // Starts the game with a guard over what it shows of the adverts.
+  void Start() {
+    app::Options o;
+    o.headless = true;
+    o.seed = seed_;
+    game = std::make_unique<app::App>(o);
+    guard_ = &game->engine()
+                  .persistentRoot()
+                  .AddChild("AdvertViewGuard")
+                  .AddComponent<AdvertViewGuard>();
+  }
+  void CheckAdvertViews() {
+    AdvertViewGuard* g = guard_.get();
+    if (!g) return;
+    EXPECT_LE(g->most, 1) << "two advert views at once, first on " << g->firstTwo;
+    std::cout << "advert views on screen at once: at most " << g->most
+              << " (over all play-throughs so far: " << AdvertViewGuard::mostOverAllPlayThroughs
+              << ")\n";
+  }
   uint32_t seed_;
   bool services_;
+  engine::Ref<AdvertViewGuard> guard_;
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 #include "scenes/scenes.h"
 #include "services/ads_network.h"
 #include "services/settings.h"
+#include "tests/support/consent_answered.h"
 
 void MainMenuTest::SetUp() {
   UiTest::SetUp();
@@ -32,6 +33,7 @@ void MainMenuTest::OpenMainMenu() {
 
 void MainMenuTest::OpenMainMenuWithAdverts() {
   services::ads::MobileAds::SetRaiseAdEventsOnMainThread(true);
+  testing_support::AnswerConsentAllowingAdverts();
   eng().LoadSceneNow("Splash");
   Advance(2);
   OpenMainMenu();
