@@ -154,6 +154,11 @@ void FillItemSprites(const game::Catalogue& c, game::ItemSprites& s) {
   }
   s.skinColors.clear();
   for (const auto& item : c.Items(C::skin)) s.skinColors.push_back(item.colour);
+  auto roles =
+      std::make_shared<std::array<std::vector<game::ItemColourRoles>, game::kCategoryCount>>();
+  for (int cat = 0; cat < game::kCategoryCount; ++cat)
+    for (const auto& item : c.categories[cat]) (*roles)[cat].push_back(item.roles);
+  s.colourRoles = std::move(roles);
 }
 
 }  // namespace scenes

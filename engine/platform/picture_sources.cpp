@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -68,11 +69,71 @@ std::unordered_map<std::string, SourceInfo>& Sources() {
   return sources;
 }
 
+constexpr char kSwapsMark = '|';
+
+bool IsHex(char c) {
+  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// "#aaaaaa=#bbbbbb,..." as a map from the first value (lower case, no '#') to the second.
+std::unordered_map<std::string, std::string> ParseSwaps(std::string_view swaps) {
+  std::unordered_map<std::string, std::string> out;
+  while (!swaps.empty()) {
+    size_t comma = swaps.find(',');
+    std::string_view pair = swaps.substr(0, comma);
+    swaps = comma == std::string_view::npos ? std::string_view{} : swaps.substr(comma + 1);
+    size_t eq = pair.find('=');
+    if (eq != 7 || pair.size() != 15 || pair[0] != '#' || pair[8] != '#') continue;
+    out[Lower(pair.substr(1, 6))] = std::string(pair.substr(9, 6));
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string RecolouredPath(std::string_view assetPath,
+                           const std::vector<std::pair<std::string, std::string>>& swaps) {
+  std::string path(assetPath);
+  if (swaps.empty()) return path;
+  path += kSwapsMark;
+  for (size_t i = 0; i < swaps.size(); ++i) {
+    if (i) path += ',';
+    path += swaps[i].first + "=" + swaps[i].second;
+  }
+  return path;
+}
+
+std::string SwapColours(const std::string& svg, std::string_view swaps) {
+  const auto map = ParseSwaps(swaps);
+  std::string out;
+  out.reserve(svg.size());
+  for (size_t i = 0; i < svg.size(); ++i) {
+    out += svg[i];
+    if (svg[i] != '#' || i + 7 > svg.size()) continue;
+    bool six = std::all_of(svg.begin() + i + 1, svg.begin() + i + 7, IsHex) &&
+               (i + 7 == svg.size() || !IsHex(svg[i + 7]));
+    if (!six) continue;
+    auto it = map.find(Lower(std::string_view(svg).substr(i + 1, 6)));
+    out += it != map.end() ? it->second : svg.substr(i + 1, 6);
+    i += 6;
+  }
+  return out;
+}
 
 const SourceInfo& Source(const std::string& assetPath) {
   auto& sources = Sources();
   if (auto it = sources.find(assetPath); it != sources.end()) return it->second;
+  if (size_t mark = assetPath.find(kSwapsMark); mark != std::string::npos) {
+    SourceInfo info = Source(assetPath.substr(0, mark));  // a copy: the map may grow
+    if (info.ok && info.svg) info.bytes = SwapColours(info.bytes, assetPath.substr(mark + 1));
+    return sources.emplace(assetPath, std::move(info)).first->second;
+  }
   SourceInfo info;
   std::filesystem::path file = AssetPath(assetPath);
   info.svg = EndsWith(assetPath, ".svg");

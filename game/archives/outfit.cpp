@@ -26,11 +26,12 @@ size_t ChoiceCount(const ItemSprites& s, int cat) {
 // The doll's own dressing rules put a worn item on: its slot, the sleeves,
 // the other garment and the trousers a frock keeps.
 void Wear(const DollSlots& doll, const ItemSprites& s,
-          const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat, int i) {
+          const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat, int i,
+          ItemColour colour) {
   if (cat == static_cast<int>(C::skin))
     TintBody(bodyParts, s.skinColors[i]);
   else
-    WearItem(doll, s, static_cast<C>(cat), i, TrousersRule::followGarment);
+    WearItem(doll, s, static_cast<C>(cat), i, TrousersRule::followGarment, colour);
 }
 
 // What is not worn, in a redraw: blush-on, the shirt, the trousers and the
@@ -84,10 +85,11 @@ void DrawOutfit(CharacterElements& record, const DollSlots& doll, const ItemSpri
                   " items; that category is left out");
       continue;
     }
-    Wear(doll, sprites, bodyParts, cat, i);
+    Wear(doll, sprites, bodyParts, cat, i, record.ColourOf(cat));
     if (copyInto) {
       *copyInto->Worn(cat) = true;
       *copyInto->Index(cat) = i;
+      copyInto->SetColour(cat, record.ColourOf(cat));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/platform/picture_sources.h"
 #include "game/content/table.h"
 
 namespace game {
@@ -57,6 +58,19 @@ void ReadPictures(const TableValue& item, const char* key, std::array<Sprite, N>
   for (size_t k = 0; k < N && k < pictures.size(); ++k) slots[k] = ReadPicture(pictures[k]);
 }
 
+// {"values": [...], "palette": [[...] per palette colour]}; each row holds one
+// value per value of the role.
+ColourRole ReadRole(const TableValue& j) {
+  ColourRole role;
+  for (const TableValue& v : j["values"].Elements()) role.values.push_back(v.String());
+  for (const TableValue& row : j["palette"].Elements()) {
+    auto& values = role.palette.emplace_back();
+    for (const TableValue& v : row.Elements()) values.push_back(v.String());
+    if (values.size() != role.values.size()) row.Fail("must hold one colour per value of the role");
+  }
+  return role;
+}
+
 CatalogueItem ReadItem(const TableValue& j) {
   CatalogueItem item;
   item.picture = OptionalPicture(j, "picture");
@@ -64,6 +78,10 @@ CatalogueItem ReadItem(const TableValue& j) {
   if (auto colour = j.Find("colour")) item.colour = ReadColour(*colour);
   ReadPictures(j, "sleeves", item.sleeves);
   ReadPictures(j, "legs", item.legs);
+  if (auto roles = j.Find("colours")) {
+    item.roles.main = ReadRole((*roles)["main"]);
+    if (auto accent = roles->Find("accent")) item.roles.accent = ReadRole(*accent);
+  }
   item.locked = j.Bool("locked", false);
   if (auto lock = j.Find("lock")) {
     item.video = lock->Bool("video", false);
@@ -83,7 +101,24 @@ int CategoryIndex(const TableValue& name) {
   name.Fail("\"" + text + "\" is not a category");
 }
 
+void AddSwaps(const ColourRole& role, int32_t colour,
+              std::vector<std::pair<std::string, std::string>>& swaps) {
+  if (colour < 1 || static_cast<size_t>(colour) > role.palette.size()) return;
+  const auto& row = role.palette[static_cast<size_t>(colour - 1)];
+  for (size_t k = 0; k < role.values.size(); ++k) swaps.emplace_back(role.values[k], row[k]);
+}
+
 }  // namespace
+
+Sprite Recoloured(const Sprite& picture, const ItemColourRoles& roles, ItemColour colour) {
+  if (picture.path.empty()) return picture;
+  std::vector<std::pair<std::string, std::string>> swaps;
+  AddSwaps(roles.main, colour.colour, swaps);
+  AddSwaps(roles.accent, colour.accent, swaps);
+  Sprite out = picture;
+  out.path = engine::platform::RecolouredPath(picture.path, swaps);
+  return out;
+}
 
 Catalogue LoadCatalogue(const std::filesystem::path& file) {
   const nlohmann::json json = ReadTableFile(file);
@@ -102,6 +137,10 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
     if (auto layers = doll->Find("layers"))
       for (const TableValue& layer : layers->Elements()) c.layers.push_back(layer.String());
   }
+  if (auto palette = root.Find("palette"))
+    for (const TableValue& colour : palette->Elements())
+      c.palette.push_back(
+          {colour.String("name", ""), ReadColour(colour["colour"]), colour.String("swatch", "")});
   for (const TableValue& category : root["categories"].Elements()) {
     int index = CategoryIndex(category["name"]);
     if (auto items = category.Find("items"))

@@ -7,17 +7,41 @@
 #include "engine/core/math.h"
 #include "engine/ui/sprite.h"
 #include "game/state/dress_up_selected_item.h"
+#include "game/state/item_colour.h"
 
 namespace game {
 
-// One item of the catalogue: its pictures, its button icon, its authored
-// lock state, lock kinds and prices.
+// A colour role of an item's art: the colour values its pictures write, and
+// for each palette colour the values drawn in their place.
+struct ColourRole {
+  std::vector<std::string> values;
+  std::vector<std::vector<std::string>> palette;
+  bool empty() const { return values.empty(); }
+};
+
+// The colour roles of an item: its main colour, and its accent where the art
+// has one. Both are empty for items that keep their art's colours.
+struct ItemColourRoles {
+  ColourRole main, accent;
+};
+
+// One colour of the palette a child recolours items from.
+struct PaletteColour {
+  std::string name;
+  engine::Color colour;
+  std::string swatch;  // the swatch button's picture
+};
+
+// One item of the catalogue: its pictures, its colour roles (none for skin,
+// the face items and backgrounds; an accent only where the art has one), its button icon, its
+// authored lock state, lock kinds and prices.
 struct CatalogueItem {
   engine::ui::Sprite picture;                 // empty for skin tones
   std::array<engine::ui::Sprite, 4> sleeves;  // right upper, left upper, right lower, left lower
   std::array<engine::ui::Sprite, 2> legs;     // right, left
   engine::Color colour;                       // skin tones
   engine::ui::Sprite icon;
+  ItemColourRoles roles;
   bool locked = false, video = false, coins = false, gems = false, daily = false;
   int coinPrice = 0, gemPrice = 0;
 };
@@ -34,12 +58,20 @@ struct Catalogue {
   engine::Vec2 dollSize{800, 2000};
   std::vector<BodyPart> bodyParts;
   std::vector<std::string> layers;  // the doll's slots, back to front
+  std::vector<PaletteColour> palette;
   std::array<std::vector<CatalogueItem>, kCategoryCount> categories;
 
   const std::vector<CatalogueItem>& Items(DressUpSelectedItem c) const {
     return categories[static_cast<int>(c)];
   }
 };
+
+// A picture of an item in the colours chosen for it (see ItemColour): the
+// main role's values swapped for palette colour `colour.colour - 1`, the
+// accent's for `colour.accent - 1`; 0, or a colour outside the role's
+// palette, keeps the art's own. An empty picture stays empty.
+engine::ui::Sprite Recoloured(const engine::ui::Sprite& picture, const ItemColourRoles& roles,
+                              ItemColour colour);
 
 // Reads the item catalogue ("tables/catalogue.json" of the asset folder);
 // throws TableError naming the file and the field when it cannot be used.

@@ -1,5 +1,7 @@
 #include "game/dressup/doll.h"
 
+#include <optional>
+
 namespace game {
 
 using engine::GameObject;
@@ -79,6 +81,18 @@ void ShowWithPicture(const Ref<Image>& image, const Sprite* picture) {
   i->gameObject().SetActive(true);
 }
 
+// The picture of item i in its colours, or nullptr when there is none.
+std::optional<Sprite> ColouredAt(const ItemSprites& s, C category,
+                                 const std::vector<Sprite>& pictures, int i, ItemColour colour) {
+  const Sprite* picture = SpriteAt(pictures, i);
+  if (!picture) return std::nullopt;
+  return s.Coloured(static_cast<int>(category), i, *picture, colour);
+}
+
+void ShowWithPicture(const Ref<Image>& image, const std::optional<Sprite>& picture) {
+  ShowWithPicture(image, picture ? &*picture : nullptr);
+}
+
 }  // namespace
 
 const CategoryRule* RuleOf(int category) {
@@ -105,6 +119,13 @@ GameObject* DollSlots::SlotObject(int category) const {
 Image* DollSlots::PantPicture() const {
   GameObject* group = pant.get();
   return group ? TrousersPicture(*group) : nullptr;
+}
+
+Sprite ItemSprites::Coloured(int category, int i, const Sprite& picture, ItemColour colour) const {
+  if (!colourRoles || !IsCategory(category) || i < 0) return picture;
+  const auto& roles = (*colourRoles)[static_cast<size_t>(category)];
+  if (static_cast<size_t>(i) >= roles.size()) return picture;
+  return Recoloured(picture, roles[static_cast<size_t>(i)], colour);
 }
 
 const std::vector<Sprite>* ItemSprites::Sprites(int category) const {
@@ -159,7 +180,8 @@ void SetActive(const Ref<Image>& image, bool on) {
   if (Image* i = image.get()) i->gameObject().SetActive(on);
 }
 
-void ApplySleeves(const DollSlots& doll, const ItemSprites& s, bool frock, int i) {
+void ApplySleeves(const DollSlots& doll, const ItemSprites& s, bool frock, int i,
+                  ItemColour colour) {
   for (const auto& sleeve : doll.frockSleeves) SetActive(sleeve, false);
   for (const auto& sleeve : doll.shirtSleeves) SetActive(sleeve, false);
   const C garment = frock ? C::frock : C::shirt;
@@ -167,18 +189,18 @@ void ApplySleeves(const DollSlots& doll, const ItemSprites& s, bool frock, int i
   const int shown = variant == SleeveVariant::all ? 4 : variant == SleeveVariant::upper ? 2 : 0;
   const auto& sleeves = frock ? doll.frockSleeves : doll.shirtSleeves;
   for (int k = 0; k < shown; ++k)  // lower sleeves without upper ones show what exists
-    ShowWithPicture(sleeves[k], SpriteAt(*s.SleeveSprites(garment, k), i));
+    ShowWithPicture(sleeves[k], ColouredAt(s, garment, *s.SleeveSprites(garment, k), i, colour));
 }
 
-void ApplyLegs(const DollSlots& doll, const ItemSprites& s, int i) {
+void ApplyLegs(const DollSlots& doll, const ItemSprites& s, int i, ItemColour colour) {
   switch (LegsOf(s, i)) {
     case LegVariant::none:
       SetActive(doll.pantRightLeg, false);
       SetActive(doll.pantLeftLeg, false);
       break;
     case LegVariant::both:
-      ShowWithPicture(doll.pantRightLeg, SpriteAt(s.pantRightLegSprites, i));
-      ShowWithPicture(doll.pantLeftLeg, SpriteAt(s.pantLeftLegSprites, i));
+      ShowWithPicture(doll.pantRightLeg, ColouredAt(s, C::pant, s.pantRightLegSprites, i, colour));
+      ShowWithPicture(doll.pantLeftLeg, ColouredAt(s, C::pant, s.pantLeftLegSprites, i, colour));
       break;
     case LegVariant::unchanged:
       break;
@@ -191,15 +213,16 @@ void TintBody(const std::vector<Ref<Image>>& bodyParts, const engine::Color& col
 }
 
 bool WearItem(const DollSlots& doll, const ItemSprites& sprites, C category, int i,
-              TrousersRule trousers) {
+              TrousersRule trousers, ItemColour colour) {
   const CategoryRule* rule = RuleOf(static_cast<int>(category));
   const std::vector<Sprite>* pictures = sprites.Sprites(static_cast<int>(category));
   GameObject* slot = doll.SlotObject(static_cast<int>(category));
-  const Sprite* picture = pictures ? SpriteAt(*pictures, i) : nullptr;
+  const std::optional<Sprite> picture =
+      pictures ? ColouredAt(sprites, category, *pictures, i, colour) : std::nullopt;
   if (!rule || !slot || !picture) return false;
   if (category == C::frock || category == C::shirt) {
     const bool frock = category == C::frock;
-    ApplySleeves(doll, sprites, frock, i);
+    ApplySleeves(doll, sprites, frock, i, colour);
     if (GameObject* other = doll.SlotObject(static_cast<int>(frock ? C::shirt : C::frock)))
       other->SetActive(false);
     if (GameObject* group = doll.pant.get()) {
@@ -209,7 +232,7 @@ bool WearItem(const DollSlots& doll, const ItemSprites& sprites, C category, int
         group->SetActive(FrockKeepsTrousers(i));
     }
   } else if (category == C::pant) {
-    ApplyLegs(doll, sprites, i);
+    ApplyLegs(doll, sprites, i, colour);
   }
   if (rule->kind == SlotKind::trousersGroup) {
     if (Image* trousersPicture = TrousersPicture(*slot)) trousersPicture->sprite = *picture;

@@ -22,6 +22,7 @@
 // category in category order (TrousersRule::followGarment) and TintBody for
 // the skin tone.
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/world_sprite.h"
+#include "game/content/catalogue.h"
 #include "game/state/dress_up_selected_item.h"
+#include "game/state/item_colour.h"
 
 namespace game {
 
@@ -68,6 +71,12 @@ struct ItemSprites {
       bagSprites, glassesSprites, hairbandSprites, puppetSprites, wingsSprites, tailSprites,
       bgSprites;
   std::vector<engine::Color> skinColors;
+  // Each item's colour roles by category and index, shared by the copies.
+  std::shared_ptr<const std::array<std::vector<ItemColourRoles>, kCategoryCount>> colourRoles;
+
+  // A picture of item i of a category in the colours given: Recoloured with
+  // the item's roles, or the picture as it is when the item has none.
+  Sprite Coloured(int category, int i, const Sprite& picture, ItemColour colour) const;
 
   // The main picture array of a category (1..17; the trousers' main picture
   // for pant), or nullptr for skin and other values.
@@ -145,14 +154,14 @@ enum class TrousersRule { followGarment, untouched };
 
 // ---- The dressing rules ----
 
-// Puts item i of a category (1..17) on a doll: its slot shows the picture;
+// Puts item i of a category (1..17) on a doll in `colour`: its slot shows the picture;
 // a frock or a shirt sets its sleeves, hides the other garment and its
 // sleeves and (by `trousers`) sets the trousers; trousers set their legs and
 // show the trousers group; the background only changes its picture. Returns
 // false and changes nothing when the doll has no such slot or item i has no
 // picture.
 bool WearItem(const DollSlots& doll, const ItemSprites& sprites, DressUpSelectedItem category,
-              int i, TrousersRule trousers = TrousersRule::followGarment);
+              int i, TrousersRule trousers = TrousersRule::followGarment, ItemColour colour = {});
 // Takes the category off the doll by its rule's TakeOff. A shirt taken off
 // shows shirt 0 with its upper sleeves; a frock taken off shows frock 0
 // without sleeves; trousers taken off show trousers 0.
@@ -175,9 +184,10 @@ void SetSlotPicture(engine::GameObject& slot, const Sprite& sprite);
 void SetActive(const Ref<Image>& image, bool on);
 // Sleeves of frock (or shirt) i: every sleeve of both garments is hidden, then
 // those of the item's SleeveVariant are shown with its pictures.
-void ApplySleeves(const DollSlots& doll, const ItemSprites& sprites, bool frock, int i);
+void ApplySleeves(const DollSlots& doll, const ItemSprites& sprites, bool frock, int i,
+                  ItemColour colour = {});
 // Legs of trousers i by their LegVariant.
-void ApplyLegs(const DollSlots& doll, const ItemSprites& sprites, int i);
+void ApplyLegs(const DollSlots& doll, const ItemSprites& sprites, int i, ItemColour colour = {});
 // Tints every skin-coloured part.
 void TintBody(const std::vector<Ref<Image>>& bodyParts, const engine::Color& colour);
 

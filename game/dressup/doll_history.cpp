@@ -54,6 +54,7 @@ DollLook DollLook::Capture(const DressUp& dress) {
     if (record) {
       look.recordIndex[cat] = *record->Index(cat);
       look.recordWorn[cat] = *record->Worn(cat);
+      look.recordColours[cat] = record->ColourOf(cat);
     }
   }
   return look;
@@ -75,6 +76,7 @@ void DollLook::Apply(DressUp& dress) const {
     if (record) {
       *record->Index(cat) = recordIndex[cat];
       *record->Worn(cat) = recordWorn[cat];
+      record->SetColour(cat, recordColours[cat]);
     }
   }
   // The item bar's check mark no longer says what the doll wears.

@@ -15,6 +15,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/sprite.h"
 #include "game/state/dress_up_selected_item.h"
+#include "game/state/item_colour.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ class DressUp;
 
 // What one doll wears: every slot, sleeve, leg and the trousers picture
 // (shown or not, and their picture), the body's tint, the player's contest
-// score flags and the worn items of the working outfit record.
+// score flags and the worn items and their colours of the working outfit record.
 struct DollLook {
   struct Part {
     bool shown = false;
@@ -34,6 +35,7 @@ struct DollLook {
   std::array<int32_t, kCategoryCount> scoreFlags{};
   std::array<int32_t, kCategoryCount> recordIndex{};
   std::array<bool, kCategoryCount> recordWorn{};
+  std::array<ItemColour, kCategoryCount> recordColours{};
   friend bool operator==(const DollLook&, const DollLook&) = default;
 
   static DollLook Capture(const DressUp& dress);

@@ -189,7 +189,8 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   }
   if (itemImage) {
     const Sprite* picture = itemSprites ? SpriteAt(*itemSprites, selectedIndex) : nullptr;
-    if (picture && WearItem(*this, *this, selectedItem, selectedIndex)) {
+    if (picture && WearItem(*this, *this, selectedItem, selectedIndex, TrousersRule::followGarment,
+                            WornColour(selectedItem))) {
       RecordEquip();
       if (selectedItem != C::bg) {
         itemImage->SetActive(false);  // restarts what the slot does when shown
@@ -268,6 +269,44 @@ void DressUp::RecordEquip() {
       }
       break;
   }
+}
+
+ItemColour DressUp::WornColour(C category) const {
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  const CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
+  return record ? record->ColourOf(static_cast<int>(category)) : ItemColour{};
+}
+
+int DressUp::WornIndex(C category) const {
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
+  const int cat = static_cast<int>(category);
+  if (!record || !*record->Worn(cat)) return -1;
+  return *record->Index(cat);
+}
+
+const ItemColourRoles* DressUp::WornRoles(C category) const {
+  const int i = WornIndex(category);
+  const int cat = static_cast<int>(category);
+  if (i < 0 || !colourRoles || static_cast<size_t>(i) >= (*colourRoles)[cat].size()) return nullptr;
+  return &(*colourRoles)[cat][static_cast<size_t>(i)];
+}
+
+bool DressUp::Recolour(int paletteColour, bool accent) {
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
+  const ItemColourRoles* roles = WornRoles(selectedItem);
+  if (!record || !roles || paletteColour < 0 || paletteColour >= kPaletteSize) return false;
+  if ((accent ? roles->accent : roles->main).empty()) return false;
+  const int cat = static_cast<int>(selectedItem);
+  ItemColour colour = record->ColourOf(cat);
+  (accent ? colour.accent : colour.colour) = paletteColour + 1;
+  record->SetColour(cat, colour);
+  WearItem(*this, *this, selectedItem, WornIndex(selectedItem), TrousersRule::followGarment,
+           colour);
+  SaveGame();
+  PlaySound(&SoundManager::SelectClick);
+  return true;
 }
 
 void DressUp::Sparkle(GameObject& slot) {

@@ -76,6 +76,14 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   // OpponentDressing) and sets the category's score flag.
   void DressOpponentItem(DressUpSelectedItem category, int i);
 
+  // Recolours the selected category's worn item with palette colour 0..11,
+  // its main colour or its accent, and keeps it in the working record; every
+  // item of the category is worn in that colour from then on. False, and
+  // nothing changes, when nothing is worn there or the item has no such role.
+  bool Recolour(int paletteColour, bool accent);
+  // The colour roles of the item worn in a category, or nullptr.
+  const ItemColourRoles* WornRoles(DressUpSelectedItem category) const;
+
   int selectedIndexForTests() const { return selectedIndex; }
   int currentSelectionForTests() const { return currentSelection; }
 
@@ -91,6 +99,8 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
                          const std::vector<engine::Color>* itemColors);
   void RecordEquip();  // the working outfit record and the score flag of the item equipped
   void Sparkle(engine::GameObject& slot);
+  ItemColour WornColour(DressUpSelectedItem category) const;
+  int WornIndex(DressUpSelectedItem category) const;
   void CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index);
 
   std::array<std::vector<Ref<ItemInfo>>, kCategoryCount> lists_;

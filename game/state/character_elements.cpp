@@ -20,4 +20,15 @@ bool* CharacterElements::Worn(int category) {
   return IsCategory(category) ? all[category] : nullptr;
 }
 
+ItemColour CharacterElements::ColourOf(int category) const {
+  if (!IsCategory(category)) return {};
+  return {colours[static_cast<size_t>(category)], accents[static_cast<size_t>(category)]};
+}
+
+void CharacterElements::SetColour(int category, ItemColour colour) {
+  if (!IsCategory(category)) return;
+  colours[static_cast<size_t>(category)] = colour.colour;
+  accents[static_cast<size_t>(category)] = colour.accent;
+}
+
 }  // namespace game

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/core/math.h"
+#include "game/state/dress_up_selected_item.h"
+#include "game/state/item_colour.h"
 
 namespace game {
 
@@ -22,10 +25,14 @@ struct CharacterElements {
   bool isCharacterFlip = false;
   engine::Color bgcolor{0, 0, 0, 0};
   std::string archiveName = "Name";
+  std::array<int32_t, kCategoryCount> colours{}, accents{};
 
   // The index and worn flag of a category (0..17); nullptr for other values.
   int32_t* Index(int category);
   bool* Worn(int category);
+  // The colours of a category's item; the art's own for other values.
+  ItemColour ColourOf(int category) const;
+  void SetColour(int category, ItemColour colour);
 };
 
 }  // namespace game

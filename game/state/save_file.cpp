@@ -1,6 +1,7 @@
 #include "game/state/save_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/storage/json_fields.h"
@@ -49,6 +50,24 @@ class Fields {
   bool& clean_;
 };
 
+// A look's colours: one per category, each 0..kPaletteSize. A file from
+// before colours has none and keeps the art's own; a list of another length
+// is skipped whole, and an unusable entry keeps the art's own colour.
+void ReadColours(const json& j, const char* key, std::array<int32_t, kCategoryCount>& colours,
+                 Fields& f) {
+  auto list = j.find(key);
+  if (list == j.end()) return;
+  if (!list->is_array() || list->size() != kCategoryCount) return f.Bad(key);
+  bool clean = true;
+  for (size_t i = 0; i < kCategoryCount; ++i) {
+    std::optional<int32_t> v = engine::storage::AsInt32((*list)[i]);
+    const bool usable = v && *v >= 0 && *v <= kPaletteSize;
+    colours[i] = usable ? *v : 0;
+    clean = clean && usable;
+  }
+  if (!clean) f.Bad(key);
+}
+
 bool ReadCharacter(const json& j, CharacterElements& c, const std::string& where) {
   bool clean = true;
   Fields f(j, where, clean);
@@ -70,6 +89,8 @@ bool ReadCharacter(const json& j, CharacterElements& c, const std::string& where
     }
   }
   f.Read("archiveName", c.archiveName);
+  ReadColours(j, "colours", c.colours, f);
+  ReadColours(j, "accents", c.accents, f);
   return clean;
 }
 
@@ -212,6 +233,19 @@ void WriteCharacter(Writer& w, CharacterElements& c, int depth) {
   w.Raw("},\n");
   w.Key(depth + 1, "archiveName");
   w.String(c.archiveName);
+  for (const auto& [name, list] :
+       {std::pair{"colours", &c.colours}, std::pair{"accents", &c.accents}}) {
+    w.Raw(",\n");
+    w.Key(depth + 1, name);
+    w.Raw("[\n");  // one number a line, as everything else in the file
+    for (size_t i = 0; i < list->size(); ++i) {
+      w.Indent(depth + 2);
+      w.Int((*list)[i]);
+      w.Raw(i + 1 < list->size() ? ",\n" : "\n");
+    }
+    w.Indent(depth + 1);
+    w.Raw("]");
+  }
   w.Raw("\n");
   w.Indent(depth);
   w.Raw("}");

@@ -60,7 +60,9 @@ enum CharacterField {
   kNameAvailableTrue,
   kFlip,
   kBgColor,
-  kArchiveName
+  kArchiveName,
+  kColours,
+  kAccents
 };
 enum SaveField {
   kPlayingMode,
@@ -83,8 +85,8 @@ const FieldNames& CharacterNames() {
     std::vector<std::string> n;
     for (int i = 0; i < kCategoryCount; ++i) n.push_back(std::string(kCategoryNames[i]) + "Index");
     for (int i = 0; i < kCategoryCount; ++i) n.push_back(std::string(kCategoryNames[i]) + "True");
-    for (const char* s :
-         {"bgColorTrue", "nameAvailableTrue", "isCharacterFlip", "bgcolor", "archiveName"})
+    for (const char* s : {"bgColorTrue", "nameAvailableTrue", "isCharacterFlip", "bgcolor",
+                          "archiveName", "colours", "accents"})
       n.emplace_back(s);
     return FieldNames(std::move(n));
   }();
@@ -298,6 +300,20 @@ bool Locks(Cursor& in, std::vector<bool>& list) {
   });
 }
 
+// Exactly one colour per category, each 0..kPaletteSize; anything else is
+// left to the general reader.
+bool Colours(Cursor& in, std::array<int32_t, kCategoryCount>& colours) {
+  size_t n = 0;
+  return Array(in,
+               [&] {
+                 int32_t v = 0;
+                 if (n == colours.size() || !in.Int(v) || v < 0 || v > kPaletteSize) return false;
+                 colours[n++] = v;
+                 return true;
+               }) &&
+         n == colours.size();
+}
+
 bool Character(Cursor& in, CharacterElements& c) {
   uint64_t seen = 0;
   return Object(in, CharacterNames(), seen, [&](int field) {
@@ -312,6 +328,10 @@ bool Character(Cursor& in, CharacterElements& c) {
         return in.Bool(c.isCharacterFlip);
       case kArchiveName:
         return in.String(c.archiveName);
+      case kColours:
+        return Colours(in, c.colours);
+      case kAccents:
+        return Colours(in, c.accents);
       default: {
         uint64_t channels = 0;
         float* rgba[] = {&c.bgcolor.r, &c.bgcolor.g, &c.bgcolor.b, &c.bgcolor.a};

@@ -8,7 +8,17 @@
 #include "tests/support/app_fixture.h"
 
 namespace {
-using FrameLayersPlayTest = testing_support::AppScriptTest;
+
+class FrameLayersPlayTest : public testing_support::AppScriptTest {
+ protected:
+  static constexpr int kMostFrames = 240;
+  // A frame, stepped once the rasters the frames before asked for are made
+  // (the worker pool's speed then does not decide what the frame shows).
+  void FrameWithItsRasters() {
+    game->platform().graphics().WaitForRasters();
+    game->Frame();
+  }
+};
 
 TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawShows) {
   engine::platform::Platform& platform = game->platform();
@@ -36,8 +46,13 @@ TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawSh
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);
     ASSERT_EQ(Play(s.script), "");
-    platform.graphics().WaitForRasters();
-    for (int i = 0; i < 3; ++i) game->Frame();  // every raster taken in, nothing changing
+    // Every raster taken in, nothing changing: a frame can ask for rasters
+    // the frame before did not (a tinted copy comes after its picture), so
+    // frames are stepped, each once the rasters asked for are made, until
+    // one asks for none.
+    for (int i = 0; i < 3 || (graphics.rastersPending() > 0 && i < kMostFrames); ++i)
+      FrameWithItsRasters();
+    ASSERT_EQ(graphics.rastersPending(), 0u);
     // A frame in which nothing changed is not drawn again.
     const int unchanged = platform.framesUnchanged();
     for (int i = 0; i < 5; ++i) game->Frame();
@@ -46,10 +61,14 @@ TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawSh
     const int fromLayer = graphics.framesFromLayer();
     engine::GameObject& moving = *game->engine().FindAll(s.moving).front();
     const engine::Vec3 at = moving.localPosition;
-    for (int i = 1; i <= 4; ++i) {
+    // A frame drawn while a raster is being made shows a stand-in for it
+    // (a pulse's next size): the last frame compared is one that asked for
+    // none.
+    for (int i = 1; i <= 4 || (graphics.rastersPending() > 0 && i <= kMostFrames); ++i) {
       moving.localPosition = {at.x + 3.0f * i, at.y, at.z};
-      game->Frame();
+      FrameWithItsRasters();
     }
+    ASSERT_EQ(graphics.rastersPending(), 0u);
     if (s.underAShade) {
       EXPECT_EQ(stillFrames, 5);
       EXPECT_GE(graphics.framesFromLayer() - fromLayer, 3);

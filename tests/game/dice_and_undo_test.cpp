@@ -142,13 +142,14 @@ TEST_F(DiceAndUndoTest, UndoAndRedoWalkBackAndForthThroughEveryChange) {
   const Step steps[] = {
       {"tap", C::hair, 1, "hair"},
       {"tap", C::frock, 1, "frock"},
+      {"colour", C::frock, 7, "blue frock"},  // a colour change is one step
       {"tap", C::skin, 1, "tint"},
       {"takeoff", C::frock, 0, "frock off"},
       {"reset", C::skin, 0, "reset"},
       {"undo", C::skin, 0, "frock off"},  // undo after a reset brings the look back
       {"undo", C::skin, 0, "tint"},
       {"buy", C::blushon, 2, "tint"},  // a purchase changes no look
-      {"undo", C::skin, 0, "frock"},
+      {"undo", C::skin, 0, "blue frock"},
       {"redo", C::skin, 0, "tint"},
       {"redo", C::skin, 0, "frock off"},
       {"redo", C::skin, 0, "reset"},
@@ -162,6 +163,7 @@ TEST_F(DiceAndUndoTest, UndoAndRedoWalkBackAndForthThroughEveryChange) {
       {"undo", C::skin, 0, "coat"},
       {"undo", C::skin, 0, "frock off"},
       {"undo", C::skin, 0, "tint"},
+      {"undo", C::skin, 0, "blue frock"},
       {"undo", C::skin, 0, "frock"},
       {"undo", C::skin, 0, "hair"},
       {"undo", C::skin, 0, "start"},
@@ -180,6 +182,9 @@ TEST_F(DiceAndUndoTest, UndoAndRedoWalkBackAndForthThroughEveryChange) {
     } else if (action == "buy") {
       TapOn(s.category, s.index);
       ASSERT_TRUE(Tap("ItemUnlockWithCoinOrVideoPopup/BuyButton"));
+    } else if (action == "colour") {
+      dress().SelectedCatagory(Cat(s.category));
+      ASSERT_TRUE(dress().Recolour(s.index, false));
     } else if (action == "dice") {
       ASSERT_TRUE(Tap("DiceButton"));
     } else {
@@ -191,6 +196,8 @@ TEST_F(DiceAndUndoTest, UndoAndRedoWalkBackAndForthThroughEveryChange) {
       EXPECT_EQ(Drawing(), it->second);
     }
   }
+  EXPECT_NE(looks["blue frock"], looks["frock"]);
+  EXPECT_EQ(record().ColourOf(Cat(C::frock)), game::ItemColour{});  // undone with the look
   // The purchase stands: the item stays unlocked and paid for.
   EXPECT_FALSE(Item(Cat(C::blushon), 2).isLocked);
   EXPECT_EQ(data().Coins, coinsBefore - Item(Cat(C::blushon), 2).requiredCoins);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/platform/graphics.h"
+#include "engine/platform/picture_sources.h"
 #include "engine/ui/builders.h"
 #include "tests/support/ui_fixture.h"
 
@@ -88,6 +89,36 @@ TEST_F(RasterCacheTest, APictureShowsItsPlaceholderUntilItsRasterMadeBesideTheFr
   auto atOnce = frameNow();
   EXPECT_EQ(platform().graphics().rastersMadeInFrame(), 1);
   EXPECT_EQ(ready.pixels, atOnce.pixels);
+}
+
+// A recoloured picture is its own picture: made beside the frame, with every
+// swap made at once (red and blue trade places, neither is swapped twice), and
+// the file's own colours still drawn under its plain path.
+TEST_F(RasterCacheTest, ARecolouredPictureIsMadeBesideTheFrameWithItsColoursSwapped) {
+  std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
+  ui::AddImage(root(), "Plain", {-250, 0}, {400, 400}, file);
+  std::string swapped =
+      engine::platform::RecolouredPath(file, {{"#ff0000", "#0000ff"}, {"#0000FF", "#00ff00"}});
+  ui::AddImage(root(), "Swapped", {250, 0}, {400, 400}, swapped);
+  platform().NewFrame();
+  platform().DrawFrame();
+  EXPECT_EQ(platform().graphics().rastersPending(), 2u);
+  platform().graphics().WaitForRasters();
+  auto frame = Draw();
+  EXPECT_TRUE(Near(Pixel(frame, {-350, 0}), {255, 0, 0}));
+  EXPECT_TRUE(Near(Pixel(frame, {-150, 0}), {0, 0, 255}));
+  EXPECT_TRUE(Near(Pixel(frame, {150, 0}), {0, 0, 255}));
+  EXPECT_TRUE(Near(Pixel(frame, {350, 0}), {0, 255, 0}));
+  EXPECT_EQ(platform().graphics().PictureSize(swapped).x, 100);
+}
+
+TEST(SwapColours, SwapsWholeSixDigitValuesOnly) {
+  const std::string swaps = "#aabbcc=#112233";
+  EXPECT_EQ(engine::platform::SwapColours(R"(fill="#AABBCC" stroke="#aabbcc")", swaps),
+            R"(fill="#112233" stroke="#112233")");
+  EXPECT_EQ(engine::platform::SwapColours("#aabbccdd #aabbc #aabbcc", swaps),
+            "#aabbccdd #aabbc #112233");
+  EXPECT_EQ(engine::platform::SwapColours("#aabbcc", "#aabbcc=oops,garbage"), "#aabbcc");
 }
 
 TEST_F(RasterCacheTest, AMissingPictureDrawsNothingAndIsLoggedOnce) {

@@ -80,6 +80,8 @@ TEST_F(SaveTest, CharacterRecordsKeepTheirFieldOrder) {
   for (const char* k :
        {"bgColorTrue", "nameAvailableTrue", "isCharacterFlip", "bgcolor", "archiveName"})
     expected.push_back(k);
+  expected.push_back("colours");  // after the designed keys
+  expected.push_back("accents");
   EXPECT_EQ(Keys(c), expected);
   EXPECT_EQ(c["hairIndex"], 4);
   EXPECT_EQ(Keys(c["bgcolor"]), (std::vector<std::string>{"r", "g", "b", "a"}));

@@ -37,6 +37,8 @@ void FillVariedState(game::SaveData& d) {
     c->isCharacterFlip = i == 1;
     c->bgcolor = {0.1f * static_cast<float>(i), 1e-7f, 3.4e38f, 1};
     c->archiveName = "Look ✿ " + std::to_string(i);
+    c->colours[4] = game::kPaletteSize - i;  // hair
+    c->accents[5] = i + 1;                   // the frock's accent
     d.Characters.push_back(c);
   }
   d.hashOfSaveData = "abc";
@@ -83,6 +85,8 @@ TEST_F(SaveTest, TextOutsideTheLayoutIsLeftToTheGeneralReader) {
       {"a character's field of the wrong type", replaced("\"tailTrue\": false", "\"tailTrue\": 0")},
       {"a colour that is not a record", replaced("\"bgcolor\": {", "\"bgcolor\": 1, \"x\": {")},
       {"a purchase that is not a token", replaced("\"purchase-1\"", "1")},
+      {"a colour past the palette", replaced("                12,", "                13,")},
+      {"a colour list too short", replaced("                12,", "")},
       {"text after the record", text + "x"},
       {"a cut file", text.substr(0, text.size() / 2)},
   };
@@ -100,6 +104,48 @@ TEST_F(SaveTest, TextOutsideTheLayoutIsLeftToTheGeneralReader) {
   saver().LoadProgress();
   EXPECT_EQ(data().OpponentName, "é");
   EXPECT_EQ(data().Characters.size(), 3u);
+}
+
+// Looks saved before items had colours load in the art's own colours, through
+// the game's own reader; a file laid out by hand, its fields in another order,
+// loads its colours through the general reader, a damaged entry as the art's own.
+TEST_F(SaveTest, ColoursLoadFromOldFilesAndFromFilesLaidOutByHand) {
+  FillVariedState(data());
+  std::string old = game::SaveDataText(data());
+  for (const char* key : {",\n            \"colours\": [", ",\n            \"accents\": ["}) {
+    for (size_t at = old.find(key); at != std::string::npos; at = old.find(key)) {
+      const size_t end = old.find(']', at);
+      old.erase(at, end + 1 - at);
+    }
+  }
+  ASSERT_EQ(old.find("colours"), std::string::npos);
+  game::SaveData fromOld;
+  ASSERT_TRUE(game::ReadSavedLayout(old, fromOld));
+  ASSERT_EQ(fromOld.Characters.size(), 3u);
+  for (const auto& c : fromOld.Characters) {
+    EXPECT_EQ(c->ColourOf(4), game::ItemColour{});
+    EXPECT_EQ(c->ColourOf(5), game::ItemColour{});
+  }
+
+  nlohmann::json byHand = nlohmann::json::parse(game::SaveDataText(data()));  // keys sorted
+  byHand["Characters"][1]["archiveName"] = "Look \u2740";
+  byHand["Characters"][2]["accents"][5] = "blue";
+  const std::string text = byHand.dump(1, '\t', true);  // \u escapes: not the game's own layout
+  game::SaveData fast, general;
+  ASSERT_FALSE(game::ReadSavedLayout(text, fast));
+  game::SaveDataFromJson(nlohmann::json::parse(text), general);
+  ASSERT_EQ(general.Characters.size(), 3u);
+  EXPECT_EQ(general.Characters[0]->ColourOf(4), (game::ItemColour{12, 0}));
+  EXPECT_EQ(general.Characters[0]->ColourOf(5), (game::ItemColour{0, 1}));
+  EXPECT_EQ(general.Characters[1]->ColourOf(4), (game::ItemColour{11, 0}));
+  EXPECT_EQ(general.Characters[2]->ColourOf(5), (game::ItemColour{0, 0}));
+}
+
+TEST_F(SaveTest, TheDigestCoversTheColours) {
+  FillVariedState(data());
+  const std::string before = game::SharedSectionsText(data());
+  data().Characters[1]->accents[9] = 7;
+  EXPECT_NE(game::SharedSectionsText(data()), before);
 }
 
 TEST_F(SaveTest, AReloadOfTheFileAsLastWrittenIsACopyWithoutReadingIt) {

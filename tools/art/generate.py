@@ -16,6 +16,7 @@ import sys
 import accessories
 import backgrounds
 import body
+import colours
 import face
 import hair
 import legwear
@@ -135,6 +136,16 @@ SLEEVE_SUFFIX = ["_right_upper", "_left_upper", "_right_lower", "_left_lower"]
 LEG_SUFFIX = ["_right_leg", "_left_leg"]
 
 
+def item_colours(category, index, item, faults):
+    """An item's colour roles over all its pictures; its faults are added to `faults`."""
+    shapes = list(item["picture"])
+    for part in item.get("sleeves", []) + item.get("legs", []):
+        shapes += part or []
+    roles = colours.roles(shapes, tables.PALETTE)
+    faults += colours.check("%s %d" % (category, index), shapes, roles, tables.PALETTE)
+    return roles
+
+
 def write_catalogue(w):
     parts = body.body_parts()
     head = [s for name, shapes in parts if name in ("head", "neck") for s in shapes]
@@ -142,11 +153,11 @@ def write_catalogue(w):
                   for name, shapes in parts]
     items = all_items()
     categories = []
+    faults = []
     for category in tables.CATEGORIES:
         entries = []
-        n = len(items[category])
         for i, item in enumerate(items[category]):
-            locked, kinds, coins, gems = tables.lock_for(category, i, n)
+            locked, kinds, coins, gems = tables.lock_for(category, i)
             entry = {"index": i, "name": item["name"]}
             if category == "bg":
                 w.svg(part_name(category, i), item["picture"], [0, 0, backgrounds.W, backgrounds.H])
@@ -164,10 +175,16 @@ def write_catalogue(w):
                                  for k, s in enumerate(item["legs"])]
             shapes, view = icon_shapes(category, item, items, head)
             entry["icon"] = w.icon("sprites/%s/icons/%s_%02d.svg" % (category, category, i), shapes, view)
+            if category in tables.COLOURED_CATEGORIES:
+                entry["colours"] = item_colours(category, i, item, faults)
             entry.update({"locked": locked, "lock": kinds, "coins": coins, "gems": gems})
             entries.append(entry)
         categories.append({"name": category, "items": entries})
+    if faults:
+        raise SystemExit("colour roles that do not hold:\n  " + "\n  ".join(faults))
     catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS},
+                 "palette": [{"index": k, "name": n, "colour": c, "swatch": "sprites/ui/swatch_%02d.svg" % k}
+                             for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
     w.json("tables/catalogue.json", catalogue)
     return catalogue
@@ -179,6 +196,8 @@ def write_ui(w):
     files = {}
     for name, (pw, ph), shapes in ui.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
+    for k, (_, colour) in enumerate(tables.PALETTE):
+        w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour), [0, 0, 160, 160])
     w.json("tables/ui.json", files)
     return files
 

@@ -18,37 +18,68 @@ LAYERS = ["bg", "wings", "tail", "bodyParts", "socks", "pantRightLeg", "pantLeft
 SKIN_TONES = ["#ffe9dc", "#fcd7bd", "#f0c19b", "#d9a47a", "#b27652", "#7d4c33"]
 
 # The seven daily tiles, day 1 to day 7: (category, item index). Each item is
-# reserved for the daily reward in the catalogue.
+# locked "daily" in LOCKS.
 DAILY_CATEGORIES = ["eyes", "mouth", "hair", "frock", "glasses", "hairband", "wings"]
 DAILY_TILES = [("eyes", 6), ("mouth", 5), ("hair", 9), ("frock", 4), ("glasses", 5), ("hairband", 4),
                ("wings", 5)]
 
-COIN_PRICES = [50, 80, 100, 150, 200, 250, 300, 400, 500]
-GEM_PRICES = [5, 10, 15, 20, 25, 30, 40, 50]
+# Every item's lock and price, in index order: "free", "video", "daily",
+# "coins N" or "gems N". Players keep their unlocks by index, so these are
+# frozen: an item, once shipped, keeps its lock and price for ever, and a new
+# item is appended to its category with a lock of its own here.
+LOCKS = {
+    "skin": ["free", "free", "gems 5", "coins 150", "video", "gems 50"],
+    "blushon": ["free", "free", "coins 50", "video", "gems 50"],
+    "eyes": ["free", "free", "free", "gems 5", "coins 100", "video", "daily", "coins 500"],
+    "mouth": ["free", "free", "gems 5", "coins 150", "video", "daily"],
+    "hair": ["free", "free", "free", "video", "gems 10", "coins 150", "video", "gems 30", "coins 400", "daily"],
+    "frock": ["free", "free", "free", "gems 5", "daily", "video", "gems 25", "coins 250", "video", "gems 50"],
+    "shirt": ["free", "free", "free", "coins 50", "video", "gems 25", "coins 300", "video"],
+    "pant": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50"],
+    "coat": ["free", "free", "video", "gems 15", "coins 250", "video"],
+    "socks": ["free", "free", "gems 5", "coins 150", "video", "gems 50"],
+    "shoes": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50"],
+    "bag": ["free", "free", "video", "gems 15", "coins 250", "video"],
+    "glasses": ["free", "free", "gems 5", "coins 150", "video", "daily"],
+    "hairband": ["free", "free", "coins 50", "video", "daily", "coins 500"],
+    "puppet": ["free", "free", "video", "gems 15", "coins 250", "video"],
+    "wings": ["free", "free", "gems 5", "coins 150", "video", "daily"],
+    "tail": ["free", "free", "coins 50", "video", "gems 30", "coins 500"],
+    "bg": ["free", "free", "free", "gems 5", "coins 100", "video", "gems 30", "coins 500"],
+}
 
 
-def free_count(n):
-    return 3 if n >= 8 else 2
-
-
-def lock_for(category, index, n):
-    """Authored lock state of one item: (locked, kinds, coins, gems)."""
-    none = {"video": False, "coins": False, "gems": False, "daily": False}
-    if index < free_count(n):
-        return False, none, 0, 0
-    if (category, index) in DAILY_TILES:
-        return True, dict(none, daily=True), 0, 0
-    # the rest cycle coins, video, gems, shifted per category so every
-    # category gets a mix; prices rise along the list
-    k = (index + CATEGORIES.index(category)) % 3
-    step = (index - free_count(n)) / max(1, n - free_count(n) - 1)
-    if k == 0:
-        return True, dict(none, coins=True), COIN_PRICES[round(step * (len(COIN_PRICES) - 1))], 0
-    if k == 1:
-        return True, dict(none, video=True), 0, 0
-    return True, dict(none, gems=True), 0, GEM_PRICES[round(step * (len(GEM_PRICES) - 1))]
+def lock_for(category, index):
+    """Lock state of one item: (locked, kinds, coins, gems)."""
+    locks = LOCKS[category]
+    if index >= len(locks):
+        raise ValueError("%s %d has no lock: append one to LOCKS[%r]" % (category, index, category))
+    kind, _, price = locks[index].partition(" ")
+    kinds = {"video": False, "coins": False, "gems": False, "daily": False}
+    if kind == "free":
+        return False, kinds, 0, 0
+    if kind not in kinds:
+        raise ValueError("%s %d: unknown lock %r" % (category, index, locks[index]))
+    if (kind == "daily") != ((category, index) in DAILY_TILES):
+        raise ValueError("%s %d: the daily locks must be the daily tiles' items" % (category, index))
+    kinds[kind] = True
+    price = int(price) if kind in ("coins", "gems") else 0
+    return True, kinds, price if kind == "coins" else 0, price if kind == "gems" else 0
 
 
 # Shop: coin packs bought with gems, gem packs with a displayed price.
 COIN_PACKS = [(500, 10), (1200, 20), (3000, 45)]   # (coins given, gems asked)
 GEM_PACKS = [(50, 2), (150, 5), (400, 10)]         # (gems given, price shown)
+
+# The palette a child recolours hair, garments and accessories from: a name
+# (for the contact sheets and the tables) and its colour. Swatch k of the
+# gameplay screen shows colour k.
+PALETTE = [("cherry", "#e8413c"), ("tangerine", "#ff9a2e"), ("sunshine", "#ffd93b"),
+           ("lime", "#9bd84a"), ("leaf", "#3fae5a"), ("mint", "#5fd6c0"), ("sky", "#5bb8f5"),
+           ("ocean", "#3a62d6"), ("violet", "#8e5ad8"), ("bubblegum", "#ff7fc0"),
+           ("snow", "#f7f4f0"), ("midnight", "#2e2a3a")]
+
+# Categories whose items take palette colours. Skin keeps its tones, the room
+# keeps its tints, and the face items (eyes, mouth, blush) keep their art.
+COLOURED_CATEGORIES = ["hair", "frock", "shirt", "pant", "coat", "socks", "shoes", "bag", "glasses",
+                       "hairband", "puppet", "wings", "tail"]
