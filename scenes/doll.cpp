@@ -154,6 +154,8 @@ void FillItemSprites(const game::Catalogue& c, game::ItemSprites& s) {
   }
   s.skinColors.clear();
   for (const auto& item : c.Items(C::skin)) s.skinColors.push_back(item.colour);
+  s.frockKeepsTrousers.clear();
+  for (const auto& item : c.Items(C::frock)) s.frockKeepsTrousers.push_back(item.keepsTrousers);
   auto roles =
       std::make_shared<std::array<std::vector<game::ItemColourRoles>, game::kCategoryCount>>();
   for (int cat = 0; cat < game::kCategoryCount; ++cat)

@@ -91,6 +91,7 @@ CatalogueItem ReadItem(const TableValue& j) {
   }
   item.coinPrice = j.Int("coins", 0, 0, kMaxPrice);
   item.gemPrice = j.Int("gems", 0, 0, kMaxPrice);
+  item.keepsTrousers = j.Bool("keepsTrousers", false);
   return item;
 }
 

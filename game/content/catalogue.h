@@ -44,6 +44,7 @@ struct CatalogueItem {
   ItemColourRoles roles;
   bool locked = false, video = false, coins = false, gems = false, daily = false;
   int coinPrice = 0, gemPrice = 0;
+  bool keepsTrousers = false;  // a tunic: the trousers stay on under it
 };
 
 // A skin-coloured part of the doll, or its untinted outline.

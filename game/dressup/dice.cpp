@@ -47,7 +47,7 @@ std::vector<DicePick> RollDice(DressUp& dress, engine::Random& random) {
     shirt = !shirt;
     dressed = equip(shirt ? C::shirt : C::frock);
   }
-  if (dressed && (shirt || FrockKeepsTrousers(picks.back().index))) equip(C::pant);
+  if (dressed && (shirt || FrockKeepsTrousers(dress, picks.back().index))) equip(C::pant);
   for (C extra : {C::blushon, C::coat, C::socks, C::shoes, C::bag, C::glasses, C::hairband,
                   C::puppet, C::wings, C::tail, C::bg})
     if (Toss(random)) equip(extra);

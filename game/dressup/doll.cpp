@@ -103,8 +103,9 @@ std::string SleeveName(C garment, int sleeve) {
   return std::string(garment == C::frock ? "frockSleeve" : "shirtSleeve") + std::to_string(sleeve);
 }
 
-bool FrockKeepsTrousers(int frockIndex) {
-  return frockIndex == 2 || frockIndex == 3;
+bool FrockKeepsTrousers(const ItemSprites& sprites, int frockIndex) {
+  return frockIndex >= 0 && static_cast<size_t>(frockIndex) < sprites.frockKeepsTrousers.size() &&
+         sprites.frockKeepsTrousers[static_cast<size_t>(frockIndex)];
 }
 
 GameObject* DollSlots::SlotObject(int category) const {
@@ -229,7 +230,7 @@ bool WearItem(const DollSlots& doll, const ItemSprites& sprites, C category, int
       if (!frock)
         group->SetActive(true);
       else if (trousers == TrousersRule::followGarment)
-        group->SetActive(FrockKeepsTrousers(i));
+        group->SetActive(FrockKeepsTrousers(sprites, i));
     }
   } else if (category == C::pant) {
     ApplyLegs(doll, sprites, i, colour);

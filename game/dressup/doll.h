@@ -71,6 +71,7 @@ struct ItemSprites {
       bagSprites, glassesSprites, hairbandSprites, puppetSprites, wingsSprites, tailSprites,
       bgSprites;
   std::vector<engine::Color> skinColors;
+  std::vector<bool> frockKeepsTrousers;  // by frock index: the catalogue's tunics
   // Each item's colour roles by category and index, shared by the copies.
   std::shared_ptr<const std::array<std::vector<ItemColourRoles>, kCategoryCount>> colourRoles;
 
@@ -133,9 +134,9 @@ inline constexpr std::array<std::string_view, 2> kLegNames = {"pantRightLeg", "p
 inline constexpr std::string_view kTrousersPictureName = "pantPicture";
 inline constexpr size_t kTrousersPictureChild = 2;  // after the group's two sparkles
 
-// Frocks that keep the trousers on: entries 2 and 3. Every other frock hides
-// them; a shirt always shows them.
-bool FrockKeepsTrousers(int frockIndex);
+// Whether frock i keeps the trousers on: the tunics the catalogue marks so.
+// Every other frock hides them; a shirt always shows them.
+bool FrockKeepsTrousers(const ItemSprites& sprites, int frockIndex);
 
 // Which sleeves a garment item shows: the upper pair when it has no lower
 // sleeve pictures, all four when it has both lower ones, none when it has

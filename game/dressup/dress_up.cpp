@@ -240,7 +240,7 @@ void DressUp::RecordEquip() {
       flag(static_cast<int>(C::frock), 1);
       flag(static_cast<int>(C::shirt), 0);
       if (record) {
-        record->pantTrue = FrockKeepsTrousers(i);
+        record->pantTrue = FrockKeepsTrousers(*this, i);
         record->frockTrue = true;
         record->shirtTrue = false;
         record->frockIndex = i;

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/ui/image.h"
+#include "game/dressup/dice.h"
+#include "scenes/doll.h"
 #include "tests/game/gameplay_fixture.h"
 
 namespace {
@@ -108,6 +110,44 @@ TEST_F(GamePlayTest, FrockShirtAndTrousersReplaceEachOther) {
     for (const auto& sleeve : k.frock ? dress().shirtSleeves : dress().frockSleeves)
       EXPECT_FALSE(sleeve->gameObject().activeSelf());
   }
+}
+
+// Which frocks keep the trousers is the catalogue's tunic flag, not a place in
+// the list: with the flag moved to frocks 1 and 4, they keep the trousers,
+// taps and the dice alike, and frocks 2 and 3 no longer do.
+TEST_F(GamePlayTest, TheTunicFlagKeepsTheTrousersWhereverTheFrockIs) {
+  OpenGamePlay(game::DesignMode);
+  game::Catalogue moved = game::Content::Get().catalogue();
+  auto& frocks = moved.categories[Cat(C::frock)];
+  for (size_t i = 0; i < frocks.size(); ++i) frocks[i].keepsTrousers = i == 1 || i == 4;
+  scenes::FillItemSprites(moved, dress());
+  for (int cat : {Cat(C::frock), Cat(C::shirt)})
+    for (auto& item : *dress().ItemList(cat)) item->isLocked = false;
+  for (int frock = 0; frock < 6; ++frock) {
+    SCOPED_TRACE("frock " + std::to_string(frock));
+    dress().SelectedCatagory(Cat(C::shirt));
+    dress().SelectItem(0);  // trousers on
+    dress().SelectedCatagory(Cat(C::frock));
+    dress().SelectItem(frock);
+    const bool kept = frock == 1 || frock == 4;
+    EXPECT_EQ(dress().pant->activeSelf(), kept);
+    EXPECT_EQ(record().pantTrue, kept);
+  }
+  // The dice puts trousers under a frock exactly when the frock keeps them.
+  int frocksDiced = 0;
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    eng().random().Seed(seed);
+    bool frock = false, trousers = false;
+    int index = -1;
+    for (const game::DicePick& p : game::RollDice(dress(), eng().random())) {
+      if (p.category == C::frock) frock = true, index = p.index;
+      if (p.category == C::pant) trousers = true;
+    }
+    if (!frock) continue;
+    ++frocksDiced;
+    EXPECT_EQ(trousers, index == 1 || index == 4) << "seed " << seed << " frock " << index;
+  }
+  EXPECT_GT(frocksDiced, 5);
 }
 
 TEST_F(GamePlayTest, SleevesAndLegsFollowTheItemsPictures) {

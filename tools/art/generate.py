@@ -159,6 +159,8 @@ def write_catalogue(w):
         for i, item in enumerate(items[category]):
             locked, kinds, coins, gems = tables.lock_for(category, i)
             entry = {"index": i, "name": item["name"]}
+            if item.get("keepsTrousers"):
+                entry["keepsTrousers"] = True
             if category == "bg":
                 w.svg(part_name(category, i), item["picture"], [0, 0, backgrounds.W, backgrounds.H])
                 entry["picture"] = {"file": part_name(category, i), "rect": [0, 0, backgrounds.W, backgrounds.H]}

@@ -230,6 +230,8 @@ def frock(i):
 
 FROCKS = ["pink collar dress", "blue party dress", "sunny tunic", "star tunic", "princess gown",
           "gingham sundress", "winter dress", "ballerina", "rainbow dress", "starry gown"]
+# Frocks short enough to be worn over trousers: the doll keeps her trousers on.
+TUNICS = ["sunny tunic", "star tunic"]
 
 
 # ---------------------------------------------------------------- shirts
@@ -296,4 +298,6 @@ def items():
     for i, name in enumerate(SHIRTS):
         body, sl = shirt(i)
         out["shirt"].append({"picture": body, "sleeves": sl, "name": name})
+    for item in out["frock"]:
+        item["keepsTrousers"] = item["name"] in TUNICS
     return out
