@@ -126,8 +126,9 @@ TEST_F(DependencyTest, AFailedCheckIsOnlyLoggedAndEventsStillGo) {
 TEST_F(DependencyTest, AnAnswerForAComponentThatIsGoneIsDropped) {
   services::Settings().analytics.dependenciesAvailable = false;  // an answer that would be logged
   eng().LoadSceneNow("Other");
-  eng().sceneRoot()->AddChild("Analytics").AddComponent<Firebase_Events>();
-  Frames(1);  // started: the check is running
+  // The check starts as the component's first frame starts it, and the
+  // component is gone before any frame could take the answer.
+  eng().sceneRoot()->AddChild("Analytics").AddComponent<Firebase_Events>().Start();
   eng().LoadSceneNow("Other");
   services::analytics::WaitForDependencyChecks();
   Frames(10);
