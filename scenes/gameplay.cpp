@@ -20,6 +20,7 @@
 #include "scenes/design_mode.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
+#include "scenes/parts/colour_panel.h"
 #include "scenes/parts/contest_panels.h"
 #include "scenes/parts/dice_and_undo.h"
 #include "scenes/parts/flying_coins.h"
@@ -451,6 +452,8 @@ void BuildGamePlay(GameObject& root) {
   GameObject& coinsBar = BuildWalletBars(canvas, k);
   BuildDressing(canvas, c, k);
   BuildButtonBar(canvas, k);
+  if (GameObject* buttons = k.screen.buttons.get())
+    BuildColourPanel(*buttons, k.object, c, k.dress);
   Ref<ButtonScript> s(&k.screen);
   // The spin machine of SpinPanelButton, the main menu's own; it pays
   // through this screen's reward controller.

@@ -29,7 +29,7 @@ struct ItemColourRoles {
 struct PaletteColour {
   std::string name;
   engine::Color colour;
-  std::string swatch;  // the swatch button's picture
+  std::string swatch;  // the swatch button's picture, by its interface art name
 };
 
 // One item of the catalogue: its pictures, its colour roles (none for skin,

@@ -288,6 +288,8 @@ int DressUp::WornIndex(C category) const {
 const ItemColourRoles* DressUp::WornRoles(C category) const {
   const int i = WornIndex(category);
   const int cat = static_cast<int>(category);
+  const GameObject* slot = SlotObject(cat);
+  if (!slot || !slot->activeSelf()) return nullptr;  // taken off
   if (i < 0 || !colourRoles || static_cast<size_t>(i) >= (*colourRoles)[cat].size()) return nullptr;
   return &(*colourRoles)[cat][static_cast<size_t>(i)];
 }

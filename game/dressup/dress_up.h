@@ -70,7 +70,7 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   // Opens again the popup of the item last tapped, with its price, while it
   // is locked (back from the shop).
   void ReopenUnlockPopUp();
-  // Dresses the opponent at random and sets its score flags.
+  // Dresses the opponent at random, in random palette colours, and sets its score flags.
   void OpponentDressing();
   // Puts item i of a category on the opponent (the drawn item of
   // OpponentDressing) and sets the category's score flag.
@@ -104,6 +104,7 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   void CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index);
 
   std::array<std::vector<Ref<ItemInfo>>, kCategoryCount> lists_;
+  std::array<int, kCategoryCount> opponentWorn_{};  // the opponent's items, -1 for none
   int selectedIndex = -1;
   int currentSelection = -1;
   int interstitialAdIndex = 0;

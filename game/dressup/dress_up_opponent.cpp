@@ -26,13 +26,15 @@ void DressUp::DressOpponentItem(DressUpSelectedItem category, int i) {
     return;
   }
   const bool hasItem = i >= 0 && i < static_cast<int>(lists_[cat].size()) && lists_[cat][i];
-  if (hasItem) WearItem(opponentElement, *this, category, i, TrousersRule::untouched);
+  if (hasItem && WearItem(opponentElement, *this, category, i, TrousersRule::untouched))
+    opponentWorn_[cat] = i;
   SetOpponentFlag(*this, cat, 1);
   if (category == C::shirt || category == C::frock)
     SetOpponentFlag(*this, static_cast<int>(category == C::shirt ? C::frock : C::shirt), 0);
 }
 
 void DressUp::OpponentDressing() {
+  opponentWorn_.fill(-1);
   const int tier = Draw(15);
   const int top = Draw(2);
   auto dress = [this](C c) {
@@ -45,6 +47,18 @@ void DressUp::OpponentDressing() {
     for (C c : {C::socks, C::bag, C::glasses}) dress(c);
   if (tier >= 11)
     for (C c : {C::hairband, C::puppet, C::wings, C::tail}) dress(c);
+  // Then her colours, drawn after every item so that the items she wears are
+  // drawn as before: each worn item that takes colours gets a palette colour
+  // (or its own, 0) for its main colour and its accent.
+  for (int cat = 1; cat < kCategoryCount; ++cat) {
+    const int i = opponentWorn_[cat];
+    if (i < 0 || !colourRoles || static_cast<size_t>(i) >= (*colourRoles)[cat].size()) continue;
+    const ItemColourRoles& roles = (*colourRoles)[cat][static_cast<size_t>(i)];
+    if (roles.main.empty()) continue;
+    const ItemColour colour{Draw(kPaletteSize + 1),
+                            roles.accent.empty() ? 0 : Draw(kPaletteSize + 1)};
+    WearItem(opponentElement, *this, static_cast<C>(cat), i, TrousersRule::untouched, colour);
+  }
 }
 
 }  // namespace game

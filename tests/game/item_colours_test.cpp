@@ -1,5 +1,6 @@
 // Items in the child's colours on the real gameplay screen: what the doll
 // draws, what the working record keeps, and what a redraw of a kept look shows.
+#include <set>
 #include <string>
 
 #include "engine/platform/picture.h"
@@ -33,16 +34,14 @@ TEST_F(GamePlayTest, ARecolouredItemIsDrawnInItsNewColourAndKeptInTheRecord) {
   ASSERT_EQ(palette.size(), static_cast<size_t>(game::kPaletteSize));
   const int ocean = 7, bubblegum = 9;
   dress().SelectedCatagory(Cat(C::hair));
-  TapItem(Cat(C::hair), 1);  // the long blonde hair
-  const auto before = Draw();
-  EXPECT_LT(PixelsNear(before, palette[ocean].colour), 200);
+  TapItem(Cat(C::hair), 1);                                      // the long blonde hair
+  const int before = PixelsNear(Draw(), palette[ocean].colour);  // the colour button has some
   ASSERT_TRUE(dress().Recolour(ocean, false));
-  const auto after = Draw();
-  EXPECT_GT(PixelsNear(after, palette[ocean].colour), 5000);
+  EXPECT_GT(PixelsNear(Draw(), palette[ocean].colour), before + 5000);
   EXPECT_EQ(record().ColourOf(Cat(C::hair)), (game::ItemColour{ocean + 1, 0}));
   // The next hair chosen is worn in the same colour.
   TapItem(Cat(C::hair), 0);
-  EXPECT_GT(PixelsNear(Draw(), palette[ocean].colour), 5000);
+  EXPECT_GT(PixelsNear(Draw(), palette[ocean].colour), before + 5000);
   // Hair 1 has no accent; the frock's accent is its own role.
   EXPECT_FALSE(dress().Recolour(bubblegum, true));
   dress().SelectedCatagory(Cat(C::frock));
@@ -54,6 +53,22 @@ TEST_F(GamePlayTest, ARecolouredItemIsDrawnInItsNewColourAndKeptInTheRecord) {
   // Eyes, mouth and blush have no colours to change.
   dress().SelectedCatagory(Cat(C::eyes));
   EXPECT_FALSE(dress().Recolour(ocean, false));
+}
+
+// The opponent wears palette colours drawn at random: over a few contests
+// her hair (always worn) comes in several of them.
+TEST_F(GamePlayTest, TheOpponentIsDressedInRandomPaletteColours) {
+  OpenGamePlay(game::ContestMode);
+  std::set<std::string> hairs;
+  for (int k = 0; k < 12; ++k) {
+    dress().OpponentDressing();
+    const auto* hair = dress().opponentElement.hair.get();
+    ASSERT_NE(hair, nullptr);
+    hairs.insert(hair->sprite.path);
+  }
+  int recoloured = 0;
+  for (const auto& path : hairs) recoloured += path.find('|') != std::string::npos;
+  EXPECT_GE(recoloured, 3);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 Every builder draws an item from a main colour whose outline, shadow and
 shine are mixes of it (svgkit.ink, dark, light). The roles are found in the
-drawn shapes: the main role is the colour with the most shades mixed from it,
-with those shades; the accent, where there is one, the next colour drawn with
-a shade of its own (a belt, a bobble, a bow). Recolouring an item with palette
+drawn shapes: the main role is the colour that with the shades mixed from
+it covers most of the picture; the accent, where there is one, the colour
+that with its shades covers most of the rest, among those drawn with a shade
+of their own (a belt, a bobble, a bow). Recolouring an item with palette
 colour p replaces each value of the role by the same mix made from p, so the
 art keeps its shading. Fixed details (dots, trims) stay as drawn, but where
 one would vanish on a palette colour it is replaced, for that colour only, by
@@ -14,7 +15,9 @@ a tone that stands out from it.
 from collections import Counter
 from functools import lru_cache
 
-from svgkit import INK, _rgb, circle, fill, ink, mix, solid
+import math
+
+from svgkit import INK, Path, Shape, _rgb, bbox, circle, fill, ink, mix, solid
 
 TARGETS = (INK, "#ffffff")  # what the shades of a colour are mixed towards
 MIN_DISTANCE = 60.0  # a fixed detail closer than this to a palette colour vanishes on it
@@ -52,11 +55,21 @@ def _role(base, values):
     return [base] + [v for v in sorted(values) if v != base and derived[v] is not None], derived
 
 
-def _best(candidates, counted):
-    """The colour with the most shades among the candidates, then the most used."""
+def areas(shapes):
+    """How much of the picture each fill colour covers (its shapes' boxes)."""
+    found = Counter()
+    for s in shapes:
+        if s.fill:
+            x0, y0, x1, y1 = bbox([s])
+            found[s.fill.lower()] += (x1 - x0) * (y1 - y0)
+    return found
+
+
+def _best(candidates, covered):
+    """The colour that with its shades covers most of the picture."""
     def score(c):
-        shades = sum(1 for v in candidates if v != c and derivation(c, v) is not None)
-        return (shades, counted[c], c)
+        family = [v for v in candidates if derivation(c, v) is not None]
+        return (sum(covered[v] for v in family), len(family), c)
     return max(candidates, key=score) if candidates else None
 
 
@@ -85,13 +98,13 @@ def roles(shapes, palette):
     """The colour roles of one item's shapes: {"main": role, "accent": role}
     (accent only where the art has one), each role {"values": [...],
     "palette": [[replacement per value] per palette colour]}."""
-    counted = uses(shapes)
-    values = set(counted)
-    main = _best(values, counted)
+    values = set(uses(shapes))
+    covered = areas(shapes)
+    main = _best(values, covered)
     main_values, main_derived = _role(main, values)
     rest = values - set(main_values)
     accent = _best([c for c in rest if any(derivation(c, v) not in (None, (None, 0.0)) for v in rest)],
-                   counted)
+                   covered)
     out = {}
     accent_values = []
     if accent is not None:
@@ -140,3 +153,19 @@ def check(name, shapes, item_roles, palette):
 def swatch(colour):
     """A swatch button's picture, 160 x 160: the colour in a ring."""
     return [fill(circle(80, 80, 76), "#ffffff"), solid(circle(80, 80, 62), colour, 8, ink(colour, 0.45))]
+
+
+def palette_icon(palette):
+    """The colour button's picture, 160 x 160: a round of the palette's colours."""
+    shapes = [fill(circle(80, 80, 78), "#ffffff")]
+    n = len(palette)
+    for k, (_, colour) in enumerate(palette):
+        a0, a1 = 2 * math.pi * k / n - math.pi / 2, 2 * math.pi * (k + 1) / n - math.pi / 2
+        p = Path().move((80, 80))
+        for j in range(5):
+            a = a0 + (a1 - a0) * j / 4
+            p.line((80 + 66 * math.cos(a), 80 + 66 * math.sin(a)))
+        shapes.append(fill(p.close(), colour))
+    shapes.append(solid(circle(80, 80, 20), "#ffffff", 6, INK))
+    shapes.append(Shape(circle(80, 80, 66), stroke=INK, width=6))
+    return shapes

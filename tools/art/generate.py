@@ -185,7 +185,7 @@ def write_catalogue(w):
     if faults:
         raise SystemExit("colour roles that do not hold:\n  " + "\n  ".join(faults))
     catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS},
-                 "palette": [{"index": k, "name": n, "colour": c, "swatch": "sprites/ui/swatch_%02d.svg" % k}
+                 "palette": [{"index": k, "name": n, "colour": c, "swatch": "swatch_%02d" % k}
                              for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
     w.json("tables/catalogue.json", catalogue)
@@ -199,7 +199,10 @@ def write_ui(w):
     for name, (pw, ph), shapes in ui.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
-        w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour), [0, 0, 160, 160])
+        files["swatch_%02d" % k] = w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour),
+                                         [0, 0, 160, 160])
+    files["icon_colours"] = w.svg("sprites/ui/icon_colours.svg", colours.palette_icon(tables.PALETTE),
+                                  [0, 0, 160, 160])
     w.json("tables/ui.json", files)
     return files
 
