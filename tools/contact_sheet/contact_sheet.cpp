@@ -7,6 +7,7 @@
 // is the game's own: built by the game's doll builder, dressed by the game's
 // rules (sheet_look.h) and drawn picture by picture as the game draws it. The background
 // sheet shows each background with the doll where the gameplay screen puts her.
+// OUT_DIR/sheet_colours.png shows a few items in every palette colour, and
 // OUT_DIR/sheet_ui.png lays out every interface picture of ui.json.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/picture_sources.h"
 #include "game/content/catalogue.h"
 #include "game/dressup/doll.h"
 #include "scenes/doll.h"
@@ -104,7 +107,14 @@ class Sheet {
     std::string key = file + "@" + std::to_string(w) + "x" + std::to_string(h);
     auto it = textures_.find(key);
     if (it != textures_.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromFile((assets_ / file).string().c_str(), "rb");
+    // A recoloured picture is the file's text with its colours swapped.
+    const size_t mark = file.find('|');
+    std::ifstream in(assets_ / file.substr(0, mark), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (mark != std::string::npos)
+      text = engine::platform::SwapColours(text, file.substr(mark + 1));
+    SDL_RWops* rw =
+        text.empty() ? nullptr : SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!s) {
@@ -185,6 +195,31 @@ int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObjec
   return sheet.missing;
 }
 
+// A few items in every palette colour: one row an item, one column a colour.
+int ColourSheet(const fs::path& assets, const fs::path& out, engine::GameObject& root,
+                const game::Catalogue& cat, const game::ItemSprites& sprites) {
+  using C = game::DressUpSelectedItem;
+  const std::pair<C, int> items[] = {
+      {C::hair, 1}, {C::frock, 1}, {C::frock, 3}, {C::shirt, 0}, {C::coat, 1}};
+  const int cols = static_cast<int>(cat.palette.size());
+  const int rows = static_cast<int>(std::size(items));
+  Sheet sheet(assets, cols * kCellW, rows * kCellH);
+  if (!sheet.ok()) return 1;
+  for (int r = 0; r < rows; ++r)
+    for (int k = 0; k < cols; ++k) {
+      const int cx = k * kCellW, cy = r * kCellH;
+      sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
+      // The accent takes the colour after the main one, so that both show.
+      const game::ItemColour colour{k + 1, (k + 1) % cols + 1};
+      scenes::BuiltDoll doll =
+          contact_sheet::DressCell(root, cat, sprites, items[r].first, items[r].second, colour);
+      DrawDoll(sheet, cat, doll, cx + (kCellW - cat.dollSize.x * kDollScale) / 2, cy + 8,
+               kDollScale);
+    }
+  if (!sheet.Save(out / "sheet_colours.png")) return 1;
+  return sheet.missing;
+}
+
 int UiSheet(const fs::path& assets, const fs::path& out, const json& ui) {
   constexpr int cell = 180, cols = 12;
   int n = static_cast<int>(ui.size());
@@ -239,6 +274,7 @@ int main(int argc, char** argv) {
     for (int c = 0; c < game::kCategoryCount; ++c)
       failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites,
                                 static_cast<game::DressUpSelectedItem>(c));
+    failures += ColourSheet(assets, out, *engine.sceneRoot(), *cat, sprites);
     failures += UiSheet(assets, out, ReadJson(assets / "tables" / "ui.json"));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bad table: %s\n", e.what());

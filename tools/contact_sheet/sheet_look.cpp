@@ -5,7 +5,8 @@ namespace contact_sheet {
 using C = game::DressUpSelectedItem;
 
 scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& catalogue,
-                            const game::ItemSprites& sprites, C category, int i) {
+                            const game::ItemSprites& sprites, C category, int i,
+                            game::ItemColour colour) {
   scenes::BuiltDoll doll = scenes::BuildDoll(parent, "Cell", catalogue, {0, 0}, 1, true);
   if (category == C::skin) {
     if (i >= 0 && i < static_cast<int>(sprites.skinColors.size()))
@@ -13,7 +14,7 @@ scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& c
     return doll;
   }
   if (category == C::pant) game::WearItem(doll.slots, sprites, C::shirt, 0);
-  game::WearItem(doll.slots, sprites, category, i);
+  game::WearItem(doll.slots, sprites, category, i, game::TrousersRule::followGarment, colour);
   return doll;
 }
 

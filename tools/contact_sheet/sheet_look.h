@@ -9,9 +9,10 @@ namespace contact_sheet {
 // The doll of one contact-sheet cell, built by the game's doll builder under
 // `parent` and dressed by the game's rules: the player's starting look, then
 // for trousers shirt 0 (so that the trousers show), then item i of the
-// category. A skin tone tints the body; a background leaves the doll as it is.
+// category, in `colour`. A skin tone tints the body; a background leaves the
+// doll as it is.
 scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& catalogue,
                             const game::ItemSprites& sprites, game::DressUpSelectedItem category,
-                            int i);
+                            int i, game::ItemColour colour = {});
 
 }  // namespace contact_sheet
