@@ -7,7 +7,8 @@
 # With several build folders (a "before" and an "after"), the runs take turns
 # (A B A B ...) so that a shared machine's drift falls on all alike; each
 # build's figures are the median over its runs of each screen's median and
-# worst frame.
+# worst frame. Each build plays the tour of its own source tree, so that a
+# tour kept in step with the game's behaviour still plays an older build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=3 looks=300 keep=""
@@ -33,7 +34,14 @@ if ((${#builds[@]} == 0)); then
   scripts/setup.sh build-rel -DCMAKE_BUILD_TYPE=Release -DDRESSUP_TESTS=OFF >/dev/null
   builds=(build-rel)
 fi
-tour=$PWD/bench/tour.txt
+# The tour of a build's source tree.
+tour_of() {
+  local source
+  source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$1/CMakeCache.txt")
+  echo "${source:-$PWD}/bench/tour.txt"
+}
+tours=()
+for b in "${builds[@]}"; do tours+=("$(tour_of "$b")"); done
 out=${keep:-$(mktemp -d)}
 mkdir -p "$out"
 [[ -n $keep ]] || trap 'rm -rf "$out"' EXIT
@@ -54,7 +62,7 @@ for ((r = 1; r <= runs; ++r)); do
     log=$out/times-$b-$r.tsv
     # Peak resident memory of the game, from the kernel's count at its exit.
     LC_ALL=C DRESSUP_PICTURES_DIR=$data/Pictures python3 - "${builds[$b]}/app/dressup" \
-      "$data" "$tour" "$log" >"$out/rss-$b-$r" <<'PY'
+      "$data" "${tours[$b]}" "$log" >"$out/rss-$b-$r" <<'PY'
 import resource, subprocess, sys
 game, data, tour, log = sys.argv[1:]
 code = subprocess.call([game, "--headless", "--seed", "3", "--data-dir", data, "--script", tour,
@@ -66,22 +74,28 @@ PY
   done
 done
 
-python3 - "$tour" "$out" "$runs" "${builds[@]}" <<'PY'
+python3 - "$out" "$runs" "${#builds[@]}" "${builds[@]}" "${tours[@]}" <<'PY'
 import statistics, sys
-tour, out, runs, builds = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
-# The tour's "#= NAME [in SCENE]" lines, in order; a frame belongs to the last
-# one before its command, or, when that one names another scene than the
-# frame's (a loading screen's wait ends in the next scene), to the next.
-marks, mark_of_line, order = [("start", None)], {}, ["start"]
-for number, text in enumerate(open(tour), 1):
-    if text.startswith("#= "):
-        name, _, scene = text[3:].strip().partition(" in ")
-        marks.append((name, scene or None))
-        if name not in order:
-            order.append(name)
-    mark_of_line[number] = len(marks) - 1
+out, runs, n = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+builds, tours = sys.argv[4:4 + n], sys.argv[4 + n:]
+order = ["start"]
 
-def frames(path):
+def read_marks(tour):
+    """The tour's "#= NAME [in SCENE]" lines, in order, and the one each line
+    comes under. A frame belongs to the last one before its command or, when
+    that one names another scene than the frame's (a loading screen's wait
+    ends in the next scene), to the next."""
+    marks, mark_of_line = [("start", None)], {}
+    for number, text in enumerate(open(tour), 1):
+        if text.startswith("#= "):
+            name, _, scene = text[3:].strip().partition(" in ")
+            marks.append((name, scene or None))
+            if name not in order:
+                order.append(name)
+        mark_of_line[number] = len(marks) - 1
+    return marks, mark_of_line
+
+def frames(path, marks, mark_of_line):
     """Per screen, the drawn frames' times (update + draw) in ms."""
     per = {}
     for row in open(path).read().splitlines()[1:]:
@@ -96,7 +110,8 @@ def frames(path):
 
 table = {}
 for b, build in enumerate(builds):
-    runs_of = [frames(f"{out}/times-{b}-{r}.tsv") for r in range(1, runs + 1)]
+    marks = read_marks(tours[b])
+    runs_of = [frames(f"{out}/times-{b}-{r}.tsv", *marks) for r in range(1, runs + 1)]
     rss = [float(open(f"{out}/rss-{b}-{r}").read()) for r in range(1, runs + 1)]
     table[build] = (runs_of, rss)
 

@@ -115,6 +115,7 @@ void Engine::BuildScene(int index) {
   UnloadScene();
   SweepDestroyed();
   scene_ = std::make_unique<Scene>();
+  ++scenesBuilt_;
   scene_->name = entry.name;
   scene_->buildIndex = entry.buildIndex;
   scene_->root = std::make_unique<GameObject>(entry.name);

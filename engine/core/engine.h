@@ -55,6 +55,8 @@ class Engine {
   bool LoadSceneNow(const std::string& name);
   bool LoadSceneNow(int buildIndex);
   const Scene* activeScene() const { return scene_.get(); }
+  // Scenes built so far: a new number for each load, the same scene's too.
+  int scenesBuilt() const { return scenesBuilt_; }
   GameObject* sceneRoot() { return scene_ ? scene_->root.get() : nullptr; }
   GameObject& persistentRoot() { return *persistent_; }
   // Moves a root-level object to the area that survives scene loads.
@@ -108,6 +110,7 @@ class Engine {
   Scheduler scheduler_{clock_};
   std::vector<Registered> registry_;
   std::unique_ptr<Scene> scene_;
+  int scenesBuilt_ = 0;
   std::unique_ptr<GameObject> persistent_;
   int pendingLoad_ = -1;  // index in registry_
   std::vector<Ref<GameObject>> pendingObjects_;

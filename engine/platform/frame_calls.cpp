@@ -13,6 +13,10 @@ namespace engine::platform {
 void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
                            Color placeholder) {
   if (assetPath.empty() || tint.a <= 0) return;
+  if (preparing_) {
+    PictureRaster(assetPath, quad, uv, true);
+    return;
+  }
   Record({Command::Kind::Picture, assetPath, nullptr, nullptr, quad, uv, tint, placeholder});
 }
 
@@ -35,6 +39,10 @@ void Graphics::FillQuad(const Quad& quad, Color color) {
 void Graphics::PushClip(float left, float bottom, float right, float top) {
   Quad box{{{left, bottom}, {right, top}, {}, {}}};
   Record({Command::Kind::PushClip, {}, nullptr, nullptr, box, {}, {}, {}});
+}
+
+void Graphics::Record(Command command) {
+  if (!preparing_) commands_.push_back(std::move(command));
 }
 
 void Graphics::PopClip() {
@@ -84,6 +92,9 @@ void Graphics::Render() {
   const bool keepLayer =
       layerEnd > 0 && !fromLayer && !dirty_ && layerEnd <= drawn_.size() &&
       std::equal(commands_.begin(), commands_.begin() + layerEnd, drawn_.begin());
+  // Frames count as drawn frames for the sizes pictures are drawn at: a frame
+  // not drawn again, being the one before, does not break a picture's run.
+  if (!again_) ++frame_;
   clips_.clear();
   ApplyClip();
   provisional_ = false;

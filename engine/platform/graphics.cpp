@@ -26,7 +26,7 @@ Graphics::~Graphics() {
 void Graphics::BeginFrame(Color clear, bool again) {
   cache_->NextFrame();  // what the last frame drew may make room for the rasters taken in
   TakeFinishedRasters();
-  if (!again) ++frame_;
+  again_ = again;
   madeInFrame_ = 0;
   commands_.clear();
   if (!(clear == clear_)) dirty_ = true;

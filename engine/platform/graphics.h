@@ -92,7 +92,7 @@ class Graphics {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
-  // Starts a frame: clears the canvas to the colour and resets the clip.
+  // Starts a frame, to be drawn on a canvas cleared to the colour.
   // `again`: the same frame drawn once more (a capture waiting for its
   // rasters), which does not count as a frame of its own for the sizes
   // pictures were drawn at.
@@ -104,6 +104,10 @@ class Graphics {
   // The next frame is drawn whole, from a clear canvas (the target's pixels
   // were lost, or to compare against).
   void Invalidate();
+  // While on, the draw calls draw nothing: a picture's raster is made beside
+  // the frame if it is missing, so that it is ready when the picture is drawn
+  // at that size.
+  void SetPreparing(bool on) { preparing_ = on; }
   // Frames drawn from the cached layer so far.
   int framesFromLayer() const { return framesFromLayer_; }
 
@@ -119,8 +123,9 @@ class Graphics {
   // Waits for the rasters being made beside the frame, so that the next frame
   // takes them in and draws them (screenshots, tests).
   void WaitForRasters();
-  // The rasters being made beside the frame.
+  // The rasters being made beside the frame, and all started so far.
   size_t rastersPending() const { return pending_.size(); }
+  int rastersStarted() const { return rastersStarted_; }
   // The rasters (pictures, tinted copies, texts) made in the frame being
   // drawn, which it waited for.
   int rastersMadeInFrame() const { return madeInFrame_; }
@@ -172,7 +177,7 @@ class Graphics {
     Color tint{}, placeholder{};
     friend bool operator==(const Command&, const Command&) = default;
   };
-  void Record(Command command) { commands_.push_back(std::move(command)); }
+  void Record(Command command);
   // Draws the recorded frame into the canvas, from the cached layer when it
   // holds what lies under the frame's topmost shade.
   void Render();
@@ -227,6 +232,7 @@ class Graphics {
   std::unordered_map<std::string, std::string> lastDrawn_;
   uint64_t frame_ = 0;
   int madeInFrame_ = 0;
+  int rastersStarted_ = 0;
   // This frame's draw calls and those of the frame drawn last.
   std::vector<Command> commands_, drawn_;
   Color clear_{0, 0, 0, 1};
@@ -234,6 +240,8 @@ class Graphics {
   // The frame being drawn drew a picture at a size it may not draw at again
   // over the same calls.
   bool provisional_ = false;
+  bool preparing_ = false;
+  bool again_ = false;  // the frame being drawn is the last one drawn once more
   // The cached layer: the canvas after the first layerEnd_ calls of layerCalls_.
   SDL_Surface* layer_ = nullptr;
   size_t layerEnd_ = 0;

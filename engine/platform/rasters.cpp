@@ -110,6 +110,7 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
                            const SDL_Color* tint) {
   std::optional<SDL_Color> bake;
   if (tint) bake = *tint;
+  ++rastersStarted_;
   auto pixels = std::make_shared<SourcePixels>();
   auto task = workers_->Submit([pixels, source, bake] {
     *pixels = MakePixels(source);
@@ -138,7 +139,8 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
         exactHeight <= kMaxRasterSide) {
       key =
           "svg:" + std::to_string(exactWidth) + "x" + std::to_string(exactHeight) + ":" + assetPath;
-      exact = SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
+      // A picture prepared is not drawn: its size is no part of its history.
+      exact = preparing_ || SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
     }
     if (exact) {
       w = exactWidth;

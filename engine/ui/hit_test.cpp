@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/world_sprite.h"
 
 namespace engine::ui {
 namespace {
@@ -81,6 +83,30 @@ Component* FindHandler(GameObject* from, PointerKind kind) {
       if (handles) return c;
     }
   return nullptr;
+}
+
+void PreparePanels(Engine& engine, platform::Graphics& g) {
+  GameObject* root = engine.sceneRoot();
+  if (!root) return;
+  // A panel and what in it shows when it is opened.
+  auto shownPart = [&](auto& self, GameObject& object, bool panel) -> void {
+    if ((!panel && !object.activeSelf()) || object.isDestroyed()) return;
+    // Pictures only: a text's drawing measures it, which preparing does not.
+    for (Image* image : object.GetComponents<Image>())
+      if (image->enabled()) image->Draw(g);
+    for (WorldSprite* sprite : object.GetComponents<WorldSprite>())
+      if (sprite->enabled()) sprite->Draw(g);
+    for (size_t i = 0; i < object.childCount(); ++i) self(self, *object.child(i), false);
+  };
+  g.SetPreparing(true);
+  for (size_t i = 0; i < root->childCount(); ++i) {
+    GameObject& layer = *root->child(i);
+    for (size_t k = 0; k < layer.childCount(); ++k) {
+      GameObject& panel = *layer.child(k);
+      if (!panel.activeSelf()) shownPart(shownPart, panel, true);
+    }
+  }
+  g.SetPreparing(false);
 }
 
 void DrawInterface(Engine& engine, platform::Graphics& g) {

@@ -36,5 +36,9 @@ PointerHandler* AsHandler(Component* c);
 
 // Draws the scene and the persistent area in hierarchy order.
 void DrawInterface(Engine& engine, platform::Graphics& g);
+// Has the pictures of the active scene's panels (the hidden objects two
+// levels under its root, as they show when opened) made beside the frame,
+// so that a panel's first frame finds them ready.
+void PreparePanels(Engine& engine, platform::Graphics& g);
 
 }  // namespace engine::ui

@@ -35,6 +35,12 @@ UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
   });
   drawHook_ = engine_.AddHook(FramePhase::Draw, [this] {
     if (platform_.drawsEveryFrame()) platform_.DrawFrame();
+    // Once a scene has shown its first frame, its panels' pictures are made
+    // beside the next ones.
+    if (engine_.activeScene() && engine_.scenesBuilt() != preparedScene_) {
+      preparedScene_ = engine_.scenesBuilt();
+      PreparePanels(engine_, platform_.graphics());
+    }
   });
 }
 

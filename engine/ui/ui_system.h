@@ -47,6 +47,7 @@ class UiSystem {
   Engine& engine_;
   platform::Platform& platform_;
   int inputHook_ = 0, drawHook_ = 0;
+  int preparedScene_ = 0;  // the scene whose panels were prepared last (Engine::scenesBuilt)
   std::map<int64_t, Press> presses_;
   TriggerContacts contacts_;
   FocusRing focus_;

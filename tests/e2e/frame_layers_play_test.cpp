@@ -83,3 +83,17 @@ TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawSh
 }
 
 }  // namespace
+
+// The gameplay screen has its panels' pictures made beside its first frames:
+// the submit popup, shown later, starts no raster of its own.
+TEST_F(FrameLayersPlayTest, APanelShownAfterTheScreensFirstFramesFindsItsPicturesMade) {
+  engine::platform::Graphics& graphics = game->platform().graphics();
+  game->platform().SetDrawEveryFrame(true);
+  ASSERT_EQ(Play("wait 5.5\ntap ContestModeButton\nwait 5.5\n"), "");
+  graphics.WaitForRasters();
+  game->Frame();
+  const int started = graphics.rastersStarted();
+  game->engine().FindAll("SubmitPopup", true).front()->SetActive(true);
+  ASSERT_EQ(Play("wait 1\nexpect SubmitButton shown\n"), "");
+  EXPECT_EQ(graphics.rastersStarted() - started, 0);
+}

@@ -91,6 +91,27 @@ TEST_F(RasterCacheTest, APictureShowsItsPlaceholderUntilItsRasterMadeBesideTheFr
   EXPECT_EQ(ready.pixels, atOnce.pixels);
 }
 
+// A screen's hidden panels have their pictures made beside its first frames,
+// so that a panel shown later draws them in its first frame.
+TEST_F(RasterCacheTest, HiddenPanelsHaveTheirPicturesMadeBesideTheScreensFirstFrames) {
+  engine::platform::Graphics& graphics = platform().graphics();
+  platform().SetDrawEveryFrame(true);
+  engine::GameObject& panel = root().AddChild("Canvas").AddChild("Panel");
+  ui::AddImage(panel, "Picture", {0, 0}, {400, 400}, WriteFile("red_blue.svg", kRedBlueSvg));
+  panel.SetActive(false);
+  eng().Step(1 / 60.f);  // the screen's first frame
+  EXPECT_EQ(graphics.rastersPending(), 1u);
+  graphics.WaitForRasters();
+  eng().Step(1 / 60.f);
+  const int started = graphics.rastersStarted();
+  panel.SetActive(true);
+  eng().Step(1 / 60.f);
+  EXPECT_EQ(graphics.rastersStarted(), started);
+  auto shown = platform().Capture();  // the frame just drawn
+  EXPECT_TRUE(Near(Pixel(shown, {-100, 0}), {255, 0, 0}));
+  EXPECT_TRUE(Near(Pixel(shown, {100, 0}), {0, 0, 255}));
+}
+
 // A recoloured picture is its own picture: made beside the frame, with every
 // swap made at once (red and blue trade places, neither is swapped twice), and
 // the file's own colours still drawn under its plain path.
