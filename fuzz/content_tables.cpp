@@ -20,6 +20,7 @@ constexpr Stub kTables[] = {
     {"sounds.json", "{}"},
     {"avatars.json", R"({"avatars": []})"},
     {"strings.json", R"({"en": {}})"},
+    {"themes.json", R"({"themes": []})"},
 };
 constexpr size_t kTableCount = sizeof(kTables) / sizeof(kTables[0]);
 

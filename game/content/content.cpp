@@ -64,6 +64,7 @@ Content::Content(const std::filesystem::path& assetsDir)
     for (const TableValue& c : cheers->Elements()) cheers_.emplace_back(c.String());
 
   strings_ = Strings(Table(assetsDir, "strings.json").root);
+  themes_ = LoadThemes(assetsDir / "tables" / "themes.json", strings_);
 
   Table avatars(assetsDir, "avatars.json");
   for (const TableValue& a : avatars.root["avatars"].Elements())

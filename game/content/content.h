@@ -9,11 +9,13 @@
 #include "engine/ui/sprite.h"
 #include "game/content/catalogue.h"
 #include "game/content/strings.h"
+#include "game/content/themes.h"
 
 namespace game {
 
 // The game's content tables: the item catalogue, the interface pictures by
-// name, the sound clips by name and the player's texts by key.
+// name, the sound clips by name, the player's texts by key and the shows'
+// themes.
 class Content {
  public:
   // The exit code of a game whose content tables cannot be used.
@@ -33,6 +35,7 @@ class Content {
 
   const Catalogue& catalogue() const { return catalogue_; }
   const Strings& strings() const { return strings_; }
+  const std::vector<Theme>& themes() const { return themes_; }
   // An interface picture by its name in "tables/ui.json"; empty when unknown.
   engine::ui::Sprite Ui(const std::string& name) const;
   // A clip by its name in "tables/sounds.json"; empty when unknown.
@@ -43,6 +46,7 @@ class Content {
  private:
   Catalogue catalogue_;
   Strings strings_;
+  std::vector<Theme> themes_;
   std::map<std::string, std::string> ui_, sounds_;
   std::vector<engine::audio::AudioClip> cheers_;
   std::vector<engine::ui::Sprite> avatars_;

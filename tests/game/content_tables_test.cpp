@@ -21,8 +21,8 @@ class ContentTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(tables());
-    for (const char* name :
-         {"catalogue.json", "ui.json", "sounds.json", "avatars.json", "strings.json"})
+    for (const char* name : {"catalogue.json", "ui.json", "sounds.json", "avatars.json",
+                             "strings.json", "themes.json"})
       fs::copy_file(engine::platform::AssetsDir() / "tables" / name, tables() / name);
   }
   fs::path tables() const { return dir_.path() / "tables"; }
@@ -51,6 +51,9 @@ TEST_F(ContentTablesTest, TheGamesTablesLoadWhole) {
   EXPECT_FALSE(content.Ui("panel").path.empty());
   EXPECT_FALSE(content.cheers().empty());
   EXPECT_FALSE(content.avatars().empty());
+  ASSERT_GE(content.themes().size(), 12u);
+  EXPECT_EQ(content.themes()[0].tag, "beach");
+  EXPECT_EQ(content.themes()[0].likes[0].category, game::DressUpSelectedItem::glasses);
 }
 
 TEST_F(ContentTablesTest, BrokenTablesAreRefusedNamingTheFileAndTheField) {
@@ -128,6 +131,50 @@ TEST_F(ContentTablesTest, BrokenTablesAreRefusedNamingTheFileAndTheField) {
        "clips: must be an object, not an array"},
       {"avatars missing", "avatars.json", [](json) { return "{}"; },
        "the whole table: \"avatars\" is missing"},
+      {"a theme without a hint", "themes.json",
+       [](json j) {
+         j["themes"][2].erase("hint");
+         return j.dump();
+       },
+       "themes[2]: \"hint\" is missing"},
+      {"a theme's name the strings lack", "themes.json",
+       [](json j) {
+         j["themes"][0]["name"] = "theme.nowhere";
+         return j.dump();
+       },
+       "themes[0].name: \"theme.nowhere\" is not a key of the strings table"},
+      {"a tag twice", "themes.json",
+       [](json j) {
+         j["themes"][1]["tag"] = j["themes"][0]["tag"];
+         return j.dump();
+       },
+       "themes[1].tag: \"beach\" has a theme already"},
+      {"a tag that is not a word", "themes.json",
+       [](json j) {
+         j["themes"][3]["likes"][1] = {{"tag", "Pop Star"}};
+         return j.dump();
+       },
+       "themes[3].likes[1].tag: must be a tag of lowercase letters, not \"Pop Star\""},
+      {"a like of an unknown category", "themes.json",
+       [](json j) {
+         j["themes"][4]["likes"][0] = {{"category", "capes"}};
+         return j.dump();
+       },
+       "themes[4].likes[0].category: \"capes\" is not a category"},
+      {"a like of nothing", "themes.json",
+       [](json j) {
+         j["themes"][4]["likes"][2] = json::object();
+         return j.dump();
+       },
+       "themes[4].likes[2]: must name a \"category\" or a \"tag\""},
+      {"two likes", "themes.json",
+       [](json j) {
+         j["themes"][5]["likes"].erase(0);
+         return j.dump();
+       },
+       "themes[5].likes: must hold three likes"},
+      {"themes of the wrong shape", "themes.json", [](json) { return R"({"themes": {}})"; },
+       "themes: must be an array, not an object"},
       {"a text that is a number", "strings.json",
        [](json j) {
          j["es"]["menu.contest"] = 7;

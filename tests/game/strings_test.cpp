@@ -59,8 +59,9 @@ std::set<std::string> PlaceholdersOf(const std::string& text) {
 }
 
 TEST(StringsTable, EveryKeyTheCodeSaysIsInEveryLanguage) {
-  // Keys reach the table only as literals in Say("..."), so that this scan
-  // finds them all; a Say of anything else is a key it cannot see.
+  // Keys reach the table as literals in Say("..."), so that this scan finds
+  // them all (a Say of anything else is a key it cannot see), or as keys a
+  // content table names.
   static const std::regex keyed(R"(\bSay\(\s*\"([^\"]+)\"\s*\))");
   static const std::regex anySay(R"(\bSay\()");
   std::set<std::string> used;
@@ -74,6 +75,10 @@ TEST(StringsTable, EveryKeyTheCodeSaysIsInEveryLanguage) {
     if (file.filename() == "strings.h") --calls;
     EXPECT_EQ(calls, literal) << file << ": a key that is not a literal in Say(\"...\")";
   }
+  // The themes table names its words by key; its reader refuses a key the
+  // table lacks, and the keys it names count as said.
+  for (const game::Theme& theme : game::Content::Get().themes())
+    used.insert({theme.name, theme.hint, theme.praise, theme.tip});
   ASSERT_GT(used.size(), 100u);
   for (const auto& [key, text] : Table().Texts("en"))
     EXPECT_TRUE(used.count(key)) << "\"" << key << "\" is in the table but no code says it";

@@ -1,0 +1,39 @@
+#pragma once
+// The three judges of a show. Each gives 1 to 5 stars for one thing a child
+// can see, with one sentence naming the reason: how well the look fits the
+// theme, how well its colours go together, and how finished it is. A pure
+// function of the worn items and the theme: the same look on the same theme
+// always gets the same stars.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/content/strings.h"
+#include "game/content/themes.h"
+#include "game/state/dress_up_selected_item.h"
+
+namespace game {
+
+// A worn item as the judges see it: its category, its tags ("beach") and the
+// family of the colour it is worn in ("blue"; empty when it has no colour to
+// judge, as skin and the face have none).
+struct ShowItem {
+  DressUpSelectedItem category = DressUpSelectedItem::skin;
+  std::vector<std::string> tags;
+  std::string family;
+};
+
+enum class JudgeKind { fit = 0, colours = 1, finish = 2 };
+inline constexpr int kJudgeCount = 3;
+inline constexpr int kFewestStars = 1, kMostStars = 5;
+
+struct Verdict {
+  int stars = kFewestStars;
+  Words reason;  // a key of the strings table
+};
+
+// Each judge's verdict on a look, in JudgeKind order. Items are taken in any
+// order; a category worn twice counts once per item.
+std::array<Verdict, kJudgeCount> JudgeLook(const std::vector<ShowItem>& worn, const Theme& theme);
+
+}  // namespace game
