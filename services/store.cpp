@@ -134,12 +134,13 @@ void ShowSheet(const std::string& product, const std::string& description, Done 
         close();
         Pay(product, done);
       });
-  ui::AddButton(sheet, "StoreCancelButton", {0, -820}, {900, 150}, {0.55f, 0.55f, 0.6f, 1},
-                texts.cancel)
-      .AddListener([close, done] {
-        close();
-        ServiceQueue::Post([done] { Answer(done, Result::Cancelled); });
-      });
+  ui::Button& cancel = ui::AddButton(sheet, "StoreCancelButton", {0, -820}, {900, 150},
+                                     {0.55f, 0.55f, 0.6f, 1}, texts.cancel);
+  cancel.back = true;  // the back key cancels the sheet, as a phone's store does
+  cancel.AddListener([close, done] {
+    close();
+    ServiceQueue::Post([done] { Answer(done, Result::Cancelled); });
+  });
 }
 
 }  // namespace

@@ -47,12 +47,12 @@ class PurchasePlayTest : public testing_support::AppScriptTest {
       "type 84\n"
       "tap GrownUpConfirmButton\n"
       "expect StoreSheet shown\n"
-      "expect-text StorePriceText €0.99\n"
-      "tap StoreBuyButton\n";
+      "expect-text StorePriceText €0.99\n";
 };
 
 TEST_F(PurchasePlayTest, AGrownUpBuysGems) {
-  ASSERT_EQ(Play(kToTheSheet + "wait 0.6\n"
+  ASSERT_EQ(Play(kToTheSheet + "tap StoreBuyButton\n"
+                               "wait 0.6\n"
                                "expect-text PurchaseResultText Thank you! 50 gems were added.\n"
                                "tap PurchaseResultPopup/OkButton\n"
                                "expect-text GemsText 50\n"),
@@ -61,7 +61,7 @@ TEST_F(PurchasePlayTest, AGrownUpBuysGems) {
 }
 
 TEST_F(PurchasePlayTest, KilledBetweenTheApprovalAndTheGrantItIsGrantedOnceAtTheNextStart) {
-  ASSERT_EQ(Play(kToTheSheet), "");
+  ASSERT_EQ(Play(kToTheSheet + "tap StoreBuyButton\n"), "");
   // Frame by frame until the store has approved; the app dies before it hears.
   int frames = 0;
   while (services::store::Unconsumed().empty() && frames++ < 120) game->engine().Step(1.0f / 60);
@@ -79,6 +79,19 @@ TEST_F(PurchasePlayTest, KilledBetweenTheApprovalAndTheGrantItIsGrantedOnceAtThe
                  "expect-text GemsText 50\n"),
             "");
   EXPECT_EQ(SavedGems(), 50);
+}
+
+// The phone's back key on the store's sheet cancels it, as its cancel
+// button does: nothing is bought.
+TEST_F(PurchasePlayTest, TheBackKeyOnTheStoresSheetCancelsIt) {
+  ASSERT_EQ(Play(kToTheSheet + "key Back\n"
+                               "wait 0.6\n"
+                               "expect-text PurchaseResultText The purchase was cancelled. "
+                               "Nothing was bought.\n"
+                               "tap PurchaseResultPopup/OkButton\n"
+                               "expect-text GemsText 0\n"),
+            "");
+  EXPECT_EQ(SavedGems(), 0);
 }
 
 TEST_F(PurchasePlayTest, AGrownUpOpensTheCornerAChildCannot) {
