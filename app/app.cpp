@@ -132,6 +132,13 @@ void App::Frame() {
 }
 
 bool App::PlayScriptSlice() {
+  // A script plays the game as it is once the page has all its assets: its
+  // clock stands still until the later ones are in, so that it plays as it
+  // does on the desktop.
+  if (!engine::platform::LaterAssetsArrived()) {
+    platform_->DrawFrame();
+    return true;
+  }
   const auto sliceEnd = std::chrono::steady_clock::now() + kScriptSlice;
   platform_->PauseDrawing(true);
   bool going = true;

@@ -40,7 +40,7 @@ while (($#)); do
 done
 
 packages=(emscripten cmake ninja-build dpkg-dev python3 libtweeny-dev fonts-dejavu-core
-  librsvg2-bin)
+  fonttools librsvg2-bin)
 ((test)) && packages+=(chromium)
 # npm installs Playwright; a node that brings its own npm needs no Debian one.
 ((test)) && ! command -v npm >/dev/null && packages+=(npm)

@@ -1,7 +1,8 @@
 // Makes the linked page an app a browser can install and play offline, and
 // packs it for serving:
-//   node finish_page.mjs PAGE_FOLDER SOURCE_DIR
-// Beside dressup.html it writes the page's words in the game's four languages
+//   node finish_page.mjs PAGE_FOLDER SOURCE_DIR LATER_FOLDER
+// Beside dressup.html it puts the package of assets the page fetches after its
+// first frame (dressup_later.data and its loader, from LATER_FOLDER), and writes the page's words in the game's four languages
 // (page_words.js), the icons (icon.svg, and PNGs of 192 and 512 pixels drawn by
 // rsvg-convert), the web app manifest, the service worker with this build's
 // files, and a gzip and a brotli copy of every file worth compressing, which
@@ -12,7 +13,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-const [folder, source] = process.argv.slice(2);
+const [folder, source, later] = process.argv.slice(2);
 const strings = JSON.parse(fs.readFileSync(path.join(source, 'assets/tables/strings.json'), 'utf8'));
 const write = (name, text) => fs.writeFileSync(path.join(folder, name), text);
 
@@ -28,6 +29,8 @@ write('page_words.js',
 const backdrop = '#fcdbeb';
 const pink = '#f5619e';
 
+for (const name of ['dressup_later.data', 'dressup_later.js'])
+  fs.copyFileSync(path.join(later, name), path.join(folder, name));
 fs.copyFileSync(path.join(source, 'assets/icon.svg'), path.join(folder, 'icon.svg'));
 for (const size of [192, 512]) {
   const drawn = spawnSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o',
@@ -57,7 +60,8 @@ write('dressup.webmanifest', JSON.stringify({
 
 // The service worker keeps exactly this build: its cache is named by the
 // digest of the files, so a new build is a new worker and a new cache.
-const kept = ['dressup.html', 'dressup.js', 'dressup.wasm', 'dressup.data', 'page_words.js',
+const kept = ['dressup.html', 'dressup.js', 'dressup.wasm', 'dressup.data', 'dressup_later.js',
+              'dressup_later.data', 'page_words.js',
               'dressup.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png'];
 const digest = createHash('sha256');
 for (const name of kept) digest.update(fs.readFileSync(path.join(folder, name)));

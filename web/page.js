@@ -122,6 +122,21 @@
     });
   });
 
+  // The assets the first screens do not need (web/CMakeLists.txt) are
+  // fetched once the game's first frame is drawn; the game asks for
+  // Module.dressupLaterArrived before it opens a screen that needs them.
+  // Their loader holds a run dependency of the game's until its files are
+  // made, the only one taken after the start.
+  Module.dressupFirstFrame = function () {
+    Module.dressupFirstFrameAt = performance.now();
+    Module.monitorRunDependencies = function (left) {
+      if (left === 0) Module.dressupLaterArrived = true;
+    };
+    const loader = document.createElement('script');
+    loader.src = 'dressup_later.js';
+    document.body.appendChild(loader);
+  };
+
   // Browsers let sound start only in answer to a gesture of the player, and a
   // touch counts only when the finger lifts: SDL resumes its audio on the
   // finger's landing, which is too early, so a tablet stayed silent. Each

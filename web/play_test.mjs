@@ -3,7 +3,8 @@
 //                          [--native build/app/dressup] [--measure]
 // On the test build of the page (it takes a script from its address):
 // 1. A cold start (an empty browser): the bytes that stand between opening
-//    the page and its first drawn frame, and that frame's time (printed).
+//    the page and its first drawn frame (at most 1.5 MB), that frame's time
+//    (printed), and the package of later assets fetched after it.
 // 2. A contest played by a script, the save matched against the desktop
 //    build's after the same play; a reload shows the coins earned.
 // 3. The browser's installability checks of the page pass; offline, the
@@ -37,6 +38,7 @@ const CONTEST = path.join(scripts, 'contest.txt');
 const SERVICES = path.join(scripts, 'services.json');  // adverts do not fill
 const PHONE = { width: 540, height: 960 };             // portrait, as a phone held upright
 const BAR = [252, 219, 235];                           // the game's backdrop, #fcdbeb
+const FIRST_FRAME_BUDGET = 1500000;                    // bytes before the first drawn frame
 
 const args = process.argv.slice(2);
 const pageFolder = args[0];
@@ -119,22 +121,30 @@ async function coldStart(browser, base, site) {
   fs.writeFileSync(path.join(site, 'first_frame.txt'), 'wait 0.1\n');
   const context = await browser.newContext({ viewport: PHONE });
   const page = await context.newPage();
-  const lines = await play(page, base, 'seed=3&time&script=first_frame.txt');
-  const first = firstLine(lines, /^first drawn frame/);
+  await play(page, base, 'seed=3&script=first_frame.txt');
+  const first = await page.evaluate('Module.dressupFirstFrameAt');
   const loads = await page.evaluate(() => performance.getEntriesByType('navigation')
     .concat(performance.getEntriesByType('resource'))
     .map((e) => ({ name: e.name.replace(/.*\//, ''), end: e.responseEnd, bytes: e.transferSize,
-                   body: e.encodedBodySize, size: e.decodedBodySize })));
+                   body: e.encodedBodySize, size: e.decodedBodySize, worker: e.workerStart > 0 })));
   const before = loads.filter((l) => l.end <= first);
   const bytes = before.reduce((sum, l) => sum + l.bytes, 0);
   for (const l of before)
     console.log(`  before the first frame: ${l.name}, ${l.body} bytes (${l.size} unpacked)`);
   console.log(`cold start: ${bytes} bytes downloaded before the first drawn frame, ` +
               `drawn ${first.toFixed(0)} ms after the page was opened (loopback)`);
+  if (bytes > FIRST_FRAME_BUDGET) fail(`${bytes} bytes stand before the first frame, over ${FIRST_FRAME_BUDGET}`);
+  // The script played once the later assets were in: their package came after the frame.
+  const later = loads.find((l) => l.name === 'dressup_later.data');
+  if (!later || later.end <= first) fail('the later assets did not come after the first frame');
+  for (const l of loads.filter((l) => l.end > first))
+    console.log(`  after the first frame: ${l.name}, ${l.body} bytes (${l.size} unpacked)` +
+                (l.worker ? ', from the service worker' : ''));
   // The server hands out the pre-compressed copies: every large file
-  // arrives at under half its size.
-  for (const l of before)
-    if (l.size > 20000 && l.body > l.size / 2) fail(`${l.name} came uncompressed (${l.body} of ${l.size} bytes)`);
+  // arrives at under half its size (what the service worker, which took
+  // over, answers from its cache comes unpacked).
+  for (const l of loads)
+    if (!l.worker && l.size > 20000 && l.body > l.size / 2) fail(`${l.name} came uncompressed (${l.body} of ${l.size} bytes)`);
   await context.close();
 }
 
@@ -147,6 +157,7 @@ async function contestAndOffline(base, site) {
   const context = await chromium.launchPersistentContext(profile, { ...chromiumOptions(), viewport: PHONE });
   const page = context.pages()[0] || await context.newPage();
   const lines = await play(page, base, 'seed=3&time&script=contest.txt&services=services.json');
+  const firstFrame = await page.evaluate('Module.dressupFirstFrameAt');
   await checkPicture(page, "the game's own screenshot", await readFile(page, '/reward.png'), 1080, 1920);
   await checkPicture(page, "the browser's screenshot", await page.screenshot(), PHONE.width, PHONE.height);
   const save = JSON.parse((await readFile(page, '/data/SavedGame.json')).toString());
@@ -203,7 +214,7 @@ async function contestAndOffline(base, site) {
   await context.setOffline(false);
   if (measuring) {
     fs.copyFileSync(path.join(here, 'measure.txt'), path.join(site, 'measure.txt'));
-    measure(lines, await play(page, base, 'seed=3&time&script=measure.txt'));
+    measure(firstFrame, lines, await play(page, base, 'seed=3&time&script=measure.txt'));
   }
   await context.close();
   fs.rmSync(profile, { recursive: true, force: true });
@@ -328,15 +339,14 @@ async function playerPageIgnoresTheAddress(browser) {
   }
 }
 
-function measure(lines, gameplay) {
-  for (const name of ['dressup.wasm', 'dressup.data', 'dressup.js', 'dressup.html']) {
+function measure(first, lines, gameplay) {
+  for (const name of ['dressup.wasm', 'dressup.data', 'dressup_later.data', 'dressup.js', 'dressup.html']) {
     const size = (suffix) => fs.statSync(path.join(pageFolder, name + suffix)).size / 1e6;
     console.log(`${name}: ${size('').toFixed(2)} MB, ${size('.gz').toFixed(2)} MB gzip, ${size('.br').toFixed(2)} MB brotli`);
   }
-  const first = firstLine(lines, /^first drawn frame/);
   const menu = firstLine(lines, /^in "MainMenu"/);
   console.log(`page opened to the first drawn frame: ${first.toFixed(0)} ms; to the main menu: ${menu.toFixed(0)} ms ` +
-              '(the script steps through the consent panel and the 5.3 s loading screen at once)');
+              '(the script waits for the later assets, then steps through the consent panel and the 5.3 s loading screen at once)');
   for (const [, text] of gameplay) if (text.startsWith('frames')) console.log('browser, gameplay script: ' + text);
 }
 

@@ -52,6 +52,18 @@ void ReportScriptEnd(int code) {
   CallPage("dressupScriptEnded", std::to_string(code));
 }
 
+void FirstFrameDrawn() {
+  CallPage("dressupFirstFrame");
+}
+
+bool LaterAssetsArrived() {
+  static bool arrived = false;  // they stay once in
+  if (!arrived) arrived = emscripten_run_script_int("Module.dressupLaterArrived ? 1 : 0") != 0;
+  return arrived;
+}
+
+void SetLaterAssetsArrivedForTests(bool) {}
+
 void ShowMessage(const std::string&, const std::string& text) {
   // As a JavaScript string: quotes, backslashes and control characters escaped.
   std::string quoted = "\"";
@@ -90,6 +102,20 @@ void RunMainLoop(std::function<bool()> frame) {
 void PersistData() {}
 
 void ReportScriptEnd(int) {}
+
+void FirstFrameDrawn() {}
+
+namespace {
+bool g_laterAssetsArrived = true;
+}  // namespace
+
+bool LaterAssetsArrived() {
+  return g_laterAssetsArrived;
+}
+
+void SetLaterAssetsArrivedForTests(bool arrived) {
+  g_laterAssetsArrived = arrived;
+}
 
 void ShowMessage(const std::string& title, const std::string& text) {
   if (HasDisplay())

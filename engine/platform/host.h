@@ -34,4 +34,16 @@ void ShowMessage(const std::string& title, const std::string& text);
 // persisted. Nothing on the desktop.
 void ReportScriptEnd(int code);
 
+// Tells the page that the game's first frame is on the screen: the page then
+// fetches the assets the first screens do not need (web/page.js). Nothing on
+// the desktop.
+void FirstFrameDrawn();
+
+// Whether the assets fetched after the first frame are in: the splash and
+// loading screens wait for them before they open the next scene. Always on
+// the desktop, where every asset is on disk, unless a test holds them back
+// with SetLaterAssetsArrivedForTests(false).
+bool LaterAssetsArrived();
+void SetLaterAssetsArrivedForTests(bool arrived);
+
 }  // namespace engine::platform

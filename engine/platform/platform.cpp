@@ -470,7 +470,10 @@ void Platform::DrawFrame() {
   frameDrawn_ = true;
   ++framesDrawn_;
   framesUnchanged_ += !lastFrameChanged_;
-  if (window_) Present();
+  if (window_) {
+    Present();
+    if (framesDrawn_ == 1) FirstFrameDrawn();
+  }
   lastDrawMs_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }

@@ -18,7 +18,8 @@ class LoadingAdverts : public engine::Component {
 
 // The loading screen between the main menu and the gameplay screen: fills its
 // bar for five seconds with the medium banner up and an interstitial
-// requested, then opens the scene it was asked for.
+// requested (in a page, until its later assets are in: FillLoadingBar), then
+// opens the scene it was asked for.
 class Loading : public engine::Component {
  public:
   static inline std::string SceneToLoad;

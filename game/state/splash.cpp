@@ -3,15 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/platform/host.h"
 #include "engine/storage/preferences.h"
 #include "game/state/game_manager.h"
 #include "game/state/pref_keys.h"
 
 namespace game {
 
+namespace {
+// How far a bar fills while the page's later assets are still coming.
+constexpr float kWaitingFill = 0.95f;
+}  // namespace
+
 bool FillLoadingBar(engine::ui::Image& bar, float deltaTime) {
   if (bar.fillAmount >= 1.0f) return false;
-  bar.fillAmount = std::clamp(bar.fillAmount + deltaTime * 0.2f, 0.0f, 1.0f);
+  const float most = engine::platform::LaterAssetsArrived() ? 1.0f : kWaitingFill;
+  bar.fillAmount =
+      std::clamp(bar.fillAmount + deltaTime * 0.2f, 0.0f, std::max(most, bar.fillAmount));
   return bar.fillAmount >= 1.0f;
 }
 

@@ -16,7 +16,9 @@ class splash : public engine::Component {
 };
 
 // Adds frame time x 0.2 to a bar, held within 0..1; true in the frame in
-// which the bar becomes full.
+// which the bar becomes full. While the page's later assets are still coming
+// (engine::platform::LaterAssetsArrived) the bar stops at 95 %, so that the
+// next scene opens only once they are in.
 bool FillLoadingBar(engine::ui::Image& bar, float deltaTime);
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "engine/platform/host.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "game/state/game_manager.h"
@@ -32,6 +33,7 @@ class StartupTest : public testing_support::EngineTest {
     eng().RegisterScene("GamePlay", 4, [](GameObject&) {});
   }
   void TearDown() override {
+    engine::platform::SetLaterAssetsArrivedForTests(true);
     EngineTest::TearDown();
     engine::storage::Preferences::ResetSharedForTests();
   }
@@ -81,6 +83,33 @@ TEST_F(StartupTest, LoadingScreenOpensTheSceneOfTheLastRequest) {
   eng().clock().timeScale = 1;
   Advance(5.1f);
   EXPECT_EQ(SceneName(), "GamePlay");
+}
+
+// The page's later assets still coming: both loading screens hold their bar
+// at 95 % for as long as it takes, then open their scene once they are in.
+TEST_F(StartupTest, LoadingScreensWaitForTheLaterAssets) {
+  const struct {
+    const char* screen;
+    const char* next;
+  } cases[] = {{"Splash", "MainMenu"}, {"Loading", "GamePlay"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    engine::platform::SetLaterAssetsArrivedForTests(false);
+    eng().LoadSceneNow("MainMenu");
+    if (std::string(c.screen) == "Loading")
+      game::Loading::LoadingScene(c.next);
+    else
+      eng().LoadSceneNow(c.screen);
+    Frames(1);
+    Advance(30);
+    EXPECT_EQ(SceneName(), c.screen);
+    EXPECT_NEAR(Fill(), 0.95f, 1e-6);
+    engine::platform::SetLaterAssetsArrivedForTests(true);
+    Advance(0.2f);
+    EXPECT_EQ(SceneName(), c.screen);  // the bar fills its last 5 % first
+    Advance(0.1f);
+    EXPECT_EQ(SceneName(), c.next);
+  }
 }
 
 TEST_F(StartupTest, ArchiveSlotIsResetUntilTheSettingsHaveRunOnce) {

@@ -104,6 +104,15 @@ def _bag(i):
 
 
 BAGS = ["heart bag", "flower basket", "star purse", "strawberry bag", "heart tote", "cat purse"]
+# The themes each is worn for (tables.THEMES), by name.
+BAG_THEMES = {
+    "heart bag": ["party"],
+    "flower basket": ["garden", "fairy tale"],
+    "star purse": ["space", "pop star"],
+    "strawberry bag": ["garden"],
+    "heart tote": ["school", "beach"],
+    "cat purse": ["sleepover"],
+}
 
 
 # ---------------------------------------------------------------- glasses
@@ -160,6 +169,15 @@ def glasses(i):
 
 
 GLASSES = ["round red", "heart shades", "star glasses", "cat-eye", "cool shades", "rainbow rims"]
+# The themes each is worn for (tables.THEMES), by name.
+GLASSES_THEMES = {
+    "round red": ["school"],
+    "heart shades": ["beach", "pop star"],
+    "star glasses": ["space", "party"],
+    "cat-eye": ["pop star"],
+    "cool shades": ["beach", "sport"],
+    "rainbow rims": ["rain", "party"],
+}
 
 
 # ---------------------------------------------------------------- plush toys
@@ -235,6 +253,15 @@ def _puppet(i):
 
 
 PUPPETS = ["teddy", "bunny", "kitty", "unicorn", "duck", "dino"]
+# The themes each is worn for (tables.THEMES), by name.
+PUPPET_THEMES = {
+    "teddy": ["sleepover"],
+    "bunny": ["garden", "sleepover"],
+    "kitty": ["sleepover"],
+    "unicorn": ["fairy tale"],
+    "duck": ["rain", "beach"],
+    "dino": ["school"],
+}
 
 
 # ---------------------------------------------------------------- wings
@@ -299,6 +326,15 @@ def wings(i):
 
 
 WINGS = ["angel", "fairy", "butterfly", "bat", "bee", "golden stars"]
+# The themes each is worn for (tables.THEMES), by name.
+WING_THEMES = {
+    "angel": ["fairy tale"],
+    "fairy": ["fairy tale", "garden"],
+    "butterfly": ["garden"],
+    "bat": ["party"],
+    "bee": ["garden"],
+    "golden stars": ["space", "pop star"],
+}
 
 
 # ---------------------------------------------------------------- tails
@@ -352,6 +388,15 @@ def _tail(i):
 
 
 TAILS = ["cat", "fox", "dino", "unicorn", "devil", "squirrel"]
+# The themes each is worn for (tables.THEMES), by name.
+TAIL_THEMES = {
+    "cat": ["sleepover"],
+    "fox": ["garden", "snow"],
+    "dino": ["school"],
+    "unicorn": ["fairy tale"],
+    "devil": ["party"],
+    "squirrel": ["garden"],
+}
 
 
 def items():

@@ -202,6 +202,17 @@ def snow():
 
 SCENES = [("bedroom", bedroom), ("garden", garden), ("beach", beach), ("castle", castle),
           ("starry night", night), ("candy land", candy), ("runway", runway), ("snowy day", snow)]
+# The themes each is worn for (tables.THEMES), by name.
+SCENE_THEMES = {
+    "bedroom": ["sleepover"],
+    "garden": ["garden"],
+    "beach": ["beach"],
+    "castle": ["fairy tale"],
+    "starry night": ["space", "sleepover"],
+    "candy land": ["party", "fairy tale"],
+    "runway": ["pop star"],
+    "snowy day": ["snow"],
+}
 
 
 def items():

@@ -128,6 +128,34 @@ def icon_shapes(category, item, items, head):
     return backdrop(view) + shapes, view
 
 
+# The themes of each garment, accessory and room, by category, from the art
+# modules (the face categories carry none).
+THEMED = {"hair": hair.STYLE_THEMES, "frock": tops.FROCK_THEMES, "shirt": tops.SHIRT_THEMES,
+          "pant": legwear.PANT_THEMES, "coat": outer.COAT_THEMES, "socks": legwear.SOCK_THEMES,
+          "shoes": legwear.SHOE_THEMES, "bag": accessories.BAG_THEMES, "glasses": accessories.GLASSES_THEMES,
+          "hairband": hair.BAND_THEMES, "puppet": accessories.PUPPET_THEMES, "wings": accessories.WING_THEMES,
+          "tail": accessories.TAIL_THEMES, "bg": backgrounds.SCENE_THEMES}
+
+
+def check_themes(items):
+    """Every item of a themed category has known themes, and no theme is
+    written for an item that is not there."""
+    for category in tables.CATEGORIES:
+        names = [item["name"] for item in items[category]]
+        themed = THEMED.get(category, {})
+        if (category in tables.FACE_CATEGORIES) == (category in THEMED):
+            raise SystemExit("%s: face categories carry no themes, every other one does" % category)
+        for name in names:
+            if category in THEMED and not themed.get(name):
+                raise SystemExit("%s %r has no theme" % (category, name))
+            unknown = [t for t in themed.get(name, []) if t not in tables.THEMES]
+            if unknown:
+                raise SystemExit("%s %r: unknown themes %s" % (category, name, unknown))
+        stray = sorted(set(themed) - set(names))
+        if stray:
+            raise SystemExit("%s: themes written for no item: %s" % (category, stray))
+
+
 def part_name(category, index, suffix=""):
     return "sprites/%s/%s_%02d%s.svg" % (category, category, index, suffix)
 
@@ -152,6 +180,7 @@ def write_catalogue(w):
     body_parts = [{"name": name, "picture": w.picture("sprites/doll/%s.svg" % name, shapes), "tinted": True}
                   for name, shapes in parts]
     items = all_items()
+    check_themes(items)
     categories = []
     faults = []
     for category in tables.CATEGORIES:
@@ -161,6 +190,8 @@ def write_catalogue(w):
             entry = {"index": i, "name": item["name"]}
             if item.get("keepsTrousers"):
                 entry["keepsTrousers"] = True
+            if category in THEMED:
+                entry["themes"] = THEMED[category][item["name"]]
             if category == "bg":
                 w.svg(part_name(category, i), item["picture"], [0, 0, backgrounds.W, backgrounds.H])
                 entry["picture"] = {"file": part_name(category, i), "rect": [0, 0, backgrounds.W, backgrounds.H]}

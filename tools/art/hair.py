@@ -198,6 +198,19 @@ def style(kind):
 
 STYLES = ["brown bob", "long blonde waves", "black pigtails", "red ponytail", "curly puff",
           "long pink", "lavender buns", "pixie", "auburn braids", "mint twin tails"]
+# The themes each is worn for (tables.THEMES), by name.
+STYLE_THEMES = {
+    "brown bob": ["school", "sport"],
+    "long blonde waves": ["beach", "pop star"],
+    "black pigtails": ["school", "garden"],
+    "red ponytail": ["sport", "pirates"],
+    "curly puff": ["party", "sleepover"],
+    "long pink": ["pop star", "fairy tale"],
+    "lavender buns": ["fairy tale", "sleepover"],
+    "pixie": ["space", "sport"],
+    "auburn braids": ["fairy tale", "garden"],
+    "mint twin tails": ["pop star", "party"],
+}
 
 
 # ---------------------------------------------------------------- hairbands
@@ -265,6 +278,15 @@ def hairband(kind):
 
 
 BANDS = ["red bow", "tiara", "flower crown", "cat ears", "bunny ears", "star clips"]
+# The themes each is worn for (tables.THEMES), by name.
+BAND_THEMES = {
+    "red bow": ["school", "party"],
+    "tiara": ["fairy tale"],
+    "flower crown": ["garden", "fairy tale"],
+    "cat ears": ["sleepover", "party"],
+    "bunny ears": ["sleepover", "garden"],
+    "star clips": ["space", "pop star"],
+}
 
 
 def items():

@@ -127,6 +127,17 @@ def pant(i):
 
 PANTS = ["jeans", "pink shorts", "star leggings", "overall shorts", "plaid trousers",
          "flower shorts", "yellow flares", "lilac joggers"]
+# The themes each is worn for (tables.THEMES), by name.
+PANT_THEMES = {
+    "jeans": ["school", "garden"],
+    "pink shorts": ["beach", "sport"],
+    "star leggings": ["space", "pop star"],
+    "overall shorts": ["garden"],
+    "plaid trousers": ["school", "snow"],
+    "flower shorts": ["garden", "beach"],
+    "yellow flares": ["pop star", "party"],
+    "lilac joggers": ["sport", "sleepover"],
+}
 
 
 def _bow(x, y, s, colour):
@@ -183,6 +194,15 @@ def socks(i):
 
 SOCKS = ["frilly white", "heart knee socks", "rainbow stripes", "yellow dots", "mint sporty",
          "star thigh-highs"]
+# The themes each is worn for (tables.THEMES), by name.
+SOCK_THEMES = {
+    "frilly white": ["party", "school"],
+    "heart knee socks": ["sleepover", "school"],
+    "rainbow stripes": ["rain", "pop star"],
+    "yellow dots": ["garden"],
+    "mint sporty": ["sport"],
+    "star thigh-highs": ["space", "pop star"],
+}
 
 
 # ---------------------------------------------------------------- shoes
@@ -244,6 +264,17 @@ def shoes(i):
 
 SHOES = ["red Mary Janes", "trainers", "ballet flats", "rain boots", "sandals", "party shoes",
          "knee boots", "bunny slippers"]
+# The themes each is worn for (tables.THEMES), by name.
+SHOE_THEMES = {
+    "red Mary Janes": ["school", "party"],
+    "trainers": ["sport"],
+    "ballet flats": ["fairy tale", "party"],
+    "rain boots": ["rain", "garden"],
+    "sandals": ["beach"],
+    "party shoes": ["party", "pop star"],
+    "knee boots": ["snow", "pirates"],
+    "bunny slippers": ["sleepover"],
+}
 
 
 def items():

@@ -101,6 +101,15 @@ def coat(i):
 
 
 COATS = ["raincoat", "denim jacket", "puffer", "capelet", "cardigan", "wool coat"]
+# The themes each is worn for (tables.THEMES), by name.
+COAT_THEMES = {
+    "raincoat": ["rain"],
+    "denim jacket": ["school", "pop star"],
+    "puffer": ["snow"],
+    "capelet": ["fairy tale"],
+    "cardigan": ["school", "sleepover"],
+    "wool coat": ["snow", "pirates"],
+}
 
 
 def items():

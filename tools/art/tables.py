@@ -15,6 +15,40 @@ LAYERS = ["bg", "wings", "tail", "bodyParts", "socks", "pantRightLeg", "pantLeft
           "frock", "frockSleeve0", "frockSleeve1", "frockSleeve2", "frockSleeve3",
           "coat", "blushon", "eyes", "mouth", "glasses", "hair", "hairband", "bag", "puppet"]
 
+# The themes a look is dressed for. Every garment, accessory and room carries
+# one or more, written beside its name in its art module; face items carry
+# none and go with every theme.
+THEMES = ["beach", "party", "snow", "school", "fairy tale", "space", "sport", "rain", "garden", "sleepover",
+          "pirates", "pop star"]
+FACE_CATEGORIES = ["skin", "blushon", "eyes", "mouth"]
+
+
+def theme_coverage(categories):
+    """Per theme, the categories with an item of that theme (face categories
+    count for every theme) and whether a room has it; `categories` is the
+    catalogue's list of {"name", "items"}."""
+    out = {}
+    for theme in THEMES:
+        covered = [c["name"] for c in categories
+                   if c["name"] in FACE_CATEGORIES or any(theme in i.get("themes", []) for i in c["items"])]
+        out[theme] = (covered, "bg" in covered)
+    return out
+
+
+def theme_shortfalls(categories, wanted=8):
+    """Themes with fewer than `wanted` categories or no room: {theme: what is missing}."""
+    out = {}
+    for theme, (covered, room) in theme_coverage(categories).items():
+        missing = []
+        if len(covered) < wanted:
+            missing.append("%d of %d categories" % (len(covered), wanted))
+        if not room:
+            missing.append("no room")
+        if missing:
+            out[theme] = ", ".join(missing)
+    return out
+
+
 SKIN_TONES = ["#ffe9dc", "#fcd7bd", "#f0c19b", "#d9a47a", "#b27652", "#7d4c33"]
 
 # The seven daily tiles, day 1 to day 7: (category, item index). Each item is

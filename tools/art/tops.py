@@ -230,6 +230,19 @@ def frock(i):
 
 FROCKS = ["pink collar dress", "blue party dress", "sunny tunic", "star tunic", "princess gown",
           "gingham sundress", "winter dress", "ballerina", "rainbow dress", "starry gown"]
+# The themes each is worn for (tables.THEMES), by name.
+FROCK_THEMES = {
+    "pink collar dress": ["party", "school"],
+    "blue party dress": ["party"],
+    "sunny tunic": ["beach", "garden"],
+    "star tunic": ["space", "school"],
+    "princess gown": ["fairy tale", "party"],
+    "gingham sundress": ["garden", "beach"],
+    "winter dress": ["snow"],
+    "ballerina": ["fairy tale", "pop star"],
+    "rainbow dress": ["rain", "party"],
+    "starry gown": ["space", "pop star"],
+}
 # Frocks short enough to be worn over trousers: the doll keeps her trousers on.
 TUNICS = ["sunny tunic", "star tunic"]
 
@@ -288,6 +301,17 @@ def shirt(i):
 
 SHIRTS = ["heart tee", "striped top", "star tank", "rainbow sweater", "plaid shirt", "sports tee",
           "lilac blouse", "mint tank"]
+# The themes each is worn for (tables.THEMES), by name.
+SHIRT_THEMES = {
+    "heart tee": ["school", "sleepover"],
+    "striped top": ["pirates", "beach"],
+    "star tank": ["space", "sport"],
+    "rainbow sweater": ["rain", "snow"],
+    "plaid shirt": ["school", "garden"],
+    "sports tee": ["sport"],
+    "lilac blouse": ["school", "party"],
+    "mint tank": ["beach", "sport"],
+}
 
 
 def items():
