@@ -18,6 +18,7 @@
 #include "scenes/kit.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/text_field.h"
+#include "services/gallery_picker.h"
 
 namespace scenes {
 
@@ -330,10 +331,13 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
   all.oneByOneView = &oneByOne;
 
   Ref<game::TakeScreenshot> c(&camera);
-  AddArtButton(panel, "PickPictureButton", {0, -760}, {520, 170}, "button_wide", Say("album.pick"),
-               [c] {
-                 if (c) c->GetFromGaller();
-               });
+  AddArtButton(
+      panel, "PickPictureButton", {0, -760}, {520, 170}, "button_wide", Say("album.pick"), [c] {
+        // The gallery's picker speaks the game's language.
+        services::SetGalleryPickerTexts(
+            {Say("album.pick").Text(), Say("picker.empty").Text(), Say("picker.cancel").Text()});
+        if (c) c->GetFromGaller();
+      });
   return panel;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_view.h"
 #include "services/gallery.h"
+#include "services/per_engine.h"
 
 namespace services {
 
@@ -23,7 +24,16 @@ constexpr Color kCell{0.88f, 0.88f, 0.94f, 1};
 constexpr Color kCancel{0.45f, 0.45f, 0.55f, 1};
 constexpr float kCellW = 290, kCellH = 320, kGap = 14, kListW = 920, kListH = 1240;
 constexpr int kColumns = 3;
+
+// The running engine's (a test's next engine starts in English).
+GalleryPickerTexts& Texts() {
+  return PerEngine<GalleryPickerTexts>();
+}
 }  // namespace
+
+void SetGalleryPickerTexts(GalleryPickerTexts texts) {
+  Texts() = std::move(texts);
+}
 
 void GalleryPicker::Finish(std::optional<std::string> path) {
   if (answered_) return;
@@ -47,8 +57,8 @@ GalleryPicker& ShowGalleryPicker(GameObject& parent, std::vector<std::filesystem
   ui::AddBox(root, "Shade", {0, 0}, engine::platform::kCanvasSize,
              kShade);  // takes every tap behind the picker
   ui::AddBox(root, "Frame", {0, 0}, {980, 1640}, kFrame);
-  ui::AddText(root, "Title", {0, 720}, {900, 110}, title.empty() ? "Pick a picture" : title, 60,
-              kInk, true)
+  ui::AddText(root, "Title", {0, 720}, {900, 110}, title.empty() ? Texts().title : title, 60, kInk,
+              true)
       .acceptsTaps = false;
 
   ui::Image& view = ui::AddBox(root, "PickerList", {0, 20}, {kListW, kListH}, {1, 1, 1, 0});
@@ -80,10 +90,11 @@ GalleryPicker& ShowGalleryPicker(GameObject& parent, std::vector<std::filesystem
     });
   }
   if (pictures.empty())
-    ui::AddText(root, "EmptyText", {0, 100}, {860, 200}, "No pictures yet", 56, kInk).acceptsTaps =
+    ui::AddText(root, "EmptyText", {0, 100}, {860, 200}, Texts().empty, 56, kInk).acceptsTaps =
         false;
 
-  ui::Button& cancel = ui::AddButton(root, "CloseButton", {0, -700}, {480, 130}, kCancel, "Cancel");
+  ui::Button& cancel =
+      ui::AddButton(root, "CloseButton", {0, -700}, {480, 130}, kCancel, Texts().cancel);
   cancel.back = true;
   cancel.AddListener([self] {
     if (self) self->Finish(std::nullopt);

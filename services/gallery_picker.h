@@ -25,6 +25,13 @@ class GalleryPicker : public engine::Component {
   bool answered_ = false;
 };
 
+// The picker's words, in the player's language (a phone's picker speaks the
+// system's); English until the game sets them.
+struct GalleryPickerTexts {
+  std::string title = "Pick a picture", empty = "No pictures yet", cancel = "Cancel";
+};
+void SetGalleryPickerTexts(GalleryPickerTexts texts);
+
 // Builds the picker under `parent` (the scene root, so that it is drawn over
 // everything and goes with the scene).
 GalleryPicker& ShowGalleryPicker(engine::GameObject& parent,

@@ -114,6 +114,21 @@ TEST_F(SpanishPlayTest, AContestFromTheConsentSceneToTheRewardInSpanish) {
   EXPECT_FALSE(Prefs().contains("Language"));  // the locale chose, the player did not
 }
 
+// The gallery's picker, which stands in for the system's, speaks the game's
+// language too.
+TEST_F(SpanishPlayTest, TheGallerysPickerSpeaksSpanish) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap PicturePanel/AlbumButton\n"
+                 "tap PickPictureButton\n"
+                 "expect-text GalleryPicker/Title Elige una foto\n"
+                 "expect-text GalleryPicker/EmptyText Aún no hay fotos\n"
+                 "expect-text GalleryPicker/CloseButton Cancelar\n"),
+            "");
+}
+
 // A first start meets the consent service's form, which speaks the game's
 // language too, behind the grown-up check (asked 12 x 7 of the script).
 class SpanishFirstStartPlayTest : public LanguagePlayTest {
