@@ -33,12 +33,6 @@ class AdvertPlayTest : public testing_support::AppScriptTest {
     std::ofstream(data.path() / "services.json")
         << "{" << settings << (settings.empty() ? "" : ", ") << kGrownUpAsked << "}";
   }
-  nlohmann::json SaveFile() {
-    std::ifstream in(data.path() / "SavedGame.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str());
-  }
   // Plays `seconds` in tenths, checking after each that nothing has been
   // asked of the advert network; false (with the time) when something was.
   void NothingAskedFor(double seconds) {

@@ -52,12 +52,6 @@ class ChildSizePlayTest : public testing_support::AppScriptTest {
     EXPECT_EQ(found.size(), 1u) << path;
     return found.empty() ? game->engine().persistentRoot() : *found.front();
   }
-  nlohmann::json SaveFile() {
-    std::ifstream in(data.path() / "SavedGame.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str());
-  }
   std::vector<fs::path> Pictures() {
     return services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
   }

@@ -22,12 +22,6 @@ constexpr int kOcean = 7, kLeaf = 4, kBubblegum = 9;  // palette colours
 
 class ColoursPlayTest : public testing_support::AppScriptTest {
  protected:
-  nlohmann::json SaveFile() {
-    std::ifstream in(data.path() / "SavedGame.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str());
-  }
   // Pixels of the screen within a small distance of a palette colour.
   int ScreenPixelsOf(int colour) {
     game->platform().NewFrame();

@@ -19,12 +19,6 @@ namespace {
 class ContestPlayTest : public testing_support::AppScriptTest {
  protected:
   ContestPlayTest() : AppScriptTest(11) {}
-  nlohmann::json SaveFile() {
-    std::ifstream in(data.path() / "SavedGame.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str());
-  }
 };
 
 TEST_F(ContestPlayTest, FromTheConsentSceneThroughAContestAndBack) {

@@ -24,15 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DesignPlayTest : public testing_support::AppScriptTest {
- protected:
-  nlohmann::json SaveFile() {
-    std::ifstream in(data.path() / "SavedGame.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str());
-  }
-};
+class DesignPlayTest : public testing_support::AppScriptTest {};
 
 TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
   ASSERT_EQ(Play("wait 5.3\n"

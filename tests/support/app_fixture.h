@@ -54,6 +54,13 @@ class AppScriptTest : public ::testing::Test {
     game::Tarvin_SaveLoad::StartNewRunForTests();
     Start();
   }
+  // The save file as it stands on disk.
+  nlohmann::json SaveFile() {
+    std::ifstream in(data.path() / "SavedGame.json");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return nlohmann::json::parse(ss.str());
+  }
   // Runs a script; "" when it passed, else the driver's message.
   // What the script saved is on disk once it returns.
   std::string Play(const std::string& script, const std::string& name = "play.txt") {
