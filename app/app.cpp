@@ -122,8 +122,9 @@ void App::Frame() {
   auto t = std::chrono::steady_clock::now();
   const int drawnBefore = platform_->framesDrawn();
   engine_->Step(dt);
-  engine::storage::BackgroundWriter()
-      .RunPending();  // the saves of this frame, where there is no writer thread
+  // Where there is no writer thread, the saves asked for take a slice of
+  // every frame until they are written.
+  engine::storage::BackgroundWriter().RunPending(engine::storage::kStoreWriteSlice);
   const double stepMs = MsSince(t);
   if (options_.time) stepMs_.push_back(stepMs);
   if (frameTimes_) WriteFrameTimes(stepMs, platform_->framesDrawn() != drawnBefore);

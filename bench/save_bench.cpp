@@ -22,6 +22,7 @@
 #include "game/state/game_manager.h"
 #include "game/state/save_data.h"
 #include "game/state/save_file.h"
+#include "game/state/save_text.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "game/state/save_data.h"
-#include "game/state/save_file.h"
+#include "game/state/save_text.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace bench {

@@ -14,25 +14,75 @@ namespace engine::storage {
 namespace {
 constexpr unsigned int kDigestSize = 32;
 
-bool Digest(std::string_view bytes, unsigned char (&digest)[kDigestSize]) {
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
 #ifdef DRESSUP_SHA256_MBEDTLS
+// mbed TLS 2 names its calls that report failures with "_ret"; version 3
+// keeps only those, under the plain names.
 #if MBEDTLS_VERSION_MAJOR >= 3
-  return mbedtls_sha256(data, bytes.size(), digest, 0) == 0;
-#else
-  return mbedtls_sha256_ret(data, bytes.size(), digest, 0) == 0;
-#endif
-#else
-  unsigned int length = 0;
-  return EVP_Digest(data, bytes.size(), digest, &length, EVP_sha256(), nullptr) == 1 &&
-         length == kDigestSize;
-#endif
+int Starts(mbedtls_sha256_context* c) {
+  return mbedtls_sha256_starts(c, 0);
 }
+int Update(mbedtls_sha256_context* c, const unsigned char* data, size_t size) {
+  return mbedtls_sha256_update(c, data, size);
+}
+int Finish(mbedtls_sha256_context* c, unsigned char* digest) {
+  return mbedtls_sha256_finish(c, digest);
+}
+#else
+int Starts(mbedtls_sha256_context* c) {
+  return mbedtls_sha256_starts_ret(c, 0);
+}
+int Update(mbedtls_sha256_context* c, const unsigned char* data, size_t size) {
+  return mbedtls_sha256_update_ret(c, data, size);
+}
+int Finish(mbedtls_sha256_context* c, unsigned char* digest) {
+  return mbedtls_sha256_finish_ret(c, digest);
+}
+#endif
+#endif
 }  // namespace
 
-std::string Sha256Hex(std::string_view bytes) {
+#ifdef DRESSUP_SHA256_MBEDTLS
+struct Sha256::State {
+  State() { mbedtls_sha256_init(&context); }
+  ~State() { mbedtls_sha256_free(&context); }
+  bool Start() { return Starts(&context) == 0; }
+  bool Add(std::string_view bytes) {
+    return Update(&context, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) ==
+           0;
+  }
+  bool End(unsigned char (&digest)[kDigestSize]) { return Finish(&context, digest) == 0; }
+  mbedtls_sha256_context context;
+};
+#else
+struct Sha256::State {
+  State() : context(EVP_MD_CTX_new()) {}
+  ~State() { EVP_MD_CTX_free(context); }
+  bool Start() { return context && EVP_DigestInit_ex(context, EVP_sha256(), nullptr) == 1; }
+  bool Add(std::string_view bytes) {
+    return EVP_DigestUpdate(context, bytes.data(), bytes.size()) == 1;
+  }
+  bool End(unsigned char (&digest)[kDigestSize]) {
+    unsigned int length = 0;
+    return EVP_DigestFinal_ex(context, digest, &length) == 1 && length == kDigestSize;
+  }
+  EVP_MD_CTX* context;
+};
+#endif
+
+Sha256::Sha256() : state_(std::make_unique<State>()) {
+  failed_ = !state_->Start();
+}
+
+Sha256::~Sha256() = default;
+
+void Sha256::Add(std::string_view bytes) {
+  failed_ = failed_ || !state_->Add(bytes);
+}
+
+std::string Sha256::Hex() {
   unsigned char digest[kDigestSize];
-  if (!Digest(bytes, digest)) {
+  if (failed_ || !state_->End(digest)) {
+    failed_ = true;
     Log("SHA-256 digest failed");
     return {};
   }
@@ -44,6 +94,12 @@ std::string Sha256Hex(std::string_view bytes) {
     hex += kHex[byte & 0x0f];
   }
   return hex;
+}
+
+std::string Sha256Hex(std::string_view bytes) {
+  Sha256 digest;
+  digest.Add(bytes);
+  return digest.Hex();
 }
 
 void PrepareSha256() {

@@ -7,6 +7,7 @@
 #endif
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
@@ -14,12 +15,6 @@
 
 namespace engine::storage {
 namespace {
-
-#ifdef __EMSCRIPTEN__
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
 
 // The writer yields the processor to the frame: where the two share a core,
 // laying out and digesting a large save never pushes a frame aside. (Linux
@@ -44,21 +39,29 @@ StoreWriter::~StoreWriter() {
   if (thread_.joinable()) thread_.join();
 }
 
-void StoreWriter::Run(const std::function<void()>& write) {
+bool StoreWriter::RunPart(const Parts& write, Clock::time_point until) {
   try {
-    write();
+    return write(until);
   } catch (const std::exception& e) {  // no failure of a write may end the game
     Log(std::string("A background save failed: ") + e.what());
+    return true;
   }
 }
 
 bool StoreWriter::Submit(std::function<void()> write) {
-  std::function<void()> replaced;  // released after the lock, not while the writer waits for it
+  return SubmitInParts([write = std::move(write)](Clock::time_point) {
+    write();
+    return true;
+  });
+}
+
+bool StoreWriter::SubmitInParts(Parts write) {
+  Parts replaced;  // released after the lock, not while the writer waits for it
   {
     std::lock_guard lock(mutex_);
     replaced = std::move(waiting_);
     waiting_ = std::move(write);
-    if (kThreads && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+    if (threaded_ && !thread_.joinable()) thread_ = std::thread([this] { Loop(); });
   }
   wake_.notify_one();
   return static_cast<bool>(replaced);
@@ -66,27 +69,35 @@ bool StoreWriter::Submit(std::function<void()> write) {
 
 bool StoreWriter::Busy() {
   std::lock_guard lock(mutex_);
-  return running_ || waiting_;
+  return running_ || waiting_ || current_;
 }
 
 void StoreWriter::Wait() {
-  if (!kThreads) {
-    RunPending();
+  if (!threaded_) {
+    RunUntil(Clock::time_point::max());
     return;
   }
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return !running_ && !waiting_; });
 }
 
-void StoreWriter::RunPending() {
-  if (kThreads) return;
-  std::function<void()> write;
-  {
-    std::lock_guard lock(mutex_);
-    write = std::move(waiting_);
-    waiting_ = nullptr;
+void StoreWriter::RunPending(std::chrono::microseconds slice) {
+  if (!threaded_) RunUntil(Clock::now() + slice);
+}
+
+void StoreWriter::RunUntil(Clock::time_point until) {
+  // Only the frame runs these: the write under way is its own, and only the
+  // waiting one is shared with Submit. At least one part runs.
+  for (;;) {
+    if (!current_) {
+      std::lock_guard lock(mutex_);
+      current_ = std::move(waiting_);
+      waiting_ = nullptr;
+    }
+    if (!current_) return;
+    if (RunPart(current_, until)) current_ = nullptr;
+    if (Clock::now() >= until) return;  // the rest in the next slices
   }
-  if (write) Run(write);
 }
 
 void StoreWriter::Loop() {
@@ -98,11 +109,12 @@ void StoreWriter::Loop() {
       EndSha256OnThisThread();  // the writer digests saves
       return;
     }
-    std::function<void()> write = std::move(waiting_);
+    Parts write = std::move(waiting_);
     waiting_ = nullptr;
     running_ = true;
     lock.unlock();
-    Run(write);
+    while (!RunPart(write, Clock::time_point::max())) {
+    }
     // What the write held (the state it wrote) is released before the lock
     // is taken again: the frame never waits while a large state is freed.
     write = nullptr;
@@ -112,14 +124,25 @@ void StoreWriter::Loop() {
   }
 }
 
+namespace {
+std::unique_ptr<StoreWriter>& WriterSlot() {
+  static std::unique_ptr<StoreWriter> writer = std::make_unique<StoreWriter>();
+  return writer;
+}
+}  // namespace
+
 StoreWriter& BackgroundWriter() {
   // The digest library sets itself up on the main thread, before the writer
   // exists: what it keeps is then the main thread's, and it is torn down at
   // exit only after the writer has finished and stopped.
   static const bool digests = (PrepareSha256(), true);
-  static StoreWriter writer;
   (void)digests;
-  return writer;
+  return *WriterSlot();
+}
+
+void WriteInSlicesForTests(bool on) {
+  BackgroundWriter().Wait();
+  WriterSlot() = std::make_unique<StoreWriter>(!on && StoreWriter::kThreads);
 }
 
 void WaitForStoreWrites() {

@@ -19,6 +19,7 @@
 #include "game/state/save_data.h"
 #include "game/state/save_file.h"
 #include "game/state/save_reader.h"
+#include "game/state/save_text.h"
 
 namespace game {
 
@@ -54,7 +55,7 @@ struct SaveDisk {
   std::deque<std::pair<uint64_t, std::shared_ptr<SaveData>>> handedOver;  // the frame's only
   uint64_t saves = 0;                                                     // the frame's only
   std::atomic<uint64_t> written = 0;  // the last save the writer is done with
-  std::string sections, text;         // the writer's buffers, kept from save to save
+  std::string text;                   // the writer's buffer, kept from save to save
   void LetGoOfWritten() {
     while (!handedOver.empty() && handedOver.front().first <= written) handedOver.pop_front();
   }
@@ -74,28 +75,24 @@ SaveDisk& Disk() {
   return *disk;
 }
 
-// The writer's part of a save: lays the state out, digests it and writes it.
-// The digest covers the lock lists and the characters only: the digest
-// record has every other field at its initial value. Both texts share those
-// two sections, which are laid out once. The texts are laid out into buffers
-// kept from save to save (saves run one at a time): a large archive's save
-// then allocates no memory, whose mapping and unmapping would hold up the
-// frame's own page faults.
-void WriteState(SaveDisk& disk, SaveData& state) {
-  std::string& sections = disk.sections;
-  std::string& text = disk.text;
-  SharedSectionsTextInto(state, sections);
-  const SaveData digestRecord;
-  SaveDataTextInto(digestRecord, sections, text);
-  std::string digest = Tarvin_SaveLoad::HashGenerator(text);
+// The writer's part of a save: lays the state out, digests it and writes
+// it, in parts where there is no writer thread. The text is laid out into a
+// buffer kept from save to save (saves run one at a time): a large archive's
+// save then allocates no memory, whose mapping and unmapping would hold up
+// the frame's own page faults. Nothing reaches the file before the last
+// part, which writes it whole: a save cut short (a closed tab) leaves the
+// file as the last complete save wrote it.
+bool WriteState(SaveDisk& disk, SaveData& state, SaveLayout& layout,
+                SaveLayout::Clock::time_point until) {
+  if (!layout.Continue(until)) return false;
   {
     std::lock_guard lock(disk.lock);
-    state.hashOfSaveData = std::move(digest);
+    state.hashOfSaveData = layout.digest();
   }
-  SaveDataTextInto(state, sections, text);
-  if (disk.store.Save(text)) return;
+  if (disk.store.Save(layout.text())) return true;
   std::lock_guard lock(disk.lock);
   if (disk.state.get() == &state) disk.known = false;  // the file keeps what it had
+  return true;
 }
 
 }  // namespace
@@ -164,10 +161,12 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   disk.LetGoOfWritten();
   const uint64_t save = ++disk.saves;
   disk.handedOver.emplace_back(save, state);
-  const bool replaced =
-      engine::storage::BackgroundWriter().Submit([&disk, save, written = state.get()] {
-        WriteState(disk, *written);
+  auto layout = std::make_shared<SaveLayout>(*state, disk.text);
+  const bool replaced = engine::storage::BackgroundWriter().SubmitInParts(
+      [&disk, save, written = state.get(), layout](SaveLayout::Clock::time_point until) {
+        if (!WriteState(disk, *written, *layout, until)) return false;
         disk.written = save;
+        return true;
       });
   // The save before this one was still waiting and will never be written: its
   // state goes now, so that a save lets go of two states at the most.

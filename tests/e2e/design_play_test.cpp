@@ -16,7 +16,7 @@
 #include "engine/storage/faulty_files.h"
 #include "engine/ui/rect.h"
 #include "game/state/save_data.h"
-#include "game/state/save_file.h"
+#include "game/state/save_text.h"
 #include "services/gallery.h"
 #include "tests/support/app_fixture.h"
 

@@ -1,7 +1,6 @@
-#include "game/state/save_file.h"
-
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/sha256.h"
 #include "engine/storage/store_writer.h"
+#include "game/state/save_text.h"
 #include "tests/state/save_fixture.h"
 
 using nlohmann::ordered_json;

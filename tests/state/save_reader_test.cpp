@@ -10,6 +10,7 @@
 #include "engine/storage/faulty_files.h"
 #include "engine/storage/store_writer.h"
 #include "game/state/save_file.h"
+#include "game/state/save_text.h"
 #include "tests/state/save_fixture.h"
 #include "tests/storage/files.h"
 

@@ -24,6 +24,19 @@ TEST(Sha256Test, KnownVectors) {
     EXPECT_EQ(Sha256Hex(c.input), c.digest) << "input of " << c.input.size() << " bytes";
 }
 
+TEST(Sha256Test, BytesAddedInPartsDigestAsTheWhole) {
+  const std::string text = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq" +
+                           std::string(200, 'z') + std::string("\0end", 4);
+  // Cuts inside and across the digest's 64-byte blocks, and empty parts.
+  for (size_t cut : {size_t{0}, size_t{1}, size_t{55}, size_t{64}, size_t{65}, text.size()}) {
+    engine::storage::Sha256 digest;
+    digest.Add(std::string_view(text).substr(0, cut));
+    digest.Add("");
+    digest.Add(std::string_view(text).substr(cut));
+    EXPECT_EQ(digest.Hex(), Sha256Hex(text)) << "cut at " << cut;
+  }
+}
+
 TEST(Sha256Test, HashesEveryByteIncludingZeros) {
   EXPECT_NE(Sha256Hex(std::string("a\0b", 3)), Sha256Hex(std::string("a\0c", 3)));
 }
