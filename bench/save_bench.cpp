@@ -90,17 +90,38 @@ void BM_LoadProgress(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-void BM_SerialiseTwiceAndHash(benchmark::State& state) {
+// A save's layout and digest as the writer thread makes them: in one part.
+void BM_LayOutAndDigest(benchmark::State& state) {
   SaveScene scene(static_cast<int>(state.range(0)));
-  auto& data = scene.data();
+  std::string buffer;
   for (auto _ : state) {
-    const std::string sections = game::SharedSectionsText(data);
-    const game::SaveData digestRecord;
-    data.hashOfSaveData =
-        game::Tarvin_SaveLoad::HashGenerator(game::SaveDataText(digestRecord, sections));
-    std::string text = game::SaveDataText(data, sections);
-    benchmark::DoNotOptimize(text);
+    game::SaveLayout layout(scene.data(), buffer);
+    layout.Continue(game::SaveLayout::Clock::time_point::max());
+    benchmark::DoNotOptimize(buffer.data());
   }
+}
+
+// The same in the slices the browser's frames give it (range(1) microseconds
+// each, none when the part ends early): the frames one save takes and its
+// longest slice, which is what it adds to a frame.
+void BM_LayOutInSlices(benchmark::State& state) {
+  SaveScene scene(static_cast<int>(state.range(0)));
+  const std::chrono::microseconds slice(state.range(1));
+  using Clock = game::SaveLayout::Clock;
+  std::string buffer;
+  double frames = 0, longest = 0;
+  for (auto _ : state) {
+    game::SaveLayout layout(scene.data(), buffer);
+    for (bool done = false; !done;) {
+      const auto start = Clock::now();
+      done = layout.Continue(start + slice);
+      longest = std::max(longest,
+                         std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    frames += layout.parts();
+  }
+  state.counters["frames"] = frames / static_cast<double>(state.iterations());
+  state.counters["longest_slice_ms"] = longest;
 }
 
 void BM_BareWriteAndSync(benchmark::State& state) {
@@ -238,5 +259,14 @@ BENCHMARK(BM_SaveOverBareWrite)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadProgress)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SerialiseTwiceAndHash)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayOutAndDigest)
+    ->Arg(0)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayOutInSlices)
+    ->Args({1000, 4000})
+    ->Args({10000, 4000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareWriteAndSync)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
