@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,8 +83,14 @@ std::string ShortenedForDrawing(const std::string& utf8);
 // it starts from that copy.
 class Graphics {
  public:
-  // The texture cache's memory budget, in bytes.
-  static constexpr size_t kCacheBudget = 96u << 20;
+  // The texture cache's memory budget, in bytes. The most any frame of the
+  // tour of every screen (scripts/frames.sh) draws from is about 30 MB (an
+  // archive entry's popup over the archive); the rest keeps what lies under a
+  // panel and what is prepared for the next frames, among them the pictures
+  // of the gameplay screen's panels until they open. In that tour it shows
+  // about as few pictures from their placeholder as 96 MB did; 48 MB shows
+  // twice as many.
+  static constexpr size_t kCacheBudget = 64u << 20;
 
   // `softwareTarget` is the memory surface a software renderer draws into,
   // when there is one: translucent fills are then blended straight into it.
@@ -125,6 +132,8 @@ class Graphics {
   void WaitForRasters();
   // The rasters being made beside the frame, and all started so far.
   size_t rastersPending() const { return pending_.size(); }
+  // Those handed to the workers and not yet taken in.
+  int rastersInFlight() const { return rastersInFlight_; }
   int rastersStarted() const { return rastersStarted_; }
   // The rasters (pictures, tinted copies, texts) made in the frame being
   // drawn, which it waited for.
@@ -207,6 +216,8 @@ class Graphics {
   // Makes a raster beside the frame (with `tint` baked in, if given).
   void StartRaster(const std::string& key, std::function<SDL_Surface*()> source,
                    const SDL_Color* tint = nullptr);
+  // Hands the pending raster to the workers unless it is under way already.
+  void Submit(const std::string& key);
   void ApplyClip();
   bool BlendIntoTarget(const SDL_FRect& box, Color color);
   // Pixels (see PixelsView) drawn one to one into the software target.
@@ -228,6 +239,11 @@ class Graphics {
   // Rasters being made beside the frame, by cache key.
   struct PendingRaster;
   std::unordered_map<std::string, std::unique_ptr<PendingRaster>> pending_;
+  // Prepared rasters not handed to the workers yet, in the order asked, and
+  // the rasters handed over and not yet taken in.
+  static constexpr int kMostPreparedInFlight = 8;
+  std::deque<std::string> waitingTurn_;
+  int rastersInFlight_ = 0;
   // The key of the raster each picture was last drawn from.
   std::unordered_map<std::string, std::string> lastDrawn_;
   uint64_t frame_ = 0;

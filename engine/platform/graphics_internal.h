@@ -78,8 +78,9 @@ struct SourcePixels {
 };
 
 struct Graphics::PendingRaster {
-  std::shared_ptr<WorkerPool::Task> task;
-  std::shared_ptr<SourcePixels> pixels;  // made by the task
+  std::shared_ptr<WorkerPool::Task> task;  // nullptr: waiting its turn (see StartRaster)
+  std::function<void()> work;              // what the task does
+  std::shared_ptr<SourcePixels> pixels;    // made by the task
   std::function<SDL_Surface*()> source;
   bool tinted = false;  // a tinted copy, kept as pixels (see TintedCopy)
 };

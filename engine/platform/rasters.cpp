@@ -79,7 +79,7 @@ bool Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> si
 void Graphics::TakeFinishedRasters() {
   for (auto it = pending_.begin(); it != pending_.end();) {
     PendingRaster& raster = *it->second;
-    if (!raster.task->done()) {
+    if (!raster.task || !raster.task->done()) {
       ++it;
       continue;
     }
@@ -93,11 +93,25 @@ void Graphics::TakeFinishedRasters() {
                                        target_ != nullptr));
     }
     it = pending_.erase(it);
+    --rastersInFlight_;
     Invalidate();  // a picture drawn meanwhile from its placeholder shows now
+  }
+  while (!waitingTurn_.empty() && rastersInFlight_ < kMostPreparedInFlight) {
+    Submit(waitingTurn_.front());
+    waitingTurn_.pop_front();
   }
 }
 
+void Graphics::Submit(const std::string& key) {
+  auto found = pending_.find(key);
+  if (found == pending_.end() || found->second->task) return;  // made, or under way
+  found->second->task = workers_->Submit(found->second->work);
+  ++rastersInFlight_;
+}
+
 void Graphics::WaitForRasters() {
+  for (const std::string& key : waitingTurn_) Submit(key);
+  waitingTurn_.clear();
   for (auto& [key, raster] : pending_) raster->task->Wait();
 }
 
@@ -112,13 +126,21 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
   if (tint) bake = *tint;
   ++rastersStarted_;
   auto pixels = std::make_shared<SourcePixels>();
-  auto task = workers_->Submit([pixels, source, bake] {
+  auto work = [pixels, source, bake] {
     *pixels = MakePixels(source);
     if (pixels->surface && bake) Modulate(pixels->surface, *bake);
-  });
+  };
   pending_.emplace(
-      key, std::make_unique<PendingRaster>(PendingRaster{std::move(task), std::move(pixels),
-                                                         std::move(source), tint != nullptr}));
+      key, std::make_unique<PendingRaster>(PendingRaster{
+               nullptr, std::move(work), std::move(pixels), std::move(source), tint != nullptr}));
+  // A screen prepares hundreds of pictures at once, and the workers make them
+  // faster than the frames take them in: prepared ones wait their turn, a few
+  // at a time, so that the pixels made and not yet taken stay few. A picture
+  // being drawn goes first.
+  if (preparing_ && rastersInFlight_ >= kMostPreparedInFlight)
+    waitingTurn_.push_back(key);
+  else
+    Submit(key);
 }
 
 Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnWidth,
@@ -158,7 +180,10 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
   }
   const TextureCache::Entry* e = cache_->Find(key);
   if (!e && besideFrame) {
-    if (!pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    if (!pending_.count(key))
+      StartRaster(key, RasterSource(assetPath, src, w, h));
+    else if (!preparing_)
+      Submit(key);  // drawn now: before the prepared ones waiting their turn
     // Until it is made, the picture's last raster at another size, scaled (a
     // breathing picture), or nothing.
     auto last = lastDrawn_.find(assetPath);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -29,7 +30,11 @@ class TextureCache {
     // straight into a software renderer's target.
     SDL_Surface* surface = nullptr;
     int width = 0, height = 0;
-    std::shared_ptr<const void> keepAlive;  // what the key points at, if anything
+    // What the key points at, if anything. Once the cache is its last owner
+    // nothing can draw it again (its key is its address): the entry goes,
+    // and so do the entries made from it (their keys are its key, "#" and
+    // more: tinted copies).
+    std::shared_ptr<const void> keepAlive;
     // Every pixel's alpha is 255: drawn by copying, without blending.
     bool opaque = false;
     // Makes the raster's pixels again (a new surface the caller frees), so that
@@ -41,7 +46,8 @@ class TextureCache {
   const Entry* Find(const std::string& key);
   // Takes the texture over (it may be nullptr to remember a failure).
   const Entry& Insert(const std::string& key, Entry entry);
-  void NextFrame() { ++frame_; }
+  // Starts a frame: entries kept for what nothing else holds any more go.
+  void NextFrame();
   void SetBudget(size_t bytes) {
     budget_ = bytes;
     EvictOverBudget();
@@ -57,12 +63,15 @@ class TextureCache {
     uint64_t lastUsed;
   };
   void EvictOverBudget();
+  void Erase(std::list<Node>::iterator node);
+  std::list<Node>::iterator Erased(std::list<Node>::iterator node);  // the one after it
 
   size_t budget_;
   size_t bytes_ = 0;
   uint64_t frame_ = 1;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> map_;
+  std::vector<std::string> keptAlive_;  // the keys of entries with a keepAlive
 };
 
 }  // namespace engine::platform

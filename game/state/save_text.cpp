@@ -94,7 +94,6 @@ void WriteCharacter(Writer& w, CharacterElements& c, int depth) {
   w.Raw("}");
 }
 
-
 // The parts of a save's text, in file order. The head: the scalar fields
 // before the shared sections.
 void AppendHead(const SaveData& d, std::string& out) {

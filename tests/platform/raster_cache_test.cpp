@@ -112,6 +112,48 @@ TEST_F(RasterCacheTest, HiddenPanelsHaveTheirPicturesMadeBesideTheScreensFirstFr
   EXPECT_TRUE(Near(Pixel(shown, {100, 0}), {0, 0, 255}));
 }
 
+TEST_F(RasterCacheTest, PreparedPicturesGoToTheWorkersAFewAtATimeAndAllAreMade) {
+  engine::platform::Graphics& graphics = platform().graphics();
+  platform().SetDrawEveryFrame(true);
+  engine::GameObject& panel = root().AddChild("Canvas").AddChild("Panel");
+  const std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
+  constexpr int kPictures = 30;
+  for (int i = 0; i < kPictures; ++i)  // each its own raster size
+    ui::AddImage(panel, "Picture" + std::to_string(i), {0, 0}, {100.f + i, 100.f + i}, file);
+  panel.SetActive(false);
+  eng().Step(1 / 60.f);  // the screen's first frame prepares the panel
+  EXPECT_EQ(graphics.rastersPending(), static_cast<size_t>(kPictures));
+  EXPECT_LE(graphics.rastersInFlight(), 8) << "the pixels made and not yet taken stay few";
+  for (int i = 0; i < 10 * kPictures && graphics.rastersPending() > 0; ++i) {
+    graphics.WaitForRasters();
+    eng().Step(1 / 60.f);
+  }
+  EXPECT_EQ(graphics.rastersPending(), 0u);
+  EXPECT_EQ(graphics.rastersStarted(), kPictures);
+  EXPECT_EQ(graphics.cacheEntries(), static_cast<size_t>(kPictures));
+}
+
+TEST_F(RasterCacheTest, APictureInMemoryNoOneHoldsIsLetGoWithItsTintedCopies) {
+  auto picture = std::make_shared<engine::platform::Picture>();
+  picture->width = picture->height = 300;
+  picture->channels = 4;
+  picture->pixels.assign(300 * 300 * 4, 200);
+  ui::Image& plain =
+      ui::AddImage(root(), "Plain", {-200, 0}, {300, 300}, ui::Sprite::FromPicture(picture));
+  ui::Image& tinted =
+      ui::AddImage(root(), "Tinted", {200, 0}, {300, 300}, ui::Sprite::FromPicture(picture));
+  tinted.color = {1, 0.5f, 0.5f, 1};
+  Draw();
+  const size_t held = platform().graphics().cacheBytes();
+  EXPECT_GE(held, 2u * 300 * 300 * 4) << "the picture's raster and its tinted copy";
+  eng().Destroy(plain.gameObject());
+  eng().Destroy(tinted.gameObject());
+  picture.reset();
+  eng().Step(1 / 60.f);                // the images go
+  for (int i = 0; i < 3; ++i) Draw();  // and the frames that drew them
+  EXPECT_LE(platform().graphics().cacheBytes(), held - 2u * 300 * 300 * 4);
+}
+
 // A recoloured picture is its own picture: made beside the frame, with every
 // swap made at once (red and blue trade places, neither is swapped twice), and
 // the file's own colours still drawn under its plain path.

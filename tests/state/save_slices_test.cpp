@@ -109,8 +109,7 @@ TEST_F(SlicedSaveTest, ALargeSaveSpreadsOverFramesAndTheFileHoldsTheLastWholeSav
     // temporary file stands beside it: a tab closed now keeps that save.
     EXPECT_EQ(FileBytes(saveFile()), before);
     for (const auto& entry : fs::directory_iterator(dataDir()))
-      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
-          << entry.path();
+      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
     Slice();
   }
   EXPECT_GT(slices, 10) << "3000 looks in slices of no time at all";
