@@ -29,6 +29,7 @@
 #include "scenes/parts/menu_tables.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/score_explained_panel.h"
+#include "scenes/parts/show_panels.h"
 #include "scenes/parts/show_with.h"
 #include "scenes/parts/start_action.h"
 #include "scenes/scenes.h"
@@ -229,9 +230,10 @@ GamePlayControllers AddControllers(GameObject& root) {
   return {controllers, dress, screen, sheet, reward, versus, archive};
 }
 
-// Background, tint, the scoring stage (returned) and the two dolls.
+// Background, tint, the scoring stage (returned), the show's runway and
+// rivals (into `runway`) and the two dolls.
 GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c,
-                                    const GamePlayControllers& k) {
+                                    const GamePlayControllers& k, RunwayContent& runway) {
   DressUp& dress = k.dress;
   ButtonScript& screen = k.screen;
   ui::Image& bg = AddBackground(
@@ -241,6 +243,7 @@ GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c
   screen.colorImage = &tint;
 
   GameObject& stage = AddScoringStage(canvas);
+  runway = AddRunway(canvas, c);
 
   BuiltDoll opponent =
       BuildDoll(canvas, "OpponentCharacter", c, game::kOpponentWaitingAt, game::kDollScale, false);
@@ -448,7 +451,8 @@ void BuildGamePlay(GameObject& root) {
   GameObject& canvas = AddCanvas(root);
   const GamePlayControllers k = AddControllers(root);
   scenes::FillItemSprites(c, k.dress);
-  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k);
+  RunwayContent runway;
+  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k, runway);
   GameObject& coinsBar = BuildWalletBars(canvas, k);
   BuildDressing(canvas, c, k);
   BuildButtonBar(canvas, k);
@@ -464,6 +468,8 @@ void BuildGamePlay(GameObject& root) {
   BuildContest(canvas, k, stage, coinsBar);
   BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
   BuildDesignPanels(canvas, k.object, k.screen, k.archive);
+  const game::GameManager* manager = PersistentGameManager();
+  BuildShow(canvas, k.object, manager && manager->inShow, k.screen, k.dress, k.reward, runway);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

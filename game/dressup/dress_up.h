@@ -83,6 +83,10 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   bool Recolour(int paletteColour, bool accent);
   // The colour roles of the item worn in a category, or nullptr.
   const ItemColourRoles* WornRoles(DressUpSelectedItem category) const;
+  // What the player's doll shows, category by category: the skin tone, and
+  // each shown slot's item (found by its picture) in the colours the working
+  // record keeps for it. A show's judges look at this.
+  std::vector<WornItem> WornItems() const;
 
   int selectedIndexForTests() const { return selectedIndex; }
   int currentSelectionForTests() const { return currentSelection; }

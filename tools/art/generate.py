@@ -21,6 +21,7 @@ import face
 import hair
 import legwear
 import outer
+import show_art
 import tables
 import tops
 import ui
@@ -227,7 +228,7 @@ def write_catalogue(w):
 
 def write_ui(w):
     files = {}
-    for name, (pw, ph), shapes in ui.pictures():
+    for name, (pw, ph), shapes in ui.pictures() + show_art.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
         files["swatch_%02d" % k] = w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour),
