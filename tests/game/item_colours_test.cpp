@@ -112,8 +112,9 @@ TEST_F(GamePlayTest, TheWornItemsIconShowsItsColour) {
   Frames(1);
   EXPECT_EQ(icon(0), own0);
   EXPECT_NE(icon(2), own2);
-  EXPECT_EQ(icon(2), dress().Coloured(Cat(C::hair), 2, engine::ui::Sprite(own2),
-                                      record().ColourOf(Cat(C::hair)))
+  EXPECT_EQ(icon(2), dress()
+                         .Coloured(Cat(C::hair), 2, engine::ui::Sprite(own2),
+                                   record().ColourOf(Cat(C::hair)))
                          .path);
   ASSERT_TRUE(Tap("TakeOffButton"));  // hair 0 in place of hair 2: no colour is worn
   Frames(1);
