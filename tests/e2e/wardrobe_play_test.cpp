@@ -18,13 +18,15 @@ struct Worn {
   C category;
   int index;
 };
-constexpr Worn kLook[] = {{C::skin, 8},  {C::blushon, 9}, {C::eyes, 10}, {C::mouth, 10},
-                          {C::hair, 11}, {C::pant, 8},    {C::frock, 10}, {C::coat, 6},
-                          {C::shoes, 10}};
+constexpr Worn kLook[] = {{C::skin, 8},   {C::blushon, 9}, {C::eyes, 10},
+                          {C::mouth, 10}, {C::hair, 11},   {C::pant, 8},
+                          {C::frock, 10}, {C::coat, 6},    {C::shoes, 10}};
 constexpr Worn kBought{C::socks, 9};  // 100 coins
 constexpr int kPrice = 100;
 
-std::string Name(C c) { return std::string(game::kCategoryNames[static_cast<int>(c)]); }
+std::string Name(C c) {
+  return std::string(game::kCategoryNames[static_cast<int>(c)]);
+}
 
 class WardrobePlayTest : public testing_support::AppScriptTest {
  protected:
@@ -83,7 +85,8 @@ TEST_F(WardrobePlayTest, NewItemsAreWornOneIsBoughtAndTheKeptLookWearsThemAfterA
   EXPECT_EQ(file["Coins"], 300 - kPrice);
   ASSERT_EQ(file["Characters"].size(), 1u);
   const nlohmann::json& kept = file["Characters"][0];
-  for (const Worn& w : kLook) EXPECT_EQ(kept[Name(w.category) + "Index"], w.index) << Name(w.category);
+  for (const Worn& w : kLook)
+    EXPECT_EQ(kept[Name(w.category) + "Index"], w.index) << Name(w.category);
   EXPECT_EQ(kept["socksIndex"], kBought.index);
 
   ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\ntap ArchiveButton\n"
