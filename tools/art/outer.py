@@ -1,23 +1,26 @@
 """Coats: one picture each, sleeves included (they cover any garment sleeve)."""
 
 import patterns as pt
-from body import ARM, ELBOW_T
+from body import ELBOW_T, both_arms
 from svgkit import (Path, Shape, circle, dark, fill, heart, ink, light, line, mirror_x, rrect,
                     smooth, solid, star, sym, transform)
 
 
-def coat_sleeve(colour, cuff, extra=17.0, t1=1.0, pattern=None):
-    path = ARM.piece(-0.05, t1, extra, cap0=True)
-    shapes = [fill(path, colour)]
-    if pattern:
-        shapes += pattern(path)
-    shapes.append(Shape(path, stroke=ink(colour), width=6))
-    if cuff:
-        shapes.append(solid(ARM.piece(t1 - 0.1, t1, extra + 3), cuff, 5))
-    # a soft crease at the elbow
-    a, b = ARM.side(ELBOW_T, 6), ARM.side(ELBOW_T + 0.04, -14)
-    shapes.append(line(Path().move(a).line(b), dark(colour, 0.3), 4))
-    return shapes
+def coat_sleeves(colour, cuff, extra=17.0, t1=1.0, pattern=None):
+    """Both coat sleeves (doll's right, doll's left), each along its own arm."""
+    def sleeve(limb):
+        path = limb.piece(-0.05, t1, extra, cap0=True)
+        shapes = [fill(path, colour)]
+        if pattern:
+            shapes += pattern(path)
+        shapes.append(Shape(path, stroke=ink(colour), width=6))
+        if cuff:
+            shapes.append(solid(limb.piece(t1 - 0.1, t1, extra + 3), cuff, 5))
+        # a soft crease at the elbow
+        a, b = limb.side(ELBOW_T, 6), limb.side(ELBOW_T + 0.04, -14)
+        shapes.append(line(Path().move(a).line(b), dark(colour, 0.3), 4))
+        return shapes
+    return both_arms(sleeve)
 
 
 BODY_HALF = [(452, 660, "c"), (502, 674), (546, 700), (560, 760), (546, 860), (534, 935)]
@@ -55,21 +58,21 @@ def coat(i):
                            + [line(Path().move((400, 706)).line((400, 1240)), dark(c, 0.35), 4),
                               solid(rrect(444, 1060, 76, 60, 12), light(c, 0.2), 4),
                               solid(rrect(280, 1060, 76, 60, 12), light(c, 0.2), 4)])
-        sl = coat_sleeve(c, "#3d8bff")
+        sl = coat_sleeves(c, "#3d8bff")
     elif i == 1:   # denim jacket, open
         c = "#5b8fd9"
         stitches = lambda p: [line(Path().move((430, 960)).line((540, 960)), light(c, 0.4), 3)]
         panel = open_panel(c, 1070, 540, 30, lapel=dark(c, 0.15), pattern=stitches)
         panel += [solid(rrect(450, 820, 64, 50, 8), dark(c, 0.1), 4), solid(circle(482, 830, 6), "#ffd23f", 2)]
         body = panel + transform(panel, mirror_x())
-        sl = coat_sleeve(c, dark(c, 0.15))
+        sl = coat_sleeves(c, dark(c, 0.15))
     elif i == 2:   # pink puffer, quilted
         c = "#ff8fc0"
         quilt = lambda p: pt.stripes(p, dark(c, 0.2), 70, 5, offset=20)
         body = closed_coat(c, 1130, 560, quilt,
                            [line(Path().move((400, 706)).line((400, 1136)), dark(c, 0.3), 5),
                             solid(rrect(360, 690, 80, 40, 18), "#ffffff", 5)])
-        sl = coat_sleeve(c, "#ffffff", 20, pattern=lambda p: pt.stripes(p, dark(c, 0.2), 60, 5))
+        sl = coat_sleeves(c, "#ffffff", 20, pattern=lambda p: pt.stripes(p, dark(c, 0.2), 60, 5))
     elif i == 3:   # red capelet with a bow
         c = "#e8394a"
         half = [(400, 706), (452, 660, "c"), (524, 684), (596, 760), (642, 880), (662, 1006, "c"),
@@ -80,14 +83,14 @@ def coat(i):
         body += [solid(smooth([(400, 720), (350, 690), (340, 750)]), "#ffffff", 5),
                  solid(smooth([(400, 720), (450, 690), (460, 750)]), "#ffffff", 5),
                  solid(circle(400, 720, 14), "#ffe066", 4)]
-        return body
+        return body, ([], [])
     elif i == 4:   # lilac cardigan, open, with pockets
         c = "#b89bf0"
         panel = open_panel(c, 1160, 548, 26, pattern=lambda p: pt.motifs(p, light(c, 0.35), 40, 5))
         panel += [solid(circle(438, 800 + k * 90, 9), "#ffffff", 3) for k in range(4)]
         panel += [solid(rrect(462, 1030, 70, 64, 14), dark(c, 0.1), 4), solid(heart(497, 1062, 14), "#ff7eb6", 3)]
         body = panel + transform(panel, mirror_x())
-        sl = coat_sleeve(c, dark(c, 0.12))
+        sl = coat_sleeves(c, dark(c, 0.12))
     else:   # 5: teal wool coat with a fluffy collar and cuffs
         c = "#1fa39a"
         body = closed_coat(c, 1300, 590, details=[solid(circle(430, 800 + k * 120, 11), "#ffd23f", 4) for k in range(4)]
@@ -96,8 +99,8 @@ def coat(i):
         fur = smooth([(400, 740), (330, 720), (300, 680), (340, 650), (400, 668), (460, 650), (500, 680),
                       (470, 720)])
         body.append(solid(fur, "#fff7ee", outline="#c9b8a8"))
-        sl = coat_sleeve(c, "#fff7ee")
-    return body + sl + transform(sl, mirror_x())
+        sl = coat_sleeves(c, "#fff7ee")
+    return body, sl
 
 
 COATS = ["raincoat", "denim jacket", "puffer", "capelet", "cardigan", "wool coat"]
@@ -113,4 +116,11 @@ COAT_THEMES = {
 
 
 def items():
-    return {"coat": [{"picture": coat(i), "name": n} for i, n in enumerate(COATS)]}
+    """A coat is one picture, sleeves included; its body and sleeves (right,
+    left) are also given apart, for a doll whose arms are drawn in front of
+    her clothes or hair."""
+    out = []
+    for i, name in enumerate(COATS):
+        body, (right, left) = coat(i)
+        out.append({"picture": body + left + right, "body": body, "coatSleeves": [right, left], "name": name})
+    return {"coat": out}
