@@ -264,7 +264,8 @@ engine::Routine FashionShow::Flashes() {
 }
 
 void FashionShow::ShowVerdict(const JudgeView& view, int judge, const Verdict& verdict) const {
-  if (Image* face = view.face.get()) face->sprite = Content::Get().Ui(JudgeFace(judge, verdict.stars));
+  if (Image* face = view.face.get())
+    face->sprite = Content::Get().Ui(JudgeFace(judge, verdict.stars));
   if (engine::ui::Text* stars = view.starsText.get()) ShowWords(*stars, StarsLine(verdict.stars));
   if (engine::ui::Text* reason = view.reasonText.get()) ShowWords(*reason, verdict.reason);
 }

@@ -47,11 +47,10 @@ std::vector<WornItem> DressRival(const Catalogue& catalogue, const Theme& theme,
   const int* tiers = harder ? kHarderTiers : kEasyTiers;
   const int tier = random.Range(tiers[0], tiers[1]);
   const int top = random.Range(0, 2);
-  std::vector<C> categories = {C::eyes, C::mouth, C::hair, top == 1 ? C::shirt : C::frock,
-                               C::pant};
+  std::vector<C> categories = {C::eyes, C::mouth, C::hair, top == 1 ? C::shirt : C::frock, C::pant};
   for (const TierStep& step : TierSteps())
-    if (tier >= step.from) categories.insert(categories.end(), step.categories.begin(),
-                                             step.categories.end());
+    if (tier >= step.from)
+      categories.insert(categories.end(), step.categories.begin(), step.categories.end());
   std::vector<WornItem> look;
   for (C category : categories) {
     if (catalogue.Items(category).empty()) continue;

@@ -14,9 +14,9 @@ struct HueFamily {
   float below;  // the family holds hues up to here
   const char* family;
 };
-constexpr HueFamily kHueFamilies[] = {{15, "red"},     {42, "orange"}, {70, "yellow"},
-                                      {170, "green"},  {250, "blue"},  {290, "purple"},
-                                      {345, "pink"},   {361, "red"}};
+constexpr HueFamily kHueFamilies[] = {{15, "red"},    {42, "orange"}, {70, "yellow"},
+                                      {170, "green"}, {250, "blue"},  {290, "purple"},
+                                      {345, "pink"},  {361, "red"}};
 constexpr float kGreyBelowSaturation = 0.18f;
 constexpr float kBlackBelowValue = 0.3f;
 constexpr float kWhiteFromValue = 0.8f;

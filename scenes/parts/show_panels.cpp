@@ -59,8 +59,7 @@ constexpr JudgeLayout kJudgeRow = {{{-320, 0}, {200, 200}, 0},
 game::JudgeView AddJudge(GameObject& parent, int k, Vec2 at, const JudgeLayout& l) {
   GameObject& judge = ui::AddRectObject(parent, "Judge" + std::to_string(k), at, {340, 480});
   const game::Words names[] = {Say("judge.name.0"), Say("judge.name.1"), Say("judge.name.2")};
-  const game::Words abouts[] = {Say("judge.about.0"), Say("judge.about.1"),
-                                Say("judge.about.2")};
+  const game::Words abouts[] = {Say("judge.about.0"), Say("judge.about.1"), Say("judge.about.2")};
   game::JudgeView view;
   view.face = &Picture(judge, "Face", l.face.at, l.face.size, game::JudgeFace(k, 3));
   AddLabel(judge, "NameText", l.name.at, l.name.size, names[k], l.name.font);
@@ -68,9 +67,8 @@ game::JudgeView AddJudge(GameObject& parent, int k, Vec2 at, const JudgeLayout& 
            false);
   view.starsText =
       &AddLabel(judge, "StarsText", l.stars.at, l.stars.size, "", l.stars.font, look::kStars);
-  ui::Text& reason =
-      AddLabel(judge, "ReasonText", l.reason.at, l.reason.size, "", l.reason.font, look::kInk,
-               false);
+  ui::Text& reason = AddLabel(judge, "ReasonText", l.reason.at, l.reason.size, "", l.reason.font,
+                              look::kInk, false);
   reason.wrap = true;
   view.reasonText = &reason;
   return view;
@@ -83,8 +81,7 @@ void BuildThemeCard(GameObject& canvas, FashionShow& show) {
   GameObject& card = AddPopup(canvas, "ThemeCard", Say("show.card_title"), {920, 1400});
   show.themeNameText = &AddLabel(card, "ThemeNameText", {0, 470}, {760, 110}, "", 72, look::kPink);
   show.themePicture = &Picture(card, "ThemePicture", {0, 230}, {560, 320});
-  ui::Text& hint =
-      AddLabel(card, "ThemeHintText", {0, -10}, {780, 140}, "", 40, look::kInk, false);
+  ui::Text& hint = AddLabel(card, "ThemeHintText", {0, -10}, {780, 140}, "", 40, look::kInk, false);
   hint.wrap = true;
   show.themeHintText = &hint;
   AddLabel(card, "LikesText", {0, -120}, {780, 64}, Say("show.likes"), 40);
@@ -111,7 +108,8 @@ void BuildJudgeScores(GameObject& canvas, FashionShow& show) {
   GameObject& scores = AddLayer(canvas, "JudgeScores");
   ui::AddImage(scores, "Frame", {0, -610}, {1060, 520}, Art("panel")).acceptsTaps = true;
   for (int k = 0; k < game::kJudgeCount; ++k)
-    show.judges[static_cast<size_t>(k)] = AddJudge(scores, k, {-350.0f + 350 * k, -600}, kJudgeColumn);
+    show.judges[static_cast<size_t>(k)] =
+        AddJudge(scores, k, {-350.0f + 350 * k, -600}, kJudgeColumn);
   ui::Button& podium = AddArtButton(scores, "PodiumButton", {0, -270}, {440, 140}, "button_wide",
                                     Say("show.to_podium"), [s] {
                                       if (s) s->ToPodium();
@@ -133,14 +131,15 @@ void BuildPodium(GameObject& canvas, FashionShow& show, game::ButtonScript& scre
   Picture(result, "Podium", {0, top - kPodiumSize.y / 2}, kPodiumSize, "podium");
   const Vec2 labels[game::kModelCount] = {{0, -190}, {-340, -250}, {340, -300}};
   for (int place = 0; place < game::kModelCount; ++place) {
-    GameObject& step = ui::AddRectObject(result, "Place" + std::to_string(place), labels[place],
-                                         {320, 160});
+    GameObject& step =
+        ui::AddRectObject(result, "Place" + std::to_string(place), labels[place], {320, 160});
     game::PlaceView& view = show.places[static_cast<size_t>(place)];
     view.nameText = &AddLabel(step, "RivalNameText", {0, 40}, {320, 64}, "", 40);
     view.starsText = &AddLabel(step, "StarsText", {0, -40}, {320, 70}, "", 48);
   }
   show.ribbonPicture = &Picture(result, "ShowRibbon", {-380, 690}, {180, 240});
-  show.ribbonText = &AddLabel(result, "ShowRibbonText", {110, 770}, {620, 100}, "", 64, look::kPink);
+  show.ribbonText =
+      &AddLabel(result, "ShowRibbonText", {110, 770}, {620, 100}, "", 64, look::kPink);
   Picture(result, "Coin", {0, 670}, {80, 80}, "coin");
   show.prizeText = &AddLabel(result, "PrizeText", {150, 670}, {220, 90}, "", 60);
   AddArtButton(
@@ -186,9 +185,8 @@ RunwayContent AddRunway(GameObject& canvas, const game::Catalogue& catalogue) {
   return content;
 }
 
-void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow,
-               game::ButtonScript& screen, game::DressUp& dress, game::RewardScript& reward,
-               const RunwayContent& runway) {
+void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow, game::ButtonScript& screen,
+               game::DressUp& dress, game::RewardScript& reward, const RunwayContent& runway) {
   auto& show = controllers.AddChild("FashionShow").AddComponent<FashionShow>();
   Ref<FashionShow> s(&show);
   show.inShow = inShow;
@@ -201,18 +199,18 @@ void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow,
   if (GameObject* buttons = screen.buttons.get()) {
     show.doneButton = buttons->Find("DoneButton");
     show.archiveButton = screen.archivesBtn;
-    show.walkButton = &AddArtButton(*buttons, "WalkButton", {430, -330}, {190, 190}, "icon_walk",
-                                    "", [s] {
-                                      if (s) s->Walk();
-                                    }).gameObject();
-    show.themeCardButton = &AddArtButton(
-                                *buttons, "ThemeCardButton", {-450, 105}, {150, 150}, "icon_card",
-                                "",
-                                [s] {
-                                  if (s) s->ThemeCard(game::OpenPanel);
-                                },
-                                look::kPurple)
-                                .gameObject();
+    show.walkButton =
+        &AddArtButton(*buttons, "WalkButton", {430, -330}, {190, 190}, "icon_walk", "", [s] {
+           if (s) s->Walk();
+         }).gameObject();
+    show.themeCardButton =
+        &AddArtButton(
+             *buttons, "ThemeCardButton", {-450, 105}, {150, 150}, "icon_card", "",
+             [s] {
+               if (s) s->ThemeCard(game::OpenPanel);
+             },
+             look::kPurple)
+             .gameObject();
   }
   ui::Image& flash = ui::AddBox(canvas, "RunwayFlash", {0, 0}, kCanvasSize, look::kFlash);
   flash.acceptsTaps = false;

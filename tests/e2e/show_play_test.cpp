@@ -39,11 +39,13 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
                  "expect ThemeCard shown\n"
                  "expect-text ThemeCard/Title Today's show\n"
                  "expect-text BestRibbonText No ribbon on this theme yet\n"
-                 "screenshot " + Shot("card.png") + "\n"),
+                 "screenshot " +
+                 Shot("card.png") + "\n"),
             "");
   const game::Theme* theme = Show().theme();
   ASSERT_TRUE(theme);
-  ASSERT_EQ(Play("expect-text ThemeNameText " + game::Say(theme->name).Text() + "\n"
+  ASSERT_EQ(Play("expect-text ThemeNameText " + game::Say(theme->name).Text() +
+                 "\n"
                  "tap ThemeCard/DressButton\n"
                  "expect ThemeCard hidden\n"
                  // In a show the walk takes the done button's place.
@@ -52,17 +54,20 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
                  "tap ThemeCardButton\nexpect ThemeCard shown\ntap ThemeCard/CloseButton\n"
                  "tap WalkButton\nwait 2\n"
                  "expect Runway shown\nexpect Rival0 shown\nexpect Buttons hidden\n"
-                 "screenshot " + Shot("runway.png") + "\n" + kRunway +
+                 "screenshot " +
+                 Shot("runway.png") + "\n" + kRunway +
                  "expect JudgeScores shown\nexpect PodiumButton shown\n"
-                 "screenshot " + Shot("judges.png") + "\n"),
+                 "screenshot " +
+                 Shot("judges.png") + "\n"),
             "");
   // Each judge shows her stars and says why.
   const auto& verdicts = Show().verdicts()[game::kPlayerModel];
   for (int j = 0; j < game::kJudgeCount; ++j) {
     const std::string judge = "JudgeScores/Judge" + std::to_string(j);
-    EXPECT_EQ(Play("expect-text " + judge + "/StarsText " + game::StarsLine(verdicts[j].stars).Text() +
-                   "\nexpect-text " + judge + "/ReasonText " + verdicts[j].reason.Text() + "\n"),
-              "");
+    EXPECT_EQ(
+        Play("expect-text " + judge + "/StarsText " + game::StarsLine(verdicts[j].stars).Text() +
+             "\nexpect-text " + judge + "/ReasonText " + verdicts[j].reason.Text() + "\n"),
+        "");
   }
   // The rivals wear the theme's items and go by two of the opponent's names.
   EXPECT_NE(Show().rivalNames()[0], Show().rivalNames()[1]);
@@ -73,14 +78,22 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
   const int prize = game::kPrizes[static_cast<size_t>(place)].coins;
   ASSERT_EQ(Play("tap PodiumButton\nwait 1.5\n"
                  "expect ShowResultPanel shown\nexpect ShowRibbon shown\n"
-                 "expect-text CoinsText " + std::to_string(300 + prize) + "\n"
-                 "expect-text PrizeText +" + std::to_string(prize) + "\n"
-                 "expect-text ShowResultPanel/Place" + std::to_string(place) +
+                 "expect-text CoinsText " +
+                 std::to_string(300 + prize) +
+                 "\n"
+                 "expect-text PrizeText +" +
+                 std::to_string(prize) +
+                 "\n"
+                 "expect-text ShowResultPanel/Place" +
+                 std::to_string(place) +
                  "/RivalNameText You\n"
-                 "screenshot " + Shot("podium.png") + "\n"
+                 "screenshot " +
+                 Shot("podium.png") +
+                 "\n"
                  "tap WhyButton\nexpect ShowWhyPanel shown\n"
-                 "expect-text ShowWhyPanel/Judge2/StarsText " + game::StarsLine(verdicts[2].stars).Text() +
-                 "\nscreenshot " + Shot("why.png") + "\ntap ShowWhyPanel/CloseButton\n"),
+                 "expect-text ShowWhyPanel/Judge2/StarsText " +
+                 game::StarsLine(verdicts[2].stars).Text() + "\nscreenshot " + Shot("why.png") +
+                 "\ntap ShowWhyPanel/CloseButton\n"),
             "");
   // The ribbon is kept, the coins are paid; the contest's counters, the
   // opponent's name and the playing mode are as they were.
@@ -102,23 +115,27 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
 }
 
 TEST_F(ShowPlayTest, AContestAfterAShowPlaysScoresAndPaysAsBefore) {
-  ASSERT_EQ(Play(std::string("wait 5.3\ntap ShowModeButton\nwait 5.3\n"
-                             "tap ThemeCard/DressButton\ntap WalkButton\n") +
-                 kRunway + "tap PodiumButton\nwait 1.5\ntap ShowResultPanel/HomeButton\nwait 5.3\n"),
-            "");
+  ASSERT_EQ(
+      Play(std::string("wait 5.3\ntap ShowModeButton\nwait 5.3\n"
+                       "tap ThemeCard/DressButton\ntap WalkButton\n") +
+           kRunway + "tap PodiumButton\nwait 1.5\ntap ShowResultPanel/HomeButton\nwait 5.3\n"),
+      "");
   const int coins = SaveFile()["Coins"];
   // Hair and coat: 6 + 6 points, paid by "No thanks", as in the worked example.
-  ASSERT_EQ(Play("tap ContestModeButton\nwait 5.3\n"
-                 "expect DoneButton shown\nexpect WalkButton hidden\nexpect ThemeCardButton hidden\n"
-                 "expect ThemeCard hidden\n"
-                 "tap Category_hair\ntap Item_hair_1\ntap Category_coat\ntap Item_coat_1\n"
-                 "tap DoneButton\ntap SubmitButton\nwait 3\nexpect ScoringPanel shown\n"
-                 "wait 14\nexpect LevelCompletePanel shown\n"
-                 "expect-text PlayerScoreText 12\n"
-                 "tap NoThanksButton\nwait 1\n"
-                 "expect-text CoinsText " + std::to_string(coins + 12) + "\n"
-                 "wait 9\nexpect ContestModeButton shown\n"),
-            "");
+  ASSERT_EQ(
+      Play("tap ContestModeButton\nwait 5.3\n"
+           "expect DoneButton shown\nexpect WalkButton hidden\nexpect ThemeCardButton hidden\n"
+           "expect ThemeCard hidden\n"
+           "tap Category_hair\ntap Item_hair_1\ntap Category_coat\ntap Item_coat_1\n"
+           "tap DoneButton\ntap SubmitButton\nwait 3\nexpect ScoringPanel shown\n"
+           "wait 14\nexpect LevelCompletePanel shown\n"
+           "expect-text PlayerScoreText 12\n"
+           "tap NoThanksButton\nwait 1\n"
+           "expect-text CoinsText " +
+           std::to_string(coins + 12) +
+           "\n"
+           "wait 9\nexpect ContestModeButton shown\n"),
+      "");
   const nlohmann::json save = SaveFile();
   EXPECT_EQ(save["PlayMatches"], 1);
   EXPECT_EQ(save["Coins"], coins + 12);
