@@ -233,7 +233,8 @@ GamePlayControllers AddControllers(GameObject& root) {
 // Background, tint, the scoring stage (returned), the show's runway and
 // rivals (into `runway`) and the two dolls.
 GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c,
-                                    const GamePlayControllers& k, RunwayContent& runway) {
+                                    const GamePlayControllers& k, bool inShow,
+                                    RunwayContent& runway) {
   DressUp& dress = k.dress;
   ButtonScript& screen = k.screen;
   ui::Image& bg = AddBackground(
@@ -243,7 +244,7 @@ GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c
   screen.colorImage = &tint;
 
   GameObject& stage = AddScoringStage(canvas);
-  runway = AddRunway(canvas, c);
+  runway = AddRunway(canvas, c, inShow);
 
   BuiltDoll opponent =
       BuildDoll(canvas, "OpponentCharacter", c, game::kOpponentWaitingAt, game::kDollScale, false);
@@ -451,8 +452,11 @@ void BuildGamePlay(GameObject& root) {
   GameObject& canvas = AddCanvas(root);
   const GamePlayControllers k = AddControllers(root);
   scenes::FillItemSprites(c, k.dress);
+  // A show is the running game's: the persistent game manager says so.
+  const game::GameManager* manager = PersistentGameManager();
+  const bool inShow = manager && manager->inShow;
   RunwayContent runway;
-  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k, runway);
+  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k, inShow, runway);
   GameObject& coinsBar = BuildWalletBars(canvas, k);
   BuildDressing(canvas, c, k);
   BuildButtonBar(canvas, k);
@@ -468,8 +472,7 @@ void BuildGamePlay(GameObject& root) {
   BuildContest(canvas, k, stage, coinsBar);
   BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
   BuildDesignPanels(canvas, k.object, k.screen, k.archive);
-  const game::GameManager* manager = PersistentGameManager();
-  BuildShow(canvas, k.object, manager && manager->inShow, k.screen, k.dress, k.reward, runway);
+  BuildShow(canvas, k.object, inShow, k.screen, k.dress, k.reward, runway);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

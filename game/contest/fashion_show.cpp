@@ -27,13 +27,13 @@ namespace {
 constexpr float kWalkInSeconds = 1.4f;
 constexpr float kTurnSeconds = 0.25f;
 constexpr float kPoseSeconds = 0.2f;
-constexpr float kPoseGrowth = 1.08f;
+constexpr float kPoseHop = 40;  // canvas units up and down again
 constexpr int kFlashes = 3;
 constexpr float kFlashSeconds = 0.12f;
 constexpr float kToLineSeconds = 0.8f;
 // Then each judge speaks this long after the one before.
 constexpr float kJudgeRevealSeconds = 0.9f;
-// The podium's models step up this fast.
+// The models step onto the podium this fast.
 constexpr float kToPodiumSeconds = 0.5f;
 
 // The cheers of the sound player.
@@ -122,8 +122,6 @@ const Theme* FashionShow::theme() const {
 }
 
 void FashionShow::Start() {
-  Show(walkButton, inShow);
-  Show(themeCardButton, inShow);
   if (!inShow) return;
   const auto& themes = Content::Get().themes();
   if (themes.empty()) return;
@@ -235,19 +233,23 @@ engine::Routine FashionShow::RunwayWalk() {
 }
 
 engine::Routine FashionShow::ModelWalk(GameObject& model, int line) {
+  // She only moves and mirrors (her pictures keep their size, so nothing is
+  // drawn afresh): in to the front, a turn away and back, a little hop for
+  // her pose under the flashes, then to her place on the line.
   Object m(&model);
   engine::Tweens& tweens = Eng().tweens();
   const float s = kRunwayScale;
   tweens.LocalMove(model, InPlane(kRunwayPoseAt), kWalkInSeconds);
   co_await Wait(kWalkInSeconds);
   for (float facing : {-s, s}) {
-    if (m) tweens.Scale(*m, {facing, s, s}, kTurnSeconds);
+    if (m) m->localScale = {facing, s, s};
     co_await Wait(kTurnSeconds);
   }
-  if (m) tweens.Scale(*m, {s * kPoseGrowth, s * kPoseGrowth, s}, kPoseSeconds);
+  const engine::Vec2 up{kRunwayPoseAt.x, kRunwayPoseAt.y + kPoseHop};
+  if (m) tweens.LocalMove(*m, InPlane(up), kPoseSeconds);
   PlayCheer(kCheerYay);
   co_await Flashes();
-  if (m) tweens.Scale(*m, {s, s, s}, kPoseSeconds);
+  if (m) tweens.LocalMove(*m, InPlane(kRunwayPoseAt), kPoseSeconds);
   co_await Wait(kPoseSeconds);
   if (m) tweens.LocalMove(*m, InPlane(kRunwayLineAt[line]), kToLineSeconds);
   co_await Wait(kToLineSeconds);
@@ -294,10 +296,8 @@ void FashionShow::ShowPodium() {
   engine::Tweens& tweens = Eng().tweens();
   for (int place = 0; place < kModelCount; ++place) {
     const int model = placing_[place];
-    if (GameObject* g = models[model].get()) {
+    if (GameObject* g = models[model].get())
       tweens.LocalMove(*g, InPlane(kPodiumAt[place]), kToPodiumSeconds);
-      tweens.Scale(*g, {kPodiumScale, kPodiumScale, kPodiumScale}, kToPodiumSeconds);
-    }
     int stars = 0;
     for (const Verdict& v : verdicts_[model]) stars += v.stars;
     const PlaceView& view = places[place];

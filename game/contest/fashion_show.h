@@ -57,7 +57,9 @@ class FashionShow : public engine::Component {
   using Object = engine::Ref<engine::GameObject>;
   using Label = engine::Ref<engine::ui::Text>;
 
-  bool inShow = false;  // the running game is in a show: set by the scene as it is built
+  // The running game is in a show: set by the scene as it is built, which
+  // shows the show's buttons and panels then.
+  bool inShow = false;
   engine::Ref<ButtonScript> screen;
   engine::Ref<DressUp> dressup;
   engine::Ref<RewardScript> reward;

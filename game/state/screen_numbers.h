@@ -42,11 +42,11 @@ inline constexpr float kVerdictAt = 13;
 // A fashion show's runway: each model comes in from the right, walks to the
 // middle, turns and poses, then waits at her place on the line; on the
 // podium the models stand on their steps (first, second and third place).
+// They keep one scale throughout, so that their pictures are made once.
 inline constexpr float kRunwayScale = 0.42f;
 inline constexpr engine::Vec2 kRunwayEntryAt{780, 40};
 inline constexpr engine::Vec2 kRunwayPoseAt{0, 40};
 inline constexpr engine::Vec2 kRunwayLineAt[3] = {{-340, 260}, {0, 260}, {340, 260}};
-inline constexpr float kPodiumScale = 0.36f;
-inline constexpr engine::Vec2 kPodiumAt[3] = {{0, 250}, {-340, 190}, {340, 140}};
+inline constexpr engine::Vec2 kPodiumAt[3] = {{0, 200}, {-340, 140}, {340, 100}};
 
 }  // namespace game

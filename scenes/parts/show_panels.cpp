@@ -127,9 +127,9 @@ void BuildPodium(GameObject& canvas, FashionShow& show, game::ButtonScript& scre
   Ref<game::ButtonScript> b(&screen);
   GameObject& result = AddLayer(canvas, "ShowResultPanel");
   const float top =
-      game::kPodiumAt[0].y - game::kPodiumScale * game::kSolesBelowCentre + kPodiumStepTop;
+      game::kPodiumAt[0].y - game::kRunwayScale * game::kSolesBelowCentre + kPodiumStepTop;
   Picture(result, "Podium", {0, top - kPodiumSize.y / 2}, kPodiumSize, "podium");
-  const Vec2 labels[game::kModelCount] = {{0, -190}, {-340, -250}, {340, -300}};
+  const Vec2 labels[game::kModelCount] = {{0, -340}, {-340, -400}, {340, -440}};
   for (int place = 0; place < game::kModelCount; ++place) {
     GameObject& step =
         ui::AddRectObject(result, "Place" + std::to_string(place), labels[place], {320, 160});
@@ -143,13 +143,13 @@ void BuildPodium(GameObject& canvas, FashionShow& show, game::ButtonScript& scre
   Picture(result, "Coin", {0, 670}, {80, 80}, "coin");
   show.prizeText = &AddLabel(result, "PrizeText", {150, 670}, {220, 90}, "", 60);
   AddArtButton(
-      result, "WhyButton", {-200, -640}, {150, 150}, "icon_why", "",
+      result, "WhyButton", {-200, -700}, {150, 150}, "icon_why", "",
       [s] {
         if (s) s->WhyPanel(game::OpenPanel);
       },
       look::kPurple);
   AddArtButton(
-      result, "HomeButton", {200, -640}, {150, 150}, "icon_home", "",
+      result, "HomeButton", {200, -700}, {150, 150}, "icon_home", "",
       [b] {
         if (b) b->NextScene("MainMenu");
       },
@@ -169,19 +169,24 @@ void BuildPodium(GameObject& canvas, FashionShow& show, game::ButtonScript& scre
 
 }  // namespace
 
-RunwayContent AddRunway(GameObject& canvas, const game::Catalogue& catalogue) {
+RunwayContent AddRunway(GameObject& canvas, const game::Catalogue& catalogue, bool inShow) {
+  // The rivals are the runway's, hidden until they walk, and so is its floor
+  // outside a show: their pictures are made when a show needs them, not
+  // ahead of every visit to the screen.
   RunwayContent content;
-  ui::Image& floor = ui::AddImage(canvas, "Runway", {0, kRunwayTop - kRunwaySize.y / 2},
-                                  kRunwaySize, Art("runway"));
+  GameObject& runway = AddLayer(canvas, "Runway");
+  ui::Image& floor = ui::AddImage(runway, "Floor", {0, kRunwayTop - kRunwaySize.y / 2}, kRunwaySize,
+                                  Art("runway"));
   floor.acceptsTaps = false;
-  floor.gameObject().SetActive(false);
-  content.floor = &floor.gameObject();
+  floor.gameObject().SetActive(inShow);
   for (int k = 0; k < 2; ++k) {
     content.rivals[static_cast<size_t>(k)] =
-        BuildDoll(canvas, "Rival" + std::to_string(k), catalogue, game::kRunwayEntryAt,
+        BuildDoll(runway, "Rival" + std::to_string(k), catalogue, game::kRunwayEntryAt,
                   game::kRunwayScale, false);
     content.rivals[static_cast<size_t>(k)].root->SetActive(false);
   }
+  runway.SetActive(false);
+  content.runway = &runway;
   return content;
 }
 
@@ -193,7 +198,7 @@ void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow, game::B
   show.screen = &screen;
   show.dressup = &dress;
   show.reward = &reward;
-  show.runway = runway.floor;
+  show.runway = runway.runway;
   for (size_t k = 0; k < show.rivals.size(); ++k)
     show.rivals[k] = {runway.rivals[k].root, runway.rivals[k].slots, runway.rivals[k].bodyParts};
   if (GameObject* buttons = screen.buttons.get()) {
@@ -211,14 +216,20 @@ void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow, game::B
              },
              look::kPurple)
              .gameObject();
+    show.walkButton->SetActive(inShow);
+    show.themeCardButton->SetActive(inShow);
   }
-  ui::Image& flash = ui::AddBox(canvas, "RunwayFlash", {0, 0}, kCanvasSize, look::kFlash);
+  // The show's panels, over everything; outside a show none of their
+  // pictures is made.
+  GameObject& panels = AddLayer(canvas, "ShowPanels");
+  ui::Image& flash = ui::AddBox(panels, "RunwayFlash", {0, 0}, kCanvasSize, look::kFlash);
   flash.acceptsTaps = false;
   flash.gameObject().SetActive(false);
   show.flash = &flash.gameObject();
-  BuildJudgeScores(canvas, show);
-  BuildPodium(canvas, show, screen);
-  BuildThemeCard(canvas, show);
+  BuildJudgeScores(panels, show);
+  BuildPodium(panels, show, screen);
+  BuildThemeCard(panels, show);
+  panels.SetActive(inShow);
 }
 
 }  // namespace scenes

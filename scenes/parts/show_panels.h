@@ -18,13 +18,13 @@
 namespace scenes {
 
 struct RunwayContent {
-  engine::GameObject* floor = nullptr;
+  engine::GameObject* runway = nullptr;  // "Runway": the floor and the rivals
   std::array<BuiltDoll, 2> rivals;
 };
 
-// The runway's floor (hidden) and the rivals (hidden), where they are drawn:
-// after the screen's background and before the player's doll.
-RunwayContent AddRunway(engine::GameObject& canvas, const game::Catalogue& catalogue);
+// The runway (hidden) with its floor and the rivals (hidden), where it is
+// drawn: after the screen's background and before the player's doll.
+RunwayContent AddRunway(engine::GameObject& canvas, const game::Catalogue& catalogue, bool inShow);
 
 // The show's controller on `controllers` and its panels on `canvas`, over
 // everything built before; `inShow` tells it whether the running game is in a show.
