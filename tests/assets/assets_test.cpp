@@ -28,9 +28,9 @@ const std::vector<std::string> kCategories = {
     "skin",  "blushon", "eyes", "mouth",   "hair",     "frock",  "shirt", "pant", "coat",
     "socks", "shoes",   "bag",  "glasses", "hairband", "puppet", "wings", "tail", "bg"};
 const std::map<std::string, size_t> kMinimumCounts = {
-    {"skin", 6},    {"blushon", 5},  {"eyes", 8},   {"mouth", 6}, {"hair", 10}, {"frock", 10},
-    {"shirt", 8},   {"pant", 8},     {"coat", 6},   {"socks", 6}, {"shoes", 8}, {"bag", 6},
-    {"glasses", 6}, {"hairband", 6}, {"puppet", 6}, {"wings", 6}, {"tail", 6},  {"bg", 8}};
+    {"skin", 6},     {"blushon", 5},   {"eyes", 8},    {"mouth", 6},  {"hair", 10}, {"frock", 10},
+    {"shirt", 8},    {"pant", 8},      {"coat", 6},    {"socks", 6},  {"shoes", 8}, {"bag", 12},
+    {"glasses", 12}, {"hairband", 12}, {"puppet", 12}, {"wings", 12}, {"tail", 12}, {"bg", 12}};
 const std::set<std::string> kDailyCategories = {"eyes",    "mouth",    "hair", "frock",
                                                 "glasses", "hairband", "wings"};
 

@@ -15,4 +15,11 @@ scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& c
                             const game::ItemSprites& sprites, game::DressUpSelectedItem category,
                             int i, game::ItemColour colour = {});
 
+// The same, over a whole look: before item i the doll wears one item of every
+// other category (kWholeLook), so that a sheet shows how the item sits among
+// the others (glasses under the hair, a toy in the hand, wings behind).
+scenes::BuiltDoll DressWholeLookCell(engine::GameObject& parent, const game::Catalogue& catalogue,
+                                     const game::ItemSprites& sprites,
+                                     game::DressUpSelectedItem category, int i);
+
 }  // namespace contact_sheet
