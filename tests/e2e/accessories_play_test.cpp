@@ -1,0 +1,127 @@
+// The later bags, glasses, hairbands, toys, wings, tails and rooms, played
+// through the app and its script driver: a pirate look on the pirate ship
+// (bought with the coins a new game starts with) kept in the archive and
+// opened again after a restart, then a sports-day look on the sports field
+// entered in a contest, where the doll on the stage wears it and it scores.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/contest/button_script.h"
+#include "game/contest/scoring_and_comparing.h"
+#include "game/dressup/doll.h"
+#include "game/dressup/dress_up.h"
+#include "tests/support/app_fixture.h"
+
+namespace {
+
+using C = game::DressUpSelectedItem;
+using Look = std::vector<std::pair<C, int>>;
+
+// Free items all, but the pirate ship, which costs 300 coins.
+const Look kPirateLook = {{C::bag, 8},    {C::glasses, 7}, {C::hairband, 7},
+                          {C::puppet, 6}, {C::wings, 6},   {C::tail, 7}};
+const Look kSportsDay = {{C::bag, 7},   {C::glasses, 6}, {C::hairband, 6}, {C::puppet, 8},
+                         {C::wings, 8}, {C::tail, 8},    {C::bg, 9}};
+constexpr int kPirateShip = 11;
+
+std::string Dress(const Look& look) {
+  std::string script;
+  for (const auto& [category, index] : look) {
+    const std::string name(game::kCategoryNames[static_cast<int>(category)]);
+    script += "tap Category_" + name + "\ntap Item_" + name + "_" + std::to_string(index) + "\n";
+  }
+  return script;
+}
+
+class AccessoriesPlayTest : public testing_support::AppScriptTest {
+ protected:
+  // The player's doll draws the look's pictures, each in its slot; the room
+  // is the screen's background.
+  void ExpectWorn(const Look& look) {
+    game::DressUp& dress = *game::DressUp::Instance;
+    engine::GameObject* doll = game::ButtonScript::Instance->character.get();
+    ASSERT_NE(doll, nullptr);
+    const std::vector<game::DrawnPicture> drawing = game::DollDrawing(*doll);
+    for (const auto& [category, index] : look) {
+      const int c = static_cast<int>(category);
+      SCOPED_TRACE(std::string(game::kCategoryNames[c]) + " " + std::to_string(index));
+      const engine::ui::Sprite& picture = dress.Sprites(c)->at(static_cast<size_t>(index));
+      if (category == C::bg) {
+        EXPECT_EQ(dress.bg->sprite, picture);
+        continue;
+      }
+      const std::string slot(game::RuleOf(category).slot);
+      auto drawn = std::find_if(drawing.begin(), drawing.end(),
+                                [&](const game::DrawnPicture& p) { return p.slot == slot; });
+      ASSERT_NE(drawn, drawing.end());
+      EXPECT_EQ(drawn->sprite, picture);
+    }
+  }
+};
+
+TEST_F(AccessoriesPlayTest, APirateLookKeptAndReopenedThenASportsDayContest) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n" +
+                 Dress(kPirateLook) +
+                 "tap Category_bg\n"
+                 "tap Item_bg_11\n"
+                 "expect-text ItemUnlockWithCoinOrVideoPopup/PriceText 300\n"
+                 "tap ItemUnlockWithCoinOrVideoPopup/BuyButton\n"
+                 "expect-text CoinsText 0\n"
+                 "tap Item_bg_11\n"
+                 "tap DoneButton\n"
+                 "tap SaveToArchiveButton\n"
+                 "wait 0.5\n"
+                 "expect ArchivePanel shown\n"),
+            "");
+  Look pirates = kPirateLook;
+  pirates.emplace_back(C::bg, kPirateShip);
+  ExpectWorn(pirates);
+  nlohmann::json saved = SaveFile();
+  const nlohmann::json& kept = saved["Characters"][0];
+  for (const auto& [category, index] : pirates) {
+    const std::string name(game::kCategoryNames[static_cast<int>(category)]);
+    EXPECT_EQ(kept[name + "Index"], index) << name;
+    EXPECT_EQ(kept[name + "True"], true) << name;
+  }
+  EXPECT_EQ(saved["DressUpElements"]["bg"][kPirateShip], false);  // bought for good
+  EXPECT_EQ(saved["Coins"], 0);
+
+  StartAgain();
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap ArchiveButton\n"
+                 "tap ArchiveEntry0\n"
+                 "tap EditButton\n"
+                 "expect ArchivePanel hidden\n"),
+            "");
+  ExpectWorn(pirates);
+
+  ASSERT_EQ(Play("tap HomeButton\n"
+                 "wait 5.3\n"
+                 "tap ContestModeButton\n"
+                 "wait 5.3\n" +
+                 Dress(kSportsDay) +
+                 "tap DoneButton\n"
+                 "tap SubmitButton\n"
+                 "wait 3\n"
+                 "expect ScoringPanel shown\n"),
+            "");
+  ExpectWorn(kSportsDay);
+  ASSERT_EQ(Play("wait 14\n"
+                 "expect LevelCompletePanel shown\n"),
+            "");
+  // Every accessory of the look is scored for the player.
+  auto& sheet = *game::ScoringAndComparing::Instance;
+  for (C category : {C::bag, C::glasses, C::hairband, C::puppet, C::wings, C::tail})
+    EXPECT_EQ(*sheet.PlayerFlag(static_cast<int>(category)), 1)
+        << game::kCategoryNames[static_cast<int>(category)];
+}
+
+}  // namespace
