@@ -21,7 +21,7 @@ namespace {
 using C = game::DressUpSelectedItem;
 using Look = std::vector<std::pair<C, int>>;
 
-// Free items all, but the pirate ship, which costs 300 coins.
+// Free items all, but the pirate ship, which costs 200 coins.
 const Look kPirateLook = {{C::bag, 8},    {C::glasses, 7}, {C::hairband, 7},
                           {C::puppet, 6}, {C::wings, 6},   {C::tail, 7}};
 const Look kSportsDay = {{C::bag, 7},   {C::glasses, 6}, {C::hairband, 6}, {C::puppet, 8},
@@ -70,9 +70,9 @@ TEST_F(AccessoriesPlayTest, APirateLookKeptAndReopenedThenASportsDayContest) {
                  Dress(kPirateLook) +
                  "tap Category_bg\n"
                  "tap Item_bg_11\n"
-                 "expect-text ItemUnlockWithCoinOrVideoPopup/PriceText 300\n"
+                 "expect-text ItemUnlockWithCoinOrVideoPopup/PriceText 200\n"
                  "tap ItemUnlockWithCoinOrVideoPopup/BuyButton\n"
-                 "expect-text CoinsText 0\n"
+                 "expect-text CoinsText 100\n"
                  "tap Item_bg_11\n"
                  "tap DoneButton\n"
                  "tap SaveToArchiveButton\n"
@@ -90,7 +90,7 @@ TEST_F(AccessoriesPlayTest, APirateLookKeptAndReopenedThenASportsDayContest) {
     EXPECT_EQ(kept[name + "True"], true) << name;
   }
   EXPECT_EQ(saved["DressUpElements"]["bg"][kPirateShip], false);  // bought for good
-  EXPECT_EQ(saved["Coins"], 0);
+  EXPECT_EQ(saved["Coins"], 100);
 
   StartAgain();
   ASSERT_EQ(Play("wait 5.3\n"

@@ -234,6 +234,9 @@ def write_ui(w):
                                          [0, 0, 160, 160])
     files["icon_colours"] = w.svg("sprites/ui/icon_colours.svg", colours.palette_icon(tables.PALETTE),
                                   [0, 0, 160, 160])
+    for role, accent in (("main", False), ("accent", True)):
+        files["icon_colour_" + role] = w.svg("sprites/ui/icon_colour_%s.svg" % role,
+                                             colours.role_icon(accent), [0, 0, 160, 160])
     w.json("tables/ui.json", files)
     return files
 

@@ -14,9 +14,10 @@ def coat_sleeve(colour, cuff, extra=17.0, t1=1.0, pattern=None):
     shapes.append(Shape(path, stroke=ink(colour), width=6))
     if cuff:
         shapes.append(solid(ARM.piece(t1 - 0.1, t1, extra + 3), cuff, 5))
-    # a soft crease at the elbow
-    a, b = ARM.side(ELBOW_T, 6), ARM.side(ELBOW_T + 0.04, -14)
-    shapes.append(line(Path().move(a).line(b), dark(colour, 0.3), 4))
+    # a soft crease at the elbow, on sleeves that reach it
+    if t1 > ELBOW_T + 0.04:
+        a, b = ARM.side(ELBOW_T, 6), ARM.side(ELBOW_T + 0.04, -14)
+        shapes.append(line(Path().move(a).line(b), dark(colour, 0.3), 4))
     return shapes
 
 
@@ -88,7 +89,7 @@ def coat(i):
         panel += [solid(rrect(462, 1030, 70, 64, 14), dark(c, 0.1), 4), solid(heart(497, 1062, 14), "#ff7eb6", 3)]
         body = panel + transform(panel, mirror_x())
         sl = coat_sleeve(c, dark(c, 0.12))
-    else:   # 5: teal wool coat with a fluffy collar and cuffs
+    elif i == 5:   # teal wool coat with a fluffy collar and cuffs
         c = "#1fa39a"
         body = closed_coat(c, 1300, 590, details=[solid(circle(430, 800 + k * 120, 11), "#ffd23f", 4) for k in range(4)]
                            + [solid(circle(370, 800 + k * 120, 11), "#ffd23f", 4) for k in range(4)]
@@ -97,10 +98,55 @@ def coat(i):
                       (470, 720)])
         body.append(solid(fur, "#fff7ee", outline="#c9b8a8"))
         sl = coat_sleeve(c, "#fff7ee")
+    elif i == 6:   # long red pirate coat, open, with gold lapels and buttons
+        c = "#b0283a"
+        panel = open_panel(c, 1390, 604, 40, lapel="#ffd23f")
+        panel += [solid(circle(470, 880 + k * 80, 10), "#ffd23f", 3) for k in range(4)]
+        panel += [solid(rrect(476, 1140, 84, 40, 10), dark(c, 0.15), 4)]
+        body = panel + transform(panel, mirror_x())
+        sl = coat_sleeve(c, "#ffd23f")
+    elif i == 7:   # navy school blazer with a badge
+        c = "#2e3f7a"
+        panel = open_panel(c, 1120, 550, 28, lapel=dark(c, 0.2))
+        panel += [solid(rrect(462, 1036, 70, 14, 4), dark(c, 0.2), 3), solid(circle(438, 960, 9), "#ffd23f", 3)]
+        badge = smooth([(300, 830, "c"), (344, 830, "c"), (344, 862), (322, 884), (300, 862)])
+        body = panel + transform(panel, mirror_x()) + [solid(badge, "#ffd23f", 4), solid(star(322, 852, 10), "#e8413c", 2)]
+        sl = coat_sleeve(c, dark(c, 0.2))
+    elif i == 8:   # green track jacket with a zip and striped sleeves
+        c = "#3fae5a"
+        body = closed_coat(c, 1110, 548, details=[line(Path().move((400, 706)).line((400, 1116)), "#ffffff", 6),
+                                                  solid(rrect(390, 740, 20, 30, 6), "#d8dde6", 3),
+                                                  solid(rrect(360, 690, 80, 34, 16), dark(c, 0.15), 5)])
+        sl = coat_sleeve(c, dark(c, 0.15)) + [line(smooth([ARM.side(t, ARM.width(t) / 2 + 8) for t in
+                                                              (0.02, 0.35, 0.65, 0.9)], closed=False), "#ffffff", 8)]
+    elif i == 9:   # sky-blue rain poncho with raindrops, over the arms
+        c = "#5bb8f5"
+        half = [(400, 706), (452, 660, "c"), (540, 688), (630, 790), (690, 950), (712, 1110, "c"),
+                (560, 1140), (480, 1148), (400, 1150)]
+        path = smooth(sym(half))
+        body = [fill(path, c)] + pt.motifs(path, "#ffffff", 64, 12, "drop", margin=8) + \
+            pt.band(path, "#ffd23f", 1100, 1160) + [Shape(path, stroke=ink(c), width=6)]
+        body += [solid(rrect(370, 688, 60, 40, 18), "#ffd23f", 5)]
+        return body
+    elif i == 10:  # red snow parka, quilted, with a fluffy hood trim
+        c = "#e8413c"
+        quilt = lambda p: pt.stripes(p, dark(c, 0.2), 80, 5, offset=30)
+        body = closed_coat(c, 1240, 578, quilt, [line(Path().move((400, 706)).line((400, 1246)), dark(c, 0.3), 5)]
+                           + [solid(rrect(384, 820 + k * 110, 32, 14, 6), "#fff7ee", 3) for k in range(3)])
+        fur = smooth([(400, 744), (330, 730), (290, 690), (320, 646), (400, 664), (480, 646), (510, 690),
+                      (470, 730)])
+        body.append(solid(fur, "#fff7ee", outline="#c9b8a8"))
+        sl = coat_sleeve(c, "#fff7ee", 19, pattern=lambda p: pt.stripes(p, dark(c, 0.2), 70, 5))
+    else:   # 11: sparkly magenta bolero, short sleeves
+        c = "#d44fc4"
+        panel = open_panel(c, 990, 540, 44, pattern=lambda p: pt.motifs(p, "#ffe066", 34, 7, "star", margin=3))
+        body = panel + transform(panel, mirror_x())
+        sl = coat_sleeve(c, "#ffe066", 15, t1=0.42)
     return body + sl + transform(sl, mirror_x())
 
 
-COATS = ["raincoat", "denim jacket", "puffer", "capelet", "cardigan", "wool coat"]
+COATS = ["raincoat", "denim jacket", "puffer", "capelet", "cardigan", "wool coat", "pirate coat", "school blazer",
+         "track jacket", "rain poncho", "snow parka", "bolero"]
 # The themes each is worn for (tables.THEMES), by name.
 COAT_THEMES = {
     "raincoat": ["rain"],
@@ -109,6 +155,12 @@ COAT_THEMES = {
     "capelet": ["fairy tale"],
     "cardigan": ["school", "sleepover"],
     "wool coat": ["snow", "pirates"],
+    "pirate coat": ["pirates"],
+    "school blazer": ["school"],
+    "track jacket": ["sport", "rain"],
+    "rain poncho": ["rain"],
+    "snow parka": ["snow"],
+    "bolero": ["pop star", "party"],
 }
 
 

@@ -49,7 +49,8 @@ def theme_shortfalls(categories, wanted=8):
     return out
 
 
-SKIN_TONES = ["#ffe9dc", "#fcd7bd", "#f0c19b", "#d9a47a", "#b27652", "#7d4c33"]
+SKIN_TONES = ["#ffe9dc", "#fcd7bd", "#f0c19b", "#d9a47a", "#b27652", "#7d4c33",
+              "#c68e64", "#98613f", "#4f2e20", "#d4f2dc", "#e3d8ff", "#cfe6ff"]
 
 # The seven daily tiles, day 1 to day 7: (category, item index). Each item is
 # locked "daily" in LOCKS.
@@ -62,31 +63,42 @@ DAILY_TILES = [("eyes", 6), ("mouth", 5), ("hair", 9), ("frock", 4), ("glasses",
 # frozen: an item, once shipped, keeps its lock and price for ever, and a new
 # item is appended to its category with a lock of its own here.
 LOCKS = {
-    "skin": ["free", "free", "gems 5", "coins 150", "video", "gems 50"],
-    "blushon": ["free", "free", "coins 50", "video", "gems 50"],
-    "eyes": ["free", "free", "free", "gems 5", "coins 100", "video", "daily", "coins 500"],
-    "mouth": ["free", "free", "gems 5", "coins 150", "video", "daily"],
-    "hair": ["free", "free", "free", "video", "gems 10", "coins 150", "video", "gems 30", "coins 400", "daily"],
-    "frock": ["free", "free", "free", "gems 5", "daily", "video", "gems 25", "coins 250", "video", "gems 50"],
-    "shirt": ["free", "free", "free", "coins 50", "video", "gems 25", "coins 300", "video"],
-    "pant": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50"],
-    "coat": ["free", "free", "video", "gems 15", "coins 250", "video"],
-    "socks": ["free", "free", "gems 5", "coins 150", "video", "gems 50"],
-    "shoes": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50"],
+    "skin": ["free", "free", "gems 5", "coins 150", "video", "gems 50",
+             "free", "video", "free", "coins 150", "free", "gems 10"],
+    "blushon": ["free", "free", "coins 50", "video", "gems 50",
+                "free", "video", "free", "coins 100", "free", "video", "gems 10"],
+    "eyes": ["free", "free", "free", "gems 5", "coins 100", "video", "daily", "coins 500",
+             "free", "video", "free", "coins 200"],
+    "mouth": ["free", "free", "gems 5", "coins 150", "video", "daily",
+              "free", "video", "free", "coins 150", "free", "video"],
+    "hair": ["free", "free", "free", "video", "gems 10", "coins 150", "video", "gems 30", "coins 400", "daily",
+             "free", "free"],
+    "frock": ["free", "free", "free", "gems 5", "daily", "video", "gems 25", "coins 250", "video", "gems 50",
+              "free", "free"],
+    "shirt": ["free", "free", "free", "coins 50", "video", "gems 25", "coins 300", "video",
+              "free", "video", "free", "coins 200"],
+    "pant": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50",
+             "free", "video", "free", "gems 15"],
+    "coat": ["free", "free", "video", "gems 15", "coins 250", "video",
+             "free", "video", "free", "coins 250", "free", "video"],
+    "socks": ["free", "free", "gems 5", "coins 150", "video", "gems 50",
+              "free", "video", "free", "coins 100", "free", "video"],
+    "shoes": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50",
+              "free", "video", "free", "gems 15"],
     "bag": ["free", "free", "video", "gems 15", "coins 250", "video",
-            "free", "free", "free", "coins 200", "video", "gems 20"],
+            "free", "free", "free", "coins 100", "video", "gems 20"],
     "glasses": ["free", "free", "gems 5", "coins 150", "video", "daily",
-                "free", "free", "free", "video", "coins 150", "gems 15"],
+                "free", "free", "free", "video", "coins 100", "gems 15"],
     "hairband": ["free", "free", "coins 50", "video", "daily", "coins 500",
-                 "free", "free", "free", "gems 10", "video", "coins 250"],
+                 "free", "free", "free", "gems 10", "video", "coins 150"],
     "puppet": ["free", "free", "video", "gems 15", "coins 250", "video",
-               "free", "free", "free", "coins 200", "video", "gems 25"],
+               "free", "free", "free", "coins 100", "video", "gems 25"],
     "wings": ["free", "free", "gems 5", "coins 150", "video", "daily",
-              "free", "free", "free", "video", "gems 20", "coins 250"],
+              "free", "free", "free", "video", "gems 20", "coins 150"],
     "tail": ["free", "free", "coins 50", "video", "gems 30", "coins 500",
-             "free", "free", "free", "video", "coins 150", "gems 15"],
+             "free", "free", "free", "video", "coins 100", "gems 15"],
     "bg": ["free", "free", "free", "gems 5", "coins 100", "video", "gems 30", "coins 500",
-           "free", "free", "video", "coins 300"],
+           "free", "free", "video", "coins 200"],
 }
 
 

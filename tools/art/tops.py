@@ -10,7 +10,7 @@ import math
 
 import patterns as pt
 from body import ARM, ELBOW_T
-from svgkit import (Path, Shape, circle, dark, ellipse, fill, flower, heart, ink, light, line,
+from svgkit import (Path, Shape, circle, dark, ellipse, fill, flower, heart, ink, lettering, light, line,
                     mirror_x, smooth, solid, star, sym, transform)
 
 # ---------------------------------------------------------------- outlines
@@ -220,16 +220,38 @@ def frock(i):
         pats = [stripes(col, 5 * 60, 60, offset=60 * k) for k, col in enumerate(rainbow)]
         body = garment(top_half("round", True, skirt(1420, 606)), c, pats, collar("#ffffff"))
         return body, sleeves("short", "#ffffff", cuff="#ff6f91")
-    # 9: starry night gown, long sleeves
-    c = "#3b4cc0"
-    body = garment(top_half("v", True, skirt(1766, 640, shape="a")), c,
-                   [dots("#ffe066", 66, 11, "star"), dots("#ffffff", 66, 4, offset=(33, 30))],
-                   [solid(star(400, 800, 24), "#ffe066", 4)])
-    return body, sleeves("long", c, cuff="#ffe066", detail=sleeve_dots("#ffe066", 44, 5))
+    if i == 9:   # starry night gown, long sleeves
+        c = "#3b4cc0"
+        body = garment(top_half("v", True, skirt(1766, 640, shape="a")), c,
+                       [dots("#ffe066", 66, 11, "star"), dots("#ffffff", 66, 4, offset=(33, 30))],
+                       [solid(star(400, 800, 24), "#ffe066", 4)])
+        return body, sleeves("long", c, cuff="#ffe066", detail=sleeve_dots("#ffe066", 44, 5))
+    if i == 10:  # tunic for trousers: navy sailor top with a striped hem
+        c = "#2f4a8a"
+        body = garment(top_half("v", True, skirt(1188, 572, "tunic")), c,
+                       [hem_band("#ffffff", 1136, 1154), hem_band("#ffffff", 1166, 1184)],
+                       sailor_collar("#ffffff", c) + bow(400, 806, 26, "#e8413c"))
+        return body, sleeves("short", c, cuff="#ffffff")
+    # 11: white tennis dress with green trims and pleats
+    c = "#ffffff"
+    pleats = [line(Path().move((x, 1060)).line((x + (x - 400) * 0.18, 1270)), dark(c, 0.12), 4)
+              for x in (340, 370, 430, 460)]
+    body = garment(top_half("round", False, skirt(1296, 590)), c,
+                   [hem_band("#3fae5a", 1240, 1262), belt("#3fae5a", 996, 1030)],
+                   pleats + [solid(star(440, 800, 22), "#3fae5a", 4)])
+    return body, sleeves(None, c)
+
+
+def sailor_collar(colour, stripe):
+    """A sailor's collar: a wide band along each side of a V neck, with a stripe."""
+    half = [solid(smooth([(400, 790, "c"), (454, 670, "c"), (492, 684, "c"), (412, 842, "c")]), colour, 5),
+            line(Path().move((480, 690)).line((408, 820)), stripe, 5)]
+    return half + transform(half, mirror_x())
 
 
 FROCKS = ["pink collar dress", "blue party dress", "sunny tunic", "star tunic", "princess gown",
-          "gingham sundress", "winter dress", "ballerina", "rainbow dress", "starry gown"]
+          "gingham sundress", "winter dress", "ballerina", "rainbow dress", "starry gown", "sailor tunic",
+          "tennis dress"]
 # The themes each is worn for (tables.THEMES), by name.
 FROCK_THEMES = {
     "pink collar dress": ["party", "school"],
@@ -242,9 +264,11 @@ FROCK_THEMES = {
     "ballerina": ["fairy tale", "pop star"],
     "rainbow dress": ["rain", "party"],
     "starry gown": ["space", "pop star"],
+    "sailor tunic": ["pirates", "school", "beach"],
+    "tennis dress": ["sport"],
 }
 # Frocks short enough to be worn over trousers: the doll keeps her trousers on.
-TUNICS = ["sunny tunic", "star tunic"]
+TUNICS = ["sunny tunic", "star tunic", "sailor tunic"]
 
 
 # ---------------------------------------------------------------- shirts
@@ -292,15 +316,40 @@ def shirt(i):
         body = garment(top_half("round", True, shirt_hem()), c, [dots("#ffffff", 48, 6)],
                        collar("#ffffff") + bow(400, 722, 20, "#ff7eb6"))
         return body, sleeves("short", c, cuff="#ffffff", puff=16)
-    # 7: mint tank top with a lace hem and a bow
-    c = "#6fe0c8"
-    body = garment(top_half("square", False, shirt_hem()), c, [hem_band("#ffffff", 1070, 1110)],
-                   bow(400, 748, 22, "#ff7eb6"))
-    return body, sleeves(None, c)
+    if i == 7:   # mint tank top with a lace hem and a bow
+        c = "#6fe0c8"
+        body = garment(top_half("square", False, shirt_hem()), c, [hem_band("#ffffff", 1070, 1110)],
+                       bow(400, 748, 22, "#ff7eb6"))
+        return body, sleeves(None, c)
+    if i == 8:   # cream pirate blouse: laced neck, red sash, full sleeves
+        c = "#fff3dc"
+        lace = [line(smooth(pts, closed=False), "#8b5a3c", 4) for pts in
+                ([(384, 720), (416, 744), (384, 768), (416, 792)], [(416, 720), (384, 744), (416, 768), (384, 792)])]
+        body = garment(top_half("v", True, shirt_hem()), c, [hem_band("#d9434b", 1010, 1070)],
+                       lace + [solid(smooth([(460, 1030), (500, 1060), (490, 1130), (470, 1126), (462, 1070)]),
+                                     "#d9434b", 4)])
+        return body, sleeves("long", c, cuff=dark(c, 0.12), puff=14)
+    if i == 9:   # white school polo with a navy collar and a badge
+        c = "#ffffff"
+        badge = smooth([(436, 820, "c"), (484, 820, "c"), (484, 852), (460, 876), (436, 852)])
+        body = garment(top_half("round", True, shirt_hem()), c, [],
+                       collar("#3c5aa6", pointed=True) + buttons("#3c5aa6", [750, 790], r=7)
+                       + [solid(badge, "#3c5aa6", 4), solid(star(460, 844, 10), "#ffd23f", 2)])
+        return body, sleeves("short", c, cuff="#3c5aa6")
+    if i == 10:  # red football jersey with a number
+        c = "#e8413c"
+        number, _ = lettering("6", 372, 824, 120, "#ffffff", ink(c), 16)
+        body = garment(top_half("v", True, shirt_hem()), c, [hem_band("#ffffff", 1074, 1110)], number)
+        return body, sleeves("short", c, cuff="#ffffff", detail=sleeve_stripes("#ffffff", 60, 10))
+    # 11: sky-blue sweater with raindrops
+    c = "#5bb8f5"
+    body = garment(top_half("high", True, shirt_hem()), c,
+                   [dots("#ffffff", 58, 12, "drop"), hem_band(dark(c, 0.12), 1062, 1110)], [])
+    return body, sleeves("long", c, cuff=dark(c, 0.12), detail=lambda p: pt.motifs(p, "#ffffff", 46, 9, "drop", margin=3))
 
 
 SHIRTS = ["heart tee", "striped top", "star tank", "rainbow sweater", "plaid shirt", "sports tee",
-          "lilac blouse", "mint tank"]
+          "lilac blouse", "mint tank", "pirate blouse", "school polo", "football jersey", "raindrop sweater"]
 # The themes each is worn for (tables.THEMES), by name.
 SHIRT_THEMES = {
     "heart tee": ["school", "sleepover"],
@@ -311,6 +360,10 @@ SHIRT_THEMES = {
     "sports tee": ["sport"],
     "lilac blouse": ["school", "party"],
     "mint tank": ["beach", "sport"],
+    "pirate blouse": ["pirates", "fairy tale"],
+    "school polo": ["school", "sport"],
+    "football jersey": ["sport"],
+    "raindrop sweater": ["rain", "sleepover"],
 }
 
 

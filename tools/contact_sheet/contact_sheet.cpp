@@ -4,8 +4,8 @@
 //
 // For each of the 18 categories, OUT_DIR/sheet_<category>.png shows the doll
 // wearing every item of the category, and the item's icon under it;
-// OUT_DIR/sheet_<category>_dressed.png shows each item over a whole look, one
-// item of every other category worn. The doll
+// OUT_DIR/sheet_<category>_dressed.png shows each item with item 1 of every
+// other category worn too (sheet_look.h): each room behind a whole look. The doll
 // is the game's own: built by the game's doll builder, dressed by the game's
 // rules (sheet_look.h) and drawn picture by picture as the game draws it. The background
 // sheet shows each background with the doll where the gameplay screen puts her.
@@ -160,13 +160,9 @@ void DrawDoll(Sheet& sheet, const game::Catalogue& cat, const scenes::BuiltDoll&
     DrawPlaced(sheet, picture.sprite, cat.dollSize, x, y, s, ToSdl(picture.colour));
 }
 
-// The two sheets of a category: its items on the starting look, and over a
-// whole look (the file's name ends in "_dressed").
-enum class Cells { startingLook, wholeLook };
-
 int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObject& root,
                   const game::Catalogue& cat, const game::ItemSprites& sprites,
-                  game::DressUpSelectedItem category, Cells cells) {
+                  game::DressUpSelectedItem category, bool wholeLook) {
   const auto& items = cat.Items(category);
   int n = static_cast<int>(items.size());
   if (n == 0) return 0;
@@ -181,9 +177,7 @@ int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObjec
     int cy = (i / cols) * kCellH;
     sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
     scenes::BuiltDoll doll =
-        cells == Cells::wholeLook
-            ? contact_sheet::DressWholeLookCell(root, cat, sprites, category, i)
-            : contact_sheet::DressCell(root, cat, sprites, category, i);
+        contact_sheet::DressCell(root, cat, sprites, category, i, {}, wholeLook);
     if (category == game::DressUpSelectedItem::bg) {
       // the background at gameplay framing, with the doll where the gameplay screen puts her
       float s = (kCellW - 20) / canvas.x;
@@ -200,8 +194,7 @@ int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObjec
                cy + kCellH - kIcon - 14.f, kIcon, kIcon);
   }
   std::string name(game::kCategoryNames[static_cast<int>(category)]);
-  if (cells == Cells::wholeLook) name += "_dressed";
-  if (!sheet.Save(out / ("sheet_" + name + ".png"))) return 1;
+  if (!sheet.Save(out / ("sheet_" + name + (wholeLook ? "_dressed" : "") + ".png"))) return 1;
   return sheet.missing;
 }
 
@@ -281,10 +274,11 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine.RegisterScene("Sheets", 0, [](engine::GameObject&) {});
     engine.LoadSceneNow("Sheets");
-    for (int c = 0; c < game::kCategoryCount; ++c)
-      for (Cells cells : {Cells::startingLook, Cells::wholeLook})
-        failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites,
-                                  static_cast<game::DressUpSelectedItem>(c), cells);
+    for (int c = 0; c < game::kCategoryCount; ++c) {
+      const auto category = static_cast<game::DressUpSelectedItem>(c);
+      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, category, false);
+      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, category, true);
+    }
     failures += ColourSheet(assets, out, *engine.sceneRoot(), *cat, sprites);
     failures += UiSheet(assets, out, ReadJson(assets / "tables" / "ui.json"));
   } catch (const std::exception& e) {

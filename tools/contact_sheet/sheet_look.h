@@ -10,16 +10,11 @@ namespace contact_sheet {
 // `parent` and dressed by the game's rules: the player's starting look, then
 // for trousers shirt 0 (so that the trousers show), then item i of the
 // category, in `colour`. A skin tone tints the body; a background leaves the
-// doll as it is.
+// doll as it is. With `wholeLook` the doll first wears item 1 of every other
+// category (a shirt and trousers, no frock, no room), so that the item (a room
+// too) is seen with all the rest worn.
 scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& catalogue,
                             const game::ItemSprites& sprites, game::DressUpSelectedItem category,
-                            int i, game::ItemColour colour = {});
-
-// The same, over a whole look: before item i the doll wears one item of every
-// other category (kWholeLook), so that a sheet shows how the item sits among
-// the others (glasses under the hair, a toy in the hand, wings behind).
-scenes::BuiltDoll DressWholeLookCell(engine::GameObject& parent, const game::Catalogue& catalogue,
-                                     const game::ItemSprites& sprites,
-                                     game::DressUpSelectedItem category, int i);
+                            int i, game::ItemColour colour = {}, bool wholeLook = false);
 
 }  // namespace contact_sheet
