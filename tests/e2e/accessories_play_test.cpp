@@ -5,23 +5,20 @@
 // entered in a contest, where the doll on the stage wears it and it scores.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/contest/button_script.h"
 #include "game/contest/scoring_and_comparing.h"
-#include "game/dressup/doll.h"
-#include "game/dressup/dress_up.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/worn_items.h"
 
 namespace {
 
 using C = game::DressUpSelectedItem;
 using Look = std::vector<std::pair<C, int>>;
 
-// Free items all, but the pirate ship, which costs 200 coins.
+// All free but the pirate ship, which costs 200 coins.
 const Look kPirateLook = {{C::bag, 8},    {C::glasses, 7}, {C::hairband, 7},
                           {C::puppet, 6}, {C::wings, 6},   {C::tail, 7}};
 const Look kSportsDay = {{C::bag, 7},   {C::glasses, 6}, {C::hairband, 6}, {C::puppet, 8},
@@ -39,27 +36,9 @@ std::string Dress(const Look& look) {
 
 class AccessoriesPlayTest : public testing_support::AppScriptTest {
  protected:
-  // The player's doll draws the look's pictures, each in its slot; the room
-  // is the screen's background.
-  void ExpectWorn(const Look& look) {
-    game::DressUp& dress = *game::DressUp::Instance;
-    engine::GameObject* doll = game::ButtonScript::Instance->character.get();
-    ASSERT_NE(doll, nullptr);
-    const std::vector<game::DrawnPicture> drawing = game::DollDrawing(*doll);
-    for (const auto& [category, index] : look) {
-      const int c = static_cast<int>(category);
-      SCOPED_TRACE(std::string(game::kCategoryNames[c]) + " " + std::to_string(index));
-      const engine::ui::Sprite& picture = dress.Sprites(c)->at(static_cast<size_t>(index));
-      if (category == C::bg) {
-        EXPECT_EQ(dress.bg->sprite, picture);
-        continue;
-      }
-      const std::string slot(game::RuleOf(category).slot);
-      auto drawn = std::find_if(drawing.begin(), drawing.end(),
-                                [&](const game::DrawnPicture& p) { return p.slot == slot; });
-      ASSERT_NE(drawn, drawing.end());
-      EXPECT_EQ(drawn->sprite, picture);
-    }
+  static void ExpectWorn(const Look& look) {
+    for (const auto& [category, index] : look)
+      EXPECT_EQ(testing_support::WornProblem(category, index), "");
   }
 };
 
@@ -93,14 +72,7 @@ TEST_F(AccessoriesPlayTest, APirateLookKeptAndReopenedThenASportsDayContest) {
   EXPECT_EQ(saved["Coins"], 100);
 
   StartAgain();
-  ASSERT_EQ(Play("wait 5.3\n"
-                 "tap DesignModeButton\n"
-                 "wait 5.3\n"
-                 "tap ArchiveButton\n"
-                 "tap ArchiveEntry0\n"
-                 "tap EditButton\n"
-                 "expect ArchivePanel hidden\n"),
-            "");
+  ASSERT_EQ(Play(testing_support::kEditFirstKeptLook), "");
   ExpectWorn(pirates);
 
   ASSERT_EQ(Play("tap HomeButton\n"
