@@ -15,6 +15,32 @@ LAYERS = ["bg", "wings", "tail", "bodyParts", "socks", "pantRightLeg", "pantLeft
           "frock", "frockSleeve0", "frockSleeve1", "frockSleeve2", "frockSleeve3",
           "coat", "blushon", "eyes", "mouth", "glasses", "hair", "hairband", "bag", "puppet"]
 
+# The layers of each arm, and the drawing order of a posed doll: the coat's
+# sleeves apart from its body, and an arm drawn in front of the clothes (after
+# the coat) or of the hair too (after the hairband) with its sleeves; bags and
+# toys stay on top.
+ARM_LAYERS = {
+    "right": ["rightUpperArm", "rightLowerArm", "rightHand", "shirtSleeve0", "shirtSleeve2",
+              "frockSleeve0", "frockSleeve2", "coatSleeve0"],
+    "left": ["leftUpperArm", "leftLowerArm", "leftHand", "shirtSleeve1", "shirtSleeve3",
+             "frockSleeve1", "frockSleeve3", "coatSleeve1"],
+}
+ARM_IN_FRONT_OF = {"clothes": "coat", "hair": "hairband"}
+
+
+def pose_layers(front):
+    """The layers of a doll whose arms are drawn where `front` says, by side
+    (None, "clothes" or "hair")."""
+    moved = [layer for side, place in front.items() if place for layer in ARM_LAYERS[side]]
+    layers = [layer for layer in LAYERS if layer not in moved]
+    at = layers.index("coat") + 1
+    layers[at:at] = [s for side, place in front.items() if not place for s in ARM_LAYERS[side][-1:]]
+    for place in ("clothes", "hair"):
+        at = layers.index(ARM_IN_FRONT_OF[place]) + 1
+        layers[at:at] = [layer for side, p in front.items() if p == place for layer in ARM_LAYERS[side]]
+    return layers
+
+
 # The themes a look is dressed for. Every garment, accessory and room carries
 # one or more, written beside its name in its art module; face items carry
 # none and go with every theme.

@@ -9,7 +9,7 @@ tuck under the upper ones at the elbow, so they carry no outline there.
 import math
 
 import patterns as pt
-from body import ARM, ELBOW_T
+from body import ELBOW_T, both_arms
 from svgkit import (Path, Shape, circle, dark, ellipse, fill, flower, heart, ink, lettering, light, line,
                     mirror_x, smooth, solid, star, sym, transform)
 
@@ -68,14 +68,14 @@ def shirt_hem(hem_y=1098, hem_x=524):
 
 # ---------------------------------------------------------------- sleeves
 
-def _arm_piece(t0, t1, extra, colour, cap0=False, widen=None, open_top=False, detail=None):
-    path = ARM.piece(t0, t1, extra, cap0=cap0, widen=widen)
+def _arm_piece(limb, t0, t1, extra, colour, cap0=False, widen=None, open_top=False, detail=None):
+    path = limb.piece(t0, t1, extra, cap0=cap0, widen=widen)
     out = [fill(path, colour)]
     if detail:
         out += detail(path)
     outline = ink(colour)
     if open_top:
-        outer, inner = ARM.edges(t0, t1, extra, 9, widen)
+        outer, inner = limb.edges(t0, t1, extra, 9, widen)
         out += [line(smooth(outer, closed=False), outline), line(smooth(inner, closed=False), outline),
                 line(Path().move(outer[-1]).line(inner[-1]), outline)]
     else:
@@ -84,25 +84,30 @@ def _arm_piece(t0, t1, extra, colour, cap0=False, widen=None, open_top=False, de
 
 
 def sleeves(kind, colour, cuff=None, puff=0.0, detail=None, extra=9.0):
-    """Four sleeve pictures (right upper, left upper, right lower, left lower).
-    kind: None, 'short' or 'long'."""
+    """Four sleeve pictures (right upper, left upper, right lower, left lower),
+    each drawn along its own arm in the current pose. kind: None, 'short' or 'long'."""
     if kind is None:
         return [None, None, None, None]
     widen = (lambda u: puff * math.sin(math.pi * min(1.0, u * 1.05))) if puff else None
-    if kind == "short":
-        upper = _arm_piece(-0.04, 0.3, extra, colour, cap0=True, widen=widen, detail=detail)
-        band = cuff or dark(colour, 0.12)
-        upper += _arm_piece(0.26, 0.31, extra + 1, band)
-        lower = None
-    else:
-        upper = _arm_piece(-0.04, ELBOW_T + 0.05, extra, colour, cap0=True, widen=widen, detail=detail)
+
+    def upper(limb):
+        if kind == "short":
+            return _arm_piece(limb, -0.04, 0.3, extra, colour, cap0=True, widen=widen, detail=detail) + \
+                _arm_piece(limb, 0.26, 0.31, extra + 1, cuff or dark(colour, 0.12))
+        return _arm_piece(limb, -0.04, ELBOW_T + 0.05, extra, colour, cap0=True, widen=widen, detail=detail)
+
+    def lower(limb):
         # the lower sleeve's top edge hides under the upper sleeve's fill
-        lower = _arm_piece(ELBOW_T - 0.02, 1.0, extra, colour, open_top=True, detail=detail)
+        shapes = _arm_piece(limb, ELBOW_T - 0.02, 1.0, extra, colour, open_top=True, detail=detail)
         if cuff:
-            lower += _arm_piece(0.9, 1.0, extra + 1, cuff)
-    right_upper = transform(upper, mirror_x())
-    right_lower = transform(lower, mirror_x()) if lower else None
-    return [right_upper, upper, right_lower, lower]
+            shapes += _arm_piece(limb, 0.9, 1.0, extra + 1, cuff)
+        return shapes
+
+    right_upper, left_upper = both_arms(upper)
+    if kind == "short":
+        return [right_upper, left_upper, None, None]
+    right_lower, left_lower = both_arms(lower)
+    return [right_upper, left_upper, right_lower, left_lower]
 
 
 # ---------------------------------------------------------------- assembling
@@ -344,8 +349,8 @@ def shirt(i):
     # 11: sky-blue sweater with raindrops
     c = "#5bb8f5"
     body = garment(top_half("high", True, shirt_hem()), c,
-                   [dots("#ffffff", 58, 12, "drop"), hem_band(dark(c, 0.12), 1062, 1110)], [])
-    return body, sleeves("long", c, cuff=dark(c, 0.12), detail=lambda p: pt.motifs(p, "#ffffff", 46, 9, "drop", margin=3))
+                   [dots("#ffffff", 66, 13, "drop"), hem_band(dark(c, 0.12), 1062, 1110)], [])
+    return body, sleeves("long", c, cuff=dark(c, 0.12), detail=lambda p: pt.motifs(p, "#ffffff", 56, 10, "drop", margin=3))
 
 
 SHIRTS = ["heart tee", "striped top", "star tank", "rainbow sweater", "plaid shirt", "sports tee",

@@ -17,4 +17,12 @@ scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& c
                             const game::ItemSprites& sprites, game::DressUpSelectedItem category,
                             int i, game::ItemColour colour = {}, bool wholeLook = false);
 
+// The doll of one cell of a pose's sheet, built in arm pose `pose` and
+// dressed in `sprites` (that pose's pictures) in every category at once:
+// item `column` (modulo the category's size) of each, in a frock on row 0, in
+// a shirt and trousers on row 1, and in a coat over them on row 2.
+scenes::BuiltDoll DressPoseCell(engine::GameObject& parent, const game::Catalogue& catalogue,
+                                const game::ItemSprites& sprites, const game::DollPose& pose,
+                                int row, int column);
+
 }  // namespace contact_sheet
