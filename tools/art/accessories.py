@@ -48,9 +48,9 @@ HELD_BAGS = (1, 4, 7, 8)   # held in the hand; the others hang from a cross-body
 
 def bag(i):
     """Cross-body bags hang at the doll's right hip, the others from her right hand."""
-    if i in HELD_BAGS:
+    if i in HELD_BAGS:   # shrunk where a raised arm would carry it out of the frame
         hx, hy = hand_centre("right")
-        return grow(_bag(i), 1.25, (hx, hy + 40))
+        return fit(grow(_bag(i), 1.25, (hx, hy + 40)), (hx, hy))
     return _bag(i)[:2] + bag_body(i)
 
 
