@@ -54,12 +54,24 @@ struct BodyPart {
   bool tinted = true;
 };
 
+// The doll's face parts that are no items, which her expressions and blinks
+// draw over the worn eyes, mouth and blush, and the catalogue pictures that
+// serve as expressions as they are. Any of them may be empty.
+struct FaceParts {
+  engine::ui::Sprite eyesClosed, eyeWink, eyesSleepy, eyesShy, mouthSmile, mouthShy, mouthBrave,
+      cheeksShy;
+  engine::ui::Sprite eyesHappy, mouthLaugh, mouthSurprised;  // catalogue items
+  std::vector<std::string> mouthsKeptBySmile;  // the files of worn mouths a smile keeps
+  engine::Vec2 headPivot;  // where the head leans about, in the doll frame (y down)
+};
+
 // The item catalogue of the 18 categories, read from the content table.
 struct Catalogue {
   engine::Vec2 dollSize{800, 2000};
   std::vector<BodyPart> bodyParts;
   std::vector<std::string> layers;  // the doll's slots, back to front
   std::vector<PaletteColour> palette;
+  FaceParts faces;
   std::array<std::vector<CatalogueItem>, kCategoryCount> categories;
 
   const std::vector<CatalogueItem>& Items(DressUpSelectedItem c) const {
