@@ -17,11 +17,11 @@ namespace {
 // draw from the game's random numbers: the contest's draws stay as seeded.)
 constexpr float kBlinkGaps[] = {3.1f, 4.4f, 2.6f, 5.2f, 3.7f};
 constexpr int kBlinkGapCount = sizeof(kBlinkGaps) / sizeof(kBlinkGaps[0]);
-constexpr float kBreathRise = 2;   // canvas units at the top of a breath
-constexpr float kHopHeight = 40;   // the doll's own units: under the tint slider
+constexpr float kBreathRise = 2;  // canvas units at the top of a breath
+constexpr float kHopHeight = 40;  // the doll's own units: under the tint slider
 constexpr float kCheerHeight = 90;
 constexpr float kCheerHopSeconds = 0.45f;
-constexpr float kTiltSpeed = 30;   // degrees a second
+constexpr float kTiltSpeed = 30;    // degrees a second
 constexpr float kThinnest = 0.02f;  // a twirl's narrowest width, never a zero scale
 constexpr float kPi = 3.14159265358979f;
 
@@ -90,9 +90,9 @@ void DollLife::Rest() {
 FaceLook DollLife::Face() const {
   const engine::ui::Image* worn = eyes.get();
   const engine::ui::Image* lips = mouth.get();
-  FaceLook look = LookOf(passingLeft_ > 0 ? passing_ : held_, parts,
-                         worn ? worn->sprite : engine::ui::Sprite(),
-                         lips ? lips->sprite : engine::ui::Sprite(), frameWidth);
+  FaceLook look =
+      LookOf(passingLeft_ > 0 ? passing_ : held_, parts, worn ? worn->sprite : engine::ui::Sprite(),
+             lips ? lips->sprite : engine::ui::Sprite(), frameWidth);
   return blinkClock_ >= kBlinkGaps[blinkStep_] ? Blinking(look, parts) : look;
 }
 

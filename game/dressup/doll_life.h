@@ -35,10 +35,10 @@ class DollLife : public engine::Component {
   static constexpr float kBreathSeconds = 4.0f;
 
   // Set by the scene (scenes/parts/doll_life.cpp).
-  engine::Ref<engine::GameObject> doll;                // her root: only its children move
-  engine::Ref<engine::ui::Image> eyes, mouth;          // the worn slots: only their fill changes
+  engine::Ref<engine::GameObject> doll;        // her root: only its children move
+  engine::Ref<engine::ui::Image> eyes, mouth;  // the worn slots: only their fill changes
   engine::Ref<engine::ui::Image> faceEyes, faceMouth, faceCheeks;  // the faces' own parts
-  std::vector<engine::Ref<engine::GameObject>> head;   // what leans and breathes with the head
+  std::vector<engine::Ref<engine::GameObject>> head;    // what leans and breathes with the head
   std::vector<engine::Ref<engine::GameObject>> covers;  // panels over her: a twirl waits for them
   FaceParts parts;
   float frameWidth = 800;  // the doll frame's width, whose middle splits the eyes

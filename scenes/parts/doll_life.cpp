@@ -13,9 +13,8 @@ namespace {
 
 // What leans and breathes with the head: the head itself, the face and what
 // sits on it, and the hair.
-constexpr std::string_view kHeadParts[] = {"head",    "blushon", "FaceCheeks", "eyes",
-                                           "FaceEyes", "mouth",   "FaceMouth",  "glasses",
-                                           "hair",    "hairband"};
+constexpr std::string_view kHeadParts[] = {"head",  "blushon",   "FaceCheeks", "eyes", "FaceEyes",
+                                           "mouth", "FaceMouth", "glasses",    "hair", "hairband"};
 
 // A hidden face part over the whole doll frame, drawn just after the slot `over`.
 ui::Image& AddFacePart(GameObject& root, const char* name, std::string_view over,
