@@ -71,6 +71,28 @@ ColourRole ReadRole(const TableValue& j) {
   return role;
 }
 
+// {"picture", "sleeves", "coatSleeves"} of one pose, each optional.
+PosedPictures ReadPosed(const TableValue& j) {
+  PosedPictures posed;
+  posed.picture = OptionalPicture(j, "picture");
+  if (j.Find("sleeves")) ReadPictures(j, "sleeves", posed.sleeves.emplace());
+  ReadPictures(j, "coatSleeves", posed.coatSleeves);
+  return posed;
+}
+
+// An item's "poses": {pose name: pictures}, by the poses' order.
+void ReadItemPoses(const TableValue& j, const std::vector<DollPose>& poses, CatalogueItem& item) {
+  auto posed = j.Find("poses");
+  if (!posed) return;
+  item.poses.resize(poses.size());
+  for (size_t p = 1; p < poses.size(); ++p)
+    if (auto pictures = posed->Find(poses[p].name)) item.poses[p] = ReadPosed(*pictures);
+}
+
+BodyPart ReadBodyPart(const TableValue& part) {
+  return {part.String("name", ""), OptionalPicture(part, "picture"), part.Bool("tinted", true)};
+}
+
 CatalogueItem ReadItem(const TableValue& j) {
   CatalogueItem item;
   item.picture = OptionalPicture(j, "picture");
@@ -153,12 +175,20 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
       c.dollSize = {wh[0].Float(), wh[1].Float()};
     }
     if (auto parts = doll->Find("bodyParts"))
-      for (const TableValue& part : parts->Elements())
-        c.bodyParts.push_back(
-            {part.String("name", ""), OptionalPicture(part, "picture"), part.Bool("tinted", true)});
+      for (const TableValue& part : parts->Elements()) c.bodyParts.push_back(ReadBodyPart(part));
     if (auto layers = doll->Find("layers"))
       for (const TableValue& layer : layers->Elements()) c.layers.push_back(layer.String());
     if (auto faces = doll->Find("faces")) c.faces = ReadFaceParts(*faces);
+    if (auto poses = doll->Find("poses"))
+      for (const TableValue& pose : poses->Elements()) {
+        DollPose& p = c.poses.emplace_back();
+        p.name = pose["name"].String();
+        for (const TableValue& layer : pose["layers"].Elements())
+          p.layers.push_back(layer.String());
+        if (auto parts = pose.Find("bodyParts"))
+          for (const TableValue& part : parts->Elements())
+            p.bodyParts.push_back(ReadBodyPart(part));
+      }
   }
   if (auto palette = root.Find("palette"))
     for (const TableValue& colour : palette->Elements())
@@ -167,8 +197,10 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
   for (const TableValue& category : root["categories"].Elements()) {
     int index = CategoryIndex(category["name"]);
     if (auto items = category.Find("items"))
-      for (const TableValue& item : items->Elements())
+      for (const TableValue& item : items->Elements()) {
         c.categories[index].push_back(ReadItem(item));
+        ReadItemPoses(item, c.poses, c.categories[index].back());
+      }
   }
   return c;
 }

@@ -86,6 +86,10 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   bool Recolour(int paletteColour, bool accent);
   // The colour roles of the item worn in a category, or nullptr.
   const ItemColourRoles* WornRoles(DressUpSelectedItem category) const;
+  // The item a category's slot shows as worn: the working record's, or item
+  // 0 of the starting look where the record has none; -1 when the slot is
+  // hidden or shows another item (a garment taken off shows item 0).
+  int ShownItem(DressUpSelectedItem category) const;
 
   int selectedIndexForTests() const { return selectedIndex; }
   int currentSelectionForTests() const { return currentSelection; }
@@ -103,7 +107,6 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   void RecordEquip();  // the working outfit record and the score flag of the item equipped
   void Sparkle(engine::GameObject& slot);
   ItemColour WornColour(DressUpSelectedItem category) const;
-  int WornIndex(DressUpSelectedItem category) const;
   void CoinUnlockItem(std::vector<Ref<ItemInfo>>& itemInfoList, int index);
 
   std::array<std::vector<Ref<ItemInfo>>, kCategoryCount> lists_;

@@ -1,7 +1,9 @@
 // Items in the child's colours, played through the app and its script
 // driver: recolour the hair and a frock, keep the look (its miniature in the
 // archive), open it again after a restart of the game and photograph it, then
-// enter a contest in the same colours.
+// enter a contest in the same colours. A contest's doll starts from the
+// starting look every time (the working look is not saved, and the archive
+// is design mode's), so the look is dressed again there.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,6 +55,7 @@ const char* kRecolour =
     "tap MainRows/ItemColour7\n"
     "tap ColourPanel/CloseButton\n"
     "tap Category_frock\n"
+    "expect ColourButton shown\n"  // the starting frock takes colours before any tap
     "tap Item_frock_1\n"
     "tap ColourButton\n"
     "tap MainRows/ItemColour4\n"
