@@ -2,6 +2,8 @@
 // inner parts and never hold a tap up, her faces are swaps that keep what she
 // wears and what is saved, photographs catch her at rest, and the screen is
 // drawn again only when she has moved.
+#include "game/dressup/doll_life.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/rect.h"
-#include "game/dressup/doll_life.h"
 #include "game/media/take_screenshot.h"
 #include "game/state/doll_motion.h"
 #include "services/gallery.h"
