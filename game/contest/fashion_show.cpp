@@ -8,6 +8,7 @@
 #include "game/contest/button_script.h"
 #include "game/contest/reward_script.h"
 #include "game/contest/vs_anim_play.h"
+#include "game/dressup/doll_life.h"
 #include "game/dressup/dress_up.h"
 #include "game/menus/sound_manager.h"
 #include "game/shows/rivals.h"
@@ -280,6 +281,10 @@ void FashionShow::ToPodium() {
   Show(showResultPanel, true);
   const int place = PlaceOf(placing_, kPlayerModel);
   PlayCheer(place == 0 ? kCheerFanfare : kCheerYay);
+  // Her doll cheers a gold ribbon and smiles with a hop for the others.
+  if (DressUp* dress = dressup.get())
+    if (DollLife* life = dress->life.get())
+      life->React(place == 0 ? DollLife::Reaction::win : DollLife::Reaction::itemOn);
   if (const Theme* t = theme()) ShowRibbons::Load().Keep(t->tag, ribbon_);
   if (ButtonScript* s = screen.get()) {
     Show(s->coinsBar, true);

@@ -189,6 +189,18 @@ def item_colours(category, index, item, faults):
     return roles
 
 
+def write_faces(w, categories):
+    """The face parts the expressions draw, and the catalogue pictures they reuse."""
+    faces = {name: w.picture("sprites/faces/%s.svg" % name, shapes)
+             for name, shapes in face.expression_parts().items()}
+    by_name = {(c["name"], item["name"]): item for c in categories for item in c["items"]}
+    for key, item in face.EXPRESSION_ITEMS.items():
+        faces[key] = by_name[item]["picture"]
+    faces["mouthsKeptBySmile"] = [by_name[item]["picture"]["file"] for item in face.KEPT_BY_SMILE]
+    faces["headPivot"] = [body.CX, body.HEAD_CHIN + 20]  # the head leans about the top of the neck
+    return faces
+
+
 # ---------------------------------------------------------------- arm poses
 
 def drawn(shapes):
@@ -295,7 +307,7 @@ def write_catalogue(w):
         raise SystemExit("colour roles that do not hold:\n  " + "\n  ".join(faults))
     poses = write_poses(w, items, parts, {c["name"]: c["items"] for c in categories})
     catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS,
-                          "poses": poses},
+                          "poses": poses, "faces": write_faces(w, categories)},
                  "palette": [{"index": k, "name": n, "colour": c, "swatch": "swatch_%02d" % k}
                              for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
