@@ -18,6 +18,7 @@
 #include "engine/ui/world_sprite.h"
 #include "game/content/content.h"
 #include "game/contest/scoring_and_comparing.h"
+#include "game/dressup/doll_life.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -93,6 +94,15 @@ TEST_F(DollLifePlayTest, SheHopsBlinksTwirlsCheersAndSmilesBravely) {
   EXPECT_EQ(FacePart("FaceEyes"), faces().eyesClosed);
   ASSERT_EQ(Play("screenshot doll_blink.png\nwait 0.3\n"), "");
   EXPECT_FALSE(Shown("Canvas/Character/FaceEyes")) << "and open again";
+
+  // The faces a child will pick from, to look at.
+  game::DollLife& life = *Object("Canvas/Character").GetComponent<game::DollLife>();
+  for (size_t k = 0; k < game::kChosenExpressions.size(); ++k) {
+    life.Hold(game::kChosenExpressions[k]);
+    life.Rest();
+    ASSERT_EQ(Play("screenshot doll_face" + std::to_string(k) + ".png\n"), "");
+  }
+  life.Hold(game::Expression::rest);
 
   // A look kept: the archive opens over her; she twirls once it closes.
   ASSERT_EQ(Play("tap DoneButton\n"
