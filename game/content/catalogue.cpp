@@ -138,6 +138,7 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
     if (auto layers = doll->Find("layers"))
       for (const TableValue& layer : layers->Elements()) c.layers.push_back(layer.String());
   }
+  c.iconBackdrop = root.String("iconBackdrop", "");
   if (auto palette = root.Find("palette"))
     for (const TableValue& colour : palette->Elements())
       c.palette.push_back(

@@ -60,6 +60,7 @@ struct Catalogue {
   std::vector<BodyPart> bodyParts;
   std::vector<std::string> layers;  // the doll's slots, back to front
   std::vector<PaletteColour> palette;
+  std::string iconBackdrop;  // the colour of the pale round behind every icon ("#f6eeff")
   std::array<std::vector<CatalogueItem>, kCategoryCount> categories;
 
   const std::vector<CatalogueItem>& Items(DressUpSelectedItem c) const {

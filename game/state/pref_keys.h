@@ -26,5 +26,7 @@ inline constexpr const char* RemoveAds = "RemoveAds";             // string, "tr
 inline constexpr const char* Language = "Language";               // string, chosen language ("es")
 inline constexpr const char* Fullscreen = "Fullscreen";           // int, 1: the whole screen
 inline constexpr const char* GrownUpCheckShut = "GrownUpCheckShutUntil";  // string, UTC
+// string, JSON: the collection book's days claimed and pages celebrated
+inline constexpr const char* CollectionBook = "CollectionBook";
 
 }  // namespace game::PrefKeys
