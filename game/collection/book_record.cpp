@@ -46,8 +46,7 @@ BookRecord LoadBookRecord() {
 }
 
 void SaveBookRecord(const BookRecord& record) {
-  const nlohmann::json j = {{"daysClaimed", record.daysClaimed},
-                            {"celebrated", record.celebrated}};
+  const nlohmann::json j = {{"daysClaimed", record.daysClaimed}, {"celebrated", record.celebrated}};
   engine::storage::Preferences::Shared().SetString(PrefKeys::CollectionBook, j.dump());
 }
 

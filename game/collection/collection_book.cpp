@@ -41,7 +41,8 @@ void CollectionBook::ShowCover() {
   shown_ = -1;
   Show(cover, true);
   Show(page, false);
-  if (engine::ui::Text* t = coverCount.get()) ShowWords(*t, Count(BookHave(pages_), BookTotal(pages_)));
+  if (engine::ui::Text* t = coverCount.get())
+    ShowWords(*t, Count(BookHave(pages_), BookTotal(pages_)));
   for (size_t k = 0; k < pageButtons.size() && k < pages_.size(); ++k) {
     if (engine::ui::Text* t = pageButtons[k].count.get())
       ShowWords(*t, Count(pages_[k].have(), pages_[k].total()));
@@ -60,7 +61,8 @@ void CollectionBook::ShowPage(int k) {
   if (engine::ui::Text* t = pageTitle.get()) ShowWords(*t, p.title);
   if (engine::ui::Text* t = pageCount.get()) ShowWords(*t, Count(p.have(), p.total()));
   if (engine::ui::Image* i = pagePicture.get())
-    if (static_cast<size_t>(k) < pagePictures.size()) i->sprite = pagePictures[static_cast<size_t>(k)];
+    if (static_cast<size_t>(k) < pagePictures.size())
+      i->sprite = pagePictures[static_cast<size_t>(k)];
   for (size_t i = 0; i < stickers.size(); ++i) {
     const bool used = i < p.stickers.size();
     Show(stickers[i].cell, used);
@@ -123,7 +125,8 @@ void CollectionBook::CelebrateNext() {
   if (!record.Celebrated(p.id)) record.celebrated.push_back(p.id);
   SaveBookRecord(record);
   if (engine::ui::Image* i = celebrationPicture.get())
-    if (static_cast<size_t>(k) < pagePictures.size()) i->sprite = pagePictures[static_cast<size_t>(k)];
+    if (static_cast<size_t>(k) < pagePictures.size())
+      i->sprite = pagePictures[static_cast<size_t>(k)];
   if (engine::ui::Text* t = celebrationPage.get()) ShowWords(*t, p.title);
   Show(celebration, true);
   if (engine::ui::ParticleEffect* c = confetti.get()) {

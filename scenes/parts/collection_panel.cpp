@@ -34,7 +34,7 @@ constexpr float kCoverTopRowY = 390, kPageButton = 150;
 // A page: its picture, title and count at the top, the stickers in a grid,
 // the arrows and the cover's button at the foot.
 constexpr float kPageHeadY = 560, kNavY = -700;
-constexpr Vec2 kGridSize{960, 1080};
+constexpr Vec2 kGridSize{kBookSize.x - 80, kBookSize.y - 560};
 constexpr float kGridTopY = 430, kLargestPitch = 236;
 
 // The pages the book can have, in its order, for the cover's buttons and the
@@ -43,8 +43,13 @@ std::vector<game::BookPage> PagesOfThisGame(bool shows) {
   game::SaveData empty;
   const game::Content& content = game::Content::Get();
   const game::BestRibbons none;
-  return game::BuildBook({empty, content.catalogue(), content.themes(), shows ? &none : nullptr,
-                          0, {}});
+  return game::BuildBook(
+      {empty, content.catalogue(), content.themes(), shows ? &none : nullptr, 0, {}});
+}
+
+// A page's count as the book writes it, at its largest (every sticker got).
+game::Words Count(int total) {
+  return Say("book.count").With("have", total).With("total", total);
 }
 
 std::string PageArt(const std::string& id) {
@@ -57,10 +62,12 @@ void BuildCover(GameObject& panel, CollectionBook& book, const std::vector<game:
   GameObject& cover = ui::AddRectObject(panel, "Cover", {0, 0}, kBookSize);
   book.cover = &cover;
   AddPicture(cover, "BookPicture", {-230, kCoverCountY}, 120, "glyph_book");
-  book.coverCount = &AddLabel(cover, "CoverCountText", {70, kCoverCountY}, {440, 100}, "", 64);
+  book.coverCount = &AddLabel(cover, "CoverCountText", {70, kCoverCountY}, {440, 100},
+                              Count(game::BookTotal(pages)), 64);
   Ref<CollectionBook> b(&book);
   for (size_t k = 0; k < pages.size(); ++k) {
-    const int column = static_cast<int>(k) % kCoverColumns, row = static_cast<int>(k) / kCoverColumns;
+    const int column = static_cast<int>(k) % kCoverColumns,
+              row = static_cast<int>(k) / kCoverColumns;
     const Vec2 at{(column - (kCoverColumns - 1) / 2.0f) * kCoverPitch.x,
                   kCoverTopRowY - row * kCoverPitch.y};
     const int page = static_cast<int>(k);
@@ -75,19 +82,22 @@ void BuildCover(GameObject& panel, CollectionBook& book, const std::vector<game:
     full.SetActive(false);
     CollectionBook::PageButtonView view;
     view.full = &full;
-    view.count = &AddLabel(cover, "PageCountText", {at.x, at.y - 100}, {kCoverPitch.x - 6, 44}, "",
-                           32);
+    view.count = &AddLabel(cover, "PageCount_" + pages[k].id, {at.x, at.y - 100},
+                           {kCoverPitch.x - 6, 44}, Count(pages[k].total()), 32);
     book.pageButtons.push_back(view);
     book.pagePictures.push_back(Art(PageArt(pages[k].id)));
   }
 }
 
 void AddSticker(GameObject& grid, CollectionBook& book, int k, int columns, float pitch) {
-  const Vec2 at{(k % columns - (columns - 1) / 2.0f) * pitch, kGridSize.y / 2 - pitch / 2 -
-                                                                  (k / columns) * pitch};
+  const Vec2 at{(k % columns - (columns - 1) / 2.0f) * pitch,
+                kGridSize.y / 2 - pitch / 2 - (k / columns) * pitch};
   GameObject& cell = ui::AddRectObject(grid, "Sticker" + std::to_string(k), at, {pitch, pitch});
   CollectionBook::StickerView view;
   view.cell = &cell;
+  ui::Image& back =
+      ui::AddImage(cell, "Back", {0, 0}, {pitch - 12, pitch - 12}, Art("item_button"));
+  back.acceptsTaps = false;
   const float side = pitch - 56;
   view.picture = &AddPicture(cell, "Picture", {0, 16}, side, "");
   const float corner = side / 2 - 20;
@@ -101,7 +111,8 @@ void AddSticker(GameObject& grid, CollectionBook& book, int k, int columns, floa
 void BuildPage(GameObject& panel, CollectionBook& book, const std::vector<game::BookPage>& pages) {
   GameObject& page = ui::AddRectObject(panel, "Page", {0, 0}, kBookSize);
   book.page = &page;
-  book.pagePicture = &AddPicture(page, "PagePicture", {-370, kPageHeadY}, 150, PageArt(pages[0].id));
+  book.pagePicture =
+      &AddPicture(page, "PagePicture", {-370, kPageHeadY}, 150, PageArt(pages[0].id));
   book.pageTitle = &AddLabel(page, "PageTitleText", {90, kPageHeadY + 40}, {720, 90}, "", 56);
   book.pageCount = &AddLabel(page, "PageCountText", {90, kPageHeadY - 50}, {560, 60}, "", 40);
 
@@ -110,7 +121,8 @@ void BuildPage(GameObject& panel, CollectionBook& book, const std::vector<game::
   const int columns = std::max(4, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(most)))));
   const int rows = (most + columns - 1) / columns;
   const float pitch = std::min({kLargestPitch, kGridSize.x / columns, kGridSize.y / rows});
-  GameObject& grid = ui::AddRectObject(page, "Stickers", {0, kGridTopY - kGridSize.y / 2}, kGridSize);
+  GameObject& grid =
+      ui::AddRectObject(page, "Stickers", {0, kGridTopY - kGridSize.y / 2}, kGridSize);
   for (int k = 0; k < most; ++k) AddSticker(grid, book, k, columns, pitch);
   // The next page's pictures are made beside the frame, at a sticker's size.
   GameObject& ahead = ui::AddRectObject(grid, "NextPagePictures", {0, 0}, {pitch - 56, pitch - 56});
@@ -175,8 +187,8 @@ void SetBookArt(CollectionBook& book) {
 
 GameObject& BuildCollectionPanel(GameObject& canvas, const MenuControllers& controllers) {
   Ref<game::MainMenuManager> m(&controllers.menu);
-  GameObject& panel = AddPopup(canvas, "CollectionPanel", Say("book.title"), kBookSize, "panel",
-                               kBookAt);
+  GameObject& panel =
+      AddPopup(canvas, "CollectionPanel", Say("book.title"), kBookSize, "panel", kBookAt);
   AddCloseButton(panel, [m] {
     if (m) m->CollectionPanel(game::ClosePanel);
   });
