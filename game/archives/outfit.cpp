@@ -73,6 +73,10 @@ void ResetUnworn(const DollSlots& doll, const ItemSprites& s,
       return;
     case C::bg:
       return;  // the background stays
+    case C::coat:
+      for (const auto& sleeve : doll.coatSleeves) SetActive(sleeve, false);
+      Shown(slot, false);
+      return;
     default:
       Shown(slot, false);
       return;

@@ -4,8 +4,8 @@ from body import CX, EYE_DX, EYE_Y, hand_centre
 from svgkit import (Path, Shape, bbox, circle, dark, ellipse, fill, flower, heart, ink, light, line,
                     mirror_x, rrect, scale, smooth, solid, star, transform)
 
-HAND_L = hand_centre()                    # the doll's left hand (right of the picture)
-HAND_R = (2 * CX - HAND_L[0], HAND_L[1])  # the doll's right hand
+# Held things are drawn about the hand that holds them in the current pose:
+# bags in the doll's right hand (left of the picture), toys in her left.
 
 
 def grow(shapes, s, anchor):
@@ -30,7 +30,7 @@ def fit(shapes, anchor, box=(8.0, 8.0, 792.0, 1992.0)):
 
 def _handle(x0, x1, top, colour, width=10):
     """Handle held in the right hand: two sides rising to the fist."""
-    hx, hy = HAND_R
+    hx, hy = hand_centre("right")
     left = smooth([(x0, top), (hx - 24, hy + 60), (hx - 20, hy + 36)], closed=False)
     right = smooth([(x1, top), (hx + 24, hy + 60), (hx + 22, hy + 36)], closed=False)
     return [line(left, ink(colour), width + 6), line(right, ink(colour), width + 6),
@@ -46,7 +46,8 @@ def _strap(colour, to):
 def bag(i):
     """Cross-body bags hang at the doll's right hip, the others from her right hand."""
     if i in (1, 4):
-        return grow(_bag(i), 1.25, (HAND_R[0], HAND_R[1] + 40))
+        hx, hy = hand_centre("right")
+        return grow(_bag(i), 1.25, (hx, hy + 40))
     return _bag(i)[:2] + bag_body(i)
 
 
@@ -58,7 +59,7 @@ def bag_body(i):
 
 
 def _bag(i):
-    hx, hy = HAND_R
+    hx, hy = hand_centre("right")
     if i == 0:   # pink heart cross-body bag
         c = "#ff6fa8"
         return _strap("#ffffff", (262, 1040)) + [solid(heart(250, 1082, 64), c),
@@ -193,12 +194,13 @@ def _face(x, y, s=1.0, colour="#3b2347"):
 
 def puppet(i):
     """A plush toy hugged against the doll's left hand (right of the picture)."""
-    anchor = (HAND_L[0] + 10, HAND_L[1] + 20)
+    hx, hy = hand_centre("left")
+    anchor = (hx + 10, hy + 20)
     return fit(grow(_puppet(i), 1.45, anchor), anchor)
 
 
 def _puppet(i):
-    hx, hy = HAND_L
+    hx, hy = hand_centre("left")
     x, y = hx + 34, hy + 70   # the toy's head centre
     if i == 0:   # teddy bear
         c = "#c98a4b"

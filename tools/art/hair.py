@@ -181,6 +181,41 @@ def style(kind):
         det += strands(c, [[(470, 92), (520, 170)], [(330, 92), (280, 170)]])
         return _hair(sym(half), c, details=det, extra_front=braid)
 
+    if kind == 10:  # one long side braid over the shoulder, with a ribbon
+        c = "#c9a063"
+        half = [skull(-90, 28)] + skull_arc(-72, 0, 28, 5) + [
+            (676, 440), (650, 520), (624, 460), (618, 330), (612, 250, "c")]
+        half += [(570, 280), (520, 236, "c"), (470, 276), (430, 232, "c"), (400, 240)]
+        cap = sym(half)
+        braid = []
+        for k in range(8):
+            y = 520 + k * 66
+            braid.append(solid(ellipse(630 - k * 6 + 5 * math.sin(k), y, 42 - k * 1.5, 44), c))
+        braid.append(solid(smooth([(556, 1036), (604, 1036), (614, 1096), (580, 1120), (548, 1094)]), c))
+        ribbon = bow(582, 1024, 30, "#5bb8f5")
+        det = [shine(c, [(300, 88), (400, 64), (500, 86), (410, 100)])]
+        det += strands(c, [[(470, 92), (530, 170), (600, 240)], [(330, 92), (280, 170)]])
+        return _hair(cap, c, details=det, extra_front=braid + ribbon)
+
+    if kind == 11:  # wild dark curls to the shoulders
+        c = "#3a2a2e"
+        cloud = [(400.0, skull(-90, 48)[1])]
+        for k in range(1, 9):
+            deg = -90 + k * 11.5
+            cloud.append(skull(deg, 34) + ("c",) if k % 2 else skull(deg, 52 + k * 1.5))
+        side = [(730, 430), (706, 500, "c"), (740, 570), (712, 640, "c"), (740, 710), (700, 780, "c"),
+                (716, 840), (660, 870, "c"), (630, 800), (622, 640), (620, 470), (618, 330), (608, 240, "c")]
+        half = cloud + side + bangs(284, 228, 3, x0=608, x1=400)[:3] + [(400, 234, "c")]
+        det = []
+        for deg in (-150, -115, -80, -45, -15):
+            x, y = skull(deg, 24)
+            det.append(line(smooth([(x - 22, y + 6), (x, y - 12), (x + 22, y + 6)], closed=False), dark(c, 0.4), 5))
+        for y in (560, 700):
+            det += [line(smooth([(690, y), (712, y + 26), (690, y + 50)], closed=False), light(c, 0.25), 5),
+                    line(smooth([(110, y), (88, y + 26), (110, y + 50)], closed=False), light(c, 0.25), 5)]
+        det.append(shine(c, [(320, 46), (420, 28), (500, 46), (420, 60)]))
+        return _hair(sym(half), c, details=det)
+
     # 9: mint twin tails, long
     c = "#4fd1bb"
     half = [skull(-90, 28)] + skull_arc(-72, 0, 28, 5) + [
@@ -197,7 +232,7 @@ def style(kind):
 
 
 STYLES = ["brown bob", "long blonde waves", "black pigtails", "red ponytail", "curly puff",
-          "long pink", "lavender buns", "pixie", "auburn braids", "mint twin tails"]
+          "long pink", "lavender buns", "pixie", "auburn braids", "mint twin tails", "side braid", "wild curls"]
 # The themes each is worn for (tables.THEMES), by name.
 STYLE_THEMES = {
     "brown bob": ["school", "sport"],
@@ -210,6 +245,8 @@ STYLE_THEMES = {
     "pixie": ["space", "sport"],
     "auburn braids": ["fairy tale", "garden"],
     "mint twin tails": ["pop star", "party"],
+    "side braid": ["school", "rain", "garden"],
+    "wild curls": ["pirates", "party", "beach"],
 }
 
 
