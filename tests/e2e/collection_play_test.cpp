@@ -45,8 +45,10 @@ class CollectionPlayTest : public testing_support::AppScriptTest {
     const auto& pages = Book().pages();
     for (size_t k = 0; k < pages.size(); ++k) {
       SCOPED_TRACE(language + " page " + pages[k].id);
-      const std::string count =
-          game::Say("book.count").With("have", pages[k].have()).With("total", pages[k].total()).Text();
+      const std::string count = game::Say("book.count")
+                                    .With("have", pages[k].have())
+                                    .With("total", pages[k].total())
+                                    .Text();
       ASSERT_EQ(Play("expect-text PageTitleText " + pages[k].title.Text() + "\n" +
                      "expect-text CollectionPanel/Page/PageCountText " + count + "\n"),
                 "");

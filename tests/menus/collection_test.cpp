@@ -91,8 +91,9 @@ TEST_F(CollectionTest, ThePagesCountWhatAPreparedSaveHolds) {
   ASSERT_EQ(shows.total(), static_cast<int>(themes.size()));
   EXPECT_EQ(shows.have(), 2);
   for (size_t k = 0; k < themes.size(); ++k) {
-    const std::string want = themes[k].tag == "beach" ? "gold" : themes[k].tag == "party" ? "bronze"
-                                                                                           : "none";
+    const std::string want = themes[k].tag == "beach"   ? "gold"
+                             : themes[k].tag == "party" ? "bronze"
+                                                        : "none";
     EXPECT_EQ(shows.stickers[k].picture.path, want) << themes[k].tag;
     EXPECT_EQ(shows.stickers[k].how, HowToGet::walkShows);
   }
@@ -158,7 +159,8 @@ TEST_F(CollectionTest, TheRecordStartsFromTheStreakAndCountsEachClaim) {
 TEST_F(CollectionTest, APageFilledIsCelebratedOnce) {
   ProfileDone();
   OpenMainMenu();
-  data().DressUpElements.List(static_cast<int>(C::blushon))
+  data()
+      .DressUpElements.List(static_cast<int>(C::blushon))
       ->assign(Catalogue().Items(C::blushon).size(), false);
   ASSERT_TRUE(Tap("CollectionButton"));
   ASSERT_TRUE(Shown("PageFullPopup"));
