@@ -1,7 +1,7 @@
 # cmake -DTOOL=... -DASSETS=DIR -DOUT=DIR -P check_contact_sheets.cmake
 # Draws the contact sheets (tools/contact_sheet) into OUT and fails when the
 # tool fails (a picture that does not load) or a category's sheet is missing:
-# each category alone, and but for the room with the rest of a look worn.
+# each category alone, and with the rest of a look worn (a room behind it).
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${TOOL} ${ASSETS} ${OUT} RESULT_VARIABLE status OUTPUT_QUIET
@@ -15,11 +15,7 @@ math(EXPR last "${count} - 1")
 set(missing)
 foreach(i RANGE ${last})
   string(JSON name GET "${catalogue}" categories ${i} name)
-  set(sheets sheet_${name}.png)
-  if(NOT name STREQUAL "bg")
-    list(APPEND sheets sheet_${name}_dressed.png)
-  endif()
-  foreach(sheet ${sheets})
+  foreach(sheet sheet_${name}.png sheet_${name}_dressed.png)
     if(NOT EXISTS ${OUT}/${sheet})
       list(APPEND missing ${sheet})
     endif()

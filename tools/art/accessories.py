@@ -1,5 +1,7 @@
 """Bags, glasses, plush toys, wings and tails."""
 
+import math
+
 from body import CX, EYE_DX, EYE_Y, hand_centre
 from svgkit import (Path, Shape, bbox, circle, dark, ellipse, fill, flower, heart, ink, light, line,
                     mirror_x, rotate, rrect, scale, smooth, solid, star, transform)
@@ -401,7 +403,7 @@ def _more_puppets(i, x, y):
         o = "#6b6478"
         patches = [solid(star(x + dx, y + 60 + dy, 22, 18, 5, -90, False), "#2e2a3a", 3)
                    for dx, dy in ((0, -70), (-70, -12), (70, -12), (-44, 64), (44, 64))]
-        return [solid(circle(x, y + 60, 96), c, outline=o)] + patches + _face(x, y + 56)
+        return [solid(circle(x, y + 60, 96), c, outline=o)] + patches + _face(x, y + 52, 1.5)
     if i == 10:  # little alien with one big eye
         c = "#9bd84a"
         return [line(smooth([(x, y - 40), (x + 14, y - 90), (x + 34, y - 110)], closed=False), ink(c), 8),
@@ -554,8 +556,10 @@ def _more_wings(i, rx, ry):
         return [solid(case, c)] + spots
     # 11: heart wings
     c = "#ff7fc0"
-    return [solid(transform([Shape(heart(rx + 170, ry - 90, 150), c)], rotate(60, rx + 170, ry - 90))[0].path, c),
-            solid(heart(rx + 150, ry + 150, 60), "#ffd6e8", 4), fill(circle(rx + 230, ry - 150, 16), "#ffffff")]
+    return [solid(transform([Shape(heart(rx + 220, ry - 190, 136), c)], rotate(20, rx + 220, ry - 190))[0].path, c),
+            solid(transform([Shape(heart(rx + 150, ry + 40, 66), c)], rotate(30, rx + 150, ry + 40))[0].path,
+                  "#ffd6e8", 4),
+            fill(circle(rx + 280, ry - 250, 18), "#ffffff")]
 
 
 WINGS = ["angel", "fairy", "butterfly", "bat", "bee", "golden stars",
@@ -653,9 +657,13 @@ def _more_tails(i, x, y):
                   for sx, sy in ((x + 110, y + 4), (x + 200, y - 2), (x + 266, y - 64))]   # along the top
         return spikes + _tube([(x, y), (x + 170, y + 30), (x + 270, y - 40), (x + 290, y - 150)], 30, c) + \
             [solid(spade, c)]
-    if i == 10:  # round fluffy bunny tail
-        return [solid(flower(x + 170, y + 10, 80, 9), "#ffffff", outline="#a99bc4"),
-                fill(circle(x + 180, y, 38), "#f4eefa")]
+    if i == 10:  # round fluffy bunny tail: a cluster of puffs, outlined round the outside only
+        cx, cy = x + 170, y + 10
+        puffs = [(cx, cy, 50)] + [(cx + 46 * math.cos(k * math.pi / 4), cy + 46 * math.sin(k * math.pi / 4), 32)
+                                  for k in range(8)]
+        return [solid(circle(px, py, r), "#ffffff", 8, outline="#a99bc4") for px, py, r in puffs] + \
+            [fill(circle(px, py, r), "#ffffff") for px, py, r in puffs] + \
+            [fill(circle(cx + 14, cy - 14, 30), "#f4eefa")]
     # 11: curly monkey tail
     return _tube([(x, y), (x + 160, y + 60), (x + 280, y - 20), (x + 290, y - 160), (x + 200, y - 210),
                   (x + 150, y - 140), (x + 210, y - 100)], 22, "#9b6a3f")
