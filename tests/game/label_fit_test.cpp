@@ -65,6 +65,12 @@ class LabelFitTest : public GamePlayTest {
         {"InfoPopup/MessageText", game::Say("daily.unlock_on").With("day", 7).Text()},
         {"DayText", game::Say("daily.day").With("day", 7).Text()},
         {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})},
+        // The collection book: its pages' titles, counts and milestones.
+        {"PageTitleText", LongestOf(BookPageTitles())},
+        {"PageNameText", LongestOf(BookPageTitles())},
+        {"PageCountText", game::Say("book.count").With("have", 999).With("total", 999).Text()},
+        {"CoverCountText", game::Say("book.count").With("have", 9999).With("total", 9999).Text()},
+        {"Sticker0/Number", "100"},
         // A show: its themes' words, the judges' sentences, the ribbons.
         {"ThemeNameText", LongestOf(ThemeWords(&game::Theme::name))},
         {"ThemeHintText", LongestOf(ThemeWords(&game::Theme::hint))},
@@ -74,6 +80,15 @@ class LabelFitTest : public GamePlayTest {
         {"StarsText", game::StarsLine(game::kMostStars).Text()},
         {"RivalNameText", LongestOf({game::Words(name), game::Say("contest.you")})},
         {"PrizeText", game::Say("show.prize").With("coins", game::kPrizes[0].coins).Text()}};
+  }
+
+  static std::vector<game::Words> BookPageTitles() {
+    std::vector<game::Words> titles;
+    for (const auto& name : game::kCategoryNames)
+      titles.push_back(game::Words::Key("book.page." + std::string(name)));
+    for (const char* page : {"looks", "contests", "ribbons", "days"})
+      titles.push_back(game::Words::Key(std::string("book.page.") + page));
+    return titles;
   }
 
   static std::vector<game::Words> ThemeWords(std::string game::Theme::*field) {
