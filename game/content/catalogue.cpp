@@ -114,6 +114,8 @@ CatalogueItem ReadItem(const TableValue& j) {
   item.coinPrice = j.Int("coins", 0, 0, kMaxPrice);
   item.gemPrice = j.Int("gems", 0, 0, kMaxPrice);
   item.keepsTrousers = j.Bool("keepsTrousers", false);
+  if (auto themes = j.Find("themes"))
+    for (const TableValue& tag : themes->Elements()) item.themes.push_back(tag.String());
   return item;
 }
 
@@ -190,6 +192,7 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
             p.bodyParts.push_back(ReadBodyPart(part));
       }
   }
+  c.iconBackdrop = root.String("iconBackdrop", "");
   if (auto palette = root.Find("palette"))
     for (const TableValue& colour : palette->Elements())
       c.palette.push_back(
