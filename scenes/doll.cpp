@@ -90,26 +90,41 @@ void AddCategorySlot(GameObject& doll, const game::CategoryRule& rule, Vec2 fram
 }  // namespace
 
 BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Catalogue& c,
-                    Vec2 position, float scale, bool dressed) {
+                    Vec2 position, float scale, bool dressed, const game::DollPose* pose) {
   const Vec2 frame = c.dollSize;
   BuiltDoll doll;
   GameObject& root = ui::AddRectObject(parent, name, position, frame);
   root.localScale = {scale, scale, scale};
   doll.root = &root;
 
-  std::vector<std::string> layers = c.layers.empty() ? DefaultLayers() : c.layers;
+  std::vector<std::string> layers = pose               ? pose->layers
+                                    : c.layers.empty() ? DefaultLayers()
+                                                       : c.layers;
   for (const std::string& extra : DefaultLayers())  // any slot the table forgot goes on top
     if (std::find(layers.begin(), layers.end(), extra) == layers.end()) layers.push_back(extra);
+  auto named = [&](const std::string& layer) {
+    return std::find(layers.begin(), layers.end(), layer) != layers.end();
+  };
+  auto addPart = [&](const game::BodyPart& part) {
+    engine::ui::Sprite picture = part.picture;
+    if (pose)
+      for (const auto& posed : pose->bodyParts)
+        if (posed.name == part.name) picture = posed.picture;
+    Image& img = ui::AddImage(root, part.name, {0, 0}, frame, picture);
+    img.acceptsTaps = false;
+    if (part.tinted) doll.bodyParts.emplace_back(&img);
+  };
 
   for (const std::string& layer : layers) {
     if (layer == "body" || layer == "bodyParts") {
-      for (const auto& part : c.bodyParts) {
-        Image& img = ui::AddImage(root, part.name, {0, 0}, frame, part.picture);
-        img.acceptsTaps = false;
-        if (part.tinted) doll.bodyParts.emplace_back(&img);
-      }
+      for (const auto& part : c.bodyParts)
+        if (!named(part.name)) addPart(part);
       continue;
     }
+    for (const auto& part : c.bodyParts)
+      if (part.name == layer) addPart(part);
+    for (std::string_view sleeve : game::kCoatSleeveNames)
+      if (layer == sleeve) AddFramePicture(root, layer, frame).gameObject().SetActive(false);
     for (DressUpSelectedItem garment : {DressUpSelectedItem::frock, DressUpSelectedItem::shirt})
       for (int k = 0; k < 4; ++k)
         if (layer == game::SleeveName(garment, k)) AddFramePicture(root, layer, frame);
@@ -125,7 +140,7 @@ BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Cat
   }
 
   game::ItemSprites sprites;
-  FillItemSprites(c, sprites);
+  FillItemSprites(c, sprites, pose ? static_cast<size_t>(pose - c.poses.data()) : 0);
   game::DressStartingLook(doll.slots, sprites, doll.bodyParts, dressed);
   // Sparkles wait to be played; the slots they sit in are shown and hidden.
   root.Walk([](GameObject& g) {
@@ -134,19 +149,35 @@ BuiltDoll BuildDoll(GameObject& parent, const std::string& name, const game::Cat
   return doll;
 }
 
-void FillItemSprites(const game::Catalogue& c, game::ItemSprites& s) {
+void FillItemSprites(const game::Catalogue& c, game::ItemSprites& s, size_t pose) {
   using C = DressUpSelectedItem;
+  auto posed = [pose](const game::CatalogueItem& item) -> const game::PosedPictures* {
+    return pose < item.poses.size() && item.poses[pose] ? &*item.poses[pose] : nullptr;
+  };
   for (int cat = 1; cat < game::kCategoryCount; ++cat) {
     std::vector<Sprite>* target = s.Sprites(cat);
     target->clear();
-    for (const auto& item : c.categories[cat]) target->push_back(item.picture);
+    for (const auto& item : c.categories[cat]) {
+      const game::PosedPictures* p = posed(item);
+      target->push_back(p && !p->picture.empty() ? p->picture : item.picture);
+    }
   }
   for (C garment : {C::frock, C::shirt})
     for (int k = 0; k < 4; ++k) {
       std::vector<Sprite>& out = *s.SleeveSprites(garment, k);
       out.clear();
-      for (const auto& item : c.Items(garment)) out.push_back(item.sleeves[k]);
+      for (const auto& item : c.Items(garment)) {
+        const game::PosedPictures* p = posed(item);
+        out.push_back(p && p->sleeves ? (*p->sleeves)[k] : item.sleeves[k]);
+      }
     }
+  for (size_t k = 0; k < s.coatSleeveSprites.size(); ++k) {
+    s.coatSleeveSprites[k].clear();
+    for (const auto& item : c.Items(C::coat)) {
+      const game::PosedPictures* p = posed(item);
+      s.coatSleeveSprites[k].push_back(p ? p->coatSleeves[k] : Sprite());
+    }
+  }
   for (int leg = 0; leg < 2; ++leg) {
     std::vector<Sprite>& out = s.LegSprites(leg);
     out.clear();

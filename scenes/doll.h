@@ -29,12 +29,16 @@ struct BuiltDoll {
 };
 
 // The doll starts in game::DressStartingLook (`dressed`: with frock 0; the
-// opponent's doll is not). The background is not part of a doll.
+// opponent's doll is not). The background is not part of a doll. A doll in an
+// arm pose (`pose`, one of the catalogue's poses) draws in the pose's order,
+// with its body parts and a coat's sleeves apart; dress her with the pose's
+// pictures (FillItemSprites with the same pose).
 BuiltDoll BuildDoll(engine::GameObject& parent, const std::string& name,
                     const game::Catalogue& catalogue, engine::Vec2 position, float scale,
-                    bool dressed);
+                    bool dressed, const game::DollPose* pose = nullptr);
 
-// Every item's pictures and the skin tones, by category and index.
-void FillItemSprites(const game::Catalogue& catalogue, game::ItemSprites& sprites);
+// Every item's pictures and the skin tones, by category and index; with a
+// pose index, each item's pictures in that arm pose where they differ.
+void FillItemSprites(const game::Catalogue& catalogue, game::ItemSprites& sprites, size_t pose = 0);
 
 }  // namespace scenes

@@ -92,9 +92,10 @@ void Graphics::TakeFinishedRasters() {
       cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source),
                                        target_ != nullptr));
     }
+    const bool shown = raster.shown;
     it = pending_.erase(it);
     --rastersInFlight_;
-    Invalidate();  // a picture drawn meanwhile from its placeholder shows now
+    if (shown) Invalidate();  // a picture drawn meanwhile from its placeholder shows now
   }
   while (!waitingTurn_.empty() && rastersInFlight_ < kMostPreparedInFlight) {
     Submit(waitingTurn_.front());
@@ -105,7 +106,8 @@ void Graphics::TakeFinishedRasters() {
 void Graphics::Submit(const std::string& key) {
   auto found = pending_.find(key);
   if (found == pending_.end() || found->second->task) return;  // made, or under way
-  found->second->task = workers_->Submit(found->second->work);
+  PendingRaster& raster = *found->second;
+  raster.task = workers_->Submit(raster.work, !raster.shown);
   ++rastersInFlight_;
 }
 
@@ -130,13 +132,12 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
     *pixels = MakePixels(source);
     if (pixels->surface && bake) Modulate(pixels->surface, *bake);
   };
-  pending_.emplace(
-      key, std::make_unique<PendingRaster>(PendingRaster{
-               nullptr, std::move(work), std::move(pixels), std::move(source), tint != nullptr}));
+  pending_.emplace(key, std::make_unique<PendingRaster>(
+                            PendingRaster{nullptr, std::move(work), std::move(pixels),
+                                          std::move(source), tint != nullptr, !preparing_}));
   // A screen prepares hundreds of pictures at once, and the workers make them
   // faster than the frames take them in: prepared ones wait their turn, a few
-  // at a time, so that the pixels made and not yet taken stay few. A picture
-  // being drawn goes first.
+  // at a time, so that the pixels made and not yet taken stay few.
   if (preparing_ && rastersInFlight_ >= kMostPreparedInFlight)
     waitingTurn_.push_back(key);
   else
@@ -179,11 +180,29 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     }
   }
   const TextureCache::Entry* e = cache_->Find(key);
+  if (preparing_) {
+    // Made ahead of the frames that will draw it, with the tinted copy they
+    // will draw.
+    if (!e && !pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    if (prepareTint_) {
+      const SDL_Color tint = ToSdl(*prepareTint_);
+      const std::string tintedKey = TintedKey(key, tint);
+      if (!cache_->Find(tintedKey) && !pending_.count(tintedKey))
+        StartRaster(tintedKey, RasterSource(assetPath, src, w, h), &tint);
+    }
+    return {};
+  }
   if (!e && besideFrame) {
-    if (!pending_.count(key))
+    if (auto it = pending_.find(key); it != pending_.end()) {
+      it->second->shown = true;
+      if (it->second->task)
+        workers_->Hurry(it->second->task);
+      else
+        Submit(key);  // drawn now: before the prepared ones waiting their turn
+    } else {
       StartRaster(key, RasterSource(assetPath, src, w, h));
-    else if (!preparing_)
-      Submit(key);  // drawn now: before the prepared ones waiting their turn
+    }
+    ++standIns_;
     // Until it is made, the picture's last raster at another size, scaled (a
     // breathing picture), or nothing.
     auto last = lastDrawn_.find(assetPath);

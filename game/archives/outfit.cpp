@@ -34,17 +34,29 @@ void Wear(const DollSlots& doll, const ItemSprites& s,
     WearItem(doll, s, static_cast<C>(cat), i, TrousersRule::followGarment, colour);
 }
 
+// Eyes, mouth, hair and the frock not worn show entry 0 (the starting look),
+// in the look's colour for the category: a starting frock or hair the child
+// recoloured keeps its colour.
+bool ShowsFirstWhenUnworn(int cat) {
+  const C c = static_cast<C>(cat);
+  return c == C::eyes || c == C::mouth || c == C::hair || c == C::frock;
+}
+
+void FirstPicture(GameObject* slot, const ItemSprites& s, int cat, ItemColour colour) {
+  const auto* pictures = s.Sprites(cat);
+  if (slot && pictures && !pictures->empty())
+    SetSlotPicture(*slot, s.Coloured(cat, 0, pictures->front(), colour));
+}
+
 // What is not worn, in a redraw: blush-on, the shirt, the trousers and the
 // accessories come off; eyes, mouth, hair and the frock go back to entry 0
 // as they are shown or hidden; the frock's and shirt's sleeves are hidden;
 // skin tone 0; the background stays.
 void ResetUnworn(const DollSlots& doll, const ItemSprites& s,
-                 const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat) {
+                 const std::vector<engine::Ref<engine::ui::Image>>& bodyParts, int cat,
+                 ItemColour colour) {
   GameObject* slot = doll.SlotObject(cat);
-  auto firstPicture = [&] {
-    const auto* pictures = s.Sprites(cat);
-    if (slot && pictures && !pictures->empty()) SetSlotPicture(*slot, pictures->front());
-  };
+  auto firstPicture = [&] { FirstPicture(slot, s, cat, colour); };
   switch (static_cast<C>(cat)) {
     case C::skin:
       if (!s.skinColors.empty()) TintBody(bodyParts, s.skinColors.front());
@@ -61,6 +73,10 @@ void ResetUnworn(const DollSlots& doll, const ItemSprites& s,
       return;
     case C::bg:
       return;  // the background stays
+    case C::coat:
+      for (const auto& sleeve : doll.coatSleeves) SetActive(sleeve, false);
+      Shown(slot, false);
+      return;
     default:
       Shown(slot, false);
       return;
@@ -74,7 +90,11 @@ void DrawOutfit(CharacterElements& record, const DollSlots& doll, const ItemSpri
                 CharacterElements* copyInto) {
   for (int cat = 0; cat < kCategoryCount; ++cat) {
     if (!*record.Worn(cat)) {
-      if (variant != OutfitVariant::Creation) ResetUnworn(doll, sprites, bodyParts, cat);
+      if (variant != OutfitVariant::Creation)
+        ResetUnworn(doll, sprites, bodyParts, cat, record.ColourOf(cat));
+      else if (ShowsFirstWhenUnworn(cat) && record.ColourOf(cat) != ItemColour{})
+        FirstPicture(doll.SlotObject(cat), sprites, cat, record.ColourOf(cat));
+      if (copyInto) copyInto->SetColour(cat, record.ColourOf(cat));
       continue;
     }
     const int i = *record.Index(cat);

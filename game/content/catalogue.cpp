@@ -71,6 +71,28 @@ ColourRole ReadRole(const TableValue& j) {
   return role;
 }
 
+// {"picture", "sleeves", "coatSleeves"} of one pose, each optional.
+PosedPictures ReadPosed(const TableValue& j) {
+  PosedPictures posed;
+  posed.picture = OptionalPicture(j, "picture");
+  if (j.Find("sleeves")) ReadPictures(j, "sleeves", posed.sleeves.emplace());
+  ReadPictures(j, "coatSleeves", posed.coatSleeves);
+  return posed;
+}
+
+// An item's "poses": {pose name: pictures}, by the poses' order.
+void ReadItemPoses(const TableValue& j, const std::vector<DollPose>& poses, CatalogueItem& item) {
+  auto posed = j.Find("poses");
+  if (!posed) return;
+  item.poses.resize(poses.size());
+  for (size_t p = 1; p < poses.size(); ++p)
+    if (auto pictures = posed->Find(poses[p].name)) item.poses[p] = ReadPosed(*pictures);
+}
+
+BodyPart ReadBodyPart(const TableValue& part) {
+  return {part.String("name", ""), OptionalPicture(part, "picture"), part.Bool("tinted", true)};
+}
+
 CatalogueItem ReadItem(const TableValue& j) {
   CatalogueItem item;
   item.picture = OptionalPicture(j, "picture");
@@ -92,6 +114,8 @@ CatalogueItem ReadItem(const TableValue& j) {
   item.coinPrice = j.Int("coins", 0, 0, kMaxPrice);
   item.gemPrice = j.Int("gems", 0, 0, kMaxPrice);
   item.keepsTrousers = j.Bool("keepsTrousers", false);
+  if (auto themes = j.Find("themes"))
+    for (const TableValue& tag : themes->Elements()) item.themes.push_back(tag.String());
   return item;
 }
 
@@ -107,6 +131,27 @@ void AddSwaps(const ColourRole& role, int32_t colour,
   if (colour < 1 || static_cast<size_t>(colour) > role.palette.size()) return;
   const auto& row = role.palette[static_cast<size_t>(colour - 1)];
   for (size_t k = 0; k < role.values.size(); ++k) swaps.emplace_back(role.values[k], row[k]);
+}
+
+// The doll's "faces": each part by its name, all optional.
+FaceParts ReadFaceParts(const TableValue& j) {
+  FaceParts f;
+  const std::pair<const char*, Sprite FaceParts::*> parts[] = {
+      {"eyesClosed", &FaceParts::eyesClosed},        {"eyeWink", &FaceParts::eyeWink},
+      {"eyesSleepy", &FaceParts::eyesSleepy},        {"eyesShy", &FaceParts::eyesShy},
+      {"mouthSmile", &FaceParts::mouthSmile},        {"mouthShy", &FaceParts::mouthShy},
+      {"mouthBrave", &FaceParts::mouthBrave},        {"cheeksShy", &FaceParts::cheeksShy},
+      {"eyesHappy", &FaceParts::eyesHappy},          {"mouthLaugh", &FaceParts::mouthLaugh},
+      {"mouthSurprised", &FaceParts::mouthSurprised}};
+  for (const auto& [name, field] : parts) f.*field = OptionalPicture(j, name);
+  if (auto kept = j.Find("mouthsKeptBySmile"))
+    for (const TableValue& file : kept->Elements()) f.mouthsKeptBySmile.push_back(file.String());
+  if (auto pivot = j.Find("headPivot")) {
+    auto xy = pivot->Elements();
+    if (xy.size() != 2) pivot->Fail("must hold two numbers (x, y)");
+    f.headPivot = {xy[0].Float(), xy[1].Float()};
+  }
+  return f;
 }
 
 }  // namespace
@@ -132,12 +177,22 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
       c.dollSize = {wh[0].Float(), wh[1].Float()};
     }
     if (auto parts = doll->Find("bodyParts"))
-      for (const TableValue& part : parts->Elements())
-        c.bodyParts.push_back(
-            {part.String("name", ""), OptionalPicture(part, "picture"), part.Bool("tinted", true)});
+      for (const TableValue& part : parts->Elements()) c.bodyParts.push_back(ReadBodyPart(part));
     if (auto layers = doll->Find("layers"))
       for (const TableValue& layer : layers->Elements()) c.layers.push_back(layer.String());
+    if (auto faces = doll->Find("faces")) c.faces = ReadFaceParts(*faces);
+    if (auto poses = doll->Find("poses"))
+      for (const TableValue& pose : poses->Elements()) {
+        DollPose& p = c.poses.emplace_back();
+        p.name = pose["name"].String();
+        for (const TableValue& layer : pose["layers"].Elements())
+          p.layers.push_back(layer.String());
+        if (auto parts = pose.Find("bodyParts"))
+          for (const TableValue& part : parts->Elements())
+            p.bodyParts.push_back(ReadBodyPart(part));
+      }
   }
+  c.iconBackdrop = root.String("iconBackdrop", "");
   if (auto palette = root.Find("palette"))
     for (const TableValue& colour : palette->Elements())
       c.palette.push_back(
@@ -145,8 +200,10 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
   for (const TableValue& category : root["categories"].Elements()) {
     int index = CategoryIndex(category["name"]);
     if (auto items = category.Find("items"))
-      for (const TableValue& item : items->Elements())
+      for (const TableValue& item : items->Elements()) {
         c.categories[index].push_back(ReadItem(item));
+        ReadItemPoses(item, c.poses, c.categories[index].back());
+      }
   }
   return c;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ struct PaletteColour {
   std::string swatch;  // the swatch button's picture, by its interface art name
 };
 
+// An item's pictures in one arm pose, where they differ from its own: a
+// garment's sleeves, a held bag or toy, a coat's body with its two sleeves
+// (right, left) apart. An empty picture is the item's own.
+struct PosedPictures {
+  engine::ui::Sprite picture;
+  std::optional<std::array<engine::ui::Sprite, 4>> sleeves;
+  std::array<engine::ui::Sprite, 2> coatSleeves;
+};
+
 // One item of the catalogue: its pictures, its colour roles (none for skin,
 // the face items and backgrounds; an accent only where the art has one), its button icon, its
 // authored lock state, lock kinds and prices.
@@ -44,7 +54,18 @@ struct CatalogueItem {
   ItemColourRoles roles;
   bool locked = false, video = false, coins = false, gems = false, daily = false;
   int coinPrice = 0, gemPrice = 0;
-  bool keepsTrousers = false;  // a tunic: the trousers stay on under it
+  bool keepsTrousers = false;       // a tunic: the trousers stay on under it
+  std::vector<std::string> themes;  // the show themes it suits ("beach"); none for the face
+  // By arm pose (see DollPose); empty where the pose leaves the item as it is.
+  std::vector<std::optional<PosedPictures>> poses;
+};
+
+// An item a doll wears: its category, its index and its colours.
+struct WornItem {
+  DressUpSelectedItem category = DressUpSelectedItem::skin;
+  int index = 0;
+  ItemColour colour;
+  friend bool operator==(const WornItem&, const WornItem&) = default;
 };
 
 // A skin-coloured part of the doll, or its untinted outline.
@@ -54,12 +75,36 @@ struct BodyPart {
   bool tinted = true;
 };
 
+// The doll's face parts that are no items, which her expressions and blinks
+// draw over the worn eyes, mouth and blush, and the catalogue pictures that
+// serve as expressions as they are. Any of them may be empty.
+struct FaceParts {
+  engine::ui::Sprite eyesClosed, eyeWink, eyesSleepy, eyesShy, mouthSmile, mouthShy, mouthBrave,
+      cheeksShy;
+  engine::ui::Sprite eyesHappy, mouthLaugh, mouthSurprised;  // catalogue items
+  std::vector<std::string> mouthsKeptBySmile;  // the files of worn mouths a smile keeps
+  engine::Vec2 headPivot;  // where the head leans about, in the doll frame (y down)
+};
+
+// An arm pose of the doll: its name, the order its doll draws the slots in
+// (a body part's name places that part, "bodyParts" the others, and
+// "coatSleeve0" and "coatSleeve1" a posed coat's sleeves), and the body parts
+// it draws anew. Pose 0 is the doll at rest.
+struct DollPose {
+  std::string name;
+  std::vector<std::string> layers;
+  std::vector<BodyPart> bodyParts;
+};
+
 // The item catalogue of the 18 categories, read from the content table.
 struct Catalogue {
   engine::Vec2 dollSize{800, 2000};
   std::vector<BodyPart> bodyParts;
   std::vector<std::string> layers;  // the doll's slots, back to front
+  std::vector<DollPose> poses;
   std::vector<PaletteColour> palette;
+  std::string iconBackdrop;  // the colour of the pale round behind every icon ("#f6eeff")
+  FaceParts faces;
   std::array<std::vector<CatalogueItem>, kCategoryCount> categories;
 
   const std::vector<CatalogueItem>& Items(DressUpSelectedItem c) const {

@@ -193,6 +193,15 @@ void ApplySleeves(const DollSlots& doll, const ItemSprites& s, bool frock, int i
     ShowWithPicture(sleeves[k], ColouredAt(s, garment, *s.SleeveSprites(garment, k), i, colour));
 }
 
+// A posed coat's sleeves, shown with coat i's pictures where it has them.
+void ApplyCoatSleeves(const DollSlots& doll, const ItemSprites& s, int i, ItemColour colour) {
+  for (size_t k = 0; k < doll.coatSleeves.size(); ++k) {
+    const auto picture = ColouredAt(s, C::coat, s.coatSleeveSprites[k], i, colour);
+    SetActive(doll.coatSleeves[k], picture.has_value());
+    ShowWithPicture(doll.coatSleeves[k], picture);
+  }
+}
+
 void ApplyLegs(const DollSlots& doll, const ItemSprites& s, int i, ItemColour colour) {
   switch (LegsOf(s, i)) {
     case LegVariant::none:
@@ -234,6 +243,8 @@ bool WearItem(const DollSlots& doll, const ItemSprites& sprites, C category, int
     }
   } else if (category == C::pant) {
     ApplyLegs(doll, sprites, i, colour);
+  } else if (category == C::coat) {
+    ApplyCoatSleeves(doll, sprites, i, colour);
   }
   if (rule->kind == SlotKind::trousersGroup) {
     if (Image* trousersPicture = TrousersPicture(*slot)) trousersPicture->sprite = *picture;
@@ -250,6 +261,8 @@ void TakeOffItem(const DollSlots& doll, const ItemSprites& sprites, C category) 
   if (!rule || !slot || rule->takeOff == TakeOff::nothing) return;
   if (rule->takeOff == TakeOff::hide) {
     slot->SetActive(false);
+    if (category == C::coat)
+      for (const auto& sleeve : doll.coatSleeves) SetActive(sleeve, false);
     return;
   }
   if (category == C::frock || category == C::shirt)
@@ -278,6 +291,7 @@ void DressBareLook(const DollSlots& doll, const ItemSprites& sprites, bool dress
       if (GameObject* slot = doll.SlotObject(cat)) slot->SetActive(false);
   for (const auto* sleeves : {&doll.frockSleeves, &doll.shirtSleeves})
     for (const auto& sleeve : *sleeves) SetActive(sleeve, false);
+  for (const auto& sleeve : doll.coatSleeves) SetActive(sleeve, false);
   for (C cat : {C::eyes, C::mouth, C::hair, C::frock}) {
     if (cat == C::frock && !dressed) continue;
     if (GameObject* slot = doll.SlotObject(static_cast<int>(cat))) {
@@ -356,6 +370,9 @@ std::string BindDollSlots(const GameObject& root, DollSlots& slots) {
       if (!image) return "no sleeve image \"" + SleeveName(garment, k) + "\"";
       (garment == C::frock ? slots.frockSleeves : slots.shirtSleeves)[k] = image;
     }
+  for (size_t k = 0; k < kCoatSleeveNames.size(); ++k)
+    if (GameObject* sleeve = root.Find(kCoatSleeveNames[k]))
+      slots.coatSleeves[k] = sleeve->GetComponent<Image>();
   GameObject* group = slots.pant.get();
   for (int leg = 0; leg < 2; ++leg) {
     GameObject* object = group ? group->Find(kLegNames[leg]) : nullptr;

@@ -53,6 +53,9 @@ struct DollSlots {
   std::array<Ref<Image>, 4> shirtSleeves;
   Ref<engine::GameObject> pant;  // the trousers group; see TrousersPicture
   Ref<Image> pantRightLeg, pantLeftLeg;
+  // A posed doll's coat sleeves (right, left), drawn apart from the coat's
+  // body; a doll at rest has none and wears each coat as one picture.
+  std::array<Ref<Image>, 2> coatSleeves;
 
   // The scene object of a category's slot (1..17), or nullptr.
   engine::GameObject* SlotObject(int category) const;
@@ -70,6 +73,8 @@ struct ItemSprites {
       pantSprites, pantRightLegSprites, pantLeftLegSprites, coatSprites, socksSprites, shoesSprites,
       bagSprites, glassesSprites, hairbandSprites, puppetSprites, wingsSprites, tailSprites,
       bgSprites;
+  // A posed coat's sleeves (right, left), by coat index; empty at rest.
+  std::array<std::vector<Sprite>, 2> coatSleeveSprites;
   std::vector<engine::Color> skinColors;
   std::vector<bool> frockKeepsTrousers;  // by frock index: the catalogue's tunics
   // Each item's colour roles by category and index, shared by the copies.
@@ -132,6 +137,7 @@ inline const CategoryRule& RuleOf(DressUpSelectedItem category) {
 std::string SleeveName(DressUpSelectedItem garment, int sleeve);
 inline constexpr std::array<std::string_view, 2> kLegNames = {"pantRightLeg", "pantLeftLeg"};
 inline constexpr std::string_view kTrousersPictureName = "pantPicture";
+inline constexpr std::array<std::string_view, 2> kCoatSleeveNames = {"coatSleeve0", "coatSleeve1"};
 inline constexpr size_t kTrousersPictureChild = 2;  // after the group's two sparkles
 
 // Whether frock i keeps the trousers on: the tunics the catalogue marks so.
@@ -156,8 +162,8 @@ enum class TrousersRule { followGarment, untouched };
 // ---- The dressing rules ----
 
 // Puts item i of a category (1..17) on a doll in `colour`: its slot shows the picture;
-// a frock or a shirt sets its sleeves, hides the other garment and its
-// sleeves and (by `trousers`) sets the trousers; trousers set their legs and
+// a coat shows its own sleeves on a posed doll; a frock or a shirt sets its sleeves, hides the
+// other garment and its sleeves and (by `trousers`) sets the trousers; trousers set their legs and
 // show the trousers group; the background only changes its picture. Returns
 // false and changes nothing when the doll has no such slot or item i has no
 // picture.
@@ -199,7 +205,8 @@ engine::ui::ParticleEffect* SlotSparkle(const engine::GameObject& slot, int k);
 // The trousers picture: the image on the trousers group's child 2, or nullptr.
 Image* TrousersPicture(const engine::GameObject& trousersGroup);
 // Fills `slots` from a doll built under `root`: each category's slot is the
-// child named as its rule says, the sleeves and legs are found by their names.
+// child named as its rule says, the sleeves and legs are found by their names
+// (a posed doll's coat sleeves too, where it has them).
 // Each slot found is checked with CheckSlotStructure. Returns the first fault
 // (a missing slot or a wrong structure), empty when the doll is whole. The
 // background is not part of a doll and stays empty.

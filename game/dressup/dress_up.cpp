@@ -177,8 +177,10 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   SaveData* data = SaveData::Instance.get();
   auto* saver = Tarvin_SaveLoad::Instance.get();
   if (itemColors && selectedItem == C::skin) {
-    if (selectedIndex < static_cast<int>(itemColors->size()))
+    if (selectedIndex < static_cast<int>(itemColors->size())) {
       TintBody(bodyParts, (*itemColors)[selectedIndex]);
+      if (DollLife* alive = life.get()) alive->React(DollLife::Reaction::itemOn);
+    }
     if (data && data->playingMode == ContestMode) {
       if (view)
         if (int32_t* flag = view->ScoreFlag(false, static_cast<int>(C::skin))) *flag = 1;
@@ -197,6 +199,8 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
         itemImage->SetActive(true);
       }
       currentSelection = selectedIndex;
+      if (selectedItem != C::bg)
+        if (DollLife* alive = life.get()) alive->React(DollLife::Reaction::itemOn);
     }
     Sparkle(*itemImage);
   }
@@ -277,28 +281,29 @@ ItemColour DressUp::WornColour(C category) const {
   return record ? record->ColourOf(static_cast<int>(category)) : ItemColour{};
 }
 
-int DressUp::WornIndex(C category) const {
-  auto* saver = Tarvin_SaveLoad::Instance.get();
-  CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
-  const int cat = static_cast<int>(category);
-  if (!record || !*record->Worn(cat)) return -1;
-  return *record->Index(cat);
-}
-
-const ItemColourRoles* DressUp::WornRoles(C category) const {
-  const int i = WornIndex(category);
+int DressUp::ShownItem(C category) const {
   const int cat = static_cast<int>(category);
   const GameObject* slot = SlotObject(cat);
-  if (!slot || !slot->activeSelf() || i < 0) return nullptr;  // taken off
-  // A frock, shirt or trousers taken off shows item 0 in its place: only the
-  // item the slot shows takes a colour.
+  if (!slot || !slot->activeSelf()) return -1;  // taken off
+  auto* saver = Tarvin_SaveLoad::Instance.get();
+  CharacterElements* record = saver ? saver->char_loaded.get() : nullptr;
+  // A category the record has not dressed yet shows the starting look's
+  // item 0 (the starting frock and hair), which counts as worn.
+  const int i = record && *record->Worn(cat) ? *record->Index(cat) : 0;
+  // A frock, shirt or trousers taken off shows item 0 in place of the one
+  // worn: only the item the slot shows counts.
   const std::vector<Sprite>* pictures = Sprites(cat);
   const Sprite* worn = pictures ? SpriteAt(*pictures, i) : nullptr;
-  if (!worn) return nullptr;
+  if (!worn) return -1;
   const Image* image = category == C::pant ? PantPicture() : slot->GetComponent<Image>();
   const auto* world = slot->GetComponent<WorldSprite>();
   const std::string& shown = image ? image->sprite.path : world ? world->sprite.path : worn->path;
-  if (shown.compare(0, worn->path.size(), worn->path) != 0) return nullptr;
+  return shown.compare(0, worn->path.size(), worn->path) == 0 ? i : -1;
+}
+
+const ItemColourRoles* DressUp::WornRoles(C category) const {
+  const int i = ShownItem(category);
+  const int cat = static_cast<int>(category);
   if (i < 0 || !colourRoles || static_cast<size_t>(i) >= (*colourRoles)[cat].size()) return nullptr;
   return &(*colourRoles)[cat][static_cast<size_t>(i)];
 }
@@ -313,7 +318,7 @@ bool DressUp::Recolour(int paletteColour, bool accent) {
   ItemColour colour = record->ColourOf(cat);
   (accent ? colour.accent : colour.colour) = paletteColour + 1;
   record->SetColour(cat, colour);
-  WearItem(*this, *this, selectedItem, WornIndex(selectedItem), TrousersRule::followGarment,
+  WearItem(*this, *this, selectedItem, ShownItem(selectedItem), TrousersRule::followGarment,
            colour);
   SaveGame();
   PlaySound(&SoundManager::SelectClick);

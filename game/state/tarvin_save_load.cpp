@@ -75,6 +75,17 @@ SaveDisk& Disk() {
   return *disk;
 }
 
+}  // namespace
+
+std::string SignedSaveText(SaveData& data) {
+  const std::string sections = SharedSectionsText(data);
+  const SaveData digestRecord;
+  data.hashOfSaveData = Tarvin_SaveLoad::HashGenerator(SaveDataText(digestRecord, sections));
+  return SaveDataText(data, sections);
+}
+
+namespace {
+
 // The writer's part of a save: lays the state out, digests it and writes
 // it, in parts where there is no writer thread. The text is laid out into a
 // buffer kept from save to save (saves run one at a time): a large archive's

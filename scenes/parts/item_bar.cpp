@@ -4,6 +4,7 @@
 
 #include "engine/ui/builders.h"
 #include "engine/ui/scroll_view.h"
+#include "game/dressup/worn_item_icons.h"
 #include "scenes/kit.h"
 
 namespace scenes {
@@ -128,8 +129,11 @@ void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& d
   if (!dressUp.categorySelectedSprites.empty() && dressUp.categoryBtn[0])
     dressUp.categoryBtn[0]->sprite = dressUp.categorySelectedSprites[0];
 
+  auto& icons = allScrollers.AddComponent<game::WornItemIcons>();
+  icons.dressup = &dressUp;
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const auto& items = c.categories[cat];
+    for (const auto& item : items) icons.icons[cat].push_back(item.icon);
     GameObject& content =
         AddRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY, 230,
                static_cast<int>(items.size()), kItemSize, kItemGap);

@@ -7,7 +7,8 @@ namespace scenes {
 
 // The category bar ("Category_<name>" buttons) and one item scroller per
 // category ("Item_<category>_<index>" buttons with their badges), wired to
-// the dress-up controller. Only the skin scroller is shown at first.
+// the dress-up controller; the worn items' icons in their colours
+// (game::WornItemIcons). Only the skin scroller is shown at first.
 void BuildItemBar(engine::GameObject& allScrollers, const game::Catalogue& catalogue,
                   game::DressUp& dressUp);
 

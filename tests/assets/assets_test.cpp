@@ -27,10 +27,16 @@ const fs::path kAssets = DRESSUP_ASSETS_DIR;
 const std::vector<std::string> kCategories = {
     "skin",  "blushon", "eyes", "mouth",   "hair",     "frock",  "shirt", "pant", "coat",
     "socks", "shoes",   "bag",  "glasses", "hairband", "puppet", "wings", "tail", "bg"};
-const std::map<std::string, size_t> kMinimumCounts = {
-    {"skin", 6},    {"blushon", 5},  {"eyes", 8},   {"mouth", 6}, {"hair", 10}, {"frock", 10},
-    {"shirt", 8},   {"pant", 8},     {"coat", 6},   {"socks", 6}, {"shoes", 8}, {"bag", 6},
-    {"glasses", 6}, {"hairband", 6}, {"puppet", 6}, {"wings", 6}, {"tail", 6},  {"bg", 8}};
+// The fewest items, and of them free ones, each category has.
+struct Minimum {
+  size_t items, free;
+};
+const std::map<std::string, Minimum> kMinimumCounts = {
+    {"skin", {12, 5}},    {"blushon", {12, 5}},  {"eyes", {12, 5}},   {"mouth", {12, 5}},
+    {"hair", {12, 5}},    {"frock", {12, 5}},    {"shirt", {12, 5}},  {"pant", {12, 5}},
+    {"coat", {12, 5}},    {"socks", {12, 5}},    {"shoes", {12, 5}},  {"bag", {12, 5}},
+    {"glasses", {12, 5}}, {"hairband", {12, 5}}, {"puppet", {12, 5}}, {"wings", {12, 5}},
+    {"tail", {12, 5}},    {"bg", {12, 5}}};
 const std::set<std::string> kDailyCategories = {"eyes",    "mouth",    "hair", "frock",
                                                 "glasses", "hairband", "wings"};
 
@@ -132,15 +138,20 @@ class AssetsTest : public ::testing::Test {
 
 json AssetsTest::catalogue_;
 
-TEST_F(AssetsTest, CategoriesComeInGameOrderWithConsecutiveItems) {
+TEST_F(AssetsTest, CategoriesComeInGameOrderWithConsecutiveItemsEnoughOfThemFree) {
   const json& cats = catalogue_["categories"];
   ASSERT_EQ(cats.size(), kCategories.size());
   for (size_t c = 0; c < kCategories.size(); ++c) {
     SCOPED_TRACE(kCategories[c]);
     EXPECT_EQ(cats[c]["name"], kCategories[c]);
     const json& items = cats[c]["items"];
-    EXPECT_GE(items.size(), kMinimumCounts.at(kCategories[c]));
-    for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]["index"].get<size_t>(), i);
+    EXPECT_GE(items.size(), kMinimumCounts.at(kCategories[c]).items);
+    size_t free = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(items[i]["index"].get<size_t>(), i);
+      free += !items[i]["locked"].get<bool>();
+    }
+    EXPECT_GE(free, kMinimumCounts.at(kCategories[c]).free);
   }
 }
 
@@ -201,8 +212,8 @@ TEST_F(AssetsTest, SleevesAndLegsAreEmptyOrRealPicturesInPairs) {
 }
 
 // The resets of the gameplay screen rely on entry 0: the default dress shows no
-// sleeves, the default shirt its short sleeves; frocks 2 and 3 leave the trousers
-// visible, so they end above the knee.
+// sleeves, the default shirt its short sleeves; the tunics (frocks 2 and 3 among
+// them) leave the trousers visible, so they end above the knee.
 TEST_F(AssetsTest, DefaultEntriesSuitTheResets) {
   for (const std::string category : {"eyes", "mouth", "hair", "frock"}) {
     EXPECT_FALSE(Items(category)[0]["locked"].get<bool>()) << category;
@@ -212,10 +223,17 @@ TEST_F(AssetsTest, DefaultEntriesSuitTheResets) {
   const json& shirt0 = Items("shirt")[0]["sleeves"];
   EXPECT_FALSE(shirt0[0].is_null());
   EXPECT_FALSE(shirt0[1].is_null());
-  for (int i : {2, 3}) {
-    const json& r = Items("frock")[static_cast<size_t>(i)]["picture"]["rect"];
-    EXPECT_LT(r[1].get<int>() + r[3].get<int>(), 1300) << "frock " << i << " hides the trousers";
+  std::vector<int> tunics;
+  for (const auto& frock : Items("frock")) {
+    if (!frock.value("keepsTrousers", false)) continue;
+    const json& r = frock["picture"]["rect"];
+    tunics.push_back(frock["index"].get<int>());
+    EXPECT_LT(r[1].get<int>() + r[3].get<int>(), 1300)
+        << "frock " << tunics.back() << " hides the trousers";
   }
+  ASSERT_GE(tunics.size(), 2u);
+  EXPECT_EQ(tunics[0], 2);
+  EXPECT_EQ(tunics[1], 3);
 }
 
 TEST_F(AssetsTest, LocksAndPricesFollowTheEconomy) {

@@ -1,7 +1,9 @@
 // Items in the child's colours, played through the app and its script
 // driver: recolour the hair and a frock, keep the look (its miniature in the
 // archive), open it again after a restart of the game and photograph it, then
-// enter a contest in the same colours.
+// enter a contest in the same colours. A contest's doll starts from the
+// starting look every time (the working look is not saved, and the archive
+// is design mode's), so the look is dressed again there.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -53,6 +55,7 @@ const char* kRecolour =
     "tap MainRows/ItemColour7\n"
     "tap ColourPanel/CloseButton\n"
     "tap Category_frock\n"
+    "expect ColourButton shown\n"  // the starting frock takes colours before any tap
     "tap Item_frock_1\n"
     "tap ColourButton\n"
     "tap MainRows/ItemColour4\n"
@@ -81,14 +84,7 @@ TEST_F(ColoursPlayTest, RecolourKeepReopenAfterARestartAndEnterAContest) {
   EXPECT_EQ(look["accents"][kFrock], kBubblegum + 1);
 
   StartAgain();
-  ASSERT_EQ(Play("wait 5.3\n"
-                 "tap DesignModeButton\n"
-                 "wait 5.3\n"
-                 "tap ArchiveButton\n"
-                 "tap ArchiveEntry0\n"
-                 "tap EditButton\n"
-                 "expect ArchivePanel hidden\n"),
-            "");
+  ASSERT_EQ(Play(testing_support::kEditFirstKeptLook), "");
   // Editing the look copies its colours with its items into the working look.
   EXPECT_EQ(Record().ColourOf(kHair), (game::ItemColour{kOcean + 1, 0}));
   EXPECT_EQ(Record().ColourOf(kFrock), (game::ItemColour{kLeaf + 1, kBubblegum + 1}));

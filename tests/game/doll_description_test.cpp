@@ -63,6 +63,7 @@ TEST_F(GamePlayTest, EveryItemDrawsAlikeOnThePlayerTheOpponentAndTheContactSheet
       dress().DressOpponentItem(category, i);
       scenes::BuiltDoll cell = contact_sheet::DressCell(root(), c, sprites, category, i);
 
+      dress().life->Rest();  // her outfit, without the smile the tap brought
       const auto player = game::DollDrawing(*screen().character);
       EXPECT_EQ(player, game::DollDrawing(*cell.root));
       if (category == C::bg) {
@@ -120,6 +121,62 @@ TEST_F(GamePlayTest, TheDollStructureCheckNamesWhatIsWrong) {
     EXPECT_NE(fault.find(k.fault), std::string::npos) << fault;
     game::DollSlots slots;
     EXPECT_NE(game::BindDollSlots(*doll.root, slots), "");
+    eng().Destroy(*doll.root);
+  }
+}
+
+// A doll in each arm pose draws the pose's pictures in the pose's order: a
+// coat as its body with its sleeves apart (the sleeves go when the coat comes
+// off), a held bag moved with the hand, and raised arms over the hair.
+TEST_F(GamePlayTest, APosedDollDrawsThePosePicturesInThePoseOrder) {
+  OpenGamePlay(game::DesignMode);
+  const game::Catalogue& c = game::Content::Get().catalogue();
+  ASSERT_GE(c.poses.size(), 4u);
+  const int coat = 0, bag = 1;  // the raincoat, and the basket held in the hand
+  for (size_t p = 0; p < c.poses.size(); ++p) {
+    const game::DollPose& pose = c.poses[p];
+    SCOPED_TRACE(pose.name);
+    game::ItemSprites sprites;
+    scenes::FillItemSprites(c, sprites, p);
+    scenes::BuiltDoll doll = scenes::BuildDoll(root(), "Posed", c, {0, 0}, 1, true, &pose);
+    game::WearItem(doll.slots, sprites, C::coat, coat);
+    game::WearItem(doll.slots, sprites, C::bag, bag);
+    const auto drawing = game::DollDrawing(*doll.root);
+    auto at = [&](const std::string& slot) {
+      for (size_t k = 0; k < drawing.size(); ++k)
+        if (drawing[k].slot == slot) return static_cast<int>(k);
+      return -1;
+    };
+    const auto& posedCoat = c.Items(C::coat)[coat].poses;
+    const auto& posedBag = c.Items(C::bag)[bag].poses;
+    if (p == 0) {
+      EXPECT_EQ(at("coatSleeve0"), -1);
+      EXPECT_EQ(drawing[at("coat")].sprite, c.Items(C::coat)[coat].picture);
+      EXPECT_EQ(drawing[at("bag")].sprite, c.Items(C::bag)[bag].picture);
+    } else {
+      ASSERT_TRUE(p < posedCoat.size() && posedCoat[p] && p < posedBag.size() && posedBag[p]);
+      EXPECT_EQ(drawing[at("coat")].sprite, posedCoat[p]->picture);
+      for (size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(drawing[at(std::string(game::kCoatSleeveNames[k]))].sprite,
+                  posedCoat[p]->coatSleeves[k]);
+      EXPECT_EQ(drawing[at("bag")].sprite, posedBag[p]->picture);
+      EXPECT_NE(posedBag[p]->picture, c.Items(C::bag)[bag].picture);
+      for (const auto& part : pose.bodyParts)
+        EXPECT_EQ(drawing[at(part.name)].sprite, part.picture) << part.name;
+    }
+    // the waving arm is the doll's right one
+    const std::pair<const char*, bool> overHair[] = {
+        {"rightUpperArm", pose.name == "wave" || pose.name == "up"},
+        {"coatSleeve0", pose.name == "wave" || pose.name == "up"},
+        {"leftHand", pose.name == "up"},
+        {"coatSleeve1", pose.name == "up"}};
+    for (const auto& [arm, raised] : overHair) {
+      if (at(arm) < 0) continue;
+      EXPECT_EQ(at(arm) > at("hair"), raised) << arm;
+    }
+    game::TakeOffItem(doll.slots, sprites, C::coat);
+    const auto bare = game::DollDrawing(*doll.root);
+    for (const auto& picture : bare) EXPECT_EQ(picture.slot.rfind("coat", 0), std::string::npos);
     eng().Destroy(*doll.root);
   }
 }

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "engine/platform/picture.h"
+#include "game/archives/outfit.h"
 #include "tests/game/gameplay_fixture.h"
 
 namespace {
+
+using game::OutfitVariant;
 
 // How many pixels of the frame are within a small distance of the colour.
 int PixelsNear(const engine::platform::Picture& frame, engine::Color colour) {
@@ -59,6 +62,64 @@ TEST_F(GamePlayTest, ARecolouredItemIsDrawnInItsNewColourAndKeptInTheRecord) {
   // Eyes, mouth and blush have no colours to change.
   dress().SelectedCatagory(Cat(C::eyes));
   EXPECT_FALSE(dress().Recolour(ocean, false));
+}
+
+// The starting look's frock and hair are worn before any tap: they take
+// colours, the working record keeps the colour but not a worn flag it never
+// had, and a kept look drawn again (all three ways) wears them in it.
+TEST_F(GamePlayTest, TheStartingFrockTakesColoursAndKeepsThemInAKeptLook) {
+  OpenGamePlay(game::DesignMode);
+  const int leaf = 4, bubblegum = 9;
+  dress().SelectedCatagory(Cat(C::frock));
+  Frames(1);
+  ASSERT_TRUE(Shown("ColourButton"));
+  EXPECT_EQ(dress().ShownItem(C::frock), 0);
+  ASSERT_TRUE(dress().Recolour(leaf, false));
+  ASSERT_TRUE(dress().Recolour(bubblegum, true));
+  const game::ItemColour chosen{leaf + 1, bubblegum + 1};
+  EXPECT_EQ(record().ColourOf(Cat(C::frock)), chosen);
+  EXPECT_FALSE(record().frockTrue);
+  const engine::ui::Sprite coloured =
+      dress().Coloured(Cat(C::frock), 0, dress().frockSprites[0], chosen);
+  EXPECT_EQ(dress().frock->sprite, coloured);
+  for (OutfitVariant variant :
+       {OutfitVariant::Creation, OutfitVariant::Redraw, OutfitVariant::Editing}) {
+    SCOPED_TRACE(static_cast<int>(variant));
+    dress().frock->sprite = dress().frockSprites[0];
+    game::CharacterElements into;
+    game::DrawOutfit(record(), dress(), dress(), dress().bodyParts, variant, &into);
+    EXPECT_EQ(dress().frock->sprite, coloured);
+    EXPECT_EQ(into.ColourOf(Cat(C::frock)), chosen);
+    EXPECT_FALSE(into.frockTrue);
+  }
+}
+
+// The worn item's button shows its icon in the doll's colour for it; the
+// others, and the one worn before, their art's own.
+TEST_F(GamePlayTest, TheWornItemsIconShowsItsColour) {
+  OpenGamePlay(game::DesignMode);
+  const int ocean = 7;
+  dress().SelectedCatagory(Cat(C::hair));
+  Frames(1);
+  auto icon = [&](int i) { return Item(Cat(C::hair), i).itemIcon->sprite.path; };
+  const std::string own0 = icon(0), own2 = icon(2);
+  ASSERT_TRUE(dress().Recolour(ocean, false));  // the starting hair
+  Frames(1);
+  EXPECT_NE(icon(0), own0);
+  EXPECT_EQ(icon(0).rfind(own0, 0), 0u);  // the same art, its colours swapped
+  EXPECT_EQ(icon(2), own2);
+  TapItem(Cat(C::hair), 2);
+  Frames(1);
+  EXPECT_EQ(icon(0), own0);
+  EXPECT_NE(icon(2), own2);
+  EXPECT_EQ(icon(2), dress()
+                         .Coloured(Cat(C::hair), 2, engine::ui::Sprite(own2),
+                                   record().ColourOf(Cat(C::hair)))
+                         .path);
+  ASSERT_TRUE(Tap("TakeOffButton"));  // hair 0 in place of hair 2: no colour is worn
+  Frames(1);
+  EXPECT_EQ(icon(0), own0);
+  EXPECT_EQ(icon(2), own2);
 }
 
 // The opponent wears palette colours drawn at random: over a few contests

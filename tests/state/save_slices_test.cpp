@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "engine/storage/sha256.h"
 #include "engine/storage/store_writer.h"
 #include "game/state/save_text.h"
+#include "game/state/tarvin_save_load.h"
 #include "tests/state/save_fixture.h"
 
 namespace fs = std::filesystem;
@@ -34,14 +34,11 @@ void FillArchive(game::SaveData& d, int looks) {
   if (looks > 0) d.Purchases = {"purchase-\"1\""};
 }
 
-// What a save of `state` writes when laid out at once: the digest of the
-// digest record's text, then the live text carrying it.
+// What a save of `state` writes when laid out at once.
 std::string LaidOutAtOnce(const game::SaveData& state) {
   game::SaveData copy;
   copy.TakeSavedState(state);
-  const std::string sections = game::SharedSectionsText(copy);
-  copy.hashOfSaveData = engine::storage::Sha256Hex(game::SaveDataText(game::SaveData(), sections));
-  return game::SaveDataText(copy, sections);
+  return game::SignedSaveText(copy);
 }
 
 std::string FileBytes(const fs::path& file) {

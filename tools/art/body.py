@@ -9,6 +9,7 @@ Body parts are white with a grey outline: the game multiplies them by the
 skin tone, which turns the outline into a darker shade of the same skin.
 """
 
+import contextlib
 import math
 
 from svgkit import (Shape, fill, line, mirror_x, smooth, sym, transform,
@@ -164,7 +165,67 @@ class Limb:
         return [smooth(outer, closed=False), smooth(inner, closed=False)]
 
 
-ARM = Limb(ARM_S, ARM_E, ARM_W, ARM_WIDTH)
+# ---------------------------------------------------------------- arm poses
+
+class Pose:
+    """An arm pose: the elbow and wrist of each arm, both written in the
+    right-hand side's frame (the doll's right arm is drawn there and mirrored),
+    and where each arm is drawn: with the body as today (None), in front of the
+    clothes ("clothes", hands on the hips) or in front of the hair too ("hair",
+    a raised arm)."""
+
+    def __init__(self, name, right, left, front=(None, None)):
+        self.name = name
+        self.points = {"right": right, "left": left}
+        self.front = dict(zip(SIDES, front))
+
+    def arm(self, side):
+        elbow, wrist = self.points[side]
+        return Limb(ARM_S, elbow, wrist, ARM_WIDTH)
+
+
+SIDES = ("right", "left")
+REST = Pose("rest", (ARM_E, ARM_W), (ARM_E, ARM_W))
+RAISED = ((626.0, 560.0), (664.0, 318.0))        # up beside the head
+WAVING = ((640.0, 690.0), (676.0, 468.0))        # elbow out, forearm upright
+ON_HIP = ((664.0, 900.0), (548.0, 1022.0))       # elbow out, fist on the hip
+POSES = [
+    REST,
+    Pose("wave", WAVING, (ARM_E, ARM_W), front=("hair", None)),
+    Pose("hips", ON_HIP, ON_HIP, front=("clothes", "clothes")),
+    Pose("up", RAISED, RAISED, front=("hair", "hair")),
+]
+_pose = [REST]
+
+
+@contextlib.contextmanager
+def posed(pose):
+    """Everything drawn inside the block follows the arms of `pose`."""
+    _pose.append(pose)
+    try:
+        yield pose
+    finally:
+        _pose.pop()
+
+
+def pose():
+    return _pose[-1]
+
+
+def arm(side):
+    """The arm curve of one side in the current pose, in the right-hand frame."""
+    return pose().arm(side)
+
+
+def on_side(side, shapes):
+    """Shapes drawn in the right-hand frame, put on the picture where that side's arm is."""
+    return transform(shapes, mirror_x()) if side == "right" else shapes
+
+
+def both_arms(draw):
+    """(doll's right, doll's left) pictures of draw(limb), each from its own arm."""
+    return tuple(on_side(side, draw(arm(side))) for side in SIDES)
+
 LEG = Limb(LEG_TOP, ((LEG_TOP[0] + LEG_BOTTOM[0]) / 2 + 1, (LEG_TOP[1] + LEG_BOTTOM[1]) / 2),
            LEG_BOTTOM, LEG_WIDTH)
 
@@ -176,11 +237,11 @@ def leg_t(y):
 
 # ---------------------------------------------------------------- hands and feet
 
-def hand_outline():
-    """Mitten hand with a thumb on the body side, hanging from the right-hand wrist."""
-    d = ARM.direction(1.0)
-    nrm = ARM.normal(1.0)
-    w = ARM_W
+def hand_outline(limb):
+    """Mitten hand with a thumb on the body side, at the wrist of a right-hand-frame arm."""
+    d = limb.direction(1.0)
+    nrm = limb.normal(1.0)
+    w = limb.b
     local = [(-26, -4), (-32, 14), (-47, 29), (-48, 43), (-36, 50), (-32, 70), (-18, 94),
              (5, 101), (26, 86), (35, 55), (30, 19), (25, -4)]
 
@@ -189,9 +250,12 @@ def hand_outline():
     return smooth([place(v, u) for v, u in local])
 
 
-def hand_centre():
-    d = ARM.direction(1.0)
-    return (ARM_W[0] + d[0] * 50, ARM_W[1] + d[1] * 50)
+def hand_centre(side="left"):
+    """The middle of one hand in the picture, in the current pose."""
+    limb = arm(side)
+    d = limb.direction(1.0)
+    c = (limb.b[0] + d[0] * 50, limb.b[1] + d[1] * 50)
+    return mirror_x()(c) if side == "right" else c
 
 
 FOOT_HALF = [  # right-hand foot outline (the doll's left foot), seen from the front
@@ -239,6 +303,31 @@ def _both(shapes_right):
     return transform(shapes_right, mirror_x()), shapes_right
 
 
+def _upper_arm(limb):
+    """The upper arm of a right-hand-frame arm. An arm that hangs flows into the
+    torso: outline on the outer side and round the top of the shoulder, and on the
+    inner side only below the armpit. A raised arm is a rounded piece of its own."""
+    if limb.direction(0.0)[1] < 0.5:
+        return [_skin(limb.piece(0.0, ELBOW_T + 0.06, cap0=True)),
+                _skin_line(limb.outline_open(0.0, ELBOW_T + 0.04, cap0=True)[0])]
+    outer, inner = limb.edges(0.0, ELBOW_T + 0.04)
+    _, inner_low = limb.edges(ARMPIT_T, ELBOW_T + 0.04, n=6)
+    shoulder = [(447.0, 672.0), (494.0, 688.0), (527.0, 707.0)]
+    patch = shoulder + [outer[0] + ("c",), inner[0] + ("c",), (450.0, 720.0), (440.0, 690.0)]
+    return [_skin(limb.piece(0.0, ELBOW_T + 0.06)), _skin(smooth(patch)),
+            _skin_line(smooth(shoulder + outer, closed=False)),
+            _skin_line(smooth(inner_low, closed=False))]
+
+
+def _lower_arm(limb):
+    return [_skin(limb.piece(ELBOW_T - 0.04, 1.02))] + \
+        [_skin_line(p) for p in limb.outline_open(ELBOW_T - 0.04, 1.0)]
+
+
+def _hand(limb):
+    return [Shape(hand_outline(limb), fill=SKIN_FILL, stroke=SKIN_LINE, width=6)]
+
+
 def body_parts():
     """List of (name, shapes) in drawing order, back to front."""
     parts = []
@@ -266,24 +355,9 @@ def body_parts():
     parts.append(("neck", neck))
 
     # arms: upper arm over the lower arm, open at the elbow; hands over the wrists
-    # the shoulder flows into the torso: outline on the outer side and round the
-    # top of the shoulder, and on the inner side only below the armpit
-    outer, inner = ARM.edges(0.0, ELBOW_T + 0.04)
-    _, inner_low = ARM.edges(ARMPIT_T, ELBOW_T + 0.04, n=6)
-    shoulder = [(447.0, 672.0), (494.0, 688.0), (527.0, 707.0)]
-    patch = shoulder + [outer[0] + ("c",), inner[0] + ("c",), (450.0, 720.0), (440.0, 690.0)]
-    upper = [_skin(ARM.piece(0.0, ELBOW_T + 0.06)), _skin(smooth(patch)),
-             _skin_line(smooth(shoulder + outer, closed=False)),
-             _skin_line(smooth(inner_low, closed=False))]
-    lower = [_skin(ARM.piece(ELBOW_T - 0.04, 1.02))] + \
-        [_skin_line(p) for p in ARM.outline_open(ELBOW_T - 0.04, 1.0)]
-    hand = [Shape(hand_outline(), fill=SKIN_FILL, stroke=SKIN_LINE, width=6)]
-    r, l = _both(upper)
-    parts += [("rightUpperArm", r), ("leftUpperArm", l)]
-    r, l = _both(lower)
-    parts += [("rightLowerArm", r), ("leftLowerArm", l)]
-    r, l = _both(hand)
-    parts += [("rightHand", r), ("leftHand", l)]
+    for name, pictures in (("UpperArm", both_arms(_upper_arm)), ("LowerArm", both_arms(_lower_arm)),
+                           ("Hand", both_arms(_hand))):
+        parts += [("right" + name, pictures[0]), ("left" + name, pictures[1])]
 
     nose = line(smooth([(391, NOSE_Y - 2), (400, NOSE_Y + 5), (409, NOSE_Y - 2)], closed=False),
                 SKIN_LINE, 5)

@@ -17,7 +17,7 @@ from functools import lru_cache
 
 import math
 
-from svgkit import INK, Path, Shape, _rgb, bbox, circle, fill, ink, mix, solid
+from svgkit import INK, Path, Shape, _rgb, bbox, circle, fill, ink, mix, rrect, smooth, solid, star
 
 TARGETS = (INK, "#ffffff")  # what the shades of a colour are mixed towards
 MIN_DISTANCE = 60.0  # a fixed detail closer than this to a palette colour vanishes on it
@@ -168,4 +168,26 @@ def palette_icon(palette):
         shapes.append(fill(p.close(), colour))
     shapes.append(solid(circle(80, 80, 20), "#ffffff", 6, INK))
     shapes.append(Shape(circle(80, 80, 66), stroke=INK, width=6))
+    return shapes
+
+
+ROLE_SHOWN = "#ff5fa2"  # the part a row of swatches recolours
+ROLE_KEPT = "#ece6f1"   # the part it leaves alone
+
+
+def role_icon(accent):
+    """The picture beside a row of swatches, 160 x 160: a frock whose body
+    (the main colour's row) or whose belt and bow (the accent's) is in colour,
+    the rest pale."""
+    body, trim = (ROLE_KEPT, ROLE_SHOWN) if accent else (ROLE_SHOWN, ROLE_KEPT)
+    frock = smooth([(58, 22), (102, 22), (108, 48), (100, 72), (138, 142), (80, 150),
+                    (22, 142), (60, 72), (52, 48)])
+    shapes = [fill(circle(80, 80, 78), "#ffffff"), solid(frock, body, 5, INK),
+              solid(rrect(56, 64, 48, 14, 6), trim, 4, INK)]
+    for side in (-1, 1):  # the bow's loops
+        shapes.append(solid(Path().move((80, 71)).line((80 + 24 * side, 58)).line((80 + 24 * side, 84))
+                            .close(), trim, 4, INK))
+    shapes.append(solid(circle(80, 71, 7), trim, 4, INK))
+    if accent:  # a sparkle by the bow says the small part is the one
+        shapes.append(solid(star(124, 40, 16, 7), "#ffd23f", 3, INK))
     return shapes

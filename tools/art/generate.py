@@ -16,11 +16,13 @@ import sys
 import accessories
 import backgrounds
 import body
+import book
 import colours
 import face
 import hair
 import legwear
 import outer
+import show_art
 import tables
 import tops
 import ui
@@ -46,6 +48,7 @@ def tinted(shapes, tone):
 class Writer:
     def __init__(self, root):
         self.root = root
+        self.pictures = {}   # what shared_picture wrote, by its text
 
     def svg(self, rel, shapes, view, size=None, width_scale=1.0):
         path = os.path.join(self.root, rel)
@@ -59,6 +62,18 @@ class Writer:
         rect = crop_rect(shapes)
         self.svg(rel, shapes, rect)
         return {"file": rel, "rect": rect}
+
+    def known_picture(self, shapes, entry):
+        """Marks `entry` as the picture of `shapes`, for shared_picture."""
+        self.pictures[svg_text(shapes, crop_rect(shapes))] = entry
+
+    def shared_picture(self, rel, shapes):
+        """Like picture, but a picture drawn before (or marked known) is not
+        written again: its entry is returned."""
+        text = svg_text(shapes, crop_rect(shapes))
+        if text not in self.pictures:
+            self.pictures[text] = self.picture(rel, shapes)
+        return self.pictures[text]
 
     def icon(self, rel, shapes, view):
         s = ICON / view[2]
@@ -81,7 +96,7 @@ def square_view(shapes, margin=0.12, min_size=0.0):
 
 def backdrop(view):
     x, y, w, h = view
-    return [fill(ellipse(x + w / 2, y + h / 2, w * 0.47, h * 0.47), "#f6eeff")]
+    return [fill(ellipse(x + w / 2, y + h / 2, w * 0.47, h * 0.47), tables.ICON_BACKDROP)]
 
 
 # ---------------------------------------------------------------- catalogue
@@ -162,6 +177,7 @@ def part_name(category, index, suffix=""):
 
 SLEEVE_SUFFIX = ["_right_upper", "_left_upper", "_right_lower", "_left_lower"]
 LEG_SUFFIX = ["_right_leg", "_left_leg"]
+COAT_SLEEVE_SUFFIX = ["_right_sleeve", "_left_sleeve"]
 
 
 def item_colours(category, index, item, faults):
@@ -172,6 +188,81 @@ def item_colours(category, index, item, faults):
     roles = colours.roles(shapes, tables.PALETTE)
     faults += colours.check("%s %d" % (category, index), shapes, roles, tables.PALETTE)
     return roles
+
+
+def write_faces(w, categories):
+    """The face parts the expressions draw, and the catalogue pictures they reuse."""
+    faces = {name: w.picture("sprites/faces/%s.svg" % name, shapes)
+             for name, shapes in face.expression_parts().items()}
+    by_name = {(c["name"], item["name"]): item for c in categories for item in c["items"]}
+    for key, item in face.EXPRESSION_ITEMS.items():
+        faces[key] = by_name[item]["picture"]
+    faces["mouthsKeptBySmile"] = [by_name[item]["picture"]["file"] for item in face.KEPT_BY_SMILE]
+    faces["headPivot"] = [body.CX, body.HEAD_CHIN + 20]  # the head leans about the top of the neck
+    return faces
+
+
+# ---------------------------------------------------------------- arm poses
+
+def drawn(shapes):
+    """What a picture draws, to tell whether a pose changed it."""
+    return svg_text(shapes, crop_rect(shapes)) if shapes else None
+
+
+def posed_item(w, category, index, rest, item, folder):
+    """An item's pictures that differ in a pose, written under the pose's folder:
+    {"picture", "sleeves", "coatSleeves"} as they apply (coat sleeves: right,
+    left), or None when the pose
+    changes nothing. A sleeve the pose leaves as it is keeps its picture. A
+    posed coat is its body, the same in every pose, with its sleeves apart."""
+    def name(suffix=""):
+        return "%s/%s/%s_%02d%s.svg" % (folder, category, category, index, suffix)
+    out = {}
+    if category == "coat":
+        if any(drawn(a) != drawn(b) for a, b in zip(item["coatSleeves"], rest["coatSleeves"])):
+            out["picture"] = w.shared_picture("sprites/poses/coat/coat_%02d_body.svg" % index, item["body"])
+            out["coatSleeves"] = [w.shared_picture(name(COAT_SLEEVE_SUFFIX[k]), s)
+                                  for k, s in enumerate(item["coatSleeves"])]
+        return out or None
+    if drawn(item["picture"]) != drawn(rest["picture"]):
+        out["picture"] = w.shared_picture(name(), item["picture"])
+    sleeves = item.get("sleeves", [])
+    if any(drawn(a) != drawn(b) for a, b in zip(sleeves, rest.get("sleeves", []))):
+        out["sleeves"] = [w.shared_picture(name(SLEEVE_SUFFIX[k]), s) if s else None
+                          for k, s in enumerate(sleeves)]
+    return out or None
+
+
+def write_poses(w, rest_items, rest_parts, entries_by_category):
+    """Each arm pose's table (its layer order and the body parts it draws anew),
+    and beside each item's catalogue entry its pictures in the poses that move them."""
+    for category, entries in entries_by_category.items():
+        for item, entry in zip(rest_items[category], entries):
+            for rest_sleeve, sleeve_entry in zip(item.get("sleeves", []), entry.get("sleeves", [])):
+                if rest_sleeve:
+                    w.known_picture(rest_sleeve, sleeve_entry)
+    poses = []
+    rest_drawn = {name: drawn(shapes) for name, shapes in rest_parts}
+    for pose in body.POSES:
+        entry = {"name": pose.name, "layers": tables.pose_layers(pose.front)}
+        if pose is body.REST:
+            poses.append(entry)
+            continue
+        folder = "sprites/poses/" + pose.name
+        with body.posed(pose):
+            parts = body.body_parts()
+            items = all_items()
+        entry["bodyParts"] = [{"name": name, "picture": w.picture("%s/doll/%s.svg" % (folder, name), shapes)}
+                              for name, shapes in parts if drawn(shapes) != rest_drawn[name]]
+        poses.append(entry)
+        for category in tables.CATEGORIES:
+            for i, item in enumerate(items[category]):
+                if category in ("skin", "bg"):
+                    continue
+                posed = posed_item(w, category, i, rest_items[category][i], item, folder)
+                if posed:
+                    entries_by_category[category][i].setdefault("poses", {})[pose.name] = posed
+    return poses
 
 
 def write_catalogue(w):
@@ -215,7 +306,10 @@ def write_catalogue(w):
         categories.append({"name": category, "items": entries})
     if faults:
         raise SystemExit("colour roles that do not hold:\n  " + "\n  ".join(faults))
-    catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS},
+    poses = write_poses(w, items, parts, {c["name"]: c["items"] for c in categories})
+    catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS,
+                          "poses": poses, "faces": write_faces(w, categories)},
+                 "iconBackdrop": tables.ICON_BACKDROP,
                  "palette": [{"index": k, "name": n, "colour": c, "swatch": "swatch_%02d" % k}
                              for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
@@ -227,13 +321,16 @@ def write_catalogue(w):
 
 def write_ui(w):
     files = {}
-    for name, (pw, ph), shapes in ui.pictures():
+    for name, (pw, ph), shapes in ui.pictures() + book.pictures() + show_art.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
         files["swatch_%02d" % k] = w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour),
                                          [0, 0, 160, 160])
     files["icon_colours"] = w.svg("sprites/ui/icon_colours.svg", colours.palette_icon(tables.PALETTE),
                                   [0, 0, 160, 160])
+    for role, accent in (("main", False), ("accent", True)):
+        files["icon_colour_" + role] = w.svg("sprites/ui/icon_colour_%s.svg" % role,
+                                             colours.role_icon(accent), [0, 0, 160, 160])
     w.json("tables/ui.json", files)
     return files
 

@@ -7,6 +7,7 @@ above the brows, and locks that hang beside the cheeks and over the shoulders.
 
 import math
 
+from body import EAR
 from svgkit import (circle, dark, ellipse, fill, flower, heart, light, line, mirror_x, rrect,
                     smooth, solid, star, sym, transform)
 
@@ -181,6 +182,41 @@ def style(kind):
         det += strands(c, [[(470, 92), (520, 170)], [(330, 92), (280, 170)]])
         return _hair(sym(half), c, details=det, extra_front=braid)
 
+    if kind == 10:  # one long side braid over the shoulder, with a ribbon
+        c = "#c9a063"
+        half = [skull(-90, 28)] + skull_arc(-72, 0, 28, 5) + [
+            (676, 440), (650, 520), (624, 460), (618, 330), (612, 250, "c")]
+        half += [(570, 280), (520, 236, "c"), (470, 276), (430, 232, "c"), (400, 240)]
+        cap = sym(half)
+        braid = []
+        for k in range(8):
+            y = 520 + k * 66
+            braid.append(solid(ellipse(630 - k * 6 + 5 * math.sin(k), y, 42 - k * 1.5, 44), c))
+        braid.append(solid(smooth([(556, 1036), (604, 1036), (614, 1096), (580, 1120), (548, 1094)]), c))
+        ribbon = bow(582, 1024, 30, "#5bb8f5")
+        det = [shine(c, [(300, 88), (400, 64), (500, 86), (410, 100)])]
+        det += strands(c, [[(470, 92), (530, 170), (600, 240)], [(330, 92), (280, 170)]])
+        return _hair(cap, c, details=det, extra_front=braid + ribbon)
+
+    if kind == 11:  # wild dark curls to the shoulders
+        c = "#3a2a2e"
+        cloud = [(400.0, skull(-90, 48)[1])]
+        for k in range(1, 9):
+            deg = -90 + k * 11.5
+            cloud.append(skull(deg, 34) + ("c",) if k % 2 else skull(deg, 52 + k * 1.5))
+        side = [(730, 430), (706, 500, "c"), (740, 570), (712, 640, "c"), (740, 710), (700, 780, "c"),
+                (716, 840), (660, 870, "c"), (630, 800), (622, 640), (620, 470), (618, 330), (608, 240, "c")]
+        half = cloud + side + bangs(284, 228, 3, x0=608, x1=400)[:3] + [(400, 234, "c")]
+        det = []
+        for deg in (-150, -115, -80, -45, -15):
+            x, y = skull(deg, 24)
+            det.append(line(smooth([(x - 22, y + 6), (x, y - 12), (x + 22, y + 6)], closed=False), dark(c, 0.4), 5))
+        for y in (560, 700):
+            det += [line(smooth([(690, y), (712, y + 26), (690, y + 50)], closed=False), light(c, 0.25), 5),
+                    line(smooth([(110, y), (88, y + 26), (110, y + 50)], closed=False), light(c, 0.25), 5)]
+        det.append(shine(c, [(320, 46), (420, 28), (500, 46), (420, 60)]))
+        return _hair(sym(half), c, details=det)
+
     # 9: mint twin tails, long
     c = "#4fd1bb"
     half = [skull(-90, 28)] + skull_arc(-72, 0, 28, 5) + [
@@ -197,7 +233,7 @@ def style(kind):
 
 
 STYLES = ["brown bob", "long blonde waves", "black pigtails", "red ponytail", "curly puff",
-          "long pink", "lavender buns", "pixie", "auburn braids", "mint twin tails"]
+          "long pink", "lavender buns", "pixie", "auburn braids", "mint twin tails", "side braid", "wild curls"]
 # The themes each is worn for (tables.THEMES), by name.
 STYLE_THEMES = {
     "brown bob": ["school", "sport"],
@@ -210,6 +246,8 @@ STYLE_THEMES = {
     "pixie": ["space", "sport"],
     "auburn braids": ["fairy tale", "garden"],
     "mint twin tails": ["pop star", "party"],
+    "side braid": ["school", "rain", "garden"],
+    "wild curls": ["pirates", "party", "beach"],
 }
 
 
@@ -268,6 +306,8 @@ def hairband(kind):
             inner = ellipse(cx, cy, 20, 88, -side * 62)
             return [solid(outer, "#ffffff", outline="#a08aa8"), fill(inner, "#ffb3d1")]
         return ear(-1) + ear(1) + [band("#ffffff", 10, 28)] + bow(*skull(-90, 24), 32, "#ff7eb6")
+    if kind >= 6:
+        return _more_hairbands(kind)
     # 5: star clips
     out = []
     for deg, r in ((-40, 40), (-22, 30), (-58, 26)):
@@ -277,7 +317,68 @@ def hairband(kind):
     return out
 
 
-BANDS = ["red bow", "tiara", "flower crown", "cat ears", "bunny ears", "star clips"]
+def _forehead_band(colour, top, bottom):
+    """A band across the forehead from temple to temple, its middle `top` to `bottom` high."""
+    l, r = skull(-168, 26), skull(-12, 26)
+    return solid(smooth([(l[0], l[1] - 30, "c"), (400, top), (r[0], r[1] - 30, "c"),
+                         (r[0], r[1] + 22, "c"), (400, bottom), (l[0], l[1] + 22, "c")]), colour)
+
+
+def _over_ears(colour, cup):
+    """A thin band over the head down to both ears, where cup(x, y) draws each side."""
+    out = [band(colour, 8, 26, -178, -2)]
+    for side in (-1, 1):
+        x, y = (400 + side * (EAR[0] - 400 + 6), EAR[1] - 40)
+        out.append(line(smooth([skull(-90 + side * 90, 16), (x, y)], closed=False), colour, 18))
+        out += cup(x, y)
+    return out
+
+
+def _more_hairbands(kind):
+    """The hairbands after the first six."""
+    if kind == 6:    # sweatband with two stripes
+        out = [_forehead_band("#ffffff", 150, 214)]
+        for dy, c in ((174, "#e8394a"), (192, "#3a62d6")):
+            out.append(line(smooth([(150, dy + 38), (400, dy), (650, dy + 38)], closed=False), c, 7))
+        return out
+    if kind == 7:    # pirate's bandana with a knot and two tails
+        c = "#e8394a"
+        cap = skull_arc(-176, -4, 36, 13)
+        out = [solid(smooth([cap[0] + ("c",)] + cap[1:-1] + [cap[-1] + ("c",), (520, 196), (400, 180),
+                            (280, 196)]), c)]
+        for x, y in ((300, 90), (400, 60), (500, 90), (240, 160), (560, 160), (400, 130)):
+            out.append(fill(circle(x, y, 12), "#ffffff"))
+        kx, ky = skull(-8, 34)
+        out += [solid(smooth([(kx, ky), (kx + 60, ky + 70), (kx + 30, ky + 120, "c"), (kx - 6, ky + 40)]), c),
+                solid(smooth([(kx, ky), (kx + 90, ky + 30), (kx + 90, ky + 80, "c"), (kx + 10, ky + 30)]), c),
+                solid(circle(kx, ky, 22), dark(c, 0.15))]
+        return out
+    if kind == 8:    # earmuffs
+        return _over_ears("#9fd8ff", lambda x, y: [solid(flower(x, y, 70, 10), "#ffffff", outline="#9ec4e0"),
+                                                   fill(circle(x, y, 34), "#ffd6e8")])
+    if kind == 9:    # raindrop clips
+        out = []
+        for deg, r in ((-40, 34), (-22, 26), (-58, 24)):
+            x, y = skull(deg, 8)
+            drop = smooth([(x, y - 1.4 * r, "c"), (x + r, y), (x + 0.8 * r, y + 0.7 * r), (x, y + r),
+                           (x - 0.8 * r, y + 0.7 * r), (x - r, y)])
+            out += [solid(drop, "#4fb6f0"), fill(circle(x - r * 0.3, y, r * 0.18), "#ffffff", 0.9)]
+        return out
+    if kind == 10:   # space antennae with star tips, leaning out to stay in the frame
+        out = [band("#8e5ad8", 8, 26, -160, -20)]
+        for deg, side in ((-140, -1), (-40, 1)):
+            x, y = skull(deg, 16)
+            tip = (x + side * 80, y - 90)
+            out += [line(smooth([(x, y), (x + side * 20, y - 60), tip], closed=False), "#8e5ad8", 10),
+                    solid(star(tip[0], tip[1], 30), "#9bd84a", 5)]
+        return out
+    # 11: headphones with star cups
+    return _over_ears("#2e2a3a", lambda x, y: [solid(rrect(x - 40, y - 60, 80, 120, 30), "#ff7fc0"),
+                                               solid(star(x, y, 22), "#ffffff", 3)])
+
+
+BANDS = ["red bow", "tiara", "flower crown", "cat ears", "bunny ears", "star clips",
+         "sweatband", "bandana", "earmuffs", "raindrop clips", "antennae", "headphones"]
 # The themes each is worn for (tables.THEMES), by name.
 BAND_THEMES = {
     "red bow": ["school", "party"],
@@ -286,6 +387,12 @@ BAND_THEMES = {
     "cat ears": ["sleepover", "party"],
     "bunny ears": ["sleepover", "garden"],
     "star clips": ["space", "pop star"],
+    "sweatband": ["sport"],
+    "bandana": ["pirates"],
+    "earmuffs": ["snow"],
+    "raindrop clips": ["rain"],
+    "antennae": ["space", "party"],
+    "headphones": ["pop star", "sleepover"],
 }
 
 

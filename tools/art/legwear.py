@@ -2,7 +2,7 @@
 
 import patterns as pt
 from body import FOOT_HALF, LEG, leg_t
-from svgkit import (Path, Shape, circle, dark, ellipse, fill, flower, heart, ink, light, line,
+from svgkit import (Path, Shape, circle, dark, drop, ellipse, fill, flower, heart, ink, light, line,
                     mirror_x, rrect, smooth, solid, star, sym, transform)
 
 HEM_Y = 1806.0       # long trousers end just above the foot
@@ -116,17 +116,45 @@ def pant(i):
         c = "#ffcf48"
         hip = hip_part(c, dark(c, 0.15), 16) + [solid(flower(440, 1060, 18), "#ff8a65", 3)]
         return hip, legs_pair(trouser_leg(c, 16, 34, cuff="#ff8a65"))
-    # 7: lilac joggers with a side stripe and cuffs
-    c = "#b79cf5"
-    side = lambda p: [line(smooth([LEG.side(t, LEG.width(t) / 2 + 4) for t in (0.1, 0.4, 0.7, 0.95)],
-                                  closed=False), "#ffffff", 10)]
-    hip = hip_part(c, dark(c, 0.15), 14) + [line(Path().move((390, 994)).line((384, 1030)), "#ffffff", 5),
-                                          line(Path().move((410, 994)).line((416, 1030)), "#ffffff", 5)]
-    return hip, legs_pair(trouser_leg(c, 14, cuff=dark(c, 0.15), patterns=[side]))
+    if i == 7:   # lilac joggers with a side stripe and cuffs
+        c = "#b79cf5"
+        side = lambda p: [line(smooth([LEG.side(t, LEG.width(t) / 2 + 4) for t in (0.1, 0.4, 0.7, 0.95)],
+                                      closed=False), "#ffffff", 10)]
+        hip = hip_part(c, dark(c, 0.15), 14) + [line(Path().move((390, 994)).line((384, 1030)), "#ffffff", 5),
+                                              line(Path().move((410, 994)).line((416, 1030)), "#ffffff", 5)]
+        return hip, legs_pair(trouser_leg(c, 14, cuff=dark(c, 0.15), patterns=[side]))
+    if i == 8:   # pirate capris: red and white stripes, ending under the knee
+        c = "#ffffff"
+        st = lambda p: pt.stripes(p, "#e8413c", 48, 24)
+        hip = hip_part(c, "#3b2f3a", 14, patterns=[st])
+        return hip, legs_pair(trouser_leg(c, 14, cuff="#3b2f3a", patterns=[st], t1=leg_t(1580)))
+    if i == 9:   # grey school trousers with a crease
+        c = "#6b7488"
+        crease = lambda p: [line(smooth([LEG.side(t, 2) for t in (0.12, 0.5, 0.95)], closed=False), dark(c, 0.25), 4)]
+        hip = hip_part(c, dark(c, 0.2), 12) + \
+            [line(smooth([(452, 1004), (470, 1040), (500, 1036)], closed=False), dark(c, 0.25), 4),
+             line(smooth([(348, 1004), (330, 1040), (300, 1036)], closed=False), dark(c, 0.25), 4)]
+        return hip, legs_pair(trouser_leg(c, 12, patterns=[crease]))
+    if i == 10:  # blue running shorts with white side stripes
+        c = "#3a62d6"
+        side = lambda p: pt.region(p, "#ffffff", [(508, 1000), (534, 1000), (544, 1300), (514, 1300)]) + \
+            pt.region(p, "#ffffff", [(292, 1000), (266, 1000), (256, 1300), (286, 1300)])
+        pic = shorts(c, "#ffffff", hem_y=1230, patterns=[side])
+        return pic, [None, None]
+    # 11: green dungarees with rolled cuffs and raindrop patches on the knees
+    c = "#5cb85c"
+    bib = [solid(rrect(440, 700, 34, 270, 10), c), solid(circle(457, 930, 10), "#ffd23f", 3)]
+    hip = bib + transform(bib, mirror_x()) + hip_part(c, c, 12) + [solid(rrect(340, 900, 120, 100, 16), c)]
+    kx, ky = LEG.centre(leg_t(1420))
+    patch = lambda p: [solid(rrect(kx - 28, ky - 26, 56, 52, 12), light(c, 0.3), 4),
+                       solid(drop(kx, ky + 4, 14), "#5bb8f5", 3)]
+    return hip, legs_pair(trouser_leg(c, 12, cuff=light(c, 0.3), patterns=[patch]))
+
 
 
 PANTS = ["jeans", "pink shorts", "star leggings", "overall shorts", "plaid trousers",
-         "flower shorts", "yellow flares", "lilac joggers"]
+         "flower shorts", "yellow flares", "lilac joggers", "pirate capris", "school trousers", "running shorts",
+         "dungarees"]
 # The themes each is worn for (tables.THEMES), by name.
 PANT_THEMES = {
     "jeans": ["school", "garden"],
@@ -137,6 +165,10 @@ PANT_THEMES = {
     "flower shorts": ["garden", "beach"],
     "yellow flares": ["pop star", "party"],
     "lilac joggers": ["sport", "sleepover"],
+    "pirate capris": ["pirates", "beach"],
+    "school trousers": ["school"],
+    "running shorts": ["sport", "beach"],
+    "dungarees": ["rain", "garden"],
 }
 
 
@@ -188,12 +220,26 @@ def socks(i):
     if i == 4:   # mint knee socks with stripes at the top
         return sock("#7fe3cf", 1460, "#ffffff",
                     [lambda p: pt.band(p, "#ffffff", 1500, 1520) + pt.band(p, "#ffffff", 1540, 1560)])
-    # 5: lavender thigh-highs with stars
-    return sock("#c7b0ff", 1250, "#9c6ade", [lambda p: pt.motifs(p, "#ffffff", 60, 10, "star")])
+    if i == 5:   # lavender thigh-highs with stars
+        return sock("#c7b0ff", 1250, "#9c6ade", [lambda p: pt.motifs(p, "#ffffff", 60, 10, "star")])
+    if i == 6:   # white sport socks with two stripes
+        return sock("#ffffff", 1640, "#ffffff",
+                    [lambda p: pt.band(p, "#3a62d6", 1670, 1686) + pt.band(p, "#e8413c", 1698, 1714)])
+    if i == 7:   # navy school knee socks
+        return sock("#2e3f7a", 1440, dark("#2e3f7a", 0.2))
+    if i == 8:   # pirate stripes to the knee
+        return sock("#ffffff", 1420, "#3b2f3a", [lambda p: pt.stripes(p, "#e8413c", 44, 22)])
+    if i == 9:   # chunky grey welly socks with a red cuff
+        return sock("#a7b0c4", 1500, "#e8413c", [lambda p: pt.motifs(p, "#ffffff", 38, 5)])
+    if i == 10:  # white lace ankle socks with a pink frill
+        return sock("#ffffff", 1720, "#ffc2dc", [lambda p: pt.motifs(p, "#ffc2dc", 30, 5)], frill=True)
+    # 11: red polka knee-highs
+    return sock("#e8413c", 1400, "#ffffff", [lambda p: pt.motifs(p, "#ffffff", 40, 8)])
 
 
 SOCKS = ["frilly white", "heart knee socks", "rainbow stripes", "yellow dots", "mint sporty",
-         "star thigh-highs"]
+         "star thigh-highs", "sport socks", "school knee socks", "pirate stripes", "welly socks", "lace ankle socks",
+         "polka knee-highs"]
 # The themes each is worn for (tables.THEMES), by name.
 SOCK_THEMES = {
     "frilly white": ["party", "school"],
@@ -202,6 +248,12 @@ SOCK_THEMES = {
     "yellow dots": ["garden"],
     "mint sporty": ["sport"],
     "star thigh-highs": ["space", "pop star"],
+    "sport socks": ["sport"],
+    "school knee socks": ["school"],
+    "pirate stripes": ["pirates"],
+    "welly socks": ["rain", "snow"],
+    "lace ankle socks": ["party", "fairy tale"],
+    "polka knee-highs": ["party", "garden"],
 }
 
 
@@ -253,17 +305,35 @@ def shoes(i):
     elif i == 6:   # brown knee boots
         s = boot("#8b5a3c", 1460, "#d9a26b", flare=4) + \
             [solid(circle(456, 1500, 7), "#ffd23f", 3), solid(circle(456, 1560, 7), "#ffd23f", 3)]
-    else:   # 7: bunny slippers
+    elif i == 7:   # bunny slippers
         s = shoe_base("#ffffff", 1826, 1.2, sole="#ffc2dc")
         s += [solid(ellipse(428, 1800, 12, 30, -12), "#ffffff", 4), fill(ellipse(428, 1802, 5, 20, -12), "#ffb3d1"),
               solid(ellipse(472, 1800, 12, 30, 12), "#ffffff", 4), fill(ellipse(472, 1802, 5, 20, 12), "#ffb3d1"),
               fill(circle(434, 1862, 5), "#3b2347"), fill(circle(466, 1862, 5), "#3b2347"),
               fill(circle(450, 1876, 6), "#ff7eb6")]
+    elif i == 8:   # blue running shoes with white stripes
+        s = shoe_base("#3a62d6", 1830, sole="#ffffff") + \
+            [line(Path().move((414 + k * 18, 1900)).line((440 + k * 18, 1848)), "#ffffff", 6) for k in range(3)] + \
+            [line(Path().move((432, 1846)).line((470, 1846)), "#ffd23f", 5)]
+    elif i == 9:   # black school shoes with a silver buckle
+        s = shoe_base("#3b3040", 1850) + [line(smooth([(404, 1856), (450, 1846), (498, 1856)], closed=False),
+                                                 "#3b3040", 12),
+                                          solid(rrect(466, 1842, 20, 18, 4), "#d8dde6", 3),
+                                          fill(ellipse(430, 1884, 16, 7, -15), "#ffffff", 0.35)]
+    elif i == 10:  # pirate boots with a wide cuff and a gold buckle
+        s = boot("#3b2f3a", 1420, "#6b5560", flare=14) + \
+            [solid(LEG.piece(leg_t(1420), leg_t(1480), 16, widen=lambda u: 10.0), "#6b5560", 5),
+             solid(rrect(430, 1600, 44, 30, 6), "#ffd23f", 4), fill(rrect(442, 1608, 20, 14, 3), "#3b2f3a")]
+    else:   # 11: frog wellies
+        s = boot("#4caf50", 1560, "#2e7d32") + \
+            [solid(circle(432, 1826, 15), "#ffffff", 3), solid(circle(468, 1826, 15), "#ffffff", 3),
+             fill(circle(434, 1830, 7), "#3b2347"), fill(circle(466, 1830, 7), "#3b2347"),
+             line(smooth([(428, 1876), (450, 1890), (472, 1876)], closed=False), "#2e7d32", 5)]
     return _both(s)
 
 
 SHOES = ["red Mary Janes", "trainers", "ballet flats", "rain boots", "sandals", "party shoes",
-         "knee boots", "bunny slippers"]
+         "knee boots", "bunny slippers", "running shoes", "school shoes", "pirate boots", "frog wellies"]
 # The themes each is worn for (tables.THEMES), by name.
 SHOE_THEMES = {
     "red Mary Janes": ["school", "party"],
@@ -274,6 +344,10 @@ SHOE_THEMES = {
     "party shoes": ["party", "pop star"],
     "knee boots": ["snow", "pirates"],
     "bunny slippers": ["sleepover"],
+    "running shoes": ["sport"],
+    "school shoes": ["school"],
+    "pirate boots": ["pirates"],
+    "frog wellies": ["rain", "garden"],
 }
 
 

@@ -8,7 +8,7 @@ where they sit wholly inside.
 
 import math
 
-from svgkit import Shape, circle, fill, heart, poly, star
+from svgkit import Shape, circle, drop, fill, heart, poly, star
 
 
 def _bezier(p0, c1, c2, p1, n=10):
@@ -160,7 +160,7 @@ def region(path, colour, cell):
 
 def motifs(path, colour, spacing, r, kind="dot", stagger=True, margin=4.0, offset=(0.0, 0.0),
            outline=None):
-    """A repeat of small motifs (dots, hearts, stars, flowers) kept inside."""
+    """A repeat of small motifs (dots, hearts, stars, raindrops) kept inside."""
     pts = flatten(path)
     x0, y0, x1, y1 = bounds(path)
     out = []
@@ -176,6 +176,8 @@ def motifs(path, colour, spacing, r, kind="dot", stagger=True, margin=4.0, offse
                     shape = heart(x, y, r * 0.9)
                 elif kind == "star":
                     shape = star(x, y, r, r * 0.5)
+                elif kind == "drop":
+                    shape = drop(x, y + r * 0.2, r * 0.75)
                 else:
                     shape = circle(x, y, r)
                 out.append(Shape(shape, fill=colour, stroke=outline, width=3 if outline else 0))

@@ -242,6 +242,17 @@ def heart(cx, cy, s):
     return p.close()
 
 
+def drop(cx, cy, s):
+    """Raindrop of height about 2.4s: a round bottom centred at (cx, cy) and a
+    point above it."""
+    p = Path().move((cx, cy - 1.5 * s))
+    p.curve((cx + 0.3 * s, cy - 0.9 * s), (cx + s, cy - 0.5 * s), (cx + s, cy + 0.1 * s))
+    p.curve((cx + s, cy + 0.65 * s), (cx + 0.55 * s, cy + s), (cx, cy + s))
+    p.curve((cx - 0.55 * s, cy + s), (cx - s, cy + 0.65 * s), (cx - s, cy + 0.1 * s))
+    p.curve((cx - s, cy - 0.5 * s), (cx - 0.3 * s, cy - 0.9 * s), (cx, cy - 1.5 * s))
+    return p.close()
+
+
 def flower(cx, cy, r, petals=5, rot=0.0):
     """Petal ring (closed scalloped outline)."""
     pts = []

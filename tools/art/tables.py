@@ -15,6 +15,32 @@ LAYERS = ["bg", "wings", "tail", "bodyParts", "socks", "pantRightLeg", "pantLeft
           "frock", "frockSleeve0", "frockSleeve1", "frockSleeve2", "frockSleeve3",
           "coat", "blushon", "eyes", "mouth", "glasses", "hair", "hairband", "bag", "puppet"]
 
+# The layers of each arm, and the drawing order of a posed doll: the coat's
+# sleeves apart from its body, and an arm drawn in front of the clothes (after
+# the coat) or of the hair too (after the hairband) with its sleeves; bags and
+# toys stay on top.
+ARM_LAYERS = {
+    "right": ["rightUpperArm", "rightLowerArm", "rightHand", "shirtSleeve0", "shirtSleeve2",
+              "frockSleeve0", "frockSleeve2", "coatSleeve0"],
+    "left": ["leftUpperArm", "leftLowerArm", "leftHand", "shirtSleeve1", "shirtSleeve3",
+             "frockSleeve1", "frockSleeve3", "coatSleeve1"],
+}
+ARM_IN_FRONT_OF = {"clothes": "coat", "hair": "hairband"}
+
+
+def pose_layers(front):
+    """The layers of a doll whose arms are drawn where `front` says, by side
+    (None, "clothes" or "hair")."""
+    moved = [layer for side, place in front.items() if place for layer in ARM_LAYERS[side]]
+    layers = [layer for layer in LAYERS if layer not in moved]
+    at = layers.index("coat") + 1
+    layers[at:at] = [s for side, place in front.items() if not place for s in ARM_LAYERS[side][-1:]]
+    for place in ("clothes", "hair"):
+        at = layers.index(ARM_IN_FRONT_OF[place]) + 1
+        layers[at:at] = [layer for side, p in front.items() if p == place for layer in ARM_LAYERS[side]]
+    return layers
+
+
 # The themes a look is dressed for. Every garment, accessory and room carries
 # one or more, written beside its name in its art module; face items carry
 # none and go with every theme.
@@ -49,7 +75,8 @@ def theme_shortfalls(categories, wanted=8):
     return out
 
 
-SKIN_TONES = ["#ffe9dc", "#fcd7bd", "#f0c19b", "#d9a47a", "#b27652", "#7d4c33"]
+SKIN_TONES = ["#ffe9dc", "#fcd7bd", "#f0c19b", "#d9a47a", "#b27652", "#7d4c33",
+              "#c68e64", "#98613f", "#4f2e20", "#d4f2dc", "#e3d8ff", "#cfe6ff"]
 
 # The seven daily tiles, day 1 to day 7: (category, item index). Each item is
 # locked "daily" in LOCKS.
@@ -62,24 +89,42 @@ DAILY_TILES = [("eyes", 6), ("mouth", 5), ("hair", 9), ("frock", 4), ("glasses",
 # frozen: an item, once shipped, keeps its lock and price for ever, and a new
 # item is appended to its category with a lock of its own here.
 LOCKS = {
-    "skin": ["free", "free", "gems 5", "coins 150", "video", "gems 50"],
-    "blushon": ["free", "free", "coins 50", "video", "gems 50"],
-    "eyes": ["free", "free", "free", "gems 5", "coins 100", "video", "daily", "coins 500"],
-    "mouth": ["free", "free", "gems 5", "coins 150", "video", "daily"],
-    "hair": ["free", "free", "free", "video", "gems 10", "coins 150", "video", "gems 30", "coins 400", "daily"],
-    "frock": ["free", "free", "free", "gems 5", "daily", "video", "gems 25", "coins 250", "video", "gems 50"],
-    "shirt": ["free", "free", "free", "coins 50", "video", "gems 25", "coins 300", "video"],
-    "pant": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50"],
-    "coat": ["free", "free", "video", "gems 15", "coins 250", "video"],
-    "socks": ["free", "free", "gems 5", "coins 150", "video", "gems 50"],
-    "shoes": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50"],
-    "bag": ["free", "free", "video", "gems 15", "coins 250", "video"],
-    "glasses": ["free", "free", "gems 5", "coins 150", "video", "daily"],
-    "hairband": ["free", "free", "coins 50", "video", "daily", "coins 500"],
-    "puppet": ["free", "free", "video", "gems 15", "coins 250", "video"],
-    "wings": ["free", "free", "gems 5", "coins 150", "video", "daily"],
-    "tail": ["free", "free", "coins 50", "video", "gems 30", "coins 500"],
-    "bg": ["free", "free", "free", "gems 5", "coins 100", "video", "gems 30", "coins 500"],
+    "skin": ["free", "free", "gems 5", "coins 150", "video", "gems 50",
+             "free", "video", "free", "coins 150", "free", "gems 10"],
+    "blushon": ["free", "free", "coins 50", "video", "gems 50",
+                "free", "video", "free", "coins 100", "free", "video", "gems 10"],
+    "eyes": ["free", "free", "free", "gems 5", "coins 100", "video", "daily", "coins 500",
+             "free", "video", "free", "coins 200"],
+    "mouth": ["free", "free", "gems 5", "coins 150", "video", "daily",
+              "free", "video", "free", "coins 150", "free", "video"],
+    "hair": ["free", "free", "free", "video", "gems 10", "coins 150", "video", "gems 30", "coins 400", "daily",
+             "free", "free"],
+    "frock": ["free", "free", "free", "gems 5", "daily", "video", "gems 25", "coins 250", "video", "gems 50",
+              "free", "free"],
+    "shirt": ["free", "free", "free", "coins 50", "video", "gems 25", "coins 300", "video",
+              "free", "video", "free", "coins 200"],
+    "pant": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50",
+             "free", "video", "free", "gems 15"],
+    "coat": ["free", "free", "video", "gems 15", "coins 250", "video",
+             "free", "video", "free", "coins 250", "free", "video"],
+    "socks": ["free", "free", "gems 5", "coins 150", "video", "gems 50",
+              "free", "video", "free", "coins 100", "free", "video"],
+    "shoes": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50",
+              "free", "video", "free", "gems 15"],
+    "bag": ["free", "free", "video", "gems 15", "coins 250", "video",
+            "free", "free", "free", "coins 100", "video", "gems 20"],
+    "glasses": ["free", "free", "gems 5", "coins 150", "video", "daily",
+                "free", "free", "free", "video", "coins 100", "gems 15"],
+    "hairband": ["free", "free", "coins 50", "video", "daily", "coins 500",
+                 "free", "free", "free", "gems 10", "video", "coins 150"],
+    "puppet": ["free", "free", "video", "gems 15", "coins 250", "video",
+               "free", "free", "free", "coins 100", "video", "gems 25"],
+    "wings": ["free", "free", "gems 5", "coins 150", "video", "daily",
+              "free", "free", "free", "video", "gems 20", "coins 150"],
+    "tail": ["free", "free", "coins 50", "video", "gems 30", "coins 500",
+             "free", "free", "free", "video", "coins 100", "gems 15"],
+    "bg": ["free", "free", "free", "gems 5", "coins 100", "video", "gems 30", "coins 500",
+           "free", "free", "video", "coins 200"],
 }
 
 
@@ -117,3 +162,7 @@ PALETTE = [("cherry", "#e8413c"), ("tangerine", "#ff9a2e"), ("sunshine", "#ffd93
 # keeps its tints, and the face items (eyes, mouth, blush) keep their art.
 COLOURED_CATEGORIES = ["hair", "frock", "shirt", "pant", "coat", "socks", "shoes", "bag", "glasses",
                        "hairband", "puppet", "wings", "tail"]
+
+# The pale round backdrop behind every item icon and book sticker: a sticker
+# not yet got keeps it and shows the rest as a silhouette.
+ICON_BACKDROP = "#f6eeff"

@@ -9,8 +9,8 @@ tuck under the upper ones at the elbow, so they carry no outline there.
 import math
 
 import patterns as pt
-from body import ARM, ELBOW_T
-from svgkit import (Path, Shape, circle, dark, ellipse, fill, flower, heart, ink, light, line,
+from body import ELBOW_T, both_arms
+from svgkit import (Path, Shape, circle, dark, ellipse, fill, flower, heart, ink, lettering, light, line,
                     mirror_x, smooth, solid, star, sym, transform)
 
 # ---------------------------------------------------------------- outlines
@@ -68,14 +68,14 @@ def shirt_hem(hem_y=1098, hem_x=524):
 
 # ---------------------------------------------------------------- sleeves
 
-def _arm_piece(t0, t1, extra, colour, cap0=False, widen=None, open_top=False, detail=None):
-    path = ARM.piece(t0, t1, extra, cap0=cap0, widen=widen)
+def _arm_piece(limb, t0, t1, extra, colour, cap0=False, widen=None, open_top=False, detail=None):
+    path = limb.piece(t0, t1, extra, cap0=cap0, widen=widen)
     out = [fill(path, colour)]
     if detail:
         out += detail(path)
     outline = ink(colour)
     if open_top:
-        outer, inner = ARM.edges(t0, t1, extra, 9, widen)
+        outer, inner = limb.edges(t0, t1, extra, 9, widen)
         out += [line(smooth(outer, closed=False), outline), line(smooth(inner, closed=False), outline),
                 line(Path().move(outer[-1]).line(inner[-1]), outline)]
     else:
@@ -84,25 +84,30 @@ def _arm_piece(t0, t1, extra, colour, cap0=False, widen=None, open_top=False, de
 
 
 def sleeves(kind, colour, cuff=None, puff=0.0, detail=None, extra=9.0):
-    """Four sleeve pictures (right upper, left upper, right lower, left lower).
-    kind: None, 'short' or 'long'."""
+    """Four sleeve pictures (right upper, left upper, right lower, left lower),
+    each drawn along its own arm in the current pose. kind: None, 'short' or 'long'."""
     if kind is None:
         return [None, None, None, None]
     widen = (lambda u: puff * math.sin(math.pi * min(1.0, u * 1.05))) if puff else None
-    if kind == "short":
-        upper = _arm_piece(-0.04, 0.3, extra, colour, cap0=True, widen=widen, detail=detail)
-        band = cuff or dark(colour, 0.12)
-        upper += _arm_piece(0.26, 0.31, extra + 1, band)
-        lower = None
-    else:
-        upper = _arm_piece(-0.04, ELBOW_T + 0.05, extra, colour, cap0=True, widen=widen, detail=detail)
+
+    def upper(limb):
+        if kind == "short":
+            return _arm_piece(limb, -0.04, 0.3, extra, colour, cap0=True, widen=widen, detail=detail) + \
+                _arm_piece(limb, 0.26, 0.31, extra + 1, cuff or dark(colour, 0.12))
+        return _arm_piece(limb, -0.04, ELBOW_T + 0.05, extra, colour, cap0=True, widen=widen, detail=detail)
+
+    def lower(limb):
         # the lower sleeve's top edge hides under the upper sleeve's fill
-        lower = _arm_piece(ELBOW_T - 0.02, 1.0, extra, colour, open_top=True, detail=detail)
+        shapes = _arm_piece(limb, ELBOW_T - 0.02, 1.0, extra, colour, open_top=True, detail=detail)
         if cuff:
-            lower += _arm_piece(0.9, 1.0, extra + 1, cuff)
-    right_upper = transform(upper, mirror_x())
-    right_lower = transform(lower, mirror_x()) if lower else None
-    return [right_upper, upper, right_lower, lower]
+            shapes += _arm_piece(limb, 0.9, 1.0, extra + 1, cuff)
+        return shapes
+
+    right_upper, left_upper = both_arms(upper)
+    if kind == "short":
+        return [right_upper, left_upper, None, None]
+    right_lower, left_lower = both_arms(lower)
+    return [right_upper, left_upper, right_lower, left_lower]
 
 
 # ---------------------------------------------------------------- assembling
@@ -220,16 +225,38 @@ def frock(i):
         pats = [stripes(col, 5 * 60, 60, offset=60 * k) for k, col in enumerate(rainbow)]
         body = garment(top_half("round", True, skirt(1420, 606)), c, pats, collar("#ffffff"))
         return body, sleeves("short", "#ffffff", cuff="#ff6f91")
-    # 9: starry night gown, long sleeves
-    c = "#3b4cc0"
-    body = garment(top_half("v", True, skirt(1766, 640, shape="a")), c,
-                   [dots("#ffe066", 66, 11, "star"), dots("#ffffff", 66, 4, offset=(33, 30))],
-                   [solid(star(400, 800, 24), "#ffe066", 4)])
-    return body, sleeves("long", c, cuff="#ffe066", detail=sleeve_dots("#ffe066", 44, 5))
+    if i == 9:   # starry night gown, long sleeves
+        c = "#3b4cc0"
+        body = garment(top_half("v", True, skirt(1766, 640, shape="a")), c,
+                       [dots("#ffe066", 66, 11, "star"), dots("#ffffff", 66, 4, offset=(33, 30))],
+                       [solid(star(400, 800, 24), "#ffe066", 4)])
+        return body, sleeves("long", c, cuff="#ffe066", detail=sleeve_dots("#ffe066", 44, 5))
+    if i == 10:  # tunic for trousers: navy sailor top with a striped hem
+        c = "#2f4a8a"
+        body = garment(top_half("v", True, skirt(1188, 572, "tunic")), c,
+                       [hem_band("#ffffff", 1136, 1154), hem_band("#ffffff", 1166, 1184)],
+                       sailor_collar("#ffffff", c) + bow(400, 806, 26, "#e8413c"))
+        return body, sleeves("short", c, cuff="#ffffff")
+    # 11: white tennis dress with green trims and pleats
+    c = "#ffffff"
+    pleats = [line(Path().move((x, 1060)).line((x + (x - 400) * 0.18, 1270)), dark(c, 0.12), 4)
+              for x in (340, 370, 430, 460)]
+    body = garment(top_half("round", False, skirt(1296, 590)), c,
+                   [hem_band("#3fae5a", 1240, 1262), belt("#3fae5a", 996, 1030)],
+                   pleats + [solid(star(440, 800, 22), "#3fae5a", 4)])
+    return body, sleeves(None, c)
+
+
+def sailor_collar(colour, stripe):
+    """A sailor's collar: a wide band along each side of a V neck, with a stripe."""
+    half = [solid(smooth([(400, 790, "c"), (454, 670, "c"), (492, 684, "c"), (412, 842, "c")]), colour, 5),
+            line(Path().move((480, 690)).line((408, 820)), stripe, 5)]
+    return half + transform(half, mirror_x())
 
 
 FROCKS = ["pink collar dress", "blue party dress", "sunny tunic", "star tunic", "princess gown",
-          "gingham sundress", "winter dress", "ballerina", "rainbow dress", "starry gown"]
+          "gingham sundress", "winter dress", "ballerina", "rainbow dress", "starry gown", "sailor tunic",
+          "tennis dress"]
 # The themes each is worn for (tables.THEMES), by name.
 FROCK_THEMES = {
     "pink collar dress": ["party", "school"],
@@ -242,9 +269,11 @@ FROCK_THEMES = {
     "ballerina": ["fairy tale", "pop star"],
     "rainbow dress": ["rain", "party"],
     "starry gown": ["space", "pop star"],
+    "sailor tunic": ["pirates", "school", "beach"],
+    "tennis dress": ["sport"],
 }
 # Frocks short enough to be worn over trousers: the doll keeps her trousers on.
-TUNICS = ["sunny tunic", "star tunic"]
+TUNICS = ["sunny tunic", "star tunic", "sailor tunic"]
 
 
 # ---------------------------------------------------------------- shirts
@@ -292,15 +321,40 @@ def shirt(i):
         body = garment(top_half("round", True, shirt_hem()), c, [dots("#ffffff", 48, 6)],
                        collar("#ffffff") + bow(400, 722, 20, "#ff7eb6"))
         return body, sleeves("short", c, cuff="#ffffff", puff=16)
-    # 7: mint tank top with a lace hem and a bow
-    c = "#6fe0c8"
-    body = garment(top_half("square", False, shirt_hem()), c, [hem_band("#ffffff", 1070, 1110)],
-                   bow(400, 748, 22, "#ff7eb6"))
-    return body, sleeves(None, c)
+    if i == 7:   # mint tank top with a lace hem and a bow
+        c = "#6fe0c8"
+        body = garment(top_half("square", False, shirt_hem()), c, [hem_band("#ffffff", 1070, 1110)],
+                       bow(400, 748, 22, "#ff7eb6"))
+        return body, sleeves(None, c)
+    if i == 8:   # cream pirate blouse: laced neck, red sash, full sleeves
+        c = "#fff3dc"
+        lace = [line(smooth(pts, closed=False), "#8b5a3c", 4) for pts in
+                ([(384, 720), (416, 744), (384, 768), (416, 792)], [(416, 720), (384, 744), (416, 768), (384, 792)])]
+        body = garment(top_half("v", True, shirt_hem()), c, [hem_band("#d9434b", 1010, 1070)],
+                       lace + [solid(smooth([(460, 1030), (500, 1060), (490, 1130), (470, 1126), (462, 1070)]),
+                                     "#d9434b", 4)])
+        return body, sleeves("long", c, cuff=dark(c, 0.12), puff=14)
+    if i == 9:   # white school polo with a navy collar and a badge
+        c = "#ffffff"
+        badge = smooth([(436, 820, "c"), (484, 820, "c"), (484, 852), (460, 876), (436, 852)])
+        body = garment(top_half("round", True, shirt_hem()), c, [],
+                       collar("#3c5aa6", pointed=True) + buttons("#3c5aa6", [750, 790], r=7)
+                       + [solid(badge, "#3c5aa6", 4), solid(star(460, 844, 10), "#ffd23f", 2)])
+        return body, sleeves("short", c, cuff="#3c5aa6")
+    if i == 10:  # red football jersey with a number
+        c = "#e8413c"
+        number, _ = lettering("6", 372, 824, 120, "#ffffff", ink(c), 16)
+        body = garment(top_half("v", True, shirt_hem()), c, [hem_band("#ffffff", 1074, 1110)], number)
+        return body, sleeves("short", c, cuff="#ffffff", detail=sleeve_stripes("#ffffff", 60, 10))
+    # 11: sky-blue sweater with raindrops
+    c = "#5bb8f5"
+    body = garment(top_half("high", True, shirt_hem()), c,
+                   [dots("#ffffff", 66, 13, "drop"), hem_band(dark(c, 0.12), 1062, 1110)], [])
+    return body, sleeves("long", c, cuff=dark(c, 0.12), detail=lambda p: pt.motifs(p, "#ffffff", 56, 10, "drop", margin=3))
 
 
 SHIRTS = ["heart tee", "striped top", "star tank", "rainbow sweater", "plaid shirt", "sports tee",
-          "lilac blouse", "mint tank"]
+          "lilac blouse", "mint tank", "pirate blouse", "school polo", "football jersey", "raindrop sweater"]
 # The themes each is worn for (tables.THEMES), by name.
 SHIRT_THEMES = {
     "heart tee": ["school", "sleepover"],
@@ -311,6 +365,10 @@ SHIRT_THEMES = {
     "sports tee": ["sport"],
     "lilac blouse": ["school", "party"],
     "mint tank": ["beach", "sport"],
+    "pirate blouse": ["pirates", "fairy tale"],
+    "school polo": ["school", "sport"],
+    "football jersey": ["sport"],
+    "raindrop sweater": ["rain", "sleepover"],
 }
 
 

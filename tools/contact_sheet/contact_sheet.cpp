@@ -3,11 +3,15 @@
 //   contact_sheet ASSETS_DIR OUT_DIR
 //
 // For each of the 18 categories, OUT_DIR/sheet_<category>.png shows the doll
-// wearing every item of the category, and the item's icon under it. The doll
+// wearing every item of the category, and the item's icon under it;
+// OUT_DIR/sheet_<category>_dressed.png shows each item with item 1 of every
+// other category worn too (sheet_look.h): each room behind a whole look. The doll
 // is the game's own: built by the game's doll builder, dressed by the game's
 // rules (sheet_look.h) and drawn picture by picture as the game draws it. The background
 // sheet shows each background with the doll where the gameplay screen puts her.
-// OUT_DIR/sheet_colours.png shows a few items in every palette colour, and
+// OUT_DIR/sheet_colours.png shows a few items in every palette colour,
+// OUT_DIR/sheet_pose_<pose>.png the doll in each arm pose wearing every
+// category (sheet_look.h), and
 // OUT_DIR/sheet_ui.png lays out every interface picture of ui.json.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -160,7 +164,7 @@ void DrawDoll(Sheet& sheet, const game::Catalogue& cat, const scenes::BuiltDoll&
 
 int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObject& root,
                   const game::Catalogue& cat, const game::ItemSprites& sprites,
-                  game::DressUpSelectedItem category) {
+                  game::DressUpSelectedItem category, bool wholeLook) {
   const auto& items = cat.Items(category);
   int n = static_cast<int>(items.size());
   if (n == 0) return 0;
@@ -174,7 +178,8 @@ int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObjec
     int cx = (i % cols) * kCellW;
     int cy = (i / cols) * kCellH;
     sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
-    scenes::BuiltDoll doll = contact_sheet::DressCell(root, cat, sprites, category, i);
+    scenes::BuiltDoll doll =
+        contact_sheet::DressCell(root, cat, sprites, category, i, {}, wholeLook);
     if (category == game::DressUpSelectedItem::bg) {
       // the background at gameplay framing, with the doll where the gameplay screen puts her
       float s = (kCellW - 20) / canvas.x;
@@ -191,7 +196,32 @@ int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObjec
                cy + kCellH - kIcon - 14.f, kIcon, kIcon);
   }
   std::string name(game::kCategoryNames[static_cast<int>(category)]);
-  if (!sheet.Save(out / ("sheet_" + name + ".png"))) return 1;
+  if (!sheet.Save(out / ("sheet_" + name + (wholeLook ? "_dressed" : "") + ".png"))) return 1;
+  return sheet.missing;
+}
+
+// The doll in one arm pose, dressed in every category: a look a column, as
+// many as the largest category has items, in frocks, in shirts and trousers,
+// and in coats (sheet_look.h).
+int PoseSheet(const fs::path& assets, const fs::path& out, engine::GameObject& root,
+              const game::Catalogue& cat, size_t pose) {
+  constexpr int rows = 3;
+  int cols = 1;
+  for (const auto& items : cat.categories) cols = std::max(cols, static_cast<int>(items.size()));
+  game::ItemSprites sprites;
+  scenes::FillItemSprites(cat, sprites, pose);
+  Sheet sheet(assets, cols * kCellW, rows * kCellH);
+  if (!sheet.ok()) return 1;
+  for (int r = 0; r < rows; ++r)
+    for (int k = 0; k < cols; ++k) {
+      const int cx = k * kCellW, cy = r * kCellH;
+      sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
+      scenes::BuiltDoll doll =
+          contact_sheet::DressPoseCell(root, cat, sprites, cat.poses[pose], r, k);
+      DrawDoll(sheet, cat, doll, cx + (kCellW - cat.dollSize.x * kDollScale) / 2, cy + 8,
+               kDollScale);
+    }
+  if (!sheet.Save(out / ("sheet_pose_" + cat.poses[pose].name + ".png"))) return 1;
   return sheet.missing;
 }
 
@@ -271,10 +301,14 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine.RegisterScene("Sheets", 0, [](engine::GameObject&) {});
     engine.LoadSceneNow("Sheets");
-    for (int c = 0; c < game::kCategoryCount; ++c)
-      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites,
-                                static_cast<game::DressUpSelectedItem>(c));
+    for (int c = 0; c < game::kCategoryCount; ++c) {
+      const auto category = static_cast<game::DressUpSelectedItem>(c);
+      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, category, false);
+      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, category, true);
+    }
     failures += ColourSheet(assets, out, *engine.sceneRoot(), *cat, sprites);
+    for (size_t pose = 0; pose < cat->poses.size(); ++pose)
+      failures += PoseSheet(assets, out, *engine.sceneRoot(), *cat, pose);
     failures += UiSheet(assets, out, ReadJson(assets / "tables" / "ui.json"));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "bad table: %s\n", e.what());
