@@ -251,7 +251,8 @@ TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
       {"DailyRewardButton", "tap PopupReward/ClaimButton\ntap DailyRewardPanel/CloseButton\n"},
       {"SpinButton", "tap SpinPanel/CloseButton\n"},
       {"ShopButton", "tap ShopPanel/CloseButton\n"},
-      {"ExitButton", "tap ExitPanel/CloseButton\n"}};
+      {"ExitButton", "tap ExitPanel/CloseButton\n"},
+      {"CollectionButton", "tap CollectionPanel/CloseButton\n"}};
   for (const auto& [button, close] : panels) {
     ASSERT_EQ(Play(std::string("tap ") + button + "\nwait 1.2\n"), "");
     check(button);
@@ -260,7 +261,9 @@ TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
   for (const char* mode : {"ContestModeButton", "DesignModeButton"}) {
     ASSERT_EQ(Play(std::string("tap ") + mode + "\nwait 5.3\n"), "");
     check(mode);
-    ASSERT_EQ(Play("tap HomeButton\nwait 5.3\n"), "");
+    ASSERT_EQ(Play("tap Category_coat\ntap Item_coat_1\ntap ColourButton\nwait 0.3\n"), "");
+    check(std::string(mode) + " colours");
+    ASSERT_EQ(Play("tap ColourPanel/CloseButton\ntap HomeButton\nwait 5.3\n"), "");
   }
 }
 
