@@ -58,9 +58,10 @@ const CatalogueItem* FirstSuited(const Catalogue& catalogue, C category, const s
   return nullptr;
 }
 
-// The theme's picture: its room, else the first frock, shirt or coat of it.
+// The theme's picture: its room's button picture (the room's own picture is
+// placed for the whole screen), else the first frock, shirt or coat of it.
 engine::ui::Sprite ThemePicture(const Catalogue& catalogue, const Theme& theme) {
-  if (const CatalogueItem* room = FirstSuited(catalogue, C::bg, theme.tag)) return room->picture;
+  if (const CatalogueItem* room = FirstSuited(catalogue, C::bg, theme.tag)) return room->icon;
   for (C category : {C::frock, C::shirt, C::coat})
     if (const CatalogueItem* item = FirstSuited(catalogue, category, theme.tag)) return item->icon;
   return {};

@@ -322,6 +322,15 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap PickerPicture0\nwait 0.3\n", "picked picture");
 }
 
+TEST_F(ChildSizeTourTest, EveryScreenOfAFashionShowIsAtAChildsSize) {
+  At("wait 5.3\ntap ShowModeButton\nwait 5.3\nexpect ThemeCard shown\n", "theme card");
+  At("tap ThemeCard/DressButton\nwait 0.5\nexpect WalkButton shown\n", "show dressing");
+  At("tap WalkButton\nwait 4\nexpect Runway shown\n", "runway", false);
+  At("wait 16\nexpect PodiumButton shown\n", "judges");
+  At("tap PodiumButton\nwait 3\nexpect ShowResultPanel shown\n", "podium");
+  At("tap WhyButton\nwait 0.5\nexpect ShowWhyPanel shown\n", "show why");
+}
+
 // A first start with the outside services as a first start meets them:
 // the consent panel, the grown-up check and the form, the profile editor's
 // pages, and adverts that fill (the cap's first minutes cut short, so that
