@@ -40,6 +40,9 @@ constexpr float kToPodiumSeconds = 0.5f;
 // The cheers of the sound player.
 constexpr int kCheerSparkle = 0, kCheerYay = 3, kCheerFanfare = 4, kCheerShutter = 9;
 
+// What did not please a judge shows this faint on the why page.
+constexpr float kFaintNote = 0.35f;
+
 // Stars from which a judge smiles, and from which she beams.
 constexpr int kPleasedFrom = 3, kHappyFrom = 4;
 
@@ -58,11 +61,9 @@ const CatalogueItem* FirstSuited(const Catalogue& catalogue, C category, const s
   return nullptr;
 }
 
-// The theme's picture: its room's button picture (the room's own picture is
-// placed for the whole screen), else the first frock, shirt or coat of it.
+// The theme's picture: its room's, else the first frock, shirt or coat of it.
 engine::ui::Sprite ThemePicture(const Catalogue& catalogue, const Theme& theme) {
-  if (const CatalogueItem* room = FirstSuited(catalogue, C::bg, theme.tag)) return room->icon;
-  for (C category : {C::frock, C::shirt, C::coat})
+  for (C category : {C::bg, C::frock, C::shirt, C::coat})
     if (const CatalogueItem* item = FirstSuited(catalogue, category, theme.tag)) return item->icon;
   return {};
 }
@@ -201,7 +202,8 @@ void FashionShow::JudgeModels() {
   DressUp* dress = dressup.get();
   if (!t || !dress) return;
   const Catalogue& catalogue = Content::Get().catalogue();
-  const std::array<std::vector<WornItem>, kModelCount> looks = {rivalLooks_[0], dress->WornItems(),
+  playerLook_ = dress->WornItems();
+  const std::array<std::vector<WornItem>, kModelCount> looks = {rivalLooks_[0], playerLook_,
                                                                 rivalLooks_[1]};
   std::array<int, kModelCount> stars{};
   for (int m = 0; m < kModelCount; ++m) {
@@ -317,7 +319,34 @@ void FashionShow::ShowPodium() {
   SetPicture(ribbonPicture, Content::Get().Ui("ribbon_" + std::string(RibbonName(ribbon_))));
   SetWords(ribbonText, WonRibbonWords(ribbon_));
   SetWords(prizeText, Say("show.prize").With("coins", kPrizes[static_cast<size_t>(place)].coins));
-  for (int j = 0; j < kJudgeCount; ++j) ShowVerdict(whyJudges[j], j, verdicts_[kPlayerModel][j]);
+  for (int j = 0; j < kJudgeCount; ++j) {
+    ShowVerdict(whyJudges[j], j, verdicts_[kPlayerModel][j]);
+    ShowNotes(whyJudges[j], verdicts_[kPlayerModel][j]);
+  }
+}
+
+void FashionShow::ShowNotes(const JudgeView& view, const Verdict& verdict) const {
+  const Content& content = Content::Get();
+  for (size_t k = 0; k < view.notes.size(); ++k) {
+    const NoteView& cell = view.notes[k];
+    const bool used = k < verdict.notes.size();
+    Show(cell.cell, used);
+    if (!used) continue;
+    const JudgeNote& note = verdict.notes[k];
+    engine::ui::Sprite picture =
+        content.Ui("category_" + std::string(kCategoryNames[static_cast<int>(note.category)]));
+    if (note.worn >= 0 && static_cast<size_t>(note.worn) < playerLook_.size()) {
+      const WornItem& item = playerLook_[static_cast<size_t>(note.worn)];
+      const auto& items = content.catalogue().Items(item.category);
+      if (static_cast<size_t>(item.index) < items.size())
+        picture = items[static_cast<size_t>(item.index)].icon;
+    }
+    if (Image* icon = cell.icon.get()) {
+      icon->sprite = picture;
+      icon->color.a = note.good ? 1 : kFaintNote;
+    }
+    Show(cell.tick, note.good);
+  }
 }
 
 void FashionShow::WhyPanel(int index) {

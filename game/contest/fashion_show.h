@@ -30,10 +30,19 @@ class ButtonScript;
 class DressUp;
 class RewardScript;
 
-// One judge as a panel shows her: her face, her stars and her sentence.
+// What a judge counted, on the why page: the item's (or the check's)
+// picture, faint when it did not please her, and a tick when it did.
+struct NoteView {
+  engine::Ref<engine::GameObject> cell, tick;
+  engine::Ref<Image> icon;
+};
+
+// One judge as a panel shows her: her face, her stars and her sentence, and
+// on the why page what she counted.
 struct JudgeView {
   engine::Ref<Image> face;
   engine::Ref<engine::ui::Text> starsText, reasonText;
+  std::vector<NoteView> notes;
 };
 
 // One step of the podium: the model's name and her stars.
@@ -108,10 +117,12 @@ class FashionShow : public engine::Component {
   engine::Routine ModelWalk(engine::GameObject& model, int line);
   engine::Routine Flashes();
   void ShowVerdict(const JudgeView& view, int judge, const Verdict& verdict) const;
+  void ShowNotes(const JudgeView& view, const Verdict& verdict) const;
   void ShowPodium();
 
   int themeIndex_ = -1;
   bool walked_ = false, paid_ = false;
+  std::vector<WornItem> playerLook_;  // as she walked
   std::array<std::vector<WornItem>, 2> rivalLooks_;
   std::array<std::string, 2> rivalNames_;
   std::array<std::array<Verdict, kJudgeCount>, kModelCount> verdicts_{};

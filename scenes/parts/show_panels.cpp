@@ -43,17 +43,28 @@ struct JudgeLayout {
     float font;
   };
   Box face, name, about, stars, reason;
+  int notes = 0;  // what she counted, in a row from `note`, each `noteStep` on
+  Vec2 note;
+  float noteSide = 0, noteStep = 0;
 };
 constexpr JudgeLayout kJudgeColumn = {{{0, 165}, {160, 160}, 0},
                                       {{0, 62}, {320, 56}, 40},
                                       {{0, 14}, {320, 48}, 30},
                                       {{0, -42}, {320, 70}, 56},
-                                      {{0, -160}, {330, 150}, 32}};
+                                      {{0, -160}, {330, 150}, 32},
+                                      0,
+                                      {0, 0},
+                                      0,
+                                      0};
 constexpr JudgeLayout kJudgeRow = {{{-320, 0}, {200, 200}, 0},
                                    {{70, 120}, {500, 64}, 44},
                                    {{70, 60}, {500, 56}, 34},
                                    {{70, -5}, {500, 74}, 56},
-                                   {{70, -105}, {560, 120}, 36}};
+                                   {{70, -85}, {560, 90}, 36},
+                                   6,
+                                   {-150, -170},
+                                   84,
+                                   92};
 
 // A judge: her face, her name and what she judges, her stars and her sentence.
 game::JudgeView AddJudge(GameObject& parent, int k, Vec2 at, const JudgeLayout& l) {
@@ -71,6 +82,18 @@ game::JudgeView AddJudge(GameObject& parent, int k, Vec2 at, const JudgeLayout& 
                               look::kInk, false);
   reason.wrap = true;
   view.reasonText = &reason;
+  for (int n = 0; n < l.notes; ++n) {
+    GameObject& cell =
+        ui::AddRectObject(judge, "Note" + std::to_string(n), {l.note.x + l.noteStep * n, l.note.y},
+                          {l.noteSide, l.noteSide});
+    game::NoteView note;
+    note.cell = &cell;
+    note.icon = &Picture(cell, "Icon", {0, 0}, {l.noteSide, l.noteSide});
+    note.tick =
+        &Picture(cell, "Tick", {l.noteSide / 3, -l.noteSide / 3}, {40, 40}, "badge_selected")
+             .gameObject();
+    view.notes.push_back(note);
+  }
   return view;
 }
 

@@ -127,6 +127,32 @@ TEST(ShowJudges, GiveTheirStarsAndSayWhy) {
   }
 }
 
+// What each judge counted, for the why page: the fit judge every garment
+// and accessory (the face goes with any theme), the colours judge every
+// coloured item against the look's main family, the finish judge her five
+// checks.
+TEST(ShowJudges, SayWhatTheyCounted) {
+  using N = game::JudgeNote;
+  const std::vector<ShowItem> look = {{C::skin, {}, ""},
+                                      {C::eyes, {}, ""},
+                                      {C::frock, {"beach"}, "blue"},
+                                      {C::shoes, {"party"}, "blue"},
+                                      {C::bag, {"beach"}, "orange"},
+                                      {C::hair, {}, ""}};
+  const auto verdicts = game::JudgeLook(look, ThemeOf("beach"));
+  EXPECT_EQ(
+      verdicts[0].notes,
+      (std::vector<N>{
+          {C::frock, 2, true}, {C::shoes, 3, false}, {C::bag, 4, true}, {C::hair, 5, false}}));
+  EXPECT_EQ(verdicts[1].notes,
+            (std::vector<N>{{C::frock, 2, true}, {C::shoes, 3, true}, {C::bag, 4, false}}));
+  EXPECT_EQ(verdicts[2].notes, (std::vector<N>{{C::frock, -1, true},
+                                               {C::shoes, -1, true},
+                                               {C::hair, -1, true},
+                                               {C::eyes, -1, false},  // no mouth
+                                               {C::bag, -1, true}}));
+}
+
 TEST(ShowJudges, EveryThemesLikesCanBeMetForTheMostStars) {
   for (const game::Theme& theme : game::Content::Get().themes()) {
     SCOPED_TRACE(theme.tag);
