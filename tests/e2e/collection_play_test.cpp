@@ -11,6 +11,7 @@
 #include "game/collection/collection_book.h"
 #include "game/content/content.h"
 #include "game/content/language.h"
+#include "game/shows/show_ribbons.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 #include "tests/support/app_fixture.h"
@@ -22,7 +23,8 @@ using C = game::DressUpSelectedItem;
 
 class CollectionPlayTest : public testing_support::AppScriptTest {
  protected:
-  // Every blush owned, two looks kept and four contests won.
+  // Every blush owned, two looks kept, four contests won and a gold ribbon
+  // at the beach show.
   void SetUp() override {
     AppScriptTest::SetUp();
     game.reset();
@@ -34,6 +36,8 @@ class CollectionPlayTest : public testing_support::AppScriptTest {
     save.WinMatches = 4;
     std::ofstream(data.path() / game::Tarvin_SaveLoad::kFileName, std::ios::binary)
         << game::SignedSaveText(save);
+    game::ShowRibbons::Load().Keep("beach", game::ShowRibbon::gold);
+    engine::storage::WaitForStoreWrites();
     StartAgain();
   }
   game::CollectionBook& Book() {
@@ -90,6 +94,11 @@ TEST_F(CollectionPlayTest, FromTheMenuThroughEveryPageInTwoLanguages) {
                  std::to_string(total) + "\n"),
             "");
   TurnEveryPage("en");
+  // The gold ribbon won at the beach show is the only one on its page.
+  for (const game::BookPage& p : Book().pages())
+    if (p.id == "ribbons") {
+      EXPECT_EQ(p.have(), 1);
+    }
   const auto& languages = game::Content::Get().strings().languages();
   const auto spanish = std::find(languages.begin(), languages.end(), "es") - languages.begin();
   ASSERT_EQ(Play("tap CollectionPanel/CloseButton\n"
