@@ -40,6 +40,8 @@ class CollectionPlayTest : public testing_support::AppScriptTest {
     engine::storage::WaitForStoreWrites();
     StartAgain();
   }
+  // A screenshot's path in the test's data folder.
+  std::string Shot(const std::string& name) { return (data.path() / name).string(); }
   game::CollectionBook& Book() {
     return *game->engine().FindAll("CollectionPanel").at(0)->GetComponent<game::CollectionBook>();
   }
@@ -82,11 +84,14 @@ TEST_F(CollectionPlayTest, FromTheMenuThroughEveryPageInTwoLanguages) {
                  "tap CollectionButton\n"
                  "expect PageFullPopup shown\n"
                  "expect-text PageFullPopup/PageNameText Blush\n"
-                 "screenshot book_celebration.png\n"
+                 "screenshot " +
+                 Shot("book_celebration.png") +
+                 "\n"
                  "tap PageFullPopup/OkButton\n"
                  "expect PageFullPopup hidden\n"
                  "expect Page_blushon/Full shown\n"
-                 "screenshot book_cover.png\n"),
+                 "screenshot " +
+                 Shot("book_cover.png") + "\n"),
             "");
   const auto& pages = Book().pages();
   const int have = game::BookHave(pages), total = game::BookTotal(pages);
@@ -113,8 +118,8 @@ TEST_F(CollectionPlayTest, FromTheMenuThroughEveryPageInTwoLanguages) {
                  "expect PageFullPopup hidden\n"  // celebrated once only
                  "expect-text CollectionPanel/Title Mi colección\n"
                  "expect-text CoverCountText " +
-                 std::to_string(have) + " de " + std::to_string(total) + "\n" +
-                 "screenshot book_cover_es.png\n"),
+                 std::to_string(have) + " de " + std::to_string(total) + "\n" + "screenshot " +
+                 Shot("book_cover_es.png") + "\n"),
             "");
   ASSERT_EQ(game::CurrentLanguage(), "es");
   TurnEveryPage("es");
