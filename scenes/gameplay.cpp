@@ -467,7 +467,7 @@ void BuildGamePlay(GameObject& root) {
   BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
   BuildDesignPanels(canvas, k.object, k.screen, k.archive);
   // A look stored opens the archive over the doll: she twirls once it closes.
-  if (game::DollLife* life = k.dress.life.get()) life->covers.push_back(k.screen.archivesPanel);
+  if (game::DollLife* life = k.dress.life.get()) CoverWithShadedPopups(*life, canvas);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }
