@@ -61,10 +61,9 @@ const CatalogueItem* FirstSuited(const Catalogue& catalogue, C category, const s
   return nullptr;
 }
 
-// The theme's picture: its room, else the first frock, shirt or coat of it.
+// The theme's picture: its room's, else the first frock, shirt or coat of it.
 engine::ui::Sprite ThemePicture(const Catalogue& catalogue, const Theme& theme) {
-  if (const CatalogueItem* room = FirstSuited(catalogue, C::bg, theme.tag)) return room->picture;
-  for (C category : {C::frock, C::shirt, C::coat})
+  for (C category : {C::bg, C::frock, C::shirt, C::coat})
     if (const CatalogueItem* item = FirstSuited(catalogue, category, theme.tag)) return item->icon;
   return {};
 }
