@@ -48,12 +48,16 @@ const std::map<std::string, std::string>& ButtonIcons() {
                                                            {"language.name", "glyph_language"},
                                                            {"menu.contest", "glyph_contest"},
                                                            {"menu.design", "glyph_design"},
+                                                           {"menu.show", "glyph_show"},
                                                            {"play.go", "glyph_contest"},
                                                            {"profile.edit", "glyph_edit"},
                                                            {"profile.next", "glyph_tick"},
+                                                           {"show.dress", "glyph_design"},
+                                                           {"show.to_podium", "glyph_contest"},
                                                            {"shop.ask", "glyph_lock"},
                                                            {"settings.grownups", "glyph_lock"},
                                                            {"corner.privacy_button", "glyph_edit"},
+                                                           {"corner.motion_button", "glyph_edit"},
                                                            {"spin.claim", "glyph_daily"},
                                                            {"spin.watch", "glyph_play"}};
   return icons;

@@ -54,9 +54,18 @@ struct CatalogueItem {
   ItemColourRoles roles;
   bool locked = false, video = false, coins = false, gems = false, daily = false;
   int coinPrice = 0, gemPrice = 0;
-  bool keepsTrousers = false;  // a tunic: the trousers stay on under it
+  bool keepsTrousers = false;       // a tunic: the trousers stay on under it
+  std::vector<std::string> themes;  // the show themes it suits ("beach"); none for the face
   // By arm pose (see DollPose); empty where the pose leaves the item as it is.
   std::vector<std::optional<PosedPictures>> poses;
+};
+
+// An item a doll wears: its category, its index and its colours.
+struct WornItem {
+  DressUpSelectedItem category = DressUpSelectedItem::skin;
+  int index = 0;
+  ItemColour colour;
+  friend bool operator==(const WornItem&, const WornItem&) = default;
 };
 
 // A skin-coloured part of the doll, or its untinted outline.
@@ -64,6 +73,17 @@ struct BodyPart {
   std::string name;
   engine::ui::Sprite picture;
   bool tinted = true;
+};
+
+// The doll's face parts that are no items, which her expressions and blinks
+// draw over the worn eyes, mouth and blush, and the catalogue pictures that
+// serve as expressions as they are. Any of them may be empty.
+struct FaceParts {
+  engine::ui::Sprite eyesClosed, eyeWink, eyesSleepy, eyesShy, mouthSmile, mouthShy, mouthBrave,
+      cheeksShy;
+  engine::ui::Sprite eyesHappy, mouthLaugh, mouthSurprised;  // catalogue items
+  std::vector<std::string> mouthsKeptBySmile;  // the files of worn mouths a smile keeps
+  engine::Vec2 headPivot;  // where the head leans about, in the doll frame (y down)
 };
 
 // An arm pose of the doll: its name, the order its doll draws the slots in
@@ -83,6 +103,8 @@ struct Catalogue {
   std::vector<std::string> layers;  // the doll's slots, back to front
   std::vector<DollPose> poses;
   std::vector<PaletteColour> palette;
+  std::string iconBackdrop;  // the colour of the pale round behind every icon ("#f6eeff")
+  FaceParts faces;
   std::array<std::vector<CatalogueItem>, kCategoryCount> categories;
 
   const std::vector<CatalogueItem>& Items(DressUpSelectedItem c) const {

@@ -11,6 +11,7 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/text.h"
 #include "game/dressup/doll.h"
+#include "game/dressup/doll_life.h"
 #include "game/dressup/dress_up_screen.h"
 #include "game/dressup/item_info.h"
 #include "game/dressup/opponent_elements.h"
@@ -44,6 +45,8 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   std::function<void(engine::GameObject& item)> onCoinsSpent;
   // The screen around the controller: its popups, score flags and wallet.
   Ref<DressUpScreen> screen;
+  // The player's doll's life: she smiles and hops at each item put on.
+  Ref<DollLife> life;
 
   void Awake() override { Instance = this; }
   void Start() override;
@@ -87,6 +90,10 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   // 0 of the starting look where the record has none; -1 when the slot is
   // hidden or shows another item (a garment taken off shows item 0).
   int ShownItem(DressUpSelectedItem category) const;
+  // What the player's doll shows, category by category: the skin tone, and
+  // each shown slot's item (found by its picture) in the colours the working
+  // record keeps for it. A show's judges look at this.
+  std::vector<WornItem> WornItems() const;
 
   int selectedIndexForTests() const { return selectedIndex; }
   int currentSelectionForTests() const { return currentSelection; }

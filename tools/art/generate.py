@@ -16,11 +16,13 @@ import sys
 import accessories
 import backgrounds
 import body
+import book
 import colours
 import face
 import hair
 import legwear
 import outer
+import show_art
 import tables
 import tops
 import ui
@@ -94,7 +96,7 @@ def square_view(shapes, margin=0.12, min_size=0.0):
 
 def backdrop(view):
     x, y, w, h = view
-    return [fill(ellipse(x + w / 2, y + h / 2, w * 0.47, h * 0.47), "#f6eeff")]
+    return [fill(ellipse(x + w / 2, y + h / 2, w * 0.47, h * 0.47), tables.ICON_BACKDROP)]
 
 
 # ---------------------------------------------------------------- catalogue
@@ -186,6 +188,18 @@ def item_colours(category, index, item, faults):
     roles = colours.roles(shapes, tables.PALETTE)
     faults += colours.check("%s %d" % (category, index), shapes, roles, tables.PALETTE)
     return roles
+
+
+def write_faces(w, categories):
+    """The face parts the expressions draw, and the catalogue pictures they reuse."""
+    faces = {name: w.picture("sprites/faces/%s.svg" % name, shapes)
+             for name, shapes in face.expression_parts().items()}
+    by_name = {(c["name"], item["name"]): item for c in categories for item in c["items"]}
+    for key, item in face.EXPRESSION_ITEMS.items():
+        faces[key] = by_name[item]["picture"]
+    faces["mouthsKeptBySmile"] = [by_name[item]["picture"]["file"] for item in face.KEPT_BY_SMILE]
+    faces["headPivot"] = [body.CX, body.HEAD_CHIN + 20]  # the head leans about the top of the neck
+    return faces
 
 
 # ---------------------------------------------------------------- arm poses
@@ -294,7 +308,8 @@ def write_catalogue(w):
         raise SystemExit("colour roles that do not hold:\n  " + "\n  ".join(faults))
     poses = write_poses(w, items, parts, {c["name"]: c["items"] for c in categories})
     catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS,
-                          "poses": poses},
+                          "poses": poses, "faces": write_faces(w, categories)},
+                 "iconBackdrop": tables.ICON_BACKDROP,
                  "palette": [{"index": k, "name": n, "colour": c, "swatch": "swatch_%02d" % k}
                              for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
@@ -306,7 +321,7 @@ def write_catalogue(w):
 
 def write_ui(w):
     files = {}
-    for name, (pw, ph), shapes in ui.pictures():
+    for name, (pw, ph), shapes in ui.pictures() + book.pictures() + show_art.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
         files["swatch_%02d" % k] = w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour),

@@ -111,13 +111,20 @@ LOCKS = {
               "free", "video", "free", "coins 100", "free", "video"],
     "shoes": ["free", "free", "free", "video", "gems 15", "coins 200", "video", "gems 50",
               "free", "video", "free", "gems 15"],
-    "bag": ["free", "free", "video", "gems 15", "coins 250", "video"],
-    "glasses": ["free", "free", "gems 5", "coins 150", "video", "daily"],
-    "hairband": ["free", "free", "coins 50", "video", "daily", "coins 500"],
-    "puppet": ["free", "free", "video", "gems 15", "coins 250", "video"],
-    "wings": ["free", "free", "gems 5", "coins 150", "video", "daily"],
-    "tail": ["free", "free", "coins 50", "video", "gems 30", "coins 500"],
-    "bg": ["free", "free", "free", "gems 5", "coins 100", "video", "gems 30", "coins 500"],
+    "bag": ["free", "free", "video", "gems 15", "coins 250", "video",
+            "free", "free", "free", "coins 100", "video", "gems 20"],
+    "glasses": ["free", "free", "gems 5", "coins 150", "video", "daily",
+                "free", "free", "free", "video", "coins 100", "gems 15"],
+    "hairband": ["free", "free", "coins 50", "video", "daily", "coins 500",
+                 "free", "free", "free", "gems 10", "video", "coins 150"],
+    "puppet": ["free", "free", "video", "gems 15", "coins 250", "video",
+               "free", "free", "free", "coins 100", "video", "gems 25"],
+    "wings": ["free", "free", "gems 5", "coins 150", "video", "daily",
+              "free", "free", "free", "video", "gems 20", "coins 150"],
+    "tail": ["free", "free", "coins 50", "video", "gems 30", "coins 500",
+             "free", "free", "free", "video", "coins 100", "gems 15"],
+    "bg": ["free", "free", "free", "gems 5", "coins 100", "video", "gems 30", "coins 500",
+           "free", "free", "video", "coins 200"],
 }
 
 
@@ -155,3 +162,7 @@ PALETTE = [("cherry", "#e8413c"), ("tangerine", "#ff9a2e"), ("sunshine", "#ffd93
 # keeps its tints, and the face items (eyes, mouth, blush) keep their art.
 COLOURED_CATEGORIES = ["hair", "frock", "shirt", "pant", "coat", "socks", "shoes", "bag", "glasses",
                        "hairband", "puppet", "wings", "tail"]
+
+# The pale round backdrop behind every item icon and book sticker: a sticker
+# not yet got keeps it and shows the rest as a silhouette.
+ICON_BACKDROP = "#f6eeff"
