@@ -55,7 +55,10 @@ class BookBench {
       if (auto* b = g->GetComponent<engine::ui::Button>()) b->Click();
   }
   game::CollectionBook& Book() {
-    return *game_.engine().FindAll("CollectionPanel", true).at(0)->GetComponent<game::CollectionBook>();
+    return *game_.engine()
+                .FindAll("CollectionPanel", true)
+                .at(0)
+                ->GetComponent<game::CollectionBook>();
   }
   engine::platform::Graphics& graphics() { return game_.platform().graphics(); }
 
