@@ -10,6 +10,7 @@
 #include "engine/ui/prepared_pictures.h"
 #include "game/collection/collection_book.h"
 #include "game/content/content.h"
+#include "game/shows/show_ribbons.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 
@@ -199,8 +200,14 @@ GameObject& BuildCollectionPanel(GameObject& canvas, const MenuControllers& cont
   });
   auto& book = panel.AddComponent<CollectionBook>();
   SetBookArt(book);
-  // The shows' best ribbons are read through book.ribbons once the game has
-  // shows; until then the book has no ribbons page.
+  // The shows' best ribbons, read each time the book opens (1 bronze, 2
+  // silver, 3 gold, as the ribbons file keeps them).
+  book.ribbons = [] {
+    game::BestRibbons best;
+    const game::ShowRibbons kept = game::ShowRibbons::Load();
+    for (const auto& [tag, ribbon] : kept.all()) best[tag] = static_cast<int>(ribbon);
+    return best;
+  };
   const std::vector<game::BookPage> pages = PagesOfThisGame(static_cast<bool>(book.ribbons));
   BuildCover(panel, book, pages);
   BuildPage(panel, book, pages);
