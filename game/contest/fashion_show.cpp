@@ -61,10 +61,9 @@ const CatalogueItem* FirstSuited(const Catalogue& catalogue, C category, const s
   return nullptr;
 }
 
-// The theme's picture: its room, else the first frock, shirt or coat of it.
+// The theme's picture: its room's, else the first frock, shirt or coat of it.
 engine::ui::Sprite ThemePicture(const Catalogue& catalogue, const Theme& theme) {
-  if (const CatalogueItem* room = FirstSuited(catalogue, C::bg, theme.tag)) return room->picture;
-  for (C category : {C::frock, C::shirt, C::coat})
+  for (C category : {C::bg, C::frock, C::shirt, C::coat})
     if (const CatalogueItem* item = FirstSuited(catalogue, category, theme.tag)) return item->icon;
   return {};
 }
@@ -253,6 +252,10 @@ engine::Routine FashionShow::ModelWalk(GameObject& model, int line) {
   const engine::Vec2 up{kRunwayPoseAt.x, kRunwayPoseAt.y + kPoseHop};
   if (m) tweens.LocalMove(*m, InPlane(up), kPoseSeconds);
   PlayCheer(kCheerYay);
+  if (engine::ui::ParticleEffect* sparkles = cheer.get()) {
+    sparkles->gameObject().SetActive(true);
+    sparkles->Play();
+  }
   co_await Flashes();
   if (m) tweens.LocalMove(*m, InPlane(kRunwayPoseAt), kPoseSeconds);
   co_await Wait(kPoseSeconds);

@@ -20,9 +20,9 @@ constexpr int kBlinkGapCount = sizeof(kBlinkGaps) / sizeof(kBlinkGaps[0]);
 constexpr float kBreathRise = 2;  // canvas units at the top of a breath
 constexpr float kHopHeight = 40;  // the doll's own units: under the tint slider
 constexpr float kCheerHeight = 90;
-constexpr float kCheerHopSeconds = 0.45f;
-constexpr float kTiltSpeed = 30;    // degrees a second
-constexpr float kThinnest = 0.02f;  // a twirl's narrowest width, never a zero scale
+constexpr float kCheerHopSeconds = 0.25f;  // two within the walk to the reward's place
+constexpr float kTiltSpeed = 30;           // degrees a second
+constexpr float kThinnest = 0.02f;         // a twirl's narrowest width, never a zero scale
 constexpr float kPi = 3.14159265358979f;
 
 float SmoothStep(float u) {
@@ -53,7 +53,6 @@ void DollLife::React(Reaction reaction) {
   switch (reaction) {
     case Reaction::itemOn:
       Show(Expression::smile);
-      passingLeans_ = false;  // a tap's smile: her head stays upright, which costs no frame time
       hop(1, kHopSeconds, kHopHeight);
       break;
     case Reaction::lookStored:
@@ -67,6 +66,9 @@ void DollLife::React(Reaction reaction) {
       Show(Expression::brave, kVerdictFaceSeconds);
       break;
   }
+  // A reaction's face keeps her head upright: a leaning head is drawn
+  // turned, which costs milliseconds a frame while she moves.
+  passingLeans_ = false;
 }
 
 void DollLife::Show(Expression e, float seconds) {
@@ -84,7 +86,7 @@ void DollLife::Rest() {
   passingLeft_ = 0;
   hopClock_ = twirlClock_ = -1;
   hopsLeft_ = 0;
-  blinkClock_ = breathClock_ = 0;
+  blinkClock_ = 0;  // her breath goes on: a pixel of it is no pose
   tilt_ = motion_ ? Face().tilt : 0;
   Apply();
 }
@@ -129,7 +131,7 @@ void DollLife::Update() {
 float DollLife::HopHeight() const {
   if (hopClock_ < 0 || hopLength_ <= 0) return 0;
   const float u = hopClock_ / hopLength_;
-  return hopHeight_ * 4 * u * (1 - u);
+  return WholeCanvasUnits(hopHeight_ * 4 * u * (1 - u));
 }
 
 float DollLife::TwirlWidth() const {
@@ -138,14 +140,26 @@ float DollLife::TwirlWidth() const {
   return std::abs(width) < kThinnest ? std::copysign(kThinnest, width) : width;
 }
 
-// The rise of a breath in whole canvas units, so that a frame changes only
-// when she has risen or sunk by one: a few times a breath, not every frame.
+// The rise of a breath, so that a frame changes only when she has risen or
+// sunk by a whole canvas unit: a few times a breath, not every frame.
 float DollLife::Breath() const {
-  const GameObject* root = doll.get();
-  const float scale = root ? std::abs(root->localScale.y) : 0;
-  if (!motion_ || scale <= 0) return 0;
+  const float scale = RootScale();
+  if (!motion_ || Covered() || scale <= 0) return 0;
   const float rise = kBreathRise * (1 - std::cos(2 * kPi * breathClock_ / kBreathSeconds)) / 2;
-  return std::round(rise) / scale;
+  return WholeCanvasUnits(rise / scale);
+}
+
+float DollLife::RootScale() const {
+  const GameObject* root = doll.get();
+  return root ? std::abs(root->localScale.y) : 0;
+}
+
+// A height in the root's units moved to the nearest whole canvas unit: her
+// pictures then land on whole pixels and keep their drawn sizes (and their
+// rasters) as she moves.
+float DollLife::WholeCanvasUnits(float height) const {
+  const float scale = RootScale();
+  return scale > 0 ? std::round(height * scale) / scale : 0;
 }
 
 bool DollLife::Covered() const {

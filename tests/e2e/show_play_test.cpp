@@ -2,7 +2,7 @@
 // menu's show button through the theme's card, dressing, the runway, the
 // judges and the podium, with the prize paid and the ribbon kept for the
 // card of the next run; and a contest after a show, which plays, scores and
-// pays as before.
+// pays as before. The collection book shows the ribbon too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,6 +104,18 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
     EXPECT_EQ(after[key], before[key]) << key;
 
   ASSERT_EQ(Play("tap ShowResultPanel/HomeButton\nwait 5.3\nexpect ShowModeButton shown\n"), "");
+  // The collection book's ribbons page has it too.
+  const std::string count =
+      game::Say("book.count")
+          .With("have", 1)
+          .With("total", static_cast<int>(game::Content::Get().themes().size()))
+          .Text();
+  ASSERT_EQ(Play("tap CollectionButton\ntap Page_ribbons\n"
+                 "expect-text CollectionPanel/Page/PageCountText " +
+                 count +
+                 "\n"
+                 "tap CollectionPanel/CloseButton\n"),
+            "");
   // The next run, with the same seed, draws the same show; its card shows the ribbon.
   const std::string tag = theme->tag;
   StartAgain();

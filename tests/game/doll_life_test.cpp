@@ -12,6 +12,7 @@
 
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/queued_writes.h"
 #include "engine/ui/rect.h"
 #include "game/media/take_screenshot.h"
 #include "game/state/doll_motion.h"
@@ -211,6 +212,27 @@ TEST_F(DollLifeTest, EveryFaceLooksItsOwn) {
     }
 }
 
+// The faces' pictures are made ahead while she stands there: her first
+// smile, laugh, brave smile and blink show at once, never a frame without
+// eyes or mouth.
+TEST_F(DollLifeTest, HerFirstFacesFindTheirPicturesReady) {
+  OpenGamePlay(game::ContestMode);
+  platform().SetDrawEveryFrame(true);
+  Frames(2);
+  platform().graphics().WaitForRasters();  // a worker pool that keeps up
+  Frames(2);
+  for (auto r : {DollLife::Reaction::itemOn, DollLife::Reaction::win, DollLife::Reaction::loss}) {
+    life().React(r);
+    Frames(1);
+    EXPECT_EQ(platform().graphics().standInsInFrame(), 0) << static_cast<int>(r);
+    life().Rest();
+  }
+  Advance(2.9f);  // to her first blink
+  while (!Shown("Canvas/Character/FaceEyes")) Frames(1);
+  EXPECT_EQ(platform().graphics().standInsInFrame(), 0) << "a blink";
+  platform().SetDrawEveryFrame(false);
+}
+
 // The photograph of design mode catches her at rest with her eyes open, in
 // the middle of a sleepy face.
 TEST_F(DollLifeTest, APhotographCatchesHerAtRestWithHerEyesOpen) {
@@ -225,6 +247,7 @@ TEST_F(DollLifeTest, APhotographCatchesHerAtRestWithHerEyesOpen) {
   ASSERT_TRUE(Tap("DoneButton"));
   ASSERT_TRUE(Tap("TakePictureButton"));
   Advance(1.5f);
+  engine::storage::PictureWrites().Wait();  // written beside the frames
   auto pictures = services::Gallery::ListPictures(dataDir() / "Pictures" / "DressUp");
   ASSERT_EQ(pictures.size(), 1u);
   auto photo = engine::platform::LoadImageFile(pictures[0]);
