@@ -20,7 +20,7 @@ class QueuedWrites {
   void Wait() { writer_.Wait(); }
   // True while a write waits or runs.
   bool Busy() { return writer_.Busy(); }
-  void RunPending() { writer_.RunPending(); }
+  void RunPending() { writer_.RunPending({}); }  // writes in one part: each runs whole
 
  private:
   // Runs the queued writes until none is left.
