@@ -146,6 +146,9 @@ bool App::PlayScriptSlice() {
     platform_->DrawFrame();
     return true;
   }
+  // Timing its frames, it plays as a player's page does: a frame a display
+  // frame, each drawn.
+  if (frameTimes_) return script_->Advance();
   const auto sliceEnd = std::chrono::steady_clock::now() + kScriptSlice;
   platform_->PauseDrawing(true);
   bool going = true;
@@ -239,6 +242,7 @@ bool App::LoopTurn() {
     }
     exitCode_ = script_->code();
     script_.reset();
+    if (frameTimes_) std::fflush(frameTimes_);  // a page reads them once its script ends
     engine::platform::ReportScriptEnd(exitCode_);
     if (!engine::platform::InBrowser()) return false;
     if (options_.time) PrintTimes();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser and serves it on this machine:
-#   scripts/web.sh [--build-only | --test | --libraries] [--port N]
+#   scripts/web.sh [--build-only | --test | --frames | --libraries] [--port N]
 # It installs what is missing from Debian (emscripten and the header-only
 # libraries), builds SDL2 and its companions for WebAssembly from Debian's
 # source packages into $XDG_CACHE_HOME/dressup/web (once; later runs reuse
@@ -13,17 +13,22 @@
 # $XDG_CACHE_HOME/dressup/playwright), checked against the desktop build in
 # build/ when there is one, and checks that the page players get
 # (build-web/app) takes no orders from its address;
+# --frames builds the test build and prints the browser's frame figures
+# instead of testing it: every frame of the contest's play and of items put
+# on with 1000 looks in the archive, each stepped and drawn a display frame;
 # --libraries only installs what is missing and builds the libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=1
 test=0
+frames=0
 libraries_only=0
 port=8016
 while (($#)); do
   case $1 in
     --build-only) serve=0 ;;
     --test) serve=0 test=1 ;;
+    --frames) serve=0 test=1 frames=1 ;;
     --libraries) serve=0 libraries_only=1 ;;
     --port)
       if [[ $# -lt 2 || ! $2 =~ ^[0-9]+$ ]]; then
@@ -33,7 +38,7 @@ while (($#)); do
       port=$2
       shift
       ;;
-    -h | --help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -68,10 +73,14 @@ if ((test)); then
     npm ci --prefix "$playwright" --ignore-scripts --no-audit --no-fund
     cp web/package-lock.json "$playwright/installed.lock"  # only once the install is whole
   fi
-  native=()
-  [[ -x build/app/dressup ]] && native=(--native build/app/dressup)
-  NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/test \
-    --player-page build-web/app "${native[@]}"
+  if ((frames)); then
+    NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/test --frames
+  else
+    native=()
+    [[ -x build/app/dressup ]] && native=(--native build/app/dressup)
+    NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/test \
+      --player-page build-web/app "${native[@]}"
+  fi
 fi
 if ((serve)); then
   exec node web/serve.mjs build-web/app "$port"

@@ -1,6 +1,7 @@
 // The browser build played in Debian's Chromium, driven by Playwright:
 //   node web/play_test.mjs build-web/test [--player-page build-web/app]
 //                          [--native build/app/dressup] [--measure]
+//   node web/play_test.mjs build-web/test --frames
 // On the test build of the page (it takes a script from its address):
 // 1. A cold start (an empty browser): the bytes that stand between opening
 //    the page and its first drawn frame (at most 1.5 MB), that frame's time
@@ -16,6 +17,10 @@
 //    starts then.
 // 6. With --player-page, the page players get takes no script, seed or
 //    services file from its address and keeps no services file stored.
+// With --frames it checks nothing and gives the browser's frame figures
+// instead (scripts/web.sh --frames): every frame of the contest's play, and
+// the frames of items put on with 1000 looks in the archive, each frame
+// stepped and drawn a display frame, as a player's page plays.
 // The page reports the end of its script itself (Module.dressupScript) once
 // its saves are in the browser's storage; the test waits for that, never for
 // a time. Playwright comes from web/package-lock.json (scripts/web.sh installs
@@ -46,6 +51,7 @@ const option = (name) => (args.includes(name) ? args[args.indexOf(name) + 1] : u
 const native = option('--native');
 const playerPage = option('--player-page');
 const measuring = args.includes('--measure');
+const framesOnly = args.includes('--frames');
 
 function fail(message) {
   throw new Error(message);
@@ -350,6 +356,84 @@ function measure(first, lines, gameplay) {
   for (const [, text] of gameplay) if (text.startsWith('frames')) console.log('browser, gameplay script: ' + text);
 }
 
+// The frames the page logged (--frame-times): each drawn frame's scene, its
+// script line and its time, update and draw, in ms.
+async function loggedFrames(page) {
+  const rows = (await readFile(page, '/frame_times.tsv')).toString().trim().split('\n').slice(1);
+  return rows.map((row) => row.split('\t')).filter((r) => r[5] !== 'not drawn')
+    .map(([, scene, line, update, draw]) => ({ scene, line: Number(line), ms: Number(update) + Number(draw) }));
+}
+
+function describe(frames) {
+  const sorted = frames.map((f) => f.ms).sort((a, b) => a - b);
+  const worst = frames.reduce((a, b) => (b.ms > a.ms ? b : a));
+  return { median: sorted[Math.floor(sorted.length / 2)], worst, count: frames.length,
+           over33: sorted.filter((ms) => ms > 33).length, over16: sorted.filter((ms) => ms > 16.7).length };
+}
+
+// The game's save with `count` looks in its archive in place of its own.
+function withLooks(save, count) {
+  const categories = ['skin', 'blushon', 'eyes', 'mouth', 'hair', 'frock', 'shirt', 'pant', 'coat',
+                      'socks', 'shoes', 'bag', 'glasses', 'hairband', 'puppet', 'wings', 'tail', 'bg'];
+  const look = (i) => ({
+    ...Object.fromEntries(categories.map((c, k) => [`${c}Index`, (i + k) % 7])),
+    ...Object.fromEntries(categories.map((c, k) => [`${c}True`, (i + k) % 3 === 0])),
+    bgColorTrue: i % 2 === 0, nameAvailableTrue: false, isCharacterFlip: false,
+    bgcolor: { r: 0.5, g: 0.5, b: 0.75, a: 1 }, archiveName: `Outfit ${i}`,
+  });
+  return { ...save, isCharacterAvailable: true, Characters: Array.from({ length: count }, (_, i) => look(i)) };
+}
+
+async function frameFigures(browser, base, site) {
+  fs.copyFileSync(CONTEST, path.join(site, 'contest.txt'));
+  fs.copyFileSync(SERVICES, path.join(site, 'services.json'));
+  const context = await browser.newContext({ viewport: PHONE });
+  const page = await context.newPage();
+  await play(page, base, 'seed=3&frame-times&script=contest.txt&services=services.json');
+  const contest = await loggedFrames(page);
+  const all = describe(contest);
+  const script = fs.readFileSync(CONTEST, 'utf8').split('\n');
+  console.log(`browser, the contest's play: ${all.count} frames drawn, median ${all.median.toFixed(1)} ms, ` +
+              `worst ${all.worst.ms.toFixed(1)} ms (${all.worst.scene}, line ${all.worst.line}: ` +
+              `${script[all.worst.line - 1] || ''}), ${all.over33} over 33 ms, ${all.over16} over 16.7 ms`);
+  for (const scene of [...new Set(contest.map((f) => f.scene))]) {
+    const d = describe(contest.filter((f) => f.scene === scene));
+    console.log(`  ${scene}: ${d.count} frames, median ${d.median.toFixed(1)} ms, worst ${d.worst.ms.toFixed(1)} ms`);
+  }
+
+  // 1000 looks in the archive, then items put on: the tap's frame, and the
+  // frames after it while its save is laid out and written in slices.
+  const looks = 1000;
+  const save = JSON.parse((await readFile(page, '/data/SavedGame.json')).toString());
+  await page.evaluate((text) => {
+    Module.FS.writeFile('/data/SavedGame.json', text);
+    return new Promise((resolve) => Module.FS.syncfs(false, resolve));
+  }, JSON.stringify(withLooks(save, looks), null, 4));
+  const taps = ['Item_hair_2', 'Item_hair_3', 'Item_frock_1', 'Item_frock_2'];
+  const equip = ['wait 6.5', 'expect ContestModeButton shown', 'tap DesignModeButton', 'wait 5.3',
+                 'expect Character shown', 'tap Category_hair', 'wait 1', `tap ${taps[0]}`, 'wait 1',
+                 `tap ${taps[1]}`, 'wait 1', 'tap Category_frock', 'wait 1', `tap ${taps[2]}`, 'wait 1',
+                 `tap ${taps[3]}`, 'wait 1'];
+  fs.writeFileSync(path.join(site, 'equip.txt'), equip.join('\n') + '\n');
+  await play(page, base, 'seed=3&frame-times&script=equip.txt&services=services.json');
+  const kept = JSON.parse((await readFile(page, '/data/SavedGame.json')).toString());
+  if (kept.Characters.length !== looks) fail(`the archive held ${kept.Characters.length} looks, not ${looks}`);
+  const frames = await loggedFrames(page);
+  for (const tap of taps) {
+    const line = equip.indexOf(`tap ${tap}`) + 1;
+    const tapped = frames.filter((f) => f.line === line);
+    const after = frames.filter((f) => f.line === line + 1).slice(0, 30);
+    console.log(`browser, ${tap} put on with ${looks} looks: the tap's frame ` +
+                `${Math.max(...tapped.map((f) => f.ms)).toFixed(1)} ms, the worst of the 30 after it ` +
+                `(its save in slices) ${Math.max(...after.map((f) => f.ms)).toFixed(1)} ms`);
+  }
+  const d = describe(frames);
+  console.log(`browser, that play with ${looks} looks: ${d.count} frames drawn, median ${d.median.toFixed(1)} ms, ` +
+              `worst ${d.worst.ms.toFixed(1)} ms (${d.worst.scene}, line ${d.worst.line}: ${equip[d.worst.line - 1] || ''}), ` +
+              `${d.over33} over 33 ms`);
+  await context.close();
+}
+
 // A folder to serve: the page's files, linked, beside which a test writes its scripts.
 function linkedSite(folder) {
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'dressup-site-'));
@@ -364,11 +448,15 @@ const server = await serve(site);
 const base = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launch();
 try {
-  await coldStart(browser, base, site);
-  await contestAndOffline(base, site);
-  await screenShapes(browser, base, site);
-  await firstTap(base, site);
-  if (playerPage) await playerPageIgnoresTheAddress(browser);
+  if (framesOnly) {
+    await frameFigures(browser, base, site);
+  } else {
+    await coldStart(browser, base, site);
+    await contestAndOffline(base, site);
+    await screenShapes(browser, base, site);
+    await firstTap(base, site);
+    if (playerPage) await playerPageIgnoresTheAddress(browser);
+  }
 } finally {
   await browser.close();
   server.close();

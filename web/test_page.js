@@ -1,6 +1,6 @@
 // The test build of the page only (scripts/web.sh --test): the game's options
 // from the page's address, which the page players get never reads.
-//   dressup.html?seed=3&time&script=contest.txt&services=services.json
+//   dressup.html?seed=3&time&frame-times&script=contest.txt&services=services.json
 // "script" and "services" name files of the same site, fetched without
 // following redirects: the script to play, and the stand-in services'
 // settings, kept in memory beside the game and never in the stored data folder.
@@ -9,6 +9,8 @@
   const params = new URLSearchParams(location.search);
   if (params.has('seed')) Module.arguments.push('--seed', params.get('seed'));
   if (params.has('time')) Module.arguments.push('--time');
+  // Each frame's times, written to the page's memory, as --frame-times writes them.
+  if (params.has('frame-times')) Module.arguments.push('--frame-times', '/frame_times.tsv');
 
   Module.preRun.push(function () {
     fetchFile('services', function (text) {
