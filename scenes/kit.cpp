@@ -45,6 +45,7 @@ const std::map<std::string, std::string>& ButtonIcons() {
                                                            {"play.to_shop", "icon_shop"},
                                                            {"design.rename", "glyph_edit"},
                                                            {"design.save", "glyph_save"},
+                                                           {"design.studio", "glyph_studio"},
                                                            {"language.name", "glyph_language"},
                                                            {"menu.contest", "glyph_contest"},
                                                            {"menu.design", "glyph_design"},

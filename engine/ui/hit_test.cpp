@@ -85,25 +85,37 @@ Component* FindHandler(GameObject* from, PointerKind kind) {
   return nullptr;
 }
 
+namespace {
+
+// An object's pictures, drawn while preparing: `object` shown as it would be
+// (its hidden children stay out).
+void DrawShownPart(GameObject& object, bool top, platform::Graphics& g) {
+  if ((!top && !object.activeSelf()) || object.isDestroyed()) return;
+  // Pictures only: a text's drawing measures it, which preparing does not.
+  for (Image* image : object.GetComponents<Image>())
+    if (image->enabled()) image->Draw(g);
+  for (WorldSprite* sprite : object.GetComponents<WorldSprite>())
+    if (sprite->enabled()) sprite->Draw(g);
+  for (size_t i = 0; i < object.childCount(); ++i) DrawShownPart(*object.child(i), false, g);
+}
+
+}  // namespace
+
+void PreparePictures(GameObject& hidden, platform::Graphics& g) {
+  g.SetPreparing(true);
+  DrawShownPart(hidden, true, g);
+  g.SetPreparing(false);
+}
+
 void PreparePanels(Engine& engine, platform::Graphics& g) {
   GameObject* root = engine.sceneRoot();
   if (!root) return;
-  // A panel and what in it shows when it is opened.
-  auto shownPart = [&](auto& self, GameObject& object, bool panel) -> void {
-    if ((!panel && !object.activeSelf()) || object.isDestroyed()) return;
-    // Pictures only: a text's drawing measures it, which preparing does not.
-    for (Image* image : object.GetComponents<Image>())
-      if (image->enabled()) image->Draw(g);
-    for (WorldSprite* sprite : object.GetComponents<WorldSprite>())
-      if (sprite->enabled()) sprite->Draw(g);
-    for (size_t i = 0; i < object.childCount(); ++i) self(self, *object.child(i), false);
-  };
   g.SetPreparing(true);
   for (size_t i = 0; i < root->childCount(); ++i) {
     GameObject& layer = *root->child(i);
     for (size_t k = 0; k < layer.childCount(); ++k) {
       GameObject& panel = *layer.child(k);
-      if (!panel.activeSelf()) shownPart(shownPart, panel, true);
+      if (!panel.activeSelf()) DrawShownPart(panel, true, g);
     }
   }
   g.SetPreparing(false);

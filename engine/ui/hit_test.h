@@ -40,5 +40,8 @@ void DrawInterface(Engine& engine, platform::Graphics& g);
 // levels under its root, as they show when opened) made beside the frame,
 // so that a panel's first frame finds them ready.
 void PreparePanels(Engine& engine, platform::Graphics& g);
+// Has the pictures of a hidden object (as it shows when it is shown) made
+// beside the frame.
+void PreparePictures(GameObject& hidden, platform::Graphics& g);
 
 }  // namespace engine::ui

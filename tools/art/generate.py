@@ -21,6 +21,7 @@ import face
 import hair
 import legwear
 import outer
+import studio
 import tables
 import tops
 import ui
@@ -219,6 +220,26 @@ def posed_item(w, category, index, rest, item, folder):
     return out or None
 
 
+def pose_icon(pose, parts, items):
+    """A pose's button picture: the doll in it, from the hips up, in the
+    starting frock and hair; returns the shapes and the view."""
+    by_layer = {name: tinted(shapes, ICON_TONE) for name, shapes in parts}
+    frock = items["frock"][0]
+    by_layer["frock"] = frock["picture"]
+    for k, sleeve in enumerate(frock["sleeves"]):
+        by_layer["frockSleeve%d" % k] = sleeve or []
+    for category in ("eyes", "mouth", "hair"):
+        by_layer[category] = items[category][0]["picture"]
+    layers = tables.pose_layers(pose.front)
+    shapes = []
+    for layer in layers:
+        if layer == "bodyParts":
+            shapes += [s for name, part in parts if name not in layers for s in by_layer[name]]
+        else:
+            shapes += by_layer.get(layer, [])
+    return backdrop([-210.0, 10.0, 1220.0, 1220.0]) + shapes, [-210.0, 10.0, 1220.0, 1220.0]
+
+
 def write_poses(w, rest_items, rest_parts, entries_by_category):
     """Each arm pose's table (its layer order and the body parts it draws anew),
     and beside each item's catalogue entry its pictures in the poses that move them."""
@@ -232,6 +253,7 @@ def write_poses(w, rest_items, rest_parts, entries_by_category):
     for pose in body.POSES:
         entry = {"name": pose.name, "layers": tables.pose_layers(pose.front)}
         if pose is body.REST:
+            entry["icon"] = w.icon("sprites/poses/rest_icon.svg", *pose_icon(pose, rest_parts, rest_items))
             poses.append(entry)
             continue
         folder = "sprites/poses/" + pose.name
@@ -240,6 +262,7 @@ def write_poses(w, rest_items, rest_parts, entries_by_category):
             items = all_items()
         entry["bodyParts"] = [{"name": name, "picture": w.picture("%s/doll/%s.svg" % (folder, name), shapes)}
                               for name, shapes in parts if drawn(shapes) != rest_drawn[name]]
+        entry["icon"] = w.icon("%s/icon.svg" % folder, *pose_icon(pose, parts, items))
         poses.append(entry)
         for category in tables.CATEGORIES:
             for i, item in enumerate(items[category]):
@@ -316,6 +339,8 @@ def write_ui(w):
     for role, accent in (("main", False), ("accent", True)):
         files["icon_colour_" + role] = w.svg("sprites/ui/icon_colour_%s.svg" % role,
                                              colours.role_icon(accent), [0, 0, 160, 160])
+    for name, (pw, ph), shapes in studio.pictures():
+        files[name] = w.svg("sprites/studio/%s.svg" % name, shapes, [0, 0, pw, ph])
     w.json("tables/ui.json", files)
     return files
 
