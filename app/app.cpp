@@ -66,7 +66,7 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
     platform_->SetDrawEveryFrame(true);
     frameTimes_ = std::fopen(options_.frameTimes.c_str(), "w");
     if (frameTimes_)
-      std::fprintf(frameTimes_, "frame\tscene\tline\tupdate_ms\tdraw_ms\twaited_for\n");
+      std::fprintf(frameTimes_, "frame\tscene\tline\tupdate_ms\tdraw_ms\twaited_for\tstand_ins\n");
     else
       engine::Log("Cannot write the frame times to " + options_.frameTimes);
   }
@@ -171,13 +171,14 @@ void App::WriteFrameTimes(double stepMs, bool drawn) {
                scene ? scene->name.c_str() : "-", script_ ? script_->line() : 0, stepMs - drawMs,
                drawMs);
   if (!drawn)
-    std::fprintf(frameTimes_, "not drawn\n");
+    std::fprintf(frameTimes_, "not drawn\t0\n");
   else if (!platform_->lastFrameChanged())
-    std::fprintf(frameTimes_, "unchanged\n");
+    std::fprintf(frameTimes_, "unchanged\t0\n");
   else if (rastered > 0)
-    std::fprintf(frameTimes_, "%d rasters\n", rastered);
+    std::fprintf(frameTimes_, "%d rasters\t%d\n", rastered,
+                 platform_->graphics().standInsInFrame());
   else
-    std::fprintf(frameTimes_, "-\n");
+    std::fprintf(frameTimes_, "-\t%d\n", platform_->graphics().standInsInFrame());
 }
 
 bool App::Screenshot(const std::filesystem::path& file) {

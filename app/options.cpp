@@ -30,7 +30,8 @@ const char* Usage() {
          "  --time           print start-up and frame times\n"
          "  --frame-times FILE  draw every frame (headless too) and write to FILE, a line\n"
          "                   a frame: the scene, the script line, update and draw ms and\n"
-         "                   the rasters the frame waited for\n"
+         "                   the rasters the frame waited for, the pictures it showed\n"
+         "                   as stand-ins while theirs were being made\n"
          "  --monkey N       a random player, seeded by --seed, plays N taps, drags and\n"
          "                   waits, printing the resident memory as it goes\n"
          "  --version        print the version and stop\n";

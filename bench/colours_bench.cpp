@@ -1,7 +1,8 @@
 // Recolouring on the gameplay screen, headless: the frame in which a worn
 // frock takes a new colour and the time until its new raster, made beside the
-// frame, is ready; and the texture memory of a doll dressed in every category
-// that takes colours, each item recoloured.
+// frame, is ready; the texture memory of a doll dressed in every category
+// that takes colours, each item recoloured; and the texture memory of the
+// whole wardrobe tried on item by item.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -120,5 +121,29 @@ void BM_RecolouredDollTextureMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecolouredDollTextureMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A child trying on every item of every category in turn, each category's bar
+// open while she does: the cache's largest size on the way (its pictures and
+// icons as they were drawn) against its budget, over which it lets the least
+// recently drawn go.
+void BM_WholeWardrobeTriedOnTextureMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    ColourBench bench;
+    size_t most = 0;
+    int items = 0;
+    for (int c = 0; c < game::kCategoryCount; ++c) {
+      const int count = static_cast<int>(game::DressUp::Instance->ItemList(c)->size());
+      for (int i = 0; i < count; ++i, ++items) {
+        bench.Wear(static_cast<C>(c), i);
+        most = std::max(most, bench.graphics().cacheBytes());
+      }
+    }
+    state.counters["items"] = items;
+    state.counters["most_cache_MB"] = static_cast<double>(most) / (1 << 20);
+    state.counters["budget_MB"] =
+        static_cast<double>(engine::platform::Graphics::kCacheBudget) / (1 << 20);
+  }
+}
+BENCHMARK(BM_WholeWardrobeTriedOnTextureMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -101,7 +101,8 @@ ConfirmPopup AddConfirmPopup(GameObject& canvas, const std::string& name,
 
 // The picture panel: keep the look, photograph it, see the album, go back.
 void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
-                       Ref<ArchivesClone> list, Ref<GameObject> album, Ref<game::PhotoStudio> studio) {
+                       Ref<ArchivesClone> list, Ref<GameObject> album,
+                       Ref<game::PhotoStudio> studio) {
   Ref<ButtonScript> s(&screen);
   Ref<ArchivePanels> a(&archive);
   // Below the doll's feet and above the small banners in the bottom corners.

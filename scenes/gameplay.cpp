@@ -23,6 +23,7 @@
 #include "scenes/parts/colour_panel.h"
 #include "scenes/parts/contest_panels.h"
 #include "scenes/parts/dice_and_undo.h"
+#include "scenes/parts/doll_life.h"
 #include "scenes/parts/flying_coins.h"
 #include "scenes/parts/item_bar.h"
 #include "scenes/parts/menu_panels.h"
@@ -250,6 +251,7 @@ GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c
   BuiltDoll player =
       BuildDoll(canvas, "Character", c, game::kPlayerDressingAt, game::kDollScale, true);
   static_cast<game::DollSlots&>(dress) = player.slots;
+  dress.life = &AddDollLife(player, c);
   dress.bg = &bg;  // the screen background is the player's bg slot
   dress.bodyParts = player.bodyParts;
   screen.character = player.root;
@@ -464,6 +466,8 @@ void BuildGamePlay(GameObject& root) {
   BuildContest(canvas, k, stage, coinsBar);
   BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
   BuildDesignPanels(canvas, k.object, k.screen, k.archive);
+  // A look stored opens the archive over the doll: she twirls once it closes.
+  if (game::DollLife* life = k.dress.life.get()) life->covers.push_back(k.screen.archivesPanel);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

@@ -55,6 +55,7 @@ const std::map<std::string, std::string>& ButtonIcons() {
                                                            {"shop.ask", "glyph_lock"},
                                                            {"settings.grownups", "glyph_lock"},
                                                            {"corner.privacy_button", "glyph_edit"},
+                                                           {"corner.motion_button", "glyph_edit"},
                                                            {"spin.claim", "glyph_daily"},
                                                            {"spin.watch", "glyph_play"}};
   return icons;

@@ -96,17 +96,26 @@ def read_marks(tour):
     return marks, mark_of_line
 
 def frames(path, marks, mark_of_line):
-    """Per screen, the drawn frames' times (update + draw) in ms."""
+    """Per screen, the frames' times (update + draw) in ms, each with whether
+    it drew anything new, and the pictures shown as stand-ins (None from a
+    build that does not count them)."""
     per = {}
     for row in open(path).read().splitlines()[1:]:
-        frame, scene, line, update, draw, waited = row.split("\t")
+        frame, scene, line, update, draw, waited, *rest = row.split("\t")
         if waited == "not drawn":
             continue
         m = mark_of_line.get(int(line), 0)
         while marks[m][1] and marks[m][1] != scene and m + 1 < len(marks):
             m += 1
-        per.setdefault(marks[m][0], []).append(float(update) + float(draw))
+        per.setdefault(marks[m][0], []).append(
+            (float(update) + float(draw), waited != "unchanged", int(rest[0]) if rest else None))
     return per
+
+def median_drawn(times):
+    """The median of the frames that drew something new (a frame left as it
+    was costs its update alone), of all when none did."""
+    drawn = [t for t, new, _ in times if new]
+    return statistics.median(drawn or [t for t, _, _ in times])
 
 table = {}
 for b, build in enumerate(builds):
@@ -115,10 +124,12 @@ for b, build in enumerate(builds):
     rss = [float(open(f"{out}/rss-{b}-{r}").read()) for r in range(1, runs + 1)]
     table[build] = (runs_of, rss)
 
-head = f"{'screen':22}" + "".join(f"{'median':>9}{'worst':>9}{'frames':>7}  " for _ in builds)
-print("drawn frames, ms (update + draw), median over", runs, "runs of each run's figure")
-print(f"{'':22}" + "".join(f"{b[-28:]:>27}" for b in builds))
-print(head)
+cols = f"{'median':>9}{'worst':>9}{'frames':>7}{'stand-ins':>10}  "
+print("ms (update + draw), median over", runs, "runs of each run's figure: the median of the")
+print("frames that drew something new, the worst of all; stand-ins: pictures shown before")
+print("their rasters were made, summed over the screen's frames")
+print(f"{'':22}" + "".join(f"{b[-34:]:>{len(cols)}}" for b in builds))
+print(f"{'screen':22}" + cols * len(builds))
 for s in order:
     if not any(s in r for build in builds for r in table[build][0]):
         continue
@@ -126,21 +137,23 @@ for s in order:
     for build in builds:
         runs_of, _ = table[build]
         if not any(s in r for r in runs_of):
-            line += f"{'-':>9}{'-':>9}{'-':>7}  "
+            line += f"{'-':>9}{'-':>9}{'-':>7}{'-':>10}  "
             continue
-        med = statistics.median(statistics.median(r[s]) for r in runs_of if s in r)
-        worst = statistics.median(max(r[s]) for r in runs_of if s in r)
+        med = statistics.median(median_drawn(r[s]) for r in runs_of if s in r)
+        worst = statistics.median(max(t for t, _, _ in r[s]) for r in runs_of if s in r)
         n = statistics.median(len(r[s]) for r in runs_of if s in r)
-        line += f"{med:9.2f}{worst:9.2f}{n:7.0f}  "
+        counted = [sum(k for _, _, k in r[s]) for r in runs_of if s in r and r[s][0][2] is not None]
+        stand_ins = f"{statistics.median(counted):10.0f}" if counted else f"{'-':>10}"
+        line += f"{med:9.2f}{worst:9.2f}{n:7.0f}{stand_ins}  "
     print(line)
 line = f"{'all frames over 16.7':22}"
 for build in builds:
     runs_of, _ = table[build]
-    over = statistics.median(sum(t > 16.7 for ts in r.values() for t in ts) for r in runs_of)
-    line += f"{over:25.0f}  "
+    over = statistics.median(sum(t > 16.7 for ts in r.values() for t, _, _ in ts) for r in runs_of)
+    line += f"{over:{len(cols) - 2}.0f}  "
 print(line)
 line = f"{'peak resident MB':22}"
 for build in builds:
-    line += f"{statistics.median(table[build][1]):25.1f}  "
+    line += f"{statistics.median(table[build][1]):{len(cols) - 2}.1f}  "
 print(line)
 PY

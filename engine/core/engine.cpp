@@ -125,6 +125,16 @@ void Engine::BuildScene(int index) {
   AwakeAndEnable(*scene_->root);
 }
 
+std::unique_ptr<GameObject> Engine::BuildDetached(const std::string& name) {
+  const int i = FindScene(name);
+  if (i < 0) return nullptr;
+  auto root = std::make_unique<GameObject>(registry_[i].name);
+  ++building_;
+  registry_[i].builder(*root);
+  --building_;
+  return root;
+}
+
 void Engine::DontDestroyOnLoad(GameObject& object) {
   if (&object == persistent_.get() || object.IsDescendantOf(*persistent_)) return;
   object.SetParent(*persistent_, true);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -59,6 +60,16 @@ class Engine {
   int scenesBuilt() const { return scenesBuilt_; }
   GameObject* sceneRoot() { return scene_ ? scene_->root.get() : nullptr; }
   GameObject& persistentRoot() { return *persistent_; }
+  // A look ahead at a scene: its objects as its builder makes them, under a
+  // root of their own that is no part of the world (no creation, enable or
+  // frame step runs on them, and nothing finds them). nullptr for an unknown
+  // name.
+  std::unique_ptr<GameObject> BuildDetached(const std::string& name);
+  // Asks that the pictures of a scene about to be loaded be made beside the
+  // next frames (a loading screen's idle time), so that its first frame
+  // finds them ready; the interface takes the request.
+  void PrepareScene(std::string name) { sceneToPrepare_ = std::move(name); }
+  std::string TakeSceneToPrepare() { return std::exchange(sceneToPrepare_, {}); }
   // Moves a root-level object to the area that survives scene loads.
   void DontDestroyOnLoad(GameObject& object);
 
@@ -120,6 +131,7 @@ class Engine {
   int building_ = 0;  // inside a scene builder or a copy: creation steps wait
   bool quitRequested_ = false;
   bool inStep_ = false;
+  std::string sceneToPrepare_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ void Graphics::DrawPicture(const std::string& assetPath, const Quad& quad, UvRec
                            Color placeholder) {
   if (assetPath.empty() || tint.a <= 0) return;
   if (preparing_) {
-    PictureRaster(assetPath, quad, uv, true);
+    PrepareRaster(assetPath, quad, uv, tint);
     return;
   }
   Record({Command::Kind::Picture, assetPath, nullptr, nullptr, quad, uv, tint, placeholder});
@@ -98,6 +98,7 @@ void Graphics::Render() {
   clips_.clear();
   ApplyClip();
   provisional_ = false;
+  standIns_ = 0;
   size_t first = 0;
   if (fromLayer && SDL_LockSurface(target_) == 0) {
     std::memcpy(target_->pixels, layer_->pixels, static_cast<size_t>(target_->pitch) * target_->h);

@@ -35,6 +35,22 @@ void Graphics::BeginFrame(Color clear, bool again) {
 
 void Graphics::RenderPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
                              Color placeholder) {
+  if (!clips_.empty()) {
+    // Outside its clip box (a list's rows out of view) a picture is not
+    // drawn; near it, it is made ahead of the scroll that shows it.
+    const Clip& c = clips_.back();
+    const SDL_FRect b = PixelQuad(quad).Bounds();
+    switch (NearnessToClip({b.x, b.y, b.x + b.w, b.y + b.h},
+                           {float(c.x0), float(c.y0), float(c.x1), float(c.y1)})) {
+      case ClipNearness::Far:
+        return;
+      case ClipNearness::Near:
+        if (rastersBesideFrame_) PrepareRaster(assetPath, quad, uv, tint);
+        return;
+      case ClipNearness::Inside:
+        break;
+    }
+  }
   Raster raster = PictureRaster(assetPath, quad, uv, rastersBesideFrame_);
   if (raster.entry) {
     DrawRaster(raster, quad, uv, tint);
@@ -42,6 +58,20 @@ void Graphics::RenderPicture(const std::string& assetPath, const Quad& quad, UvR
     placeholder.a *= tint.a;
     RenderFill(quad, placeholder);
   }
+}
+
+void Graphics::PrepareRaster(const std::string& assetPath, const Quad& quad, UvRect uv,
+                             Color tint) {
+  const SDL_Color c = ToSdl(tint);
+  // The tinted copy the fast path will draw, where it draws one.
+  if (fastPaths_ && target_ && (c.r != 255 || c.g != 255 || c.b != 255) &&
+      PixelQuad(quad).AxisAligned())
+    prepareTint_ = tint;
+  const bool wasPreparing = preparing_;
+  preparing_ = true;
+  PictureRaster(assetPath, quad, uv, true);
+  preparing_ = wasPreparing;
+  prepareTint_.reset();
 }
 
 void Graphics::RenderMemoryPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad,
@@ -86,7 +116,11 @@ void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Col
     if (raster.besideFrame && !cache_->Find(TintedKey(raster.key, c))) {
       // Nothing until its tinted copy is made too.
       const std::string tintedKey = TintedKey(raster.key, c);
-      if (!pending_.count(tintedKey)) StartRaster(tintedKey, e->source, &c);
+      if (auto it = pending_.find(tintedKey); it != pending_.end())
+        workers_->Hurry(it->second->task);
+      else
+        StartRaster(tintedKey, e->source, &c);
+      ++standIns_;
       return;
     }
     if (!cache_->Find(TintedKey(raster.key, c))) ++madeInFrame_;

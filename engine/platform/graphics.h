@@ -1,7 +1,9 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -45,6 +47,25 @@ struct UvRect {
 };
 
 enum class TextAlign { Left, Center, Right };
+
+// An axis-aligned box by its smaller and larger corner (any units).
+struct Box {
+  float x0, y0, x1, y1;
+};
+// How a drawn box stands to the clip box it is drawn in: inside it (at least
+// in part), near it (within half the clip box's size beyond an edge: a list's
+// row about to scroll into view) or far from it.
+enum class ClipNearness { Inside, Near, Far };
+inline ClipNearness NearnessToClip(Box box, Box clip) {
+  auto gap = [](float a0, float a1, float c0, float c1) {
+    return std::max(c0 - a1, a0 - c1);  // > 0: apart by that much
+  };
+  const float gx = gap(box.x0, box.x1, clip.x0, clip.x1);
+  const float gy = gap(box.y0, box.y1, clip.y0, clip.y1);
+  if (gx < 0 && gy < 0) return ClipNearness::Inside;
+  const bool nearX = gx <= 0.5f * (clip.x1 - clip.x0), nearY = gy <= 0.5f * (clip.y1 - clip.y0);
+  return nearX && nearY ? ClipNearness::Near : ClipNearness::Far;
+}
 
 // A block of text rendered once and cached: white glyphs, tinted when drawn.
 struct TextBlock {
@@ -129,6 +150,9 @@ class Graphics {
   // The rasters (pictures, tinted copies, texts) made in the frame being
   // drawn, which it waited for.
   int rastersMadeInFrame() const { return madeInFrame_; }
+  // The pictures the frame drawn last showed as stand-ins (their placeholder,
+  // nothing, or a raster of another size) while their rasters were being made.
+  int standInsInFrame() const { return standIns_; }
   // Off: a missing raster is made at once, in the frame that draws it (to
   // compare against).
   void SetRastersBesideFrame(bool on) {
@@ -187,6 +211,9 @@ class Graphics {
   size_t LayerEnd() const;
   void RenderPicture(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint,
                      Color placeholder);
+  // Has a picture's raster (and the tinted copy drawing it takes) made
+  // beside the frame, drawing nothing.
+  void PrepareRaster(const std::string& assetPath, const Quad& quad, UvRect uv, Color tint);
   void RenderMemoryPicture(const std::shared_ptr<const Picture>& picture, const Quad& quad,
                            UvRect uv, Color tint);
   void RenderText(const std::string& key, const void* texture, const Quad& quad, Color tint);
@@ -232,6 +259,7 @@ class Graphics {
   std::unordered_map<std::string, std::string> lastDrawn_;
   uint64_t frame_ = 0;
   int madeInFrame_ = 0;
+  int standIns_ = 0;
   int rastersStarted_ = 0;
   // This frame's draw calls and those of the frame drawn last.
   std::vector<Command> commands_, drawn_;
@@ -241,6 +269,8 @@ class Graphics {
   // over the same calls.
   bool provisional_ = false;
   bool preparing_ = false;
+  // While preparing, the tint whose copy of the raster is made too.
+  std::optional<Color> prepareTint_;
   bool again_ = false;  // the frame being drawn is the last one drawn once more
   // The cached layer: the canvas after the first layerEnd_ calls of layerCalls_.
   SDL_Surface* layer_ = nullptr;

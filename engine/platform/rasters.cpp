@@ -112,10 +112,12 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
   if (tint) bake = *tint;
   ++rastersStarted_;
   auto pixels = std::make_shared<SourcePixels>();
-  auto task = workers_->Submit([pixels, source, bake] {
-    *pixels = MakePixels(source);
-    if (pixels->surface && bake) Modulate(pixels->surface, *bake);
-  });
+  auto task = workers_->Submit(
+      [pixels, source, bake] {
+        *pixels = MakePixels(source);
+        if (pixels->surface && bake) Modulate(pixels->surface, *bake);
+      },
+      preparing_);
   pending_.emplace(
       key, std::make_unique<PendingRaster>(PendingRaster{std::move(task), std::move(pixels),
                                                          std::move(source), tint != nullptr}));
@@ -157,8 +159,24 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     }
   }
   const TextureCache::Entry* e = cache_->Find(key);
+  if (preparing_) {
+    // Made ahead of the frames that will draw it, with the tinted copy they
+    // will draw.
+    if (!e && !pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    if (prepareTint_) {
+      const SDL_Color tint = ToSdl(*prepareTint_);
+      const std::string tintedKey = TintedKey(key, tint);
+      if (!cache_->Find(tintedKey) && !pending_.count(tintedKey))
+        StartRaster(tintedKey, RasterSource(assetPath, src, w, h), &tint);
+    }
+    return {};
+  }
   if (!e && besideFrame) {
-    if (!pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    if (auto it = pending_.find(key); it != pending_.end())
+      workers_->Hurry(it->second->task);
+    else
+      StartRaster(key, RasterSource(assetPath, src, w, h));
+    ++standIns_;
     // Until it is made, the picture's last raster at another size, scaled (a
     // breathing picture), or nothing.
     auto last = lastDrawn_.find(assetPath);

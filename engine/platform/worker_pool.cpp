@@ -50,27 +50,37 @@ WorkerPool::~WorkerPool() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     queue_.clear();
+    ahead_.clear();
   }
   queued_.notify_all();
   for (std::thread& t : workers_) t.join();
 }
 
-std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work) {
+std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work, bool ahead) {
   std::shared_ptr<Task> task(new Task(std::move(work)));
   {
     std::lock_guard lock(mutex_);
-    queue_.push_back(task);
+    (ahead ? ahead_ : queue_).push_back(task);
   }
   queued_.notify_one();
   return task;
 }
 
+void WorkerPool::Hurry(const std::shared_ptr<Task>& task) {
+  std::lock_guard lock(mutex_);
+  auto it = std::find(ahead_.begin(), ahead_.end(), task);
+  if (it == ahead_.end()) return;
+  ahead_.erase(it);
+  queue_.push_back(task);
+}
+
 std::shared_ptr<WorkerPool::Task> WorkerPool::Next(bool wait) {
   std::unique_lock lock(mutex_);
-  if (wait) queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-  if (queue_.empty()) return nullptr;
-  std::shared_ptr<Task> task = std::move(queue_.front());
-  queue_.pop_front();
+  if (wait) queued_.wait(lock, [this] { return stopping_ || !queue_.empty() || !ahead_.empty(); });
+  std::deque<std::shared_ptr<Task>>& from = queue_.empty() ? ahead_ : queue_;
+  if (from.empty()) return nullptr;
+  std::shared_ptr<Task> task = std::move(from.front());
+  from.pop_front();
   return task;
 }
 

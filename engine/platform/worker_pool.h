@@ -44,7 +44,11 @@ class WorkerPool {
   // The number of workers this machine gets: none in the browser.
   static int DefaultThreads();
 
-  std::shared_ptr<Task> Submit(std::function<void()> work);
+  // `ahead`: work for later frames (pictures prepared before they show),
+  // taken only once no other task waits.
+  std::shared_ptr<Task> Submit(std::function<void()> work, bool ahead = false);
+  // A task submitted ahead that is needed now goes before the others ahead.
+  void Hurry(const std::shared_ptr<Task>& task);
   // Runs queued tasks on the calling thread, starting none once `budget` has
   // passed; returns how many it ran.
   int RunFor(std::chrono::microseconds budget);
@@ -56,7 +60,7 @@ class WorkerPool {
 
   std::mutex mutex_;
   std::condition_variable queued_;
-  std::deque<std::shared_ptr<Task>> queue_;
+  std::deque<std::shared_ptr<Task>> queue_, ahead_;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
 };

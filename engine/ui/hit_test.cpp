@@ -34,12 +34,12 @@ ClipBox CanvasBox(const GameObject& g) {
   return b;
 }
 
-void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
-               const std::function<void(GameObject&, const ClipBox&)>& pushClip,
-               const std::function<void()>& popClip) {
+void WalkShownUnder(GameObject& root, const std::function<void(GameObject&, const ClipBox*)>& visit,
+                    const std::function<void(GameObject&, const ClipBox&)>& pushClip,
+                    const std::function<void()>& popClip, bool rootShown) {
   std::vector<ClipBox> clips;
   auto walk = [&](auto& self, GameObject& g) -> void {
-    if (!g.activeSelf() || g.isDestroyed()) return;
+    if ((!g.activeSelf() && !(rootShown && &g == &root)) || g.isDestroyed()) return;
     visit(g, clips.empty() ? nullptr : &clips.back());
     bool clipped = Clips(g);
     if (clipped) {
@@ -53,8 +53,14 @@ void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipB
       if (popClip) popClip();
     }
   };
-  if (GameObject* root = engine.sceneRoot()) walk(walk, *root);
-  walk(walk, engine.persistentRoot());
+  walk(walk, root);
+}
+
+void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
+               const std::function<void(GameObject&, const ClipBox&)>& pushClip,
+               const std::function<void()>& popClip) {
+  if (GameObject* root = engine.sceneRoot()) WalkShownUnder(*root, visit, pushClip, popClip);
+  WalkShownUnder(engine.persistentRoot(), visit, pushClip, popClip);
 }
 
 Graphic* HitTest(Engine& engine, Vec2 p) {
@@ -86,39 +92,42 @@ Component* FindHandler(GameObject* from, PointerKind kind) {
 }
 
 namespace {
-
-// An object's pictures, drawn while preparing: `object` shown as it would be
-// (its hidden children stay out).
-void DrawShownPart(GameObject& object, bool top, platform::Graphics& g) {
-  if ((!top && !object.activeSelf()) || object.isDestroyed()) return;
-  // Pictures only: a text's drawing measures it, which preparing does not.
-  for (Image* image : object.GetComponents<Image>())
-    if (image->enabled()) image->Draw(g);
-  for (WorldSprite* sprite : object.GetComponents<WorldSprite>())
-    if (sprite->enabled()) sprite->Draw(g);
-  for (size_t i = 0; i < object.childCount(); ++i) DrawShownPart(*object.child(i), false, g);
+// Has the pictures of an object and of what it shows under it made beside
+// the frame, leaving out those far outside their clip box (a long list's rows
+// out of view), as drawing does.
+// Pictures only: a text's drawing measures it, which preparing does not.
+void PrepareShownPart(GameObject& part, platform::Graphics& g) {
+  const auto prepare = [&](GameObject& object, const ClipBox* clip) {
+    if (clip) {
+      const ClipBox b = CanvasBox(object);
+      if (platform::NearnessToClip({b.left, b.bottom, b.right, b.top},
+                                   {clip->left, clip->bottom, clip->right, clip->top}) ==
+          platform::ClipNearness::Far)
+        return;
+    }
+    for (Image* image : object.GetComponents<Image>())
+      if (image->enabled()) image->Draw(g);
+    for (WorldSprite* sprite : object.GetComponents<WorldSprite>())
+      if (sprite->enabled()) sprite->Draw(g);
+  };
+  WalkShownUnder(part, prepare, {}, {}, true);
 }
-
 }  // namespace
 
-void PreparePictures(GameObject& hidden, platform::Graphics& g) {
+void PreparePictures(GameObject& root, platform::Graphics& g, bool shown) {
   g.SetPreparing(true);
-  DrawShownPart(hidden, true, g);
+  if (shown) PrepareShownPart(root, g);
+  // A panel (a hidden object two levels under the root) as it shows when opened.
+  for (size_t i = 0; i < root.childCount(); ++i) {
+    GameObject& layer = *root.child(i);
+    for (size_t k = 0; k < layer.childCount(); ++k)
+      if (!layer.child(k)->activeSelf()) PrepareShownPart(*layer.child(k), g);
+  }
   g.SetPreparing(false);
 }
 
 void PreparePanels(Engine& engine, platform::Graphics& g) {
-  GameObject* root = engine.sceneRoot();
-  if (!root) return;
-  g.SetPreparing(true);
-  for (size_t i = 0; i < root->childCount(); ++i) {
-    GameObject& layer = *root->child(i);
-    for (size_t k = 0; k < layer.childCount(); ++k) {
-      GameObject& panel = *layer.child(k);
-      if (!panel.activeSelf()) DrawShownPart(panel, true, g);
-    }
-  }
-  g.SetPreparing(false);
+  if (GameObject* root = engine.sceneRoot()) PreparePictures(*root, g, false);
 }
 
 void DrawInterface(Engine& engine, platform::Graphics& g) {

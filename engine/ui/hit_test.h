@@ -24,6 +24,11 @@ ClipBox CanvasBox(const GameObject& object);
 void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
                const std::function<void(GameObject&, const ClipBox&)>& pushClip = {},
                const std::function<void()>& popClip = {});
+// The same under one root; `rootShown`: the root is walked even when hidden
+// (a panel as it shows when opened).
+void WalkShownUnder(GameObject& root, const std::function<void(GameObject&, const ClipBox*)>& visit,
+                    const std::function<void(GameObject&, const ClipBox&)>& pushClip = {},
+                    const std::function<void()>& popClip = {}, bool rootShown = false);
 
 // The topmost shown graphic that accepts taps at a canvas point; nullptr
 // when there is none.
@@ -36,12 +41,13 @@ PointerHandler* AsHandler(Component* c);
 
 // Draws the scene and the persistent area in hierarchy order.
 void DrawInterface(Engine& engine, platform::Graphics& g);
+// Has the pictures under a root made beside the frame: those it shows
+// (`shown`; a clip box's hidden rows left out) and those of its panels (the
+// hidden objects two levels under it, as they show when opened).
+void PreparePictures(GameObject& root, platform::Graphics& g, bool shown);
 // Has the pictures of the active scene's panels (the hidden objects two
 // levels under its root, as they show when opened) made beside the frame,
 // so that a panel's first frame finds them ready.
 void PreparePanels(Engine& engine, platform::Graphics& g);
-// Has the pictures of a hidden object (as it shows when it is shown) made
-// beside the frame.
-void PreparePictures(GameObject& hidden, platform::Graphics& g);
 
 }  // namespace engine::ui

@@ -41,6 +41,11 @@ UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
       preparedScene_ = engine_.scenesBuilt();
       PreparePanels(engine_, platform_.graphics());
     }
+    // A scene asked for ahead (by a loading screen): its objects as built,
+    // looked at for their pictures and dropped.
+    const std::string ahead = engine_.TakeSceneToPrepare();
+    if (auto preview = ahead.empty() ? nullptr : engine_.BuildDetached(ahead))
+      PreparePictures(*preview, platform_.graphics(), true);
   });
 }
 

@@ -60,6 +60,8 @@ void ArchivePanels::StoreLook() {
   auto* saver = Tarvin_SaveLoad::Instance.get();
   GameManager* context = manager.get();
   if (!saver || !context) return;
+  if (DressUp* dress = s->dressup.get())
+    if (DollLife* life = dress->life.get()) life->React(DollLife::Reaction::lookStored);
   auto record = saver->char_loaded;
   record->bgColorTrue = true;
   if (engine::ui::Image* tint = s->colorImage.get()) record->bgcolor = tint->color;

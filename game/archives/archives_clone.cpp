@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
 #include "game/contest/button_script.h"
+#include "game/dressup/dress_up.h"
 #include "game/media/take_screenshot.h"
 #include "game/menus/sound_manager.h"
 #include "game/state/game_manager.h"
@@ -259,10 +260,14 @@ engine::Routine ArchivesClone::TakePicture(engine::Ref<engine::GameObject> previ
   co_await engine::Wait(kPictureDelay);
   TakeScreenshot* camera = TakeScreenshot::instance.get();
   if (!camera) co_return;
-  if (preview)
+  if (preview) {
     camera->TakeAShotOf(preview, saved);
-  else
-    camera->TakeAShot();
+    co_return;
+  }
+  // The photograph catches her at rest with her eyes open, never mid-blink.
+  if (DressUp* dress = screen ? screen->dressup.get() : nullptr)
+    if (DollLife* life = dress->life.get()) life->Rest();
+  camera->TakeAShot();
 }
 
 }  // namespace game

@@ -131,6 +131,27 @@ void AddSwaps(const ColourRole& role, int32_t colour,
   for (size_t k = 0; k < role.values.size(); ++k) swaps.emplace_back(role.values[k], row[k]);
 }
 
+// The doll's "faces": each part by its name, all optional.
+FaceParts ReadFaceParts(const TableValue& j) {
+  FaceParts f;
+  const std::pair<const char*, Sprite FaceParts::*> parts[] = {
+      {"eyesClosed", &FaceParts::eyesClosed},        {"eyeWink", &FaceParts::eyeWink},
+      {"eyesSleepy", &FaceParts::eyesSleepy},        {"eyesShy", &FaceParts::eyesShy},
+      {"mouthSmile", &FaceParts::mouthSmile},        {"mouthShy", &FaceParts::mouthShy},
+      {"mouthBrave", &FaceParts::mouthBrave},        {"cheeksShy", &FaceParts::cheeksShy},
+      {"eyesHappy", &FaceParts::eyesHappy},          {"mouthLaugh", &FaceParts::mouthLaugh},
+      {"mouthSurprised", &FaceParts::mouthSurprised}};
+  for (const auto& [name, field] : parts) f.*field = OptionalPicture(j, name);
+  if (auto kept = j.Find("mouthsKeptBySmile"))
+    for (const TableValue& file : kept->Elements()) f.mouthsKeptBySmile.push_back(file.String());
+  if (auto pivot = j.Find("headPivot")) {
+    auto xy = pivot->Elements();
+    if (xy.size() != 2) pivot->Fail("must hold two numbers (x, y)");
+    f.headPivot = {xy[0].Float(), xy[1].Float()};
+  }
+  return f;
+}
+
 }  // namespace
 
 Sprite Recoloured(const Sprite& picture, const ItemColourRoles& roles, ItemColour colour) {
@@ -157,6 +178,7 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
       for (const TableValue& part : parts->Elements()) c.bodyParts.push_back(ReadBodyPart(part));
     if (auto layers = doll->Find("layers"))
       for (const TableValue& layer : layers->Elements()) c.layers.push_back(layer.String());
+    if (auto faces = doll->Find("faces")) c.faces = ReadFaceParts(*faces);
     if (auto poses = doll->Find("poses"))
       for (const TableValue& pose : poses->Elements()) {
         DollPose& p = c.poses.emplace_back();

@@ -66,6 +66,17 @@ struct BodyPart {
   bool tinted = true;
 };
 
+// The doll's face parts that are no items, which her expressions and blinks
+// draw over the worn eyes, mouth and blush, and the catalogue pictures that
+// serve as expressions as they are. Any of them may be empty.
+struct FaceParts {
+  engine::ui::Sprite eyesClosed, eyeWink, eyesSleepy, eyesShy, mouthSmile, mouthShy, mouthBrave,
+      cheeksShy;
+  engine::ui::Sprite eyesHappy, mouthLaugh, mouthSurprised;  // catalogue items
+  std::vector<std::string> mouthsKeptBySmile;  // the files of worn mouths a smile keeps
+  engine::Vec2 headPivot;  // where the head leans about, in the doll frame (y down)
+};
+
 // An arm pose of the doll: its name, the order its doll draws the slots in
 // (a body part's name places that part, "bodyParts" the others, and
 // "coatSleeve0" and "coatSleeve1" a posed coat's sleeves), and the body parts
@@ -84,6 +95,7 @@ struct Catalogue {
   std::vector<std::string> layers;  // the doll's slots, back to front
   std::vector<DollPose> poses;
   std::vector<PaletteColour> palette;
+  FaceParts faces;
   std::array<std::vector<CatalogueItem>, kCategoryCount> categories;
 
   const std::vector<CatalogueItem>& Items(DressUpSelectedItem c) const {

@@ -140,6 +140,9 @@ engine::Routine ScoringAndComparing::Comparing() {
   }
   const bool won = !(playerTotalScore < oppo_TotalScore);  // ties go to the player
   PlayCheer(won ? 4 : 5);
+  if (DressUp* dress = dressup.get())
+    if (DollLife* life = dress->life.get())
+      life->React(won ? DollLife::Reaction::win : DollLife::Reaction::loss);
   co_await Wait(kVerdictStepSeconds);
 
   DressUp* dress = dressup.get();

@@ -177,8 +177,10 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
   SaveData* data = SaveData::Instance.get();
   auto* saver = Tarvin_SaveLoad::Instance.get();
   if (itemColors && selectedItem == C::skin) {
-    if (selectedIndex < static_cast<int>(itemColors->size()))
+    if (selectedIndex < static_cast<int>(itemColors->size())) {
       TintBody(bodyParts, (*itemColors)[selectedIndex]);
+      if (DollLife* alive = life.get()) alive->React(DollLife::Reaction::itemOn);
+    }
     if (data && data->playingMode == ContestMode) {
       if (view)
         if (int32_t* flag = view->ScoreFlag(false, static_cast<int>(C::skin))) *flag = 1;
@@ -197,6 +199,8 @@ void DressUp::CheckSelectedItem(std::vector<Ref<ItemInfo>>& itemInfoList,
         itemImage->SetActive(true);
       }
       currentSelection = selectedIndex;
+      if (selectedItem != C::bg)
+        if (DollLife* alive = life.get()) alive->React(DollLife::Reaction::itemOn);
     }
     Sparkle(*itemImage);
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/particle_effect.h"
 #include "engine/ui/text.h"
 #include "game/dressup/doll.h"
+#include "game/dressup/doll_life.h"
 #include "game/dressup/dress_up_screen.h"
 #include "game/dressup/item_info.h"
 #include "game/dressup/opponent_elements.h"
@@ -44,6 +45,8 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   std::function<void(engine::GameObject& item)> onCoinsSpent;
   // The screen around the controller: its popups, score flags and wallet.
   Ref<DressUpScreen> screen;
+  // The player's doll's life: she smiles and hops at each item put on.
+  Ref<DollLife> life;
 
   void Awake() override { Instance = this; }
   void Start() override;

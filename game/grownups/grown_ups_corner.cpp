@@ -5,6 +5,7 @@
 #include "game/content/language.h"
 #include "game/grownups/grown_up_check.h"
 #include "game/grownups/usage_log.h"
+#include "game/state/doll_motion.h"
 #include "services/consent_service.h"
 
 namespace game {
@@ -27,6 +28,11 @@ void GrownUpsCorner::ChangePrivacyAnswer() {
   if (reopenConsent) reopenConsent();
 }
 
+void GrownUpsCorner::ToggleMotion() {
+  SetDollMotionOn(!DollMotionOn());
+  Refresh();
+}
+
 void GrownUpsCorner::Refresh() {
   const UsageLog* log = UsageLog::Instance.get();
   const int today = log ? log->AdvertsToday() : 0;
@@ -36,6 +42,8 @@ void GrownUpsCorner::Refresh() {
     ShowWords(*advertsTodayTxt, Say("corner.adverts_today").With("count", today));
   if (advertsWeekTxt) ShowWords(*advertsWeekTxt, Say("corner.adverts_week").With("count", week));
   if (playTodayTxt) ShowWords(*playTodayTxt, Say("corner.play_today").With("minutes", minutes));
+  if (motionTxt)
+    ShowWords(*motionTxt, DollMotionOn() ? Say("corner.motion_on") : Say("corner.motion_off"));
   if (privacyTxt) {
     using services::consent::Choice;
     const Choice choice = services::consent::ConsentInformation::StoredChoice();

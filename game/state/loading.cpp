@@ -16,6 +16,8 @@ void Loading::LoadingScene(const std::string& sceneName) {
 }
 
 void Loading::Start() {
+  // Its idle frames make the next scene's pictures, for its first frame.
+  engine::Engine::Current().PrepareScene(SceneToLoad);
   if (adverts) adverts->SwitchLoadingBanners(true);
   Invoke([this] { ads(); }, kInterstitialSeconds);
 }

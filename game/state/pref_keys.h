@@ -25,6 +25,7 @@ inline constexpr const char* OldPath = "OldPath";                 // string, las
 inline constexpr const char* RemoveAds = "RemoveAds";             // string, "true" removes adverts
 inline constexpr const char* Language = "Language";               // string, chosen language ("es")
 inline constexpr const char* Fullscreen = "Fullscreen";           // int, 1: the whole screen
+inline constexpr const char* DollMotion = "DollMotion";           // int, 0: the doll stays still
 inline constexpr const char* GrownUpCheckShut = "GrownUpCheckShutUntil";  // string, UTC
 
 }  // namespace game::PrefKeys

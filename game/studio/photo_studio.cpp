@@ -10,6 +10,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
+#include "game/dressup/doll_life.h"
 #include "game/studio/studio_sticker.h"
 
 namespace game {
@@ -45,6 +46,7 @@ void PhotoStudio::Open() {
   for (size_t p = 0; p < poseCount; ++p) dolls_.emplace_back(buildDoll(*stand, p, shown));
   if (backdrop_ < 0) ChooseBackdrop(shown.bgTrue ? shown.bgIndex : 0);
   ShowPose();
+  ShowFace();
   Choose(nullptr);
   if (GameObject* p = panel.get()) p->SetActive(true);
   // The other poses' pictures are made beside the next frames, so that a
@@ -52,7 +54,7 @@ void PhotoStudio::Open() {
   if (engine::platform::Platform::Exists())
     for (const auto& doll : dolls_)
       if (GameObject* d = doll.get(); d && !d->activeSelf())
-        ui::PreparePictures(*d, engine::platform::Platform::Current().graphics());
+        ui::PreparePictures(*d, engine::platform::Platform::Current().graphics(), true);
 }
 
 void PhotoStudio::Close() {
@@ -70,6 +72,21 @@ void PhotoStudio::ChoosePose(int pose) {
   if (pose < 0 || static_cast<size_t>(pose) >= poseCount) return;
   pose_ = pose;
   ShowPose();
+}
+
+void PhotoStudio::ChooseFace(int i) {
+  if (i < 0 || static_cast<size_t>(i) >= kChosenExpressions.size()) return;
+  face_ = i == face_ ? -1 : i;
+  ShowFace();
+}
+
+void PhotoStudio::ShowFace() {
+  const Expression e =
+      face_ < 0 ? Expression::rest : kChosenExpressions[static_cast<size_t>(face_)];
+  for (const auto& doll : dolls_)
+    if (GameObject* d = doll.get())
+      if (auto* life = d->GetComponent<DollLife>()) life->Hold(e);
+  MarkChosen(faceButtons, face_);
 }
 
 void PhotoStudio::ChooseBackdrop(int i) {
@@ -199,6 +216,10 @@ void PhotoStudio::TakePhoto() {
   if (!c || !buttons) return;
   Choose(nullptr);
   buttons->SetActive(false);
+  // She stands still for it, eyes open, in the face chosen.
+  if (static_cast<size_t>(pose_) < dolls_.size())
+    if (GameObject* d = dolls_[static_cast<size_t>(pose_)].get())
+      if (auto* life = d->GetComponent<DollLife>()) life->Rest();
   c->TakeAShot();
   engine::Ref<GameObject> back(buttons);
   Invoke(

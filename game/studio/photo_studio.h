@@ -30,8 +30,8 @@ class PhotoStudio : public engine::Component {
   static constexpr float kControlsHideSeconds = 0.4f;
 
   // Set by the scene.
-  engine::Ref<engine::GameObject> panel;     // the studio, over the gameplay screen
-  engine::Ref<engine::GameObject> controls;  // every button: hidden while the photo is taken
+  engine::Ref<engine::GameObject> panel;      // the studio, over the gameplay screen
+  engine::Ref<engine::GameObject> controls;   // every button: hidden while the photo is taken
   engine::Ref<engine::GameObject> dollStand;  // the look's doll, one in each pose
   engine::Ref<engine::ui::Image> backdrop, frame;
   engine::Ref<engine::GameObject> stickerLayer;  // the stickers placed
@@ -40,9 +40,10 @@ class PhotoStudio : public engine::Component {
   engine::Ref<engine::GameObject> fullNotice;    // says why no more stickers go on
   engine::Ref<TakeScreenshot> camera;
   std::vector<engine::ui::Sprite> backdrops, frames, stickers;  // frames[0]: none
-  engine::ui::Sprite ringArt;  // round the chosen sticker
+  engine::ui::Sprite ringArt;                                   // round the chosen sticker
   // The buttons of each choice, each with a "Selected" child shown on the one chosen.
-  std::vector<engine::Ref<engine::GameObject>> poseButtons, backdropButtons, frameButtons;
+  std::vector<engine::Ref<engine::GameObject>> poseButtons, faceButtons, backdropButtons,
+      frameButtons;
   // Builds the look's doll in arm pose `pose` under `parent` (hidden) and
   // returns it: the scene's doll builder.
   std::function<engine::GameObject*(engine::GameObject& parent, size_t pose,
@@ -60,6 +61,9 @@ class PhotoStudio : public engine::Component {
   void Open();
   void Close();
   void ChoosePose(int pose);
+  // The face of kChosenExpressions[i] on the doll in every pose; the face
+  // chosen already, tapped again, goes back to her own.
+  void ChooseFace(int i);
   void ChooseBackdrop(int i);
   void ChooseFrame(int i);
   // Puts sticker i in the middle of the photo, chosen, unless the photo has
@@ -78,6 +82,7 @@ class PhotoStudio : public engine::Component {
   void TakePhoto();
 
   int pose() const { return pose_; }
+  int face() const { return face_; }  // -1: her own
   int backdropShown() const { return backdrop_; }
   int frameShown() const { return frame_; }
   StudioSticker* chosen() const;
@@ -86,7 +91,8 @@ class PhotoStudio : public engine::Component {
  private:
   void Remove(StudioSticker& sticker);
   void ShowPose();
-  int pose_ = 0, backdrop_ = -1, frame_ = 0;
+  void ShowFace();
+  int pose_ = 0, face_ = -1, backdrop_ = -1, frame_ = 0;
   std::vector<engine::Ref<engine::GameObject>> dolls_;
   engine::Ref<StudioSticker> chosen_;
 };

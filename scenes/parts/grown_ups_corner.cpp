@@ -13,7 +13,7 @@ namespace ui = engine::ui;
 
 game::GrownUpsCorner& BuildGrownUpsCorner(GameObject& canvas) {
   GameObject& panel =
-      AddPopup(canvas, "GrownUpsCornerPanel", Say("grownup.title"), {960, 1500}, "popup");
+      AddPopup(canvas, "GrownUpsCornerPanel", Say("grownup.title"), {960, 1700}, "popup");
   auto& corner = panel.AddComponent<game::GrownUpsCorner>();
   Ref<game::GrownUpsCorner> c(&corner);
   corner.panel = &panel;
@@ -32,9 +32,17 @@ game::GrownUpsCorner& BuildGrownUpsCorner(GameObject& canvas) {
         if (c) c->ChangePrivacyAnswer();
       },
       look::kPurple);
-  ui::Text& note = AddLabel(panel, "KeptAndSentText", {0, -330}, {840, 330},
+  ui::Text& note = AddLabel(panel, "KeptAndSentText", {0, -300}, {840, 300},
                             Say("corner.data_note"), 38, look::kInk, false);
   note.wrap = true;
+  // The doll's motion as it is set now, and the button that turns it down or up.
+  corner.motionTxt = line("MotionText", -510);
+  AddArtButton(
+      panel, "MotionButton", {0, -640}, {600, 150}, "button_wide_blue", Say("corner.motion_button"),
+      [c] {
+        if (c) c->ToggleMotion();
+      },
+      look::kPurple);
   AddCloseButton(panel, [c] {
     if (c) c->Close();
   });

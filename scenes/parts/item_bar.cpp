@@ -110,7 +110,7 @@ void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& d
   dressUp.defaulBtnSprite = Art("item_button");
   dressUp.selectedBtnSprite = Art("item_button_selected");
   GameObject& categories = AddScrollRow(allScrollers, "CategoryBar", kCategoryRowY, 160,
-                                  game::kCategoryCount, kCategorySize, 14);
+                                        game::kCategoryCount, kCategorySize, 14);
   Ref<DressUp> target(&dressUp);
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const std::string name(game::kCategoryNames[cat]);
@@ -134,8 +134,8 @@ void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& d
     const auto& items = c.categories[cat];
     for (const auto& item : items) icons.icons[cat].push_back(item.icon);
     GameObject& content =
-        AddScrollRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY, 230,
-               static_cast<int>(items.size()), kItemSize, kItemGap);
+        AddScrollRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY,
+                     230, static_cast<int>(items.size()), kItemSize, kItemGap);
     GameObject& scroller = *content.parent();
     for (size_t i = 0; i < items.size(); ++i)
       AddItemButton(content, cat, static_cast<int>(i), items[i], dressUp);

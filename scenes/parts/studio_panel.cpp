@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/state/tarvin_save_load.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
+#include "scenes/parts/doll_life.h"
 #include "scenes/parts/item_bar.h"
 
 namespace scenes {
@@ -26,11 +28,12 @@ namespace {
 
 // The doll stands where the gameplay screen has her, between the buttons at
 // the top and the shelf at the foot.
-constexpr Vec2 kDollAt{0, 20};
-constexpr float kEdgeX = 465;        // the columns of buttons at the sides
+constexpr Vec2 kStudioDollAt{0, 20};
+constexpr float kEdgeX = 465;  // the columns of buttons at the sides
 constexpr float kTopRowY = 850;
 constexpr float kRoundButton = 130;  // every round button of the studio
 constexpr float kToolStep = 135;     // the sticker tools' column, top to bottom
+constexpr float kFaceButton = 120, kFaceStep = 134, kFirstFaceX = -338;
 constexpr float kShelfY = -750, kShelfHeight = 420;
 constexpr float kTabY = -615;
 constexpr float kShelfRowY = -810, kShelfRowHeight = 200, kCell = 170, kGap = 16;
@@ -51,8 +54,8 @@ GameObject& AddChoice(GameObject& row, const std::string& name, int i, const ui:
                       std::function<void()> action) {
   ui::Button& button = AddArtButton(row, name, {RowCellX(row, i, kCell, kGap), 0}, {kCell, kCell},
                                     "item_button", "", std::move(action));
-  ui::Image& icon = ui::AddImage(button.gameObject(), "Icon", {0, 0}, {kCell - 34, kCell - 34},
-                                 picture);
+  ui::Image& icon =
+      ui::AddImage(button.gameObject(), "Icon", {0, 0}, {kCell - 34, kCell - 34}, picture);
   icon.acceptsTaps = false;
   icon.preserveAspect = true;
   ui::Image& mark =
@@ -90,15 +93,42 @@ void BuildStickerTools(GameObject& controls, PhotoStudio& studio) {
     const char* art;
     std::function<void()> action;
   } buttons[] = {
-      {"BiggerButton", "icon_bigger", [s] { if (s) s->Grow(1); }},
-      {"SmallerButton", "icon_smaller", [s] { if (s) s->Grow(-1); }},
-      {"TurnButton", "icon_turn", [s] { if (s) s->Turn(); }},
-      {"StickerUpButton", "icon_arrow_up", [s, n] { if (s) s->Nudge({0, n}); }},
-      {"StickerDownButton", "icon_arrow_down", [s, n] { if (s) s->Nudge({0, -n}); }},
-      {"StickerLeftButton", "icon_arrow_left", [s, n] { if (s) s->Nudge({-n, 0}); }},
-      {"StickerRightButton", "icon_arrow_right", [s, n] { if (s) s->Nudge({n, 0}); }},
-      {"NextStickerButton", "icon_next", [s] { if (s) s->ChooseNext(); }},
-      {"RemoveStickerButton", "icon_delete", [s] { if (s) s->RemoveChosen(); }},
+      {"BiggerButton", "icon_bigger",
+       [s] {
+         if (s) s->Grow(1);
+       }},
+      {"SmallerButton", "icon_smaller",
+       [s] {
+         if (s) s->Grow(-1);
+       }},
+      {"TurnButton", "icon_turn",
+       [s] {
+         if (s) s->Turn();
+       }},
+      {"StickerUpButton", "icon_arrow_up",
+       [s, n] {
+         if (s) s->Nudge({0, n});
+       }},
+      {"StickerDownButton", "icon_arrow_down",
+       [s, n] {
+         if (s) s->Nudge({0, -n});
+       }},
+      {"StickerLeftButton", "icon_arrow_left",
+       [s, n] {
+         if (s) s->Nudge({-n, 0});
+       }},
+      {"StickerRightButton", "icon_arrow_right",
+       [s, n] {
+         if (s) s->Nudge({n, 0});
+       }},
+      {"NextStickerButton", "icon_next",
+       [s] {
+         if (s) s->ChooseNext();
+       }},
+      {"RemoveStickerButton", "icon_delete",
+       [s] {
+         if (s) s->RemoveChosen();
+       }},
   };
   float y = 680;
   for (const auto& b : buttons) {
@@ -140,8 +170,8 @@ void BuildShelf(GameObject& controls, PhotoStudio& studio, const game::Catalogue
   studio.ringArt = Art("sticker_ring");
 
   const int backdropCount = static_cast<int>(studio.backdrops.size());
-  GameObject& backdropRow =
-      AddScrollRow(controls, "BackdropRow", kShelfRowY, kShelfRowHeight, backdropCount, kCell, kGap);
+  GameObject& backdropRow = AddScrollRow(controls, "BackdropRow", kShelfRowY, kShelfRowHeight,
+                                         backdropCount, kCell, kGap);
   for (int i = 0; i < backdropCount; ++i) {
     // A room shows its button picture; a studio backdrop, itself.
     const ui::Sprite& picture = i < static_cast<int>(rooms.size())
@@ -188,7 +218,8 @@ void BuildShelf(GameObject& controls, PhotoStudio& studio, const game::Catalogue
   }
 
   GameObject& full =
-      ui::AddImage(controls, "StickersFullNotice", {0, -420}, {700, 200}, Art("notice")).gameObject();
+      ui::AddImage(controls, "StickersFullNotice", {0, -420}, {700, 200}, Art("notice"))
+          .gameObject();
   full.GetComponent<ui::Image>()->acceptsTaps = false;
   AddPicture(full, "Picture", {-250, 0}, 110, "glyph_stickers");
   AddLabel(full, "Text", {60, 0}, {460, 150}, Say("studio.full"), 44).wrap = true;
@@ -211,13 +242,14 @@ PhotoStudio& BuildStudio(GameObject& canvas, GameObject& controllers,
   studio.buildDoll = [&c](GameObject& parent, size_t pose,
                           const game::CharacterElements& look) -> GameObject* {
     const game::DollPose* posed = pose < c.poses.size() ? &c.poses[pose] : nullptr;
-    BuiltDoll doll = BuildDoll(parent, "StudioDoll" + std::to_string(pose), c, kDollAt,
+    BuiltDoll doll = BuildDoll(parent, "StudioDoll" + std::to_string(pose), c, kStudioDollAt,
                                game::kDollScale, true, posed);
     game::ItemSprites sprites;
     FillItemSprites(c, sprites, pose);
     game::CharacterElements record = look;
     game::DrawOutfit(record, doll.slots, sprites, doll.bodyParts, game::OutfitVariant::Creation);
     if (look.isCharacterFlip) doll.root->localScale.x = -doll.root->localScale.x;
+    AddDollLife(doll, c);
     doll.root->SetActive(false);
     return doll.root;
   };
@@ -255,6 +287,26 @@ PhotoStudio& BuildStudio(GameObject& canvas, GameObject& controllers,
     mark.acceptsTaps = false;
     mark.gameObject().SetActive(false);
     studio.poseButtons.emplace_back(&button.gameObject());
+  }
+  // The faces, along the top between the close and photo buttons.
+  // by the order of game::kChosenExpressions
+  static constexpr const char* kFaceArt[] = {"face_smile",     "face_laugh", "face_wink",
+                                             "face_surprised", "face_shy",   "face_sleepy"};
+  static_assert(std::size(kFaceArt) == game::kChosenExpressions.size());
+  for (size_t f = 0; f < game::kChosenExpressions.size(); ++f) {
+    const int face = static_cast<int>(f);
+    ui::Button& button = AddArtButton(
+        controls, "FaceButton" + std::to_string(f), {kFirstFaceX + kFaceStep * face, kTopRowY},
+        {kFaceButton, kFaceButton}, kFaceArt[f], "",
+        [s, face] {
+          if (s) s->ChooseFace(face);
+        },
+        look::kPanel);
+    ui::Image& mark =
+        ui::AddImage(button.gameObject(), "Selected", {42, 42}, {44, 44}, Art("badge_selected"));
+    mark.acceptsTaps = false;
+    mark.gameObject().SetActive(false);
+    studio.faceButtons.emplace_back(&button.gameObject());
   }
   BuildStickerTools(controls, studio);
   BuildShelf(controls, studio, c);

@@ -222,7 +222,7 @@ TEST(HeadlessDemoTest, PlaysIntoTheMainMenuAndWritesAScreenshotToTheDataFolder) 
 
 // --frame-times draws every frame of headless play and writes a line for
 // each: the scene, the script line being played, update and draw times and
-// the rasters the frame waited for.
+// the rasters the frame waited for, and the pictures it showed as stand-ins.
 TEST(FrameTimesTest, EveryFramePlayedIsDrawnAndWrittenDown) {
   testing_support::TempDataDir data;
   std::ofstream(data.path() / "consent.json") << R"({"choice": "accepted"})";
@@ -241,7 +241,7 @@ TEST(FrameTimesTest, EveryFramePlayedIsDrawnAndWrittenDown) {
   std::ifstream in(times);
   std::string line;
   std::getline(in, line);
-  EXPECT_EQ(line, "frame\tscene\tline\tupdate_ms\tdraw_ms\twaited_for");
+  EXPECT_EQ(line, "frame\tscene\tline\tupdate_ms\tdraw_ms\twaited_for\tstand_ins");
   int frames = 0, rastering = 0;
   std::string lastScene;
   while (std::getline(in, line)) {
@@ -251,7 +251,10 @@ TEST(FrameTimesTest, EveryFramePlayedIsDrawnAndWrittenDown) {
     std::string scene, waited;
     double update = -1, draw = -1;
     row >> frame >> scene >> scriptLine >> update >> draw;
-    std::getline(row >> std::ws, waited);
+    std::getline(row >> std::ws, waited, '\t');
+    int standIns = -1;
+    row >> standIns;
+    EXPECT_GE(standIns, 0) << line;
     ++frames;
     EXPECT_EQ(frame, frames);
     EXPECT_TRUE(scene == "Consent" || scene == "Splash") << line;

@@ -72,4 +72,21 @@ TEST_F(StartScreensPlayTest, TheBackdropIsMadeBesideTheFirstFrameAndReadyForTheN
   EXPECT_TRUE(UiTest::Near(UiTest::Pixel(frameNow(), floor), lilac));
 }
 
+// The loading screen makes, beside its idle frames, the pictures of the
+// screen it opens: the dressing screen's first frame draws its backdrop,
+// bars, buttons, item row and dolls at once. What the screen's own start
+// changes (the badges of the items, the doll's worn look) may still come a
+// frame later.
+TEST_F(StartScreensPlayTest, TheLoadingScreenMakesTheNextScreensPicturesForItsFirstFrame) {
+  engine::platform::Graphics& graphics = game->platform().graphics();
+  game->platform().SetDrawEveryFrame(true);
+  ASSERT_EQ(Play("wait 5.5\ntap ContestModeButton\nwait 3\n"), "");
+  graphics.WaitForRasters();  // a worker pool that keeps up with the idle frames
+  for (int i = 0; i < 600 && game->engine().activeScene()->name != "GamePlay"; ++i) game->Frame();
+  ASSERT_EQ(game->engine().activeScene()->name, "GamePlay");
+  game->Frame();  // the dressing screen's first drawn frame
+  EXPECT_TRUE(Shown("Character"));
+  EXPECT_LE(graphics.standInsInFrame(), 15) << "the loading screen made few of its pictures";
+}
+
 }  // namespace

@@ -37,6 +37,7 @@ std::string Describe(const game::DollLook& look) {
 class DiceAndUndoTest : public GamePlayTest {
  protected:
   std::string Drawing() {
+    dress().life->Rest();  // what she wears, not the face she pulls at a tap
     auto drawing = game::DollDrawing(*screen().character);
     if (auto* bg = dress().bg.get()) drawing.push_back({"bg", bg->sprite, bg->color});
     return Describe(drawing);

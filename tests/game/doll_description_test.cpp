@@ -63,6 +63,7 @@ TEST_F(GamePlayTest, EveryItemDrawsAlikeOnThePlayerTheOpponentAndTheContactSheet
       dress().DressOpponentItem(category, i);
       scenes::BuiltDoll cell = contact_sheet::DressCell(root(), c, sprites, category, i);
 
+      dress().life->Rest();  // her outfit, without the smile the tap brought
       const auto player = game::DollDrawing(*screen().character);
       EXPECT_EQ(player, game::DollDrawing(*cell.root));
       if (category == C::bg) {

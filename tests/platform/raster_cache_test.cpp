@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 #include "engine/platform/graphics.h"
 #include "engine/platform/picture_sources.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -15,6 +18,12 @@ namespace ui = engine::ui;
 using testing_support::kRedBlueSvg;
 
 class RasterCacheTest : public testing_support::UiTest {};
+
+// Counts the components of its kind woken (their creation step run).
+struct WakeCounter : engine::Component {
+  static inline int count = 0;
+  void Awake() override { ++count; }
+};
 
 TEST_F(RasterCacheTest, AnSvgDrawnLargeIsRasterisedLargeSoItsEdgesStaySharp) {
   std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
@@ -110,6 +119,56 @@ TEST_F(RasterCacheTest, HiddenPanelsHaveTheirPicturesMadeBesideTheScreensFirstFr
   auto shown = platform().Capture();  // the frame just drawn
   EXPECT_TRUE(Near(Pixel(shown, {-100, 0}), {255, 0, 0}));
   EXPECT_TRUE(Near(Pixel(shown, {100, 0}), {0, 0, 255}));
+}
+
+// A scene asked for ahead (a loading screen's next scene) is looked at as its
+// builder makes it, with none of its components woken: its pictures, their
+// tinted copies and those of its hidden panels are made beside the frame, all
+// but the list rows far out of view, so that its first frame draws them at
+// once and as a picture drawn in the frame would be.
+TEST_F(RasterCacheTest, AScenePreparedAheadDrawsItsFirstFrameWithNothingMissing) {
+  auto file = std::make_shared<std::string>(WriteFile("red_blue.svg", kRedBlueSvg));
+  eng().RegisterScene("Ahead", 1, [file](engine::GameObject& root) {
+    engine::GameObject& canvas = root.AddChild("Canvas");
+    canvas.AddComponent<WakeCounter>();
+    ui::AddImage(canvas, "Plain", {-250, 300}, {300, 300}, *file);
+    ui::AddImage(canvas, "Tinted", {250, 300}, {310, 310}, *file).color = {1, 0.5f, 0.5f, 1};
+    ui::Image& view = ui::AddBox(canvas, "List", {0, -300}, {300, 300}, {1, 1, 1, 1});
+    view.gameObject().AddComponent<ui::ScrollView>();
+    ui::AddImage(view.gameObject(), "InView", {0, 0}, {200, 200}, *file);
+    ui::AddImage(view.gameObject(), "NextRow", {0, -300}, {210, 210}, *file);
+    ui::AddImage(view.gameObject(), "FarRow", {0, -3000}, {220, 220}, *file);
+    engine::GameObject& panel = canvas.AddChild("Panel");
+    ui::AddImage(panel, "Picture", {0, 0}, {400, 400}, *file);
+    panel.SetActive(false);
+  });
+  engine::platform::Graphics& graphics = platform().graphics();
+  platform().SetDrawEveryFrame(true);
+  WakeCounter::count = 0;
+  eng().PrepareScene("Ahead");
+  eng().Step(1 / 60.f);
+  EXPECT_EQ(WakeCounter::count, 0);
+  EXPECT_TRUE(eng().FindAll("Plain", true).empty()) << "the look ahead is no part of the world";
+  // Plain, Tinted and its tinted copy, the row in view, the next row and the
+  // hidden panel's picture; not the far row.
+  EXPECT_EQ(graphics.rastersStarted(), 6);
+  graphics.WaitForRasters();
+  eng().Step(1 / 60.f);
+
+  ASSERT_TRUE(eng().LoadSceneNow("Ahead"));
+  eng().Step(1 / 60.f);
+  EXPECT_EQ(WakeCounter::count, 1);
+  EXPECT_EQ(graphics.standInsInFrame(), 0);
+  EXPECT_EQ(graphics.rastersStarted(), 6);
+  EXPECT_EQ(graphics.rastersMadeInFrame(), 0);
+  const auto prepared = platform().Capture();
+  // The same scene from a copy of the file, every raster made in the frame.
+  *file = WriteFile("red_blue_again.svg", kRedBlueSvg);
+  graphics.SetRastersBesideFrame(false);
+  ASSERT_TRUE(eng().LoadSceneNow("Ahead"));
+  eng().Step(1 / 60.f);
+  EXPECT_GE(graphics.rastersMadeInFrame(), 4);
+  EXPECT_EQ(prepared.pixels, platform().Capture().pixels);
 }
 
 // A recoloured picture is its own picture: made beside the frame, with every

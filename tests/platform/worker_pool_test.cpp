@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,6 +32,22 @@ TEST(WorkerPoolTest, WithoutWorkersTasksRunInIdleSlicesOrWhenWaitedFor) {
   auto d = pool.Submit([&] { ++ran[0]; });
   EXPECT_EQ(pool.RunFor(std::chrono::microseconds(0)), 0);
   EXPECT_FALSE(d->done());
+}
+
+// Work for later frames waits behind every task for this one, but a task
+// ahead that is needed now goes before the others ahead.
+TEST(WorkerPoolTest, TasksAheadRunAfterTheOthersUnlessHurried) {
+  WorkerPool pool(0);
+  std::vector<char> order;
+  auto run = [&](char name) { return [&order, name] { order.push_back(name); }; };
+  pool.Submit(run('a'), true);
+  auto b = pool.Submit(run('b'), true);
+  pool.Submit(run('c'));
+  pool.Submit(run('d'), true);
+  pool.Hurry(b);
+  pool.Submit(run('e'));
+  pool.RunFor(std::chrono::seconds(10));
+  EXPECT_EQ(std::string(order.begin(), order.end()), "cbead");
 }
 
 TEST(WorkerPoolTest, WorkersRunEveryTaskOnceAndWaitingSeesItsResult) {

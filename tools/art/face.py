@@ -260,3 +260,61 @@ def items():
         "mouth": [{"picture": mouth(i), "name": n} for i, n in enumerate(MOUTHS)],
     }
 
+
+
+# ---------------------------------------------------------------- expression parts
+# The faces the doll pulls are no items: they are drawn over the worn eyes,
+# mouth and blush for a moment (a blink, a smile) or while a photo is posed.
+
+BROW = "#6b3d2a"
+LIP = "#8c3a4a"
+
+
+def _sleepy_eye(x=CX + EYE_DX):
+    y = EYE_Y + 6
+    pupil = smooth([(x - 34, y, "c"), (x + 34, y, "c"), (x + 26, y + 24), (x, y + 32), (x - 26, y + 24)])
+    return [fill(pupil, PUPIL), fill(circle(x + 12, y + 10, 7), WHITE),
+            line(smooth([(x - 50, y + 2), (x, y - 6), (x + 50, y + 2)], closed=False), PUPIL, 11),
+            line(smooth([(x - 30, y + 40), (x, y + 44), (x + 30, y + 40)], closed=False), PUPIL, 4)]
+
+
+def _shy_eye(x=CX + EYE_DX):
+    y = EYE_Y + 16
+    s = [line(smooth([(x - 42, y - 6), (x, y + 12), (x + 42, y - 6)], closed=False), PUPIL, 10)]
+    for dx in (-22, 0, 22):  # lashes, looking down
+        s.append(line(Path().move((x + dx, y + 10 - abs(dx) * 0.3)).line((x + dx * 1.25, y + 26 - abs(dx) * 0.3)),
+                      PUPIL, 5))
+    return s
+
+
+def expression_parts():
+    """Name -> shapes of every face part the expressions draw."""
+    x, y = CX, MOUTH_Y
+    cheek = [fill(ellipse(CX + CHEEK_DX, CHEEK_Y, 50, 28), "#ff7fa8", 0.55)]
+    for dx in (-18, 0, 18):
+        cheek.append(line(Path().move((CX + CHEEK_DX + dx + 7, CHEEK_Y - 12))
+                          .line((CX + CHEEK_DX + dx - 5, CHEEK_Y + 10)), "#e64f86", 4))
+    grin = smooth([(x - 46, y - 10, "c"), (x, y - 2), (x + 46, y - 10, "c"), (x + 28, y + 22), (x, y + 30),
+                   (x - 28, y + 22)])
+    return {
+        # both eyes shut, for a blink
+        "eyesClosed": _pair([_brow(BROW)] + _closed_eye(happy=False)),
+        # the doll's left eye shut in a smile; her right one is the worn eye
+        "eyeWink": [_brow(BROW, 6)] + _closed_eye(happy=True),
+        "eyesSleepy": _pair([_brow(BROW, -6)] + _sleepy_eye()),
+        "eyesShy": _pair([_brow(BROW, 10)] + _shy_eye()),
+        "mouthSmile": [solid(grin, "#e8667a", 5, outline="#9c3046"), fill(ellipse(x, y + 16, 14, 7), "#ffa3b1")],
+        "mouthShy": [line(smooth([(x - 22, y + 4), (x - 8, y + 11), (x + 6, y + 7), (x + 20, y + 13)], closed=False),
+                          LIP, 7)],
+        "mouthBrave": [line(smooth([(x - 30, y + 2), (x - 12, y + 12), (x + 12, y + 12), (x + 30, y + 2)],
+                                   closed=False), LIP, 7),
+                       line(Path().move((x + 30, y + 2)).line((x + 36, y - 6)), LIP, 5)],
+        "cheeksShy": _pair(cheek),
+    }
+
+
+# Catalogue items that serve as expressions as they are, by name.
+EXPRESSION_ITEMS = {"eyesHappy": ("eyes", "happy"), "mouthLaugh": ("mouth", "laugh"),
+                    "mouthSurprised": ("mouth", "surprised")}
+# Worn mouths a smile keeps (they smile already, and more than the smile part).
+KEPT_BY_SMILE = [("mouth", "laugh"), ("mouth", "tongue"), ("mouth", "cat")]

@@ -25,7 +25,7 @@ import studio
 import tables
 import tops
 import ui
-from svgkit import Shape, crop_rect, ellipse, fill, svg_text
+from svgkit import Shape, bbox, crop_rect, ellipse, fill, svg_text
 
 ICON = 160                      # icon pictures are 160 x 160
 ICON_STROKE_PX = 2.2            # outline width wanted on an icon, in pixels
@@ -189,6 +189,43 @@ def item_colours(category, index, item, faults):
     return roles
 
 
+def write_faces(w, categories):
+    """The face parts the expressions draw, and the catalogue pictures they reuse."""
+    faces = {name: w.picture("sprites/faces/%s.svg" % name, shapes)
+             for name, shapes in face.expression_parts().items()}
+    by_name = {(c["name"], item["name"]): item for c in categories for item in c["items"]}
+    for key, item in face.EXPRESSION_ITEMS.items():
+        faces[key] = by_name[item]["picture"]
+    faces["mouthsKeptBySmile"] = [by_name[item]["picture"]["file"] for item in face.KEPT_BY_SMILE]
+    faces["headPivot"] = [body.CX, body.HEAD_CHIN + 20]  # the head leans about the top of the neck
+    return faces
+
+
+# The faces a child picks in the studio, in the order of their buttons, by
+# the face parts and catalogue items each draws over the head and hair.
+FACE_BUTTONS = [("smile", ["eyes0", "mouthSmile"]), ("laugh", ["eyesHappy", "mouthLaugh"]),
+                ("wink", ["eyeRight", "eyeWink", "mouth0"]), ("surprised", ["eyes0", "mouthSurprised"]),
+                ("shy", ["eyesShy", "mouthShy", "cheeksShy"]), ("sleepy", ["eyesSleepy", "mouth0"])]
+
+
+def face_icons(w, items, head):
+    """The studio's face buttons' pictures: the head in each face."""
+    parts = dict(face.expression_parts())
+    named = {(c, item["name"]): item["picture"] for c in ("eyes", "mouth") for item in items[c]}
+    for key, item in face.EXPRESSION_ITEMS.items():
+        parts[key] = named[item]
+    parts["eyes0"] = items["eyes"][0]["picture"]
+    parts["mouth0"] = items["mouth"][0]["picture"]
+    # the doll's right eye (left of the picture), open beside the wink
+    parts["eyeRight"] = [s for s in parts["eyes0"] if (bbox([s])[0] + bbox([s])[2]) / 2 < body.CX]
+    view = [160.0, 150.0, 480.0, 480.0]
+    files = {}
+    for name, drawn_parts in FACE_BUTTONS:
+        shapes = tinted(head, ICON_TONE) + [s for p in drawn_parts for s in parts[p]] + items["hair"][0]["picture"]
+        files["face_" + name] = w.icon("sprites/faces/icons/%s.svg" % name, backdrop(view) + shapes, view)
+    return files
+
+
 # ---------------------------------------------------------------- arm poses
 
 def drawn(shapes):
@@ -317,18 +354,19 @@ def write_catalogue(w):
         raise SystemExit("colour roles that do not hold:\n  " + "\n  ".join(faults))
     poses = write_poses(w, items, parts, {c["name"]: c["items"] for c in categories})
     catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS,
-                          "poses": poses},
+                          "poses": poses, "faces": write_faces(w, categories)},
                  "palette": [{"index": k, "name": n, "colour": c, "swatch": "swatch_%02d" % k}
                              for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
     w.json("tables/catalogue.json", catalogue)
-    return catalogue
+    return catalogue, face_icons(w, items, head)
 
 
 # ---------------------------------------------------------------- interface tables
 
-def write_ui(w):
-    files = {}
+def write_ui(w, extra):
+    """The interface pictures, the studio's, and `extra` (name: file) into ui.json."""
+    files = dict(extra)
     for name, (pw, ph), shapes in ui.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
@@ -376,8 +414,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets")
     shutil.rmtree(os.path.join(root, "sprites"), ignore_errors=True)
     w = Writer(root)
-    catalogue = write_catalogue(w)
-    ui_files = write_ui(w)
+    catalogue, faces = write_catalogue(w)
+    ui_files = write_ui(w, faces)
     write_other_tables(w, catalogue, ui_files)
     count = sum(len(files) for _, _, files in os.walk(os.path.join(root, "sprites")))
     print("wrote %d pictures and the tables into %s" % (count, os.path.normpath(root)))

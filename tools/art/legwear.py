@@ -228,9 +228,9 @@ def socks(i):
     if i == 8:   # pirate stripes to the knee
         return sock("#ffffff", 1420, "#3b2f3a", [lambda p: pt.stripes(p, "#e8413c", 44, 22)])
     if i == 9:   # chunky grey welly socks with a red cuff
-        return sock("#a7b0c4", 1500, "#e8413c", [lambda p: pt.motifs(p, "#ffffff", 28, 4)])
+        return sock("#a7b0c4", 1500, "#e8413c", [lambda p: pt.motifs(p, "#ffffff", 38, 5)])
     if i == 10:  # white lace ankle socks with a pink frill
-        return sock("#ffffff", 1720, "#ffc2dc", [lambda p: pt.motifs(p, "#ffc2dc", 22, 4)], frill=True)
+        return sock("#ffffff", 1720, "#ffc2dc", [lambda p: pt.motifs(p, "#ffc2dc", 30, 5)], frill=True)
     # 11: red polka knee-highs
     return sock("#e8413c", 1400, "#ffffff", [lambda p: pt.motifs(p, "#ffffff", 40, 8)])
 

@@ -146,7 +146,7 @@ def coat(i):
         sl = coat_sleeves(c, "#fff7ee", 19, pattern=lambda p: pt.stripes(p, dark(c, 0.2), 70, 5))
     else:   # 11: sparkly magenta bolero, short sleeves
         c = "#d44fc4"
-        panel = open_panel(c, 990, 540, 44, pattern=lambda p: pt.motifs(p, "#ffe066", 34, 7, "star", margin=3))
+        panel = open_panel(c, 990, 540, 44, pattern=lambda p: pt.motifs(p, "#ffe066", 46, 8, "star", margin=3))
         body = panel + transform(panel, mirror_x())
         sl = coat_sleeves(c, "#ffe066", 15, t1=0.42)
     return body, sl

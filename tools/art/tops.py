@@ -349,8 +349,8 @@ def shirt(i):
     # 11: sky-blue sweater with raindrops
     c = "#5bb8f5"
     body = garment(top_half("high", True, shirt_hem()), c,
-                   [dots("#ffffff", 58, 12, "drop"), hem_band(dark(c, 0.12), 1062, 1110)], [])
-    return body, sleeves("long", c, cuff=dark(c, 0.12), detail=lambda p: pt.motifs(p, "#ffffff", 46, 9, "drop", margin=3))
+                   [dots("#ffffff", 66, 13, "drop"), hem_band(dark(c, 0.12), 1062, 1110)], [])
+    return body, sleeves("long", c, cuff=dark(c, 0.12), detail=lambda p: pt.motifs(p, "#ffffff", 56, 10, "drop", margin=3))
 
 
 SHIRTS = ["heart tee", "striped top", "star tank", "rainbow sweater", "plaid shirt", "sports tee",

@@ -1,0 +1,14 @@
+#pragma once
+#include "game/content/catalogue.h"
+#include "game/dressup/doll_life.h"
+#include "scenes/doll.h"
+
+namespace scenes {
+
+// Brings a built doll to life: the faces' own parts ("FaceCheeks",
+// "FaceEyes", "FaceMouth", hidden until a face shows them) drawn just over
+// her blush, eyes and mouth, and a DollLife on her root that moves her inner
+// parts and swaps her faces.
+game::DollLife& AddDollLife(const BuiltDoll& doll, const game::Catalogue& catalogue);
+
+}  // namespace scenes
