@@ -46,6 +46,7 @@ const std::map<std::string, std::string>& ButtonIcons() {
                                                            {"design.rename", "glyph_edit"},
                                                            {"design.save", "glyph_save"},
                                                            {"design.studio", "glyph_studio"},
+                                                           {"studio.save_device", "glyph_download"},
                                                            {"language.name", "glyph_language"},
                                                            {"menu.contest", "glyph_contest"},
                                                            {"menu.design", "glyph_design"},

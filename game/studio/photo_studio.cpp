@@ -6,11 +6,14 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/graphics.h"
+#include "engine/platform/host.h"
 #include "engine/platform/platform.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/rect.h"
 #include "game/dressup/doll_life.h"
+#include "game/state/pref_keys.h"
 #include "game/studio/studio_sticker.h"
 
 namespace game {
@@ -220,13 +223,30 @@ void PhotoStudio::TakePhoto() {
   if (static_cast<size_t>(pose_) < dolls_.size())
     if (GameObject* d = dolls_[static_cast<size_t>(pose_)].get())
       if (auto* life = d->GetComponent<DollLife>()) life->Rest();
+  auto& prefs = engine::storage::Preferences::Shared();
+  const std::string lastKept = prefs.GetString(PrefKeys::OldPath, "");
+  Show(saveToDevice, false);
   c->TakeAShot();
   engine::Ref<GameObject> back(buttons);
+  engine::Ref<GameObject> save = saveToDevice;
   Invoke(
-      [back] {
+      [back, save, lastKept] {
         if (back) back->SetActive(true);
+        // A photo kept gives the browser's player a way to keep it outside the game.
+        const std::string kept =
+            engine::storage::Preferences::Shared().GetString(PrefKeys::OldPath, "");
+        Show(save, engine::platform::InBrowser() && !kept.empty() && kept != lastKept);
       },
       kControlsHideSeconds);
+}
+
+void PhotoStudio::SaveToDevice() {
+  const std::string kept = engine::storage::Preferences::Shared().GetString(PrefKeys::OldPath, "");
+  if (kept.empty()) return;
+  const size_t slash = kept.find_last_of('/');
+  if (!engine::platform::OfferDownload(kept,
+                                       slash == std::string::npos ? kept : kept.substr(slash + 1)))
+    engine::Log("SaveToDevice: the browser took no download of " + kept);
 }
 
 }  // namespace game

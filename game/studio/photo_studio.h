@@ -39,6 +39,8 @@ class PhotoStudio : public engine::Component {
   engine::Ref<engine::GameObject> shelf;         // a sticker dropped on it comes off
   engine::Ref<engine::GameObject> fullNotice;    // says why no more stickers go on
   engine::Ref<TakeScreenshot> camera;
+  // In the browser, shown once a photo is kept: hands it to the browser.
+  engine::Ref<engine::GameObject> saveToDevice;
   std::vector<engine::ui::Sprite> backdrops, frames, stickers;  // frames[0]: none
   engine::ui::Sprite ringArt;                                   // round the chosen sticker
   // The buttons of each choice, each with a "Selected" child shown on the one chosen.
@@ -80,6 +82,8 @@ class PhotoStudio : public engine::Component {
   // comes off; elsewhere it stays, kept on the canvas.
   void Dropped(StudioSticker& sticker, engine::Vec2 at);
   void TakePhoto();
+  // The last photo kept, as a download of the browser.
+  void SaveToDevice();
 
   int pose() const { return pose_; }
   int face() const { return face_; }  // -1: her own

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,11 +209,20 @@ void BuildShelf(GameObject& controls, PhotoStudio& studio, const game::Catalogue
   } tabs[] = {{"StickerTab", "icon_stickers", -260},
               {"BackdropTab", "icon_backdrops", 0},
               {"FrameTab", "icon_frames", 260}};
+  auto tabButtons = std::make_shared<std::vector<Ref<GameObject>>>();
   for (size_t t = 0; t < rows.size(); ++t) {
-    AddRoundButton(controls, tabs[t].name, {tabs[t].x, kTabY}, tabs[t].art, [rows, t] {
-      for (size_t k = 0; k < rows.size(); ++k)
-        if (GameObject* row = rows[k].get()) row->SetActive(k == t);
-    });
+    ui::Button& tab = AddRoundButton(controls, tabs[t].name, {tabs[t].x, kTabY}, tabs[t].art,
+                                     [rows, t, tabButtons] {
+                                       for (size_t k = 0; k < rows.size(); ++k)
+                                         if (GameObject* row = rows[k].get())
+                                           row->SetActive(k == t);
+                                       game::MarkChosen(*tabButtons, static_cast<int>(t));
+                                     });
+    ui::Image& mark =
+        ui::AddImage(tab.gameObject(), "Selected", {46, 46}, {48, 48}, Art("badge_selected"));
+    mark.acceptsTaps = false;
+    mark.gameObject().SetActive(t == 0);
+    tabButtons->emplace_back(&tab.gameObject());
     if (t > 0)
       if (GameObject* row = rows[t].get()) row->SetActive(false);
   }
@@ -310,6 +320,13 @@ PhotoStudio& BuildStudio(GameObject& canvas, GameObject& controllers,
   }
   BuildStickerTools(controls, studio);
   BuildShelf(controls, studio, c);
+  // In the browser, after a photo: above the shelf, clear of the doll's feet.
+  ui::Button& save = AddArtButton(controls, "SaveToDeviceButton", {0, -470}, {600, 130},
+                                  "button_wide_blue", Say("studio.save_device"), [s] {
+                                    if (s) s->SaveToDevice();
+                                  });
+  save.gameObject().SetActive(false);
+  studio.saveToDevice = &save.gameObject();
   panel.SetActive(false);
   return studio;
 }

@@ -152,6 +152,8 @@ GLYPHS = {
     "frames": lambda: [solid(rrect(12, 12, 76, 76, 10), YELLOW, 6, outline=INKY),
                        solid(rrect(28, 28, 44, 44, 6), "#bfe6ff", 5, outline=INKY)],
     "backdrops": lambda: pictogram("bg"),
+    "download": lambda: g_shape(poly([(50, 66), (80, 36), (62, 36), (62, 10), (38, 10), (38, 36), (20, 36)])) +
+    g_line([(14, 64), (14, 86), (86, 86), (86, 64)], 9),
     "noframe": lambda: [line(rrect(14, 14, 72, 72, 10), "#b0a6c0", 8)] + g_line([(24, 24), (76, 76)], 9, "#ff5a6a"),
     "calendar": lambda: g_shape(rrect(12, 20, 76, 68, 10)) + [solid(rrect(12, 20, 76, 20, 8), PINK, 5, outline=INKY)] +
     g_line([(32, 12), (32, 28)], 6) + g_line([(68, 12), (68, 28)], 6) +
@@ -745,7 +747,7 @@ ICON_COLOURS = {"close": "#ff5a6a", "back": BLUE, "done": GREEN, "flip": PURPLE,
 
 GLYPH_PICTURES = ("album", "back", "calendar", "camera", "contest", "daily", "delete", "design", "edit", "home",
                   "language", "lock", "play", "plus", "save", "tick", "tint", "reset", "exit", "studio", "stickers",
-                  "noframe")
+                  "noframe", "download")
 
 
 def pictures():
