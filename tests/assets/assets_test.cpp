@@ -32,11 +32,11 @@ struct Minimum {
   size_t items, free;
 };
 const std::map<std::string, Minimum> kMinimumCounts = {
-    {"skin", {12, 5}},   {"blushon", {12, 5}}, {"eyes", {12, 5}},  {"mouth", {12, 5}},
-    {"hair", {12, 5}},   {"frock", {12, 5}},   {"shirt", {12, 5}}, {"pant", {12, 5}},
-    {"coat", {12, 5}},   {"socks", {12, 5}},   {"shoes", {12, 5}}, {"bag", {6, 2}},
-    {"glasses", {6, 2}}, {"hairband", {6, 2}}, {"puppet", {6, 2}}, {"wings", {6, 2}},
-    {"tail", {6, 2}},    {"bg", {8, 3}}};
+    {"skin", {12, 5}},    {"blushon", {12, 5}},  {"eyes", {12, 5}},   {"mouth", {12, 5}},
+    {"hair", {12, 5}},    {"frock", {12, 5}},    {"shirt", {12, 5}},  {"pant", {12, 5}},
+    {"coat", {12, 5}},    {"socks", {12, 5}},    {"shoes", {12, 5}},  {"bag", {12, 5}},
+    {"glasses", {12, 5}}, {"hairband", {12, 5}}, {"puppet", {12, 5}}, {"wings", {12, 5}},
+    {"tail", {12, 5}},    {"bg", {12, 5}}};
 const std::set<std::string> kDailyCategories = {"eyes",    "mouth",    "hair", "frock",
                                                 "glasses", "hairband", "wings"};
 

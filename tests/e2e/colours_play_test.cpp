@@ -84,14 +84,7 @@ TEST_F(ColoursPlayTest, RecolourKeepReopenAfterARestartAndEnterAContest) {
   EXPECT_EQ(look["accents"][kFrock], kBubblegum + 1);
 
   StartAgain();
-  ASSERT_EQ(Play("wait 5.3\n"
-                 "tap DesignModeButton\n"
-                 "wait 5.3\n"
-                 "tap ArchiveButton\n"
-                 "tap ArchiveEntry0\n"
-                 "tap EditButton\n"
-                 "expect ArchivePanel hidden\n"),
-            "");
+  ASSERT_EQ(Play(testing_support::kEditFirstKeptLook), "");
   // Editing the look copies its colours with its items into the working look.
   EXPECT_EQ(Record().ColourOf(kHair), (game::ItemColour{kOcean + 1, 0}));
   EXPECT_EQ(Record().ColourOf(kFrock), (game::ItemColour{kLeaf + 1, kBubblegum + 1}));

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/dressup/dress_up.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/worn_items.h"
 
 namespace {
 
@@ -30,29 +30,8 @@ std::string Name(C c) {
 
 class WardrobePlayTest : public testing_support::AppScriptTest {
  protected:
-  // The sprite the doll's slot shows for a category, and the item's own.
   static void ExpectWorn(const Worn& w) {
-    const game::DressUp& dress = *game::DressUp::Instance;
-    const int cat = static_cast<int>(w.category);
-    const std::string what = Name(w.category) + " " + std::to_string(w.index);
-    if (w.category == C::skin) {
-      EXPECT_EQ(dress.bodyParts.front()->color, dress.skinColors.at(w.index)) << what;
-      return;
-    }
-    const engine::GameObject* slot = dress.SlotObject(cat);
-    ASSERT_NE(slot, nullptr) << what;
-    EXPECT_TRUE(slot->activeInHierarchy()) << what;
-    const auto& sprites = *dress.Sprites(cat);
-    if (w.category == C::hair || w.category == C::frock) {
-      const auto* sprite = slot->GetComponent<engine::ui::WorldSprite>();
-      ASSERT_NE(sprite, nullptr) << what;
-      EXPECT_EQ(sprite->sprite, sprites.at(w.index)) << what;
-    } else {
-      const engine::ui::Image* image =
-          w.category == C::pant ? dress.PantPicture() : slot->GetComponent<engine::ui::Image>();
-      ASSERT_NE(image, nullptr) << what;
-      EXPECT_EQ(image->sprite, sprites.at(w.index)) << what;
-    }
+    EXPECT_EQ(testing_support::WornProblem(w.category, w.index), "");
   }
 };
 
@@ -89,10 +68,8 @@ TEST_F(WardrobePlayTest, NewItemsAreWornOneIsBoughtAndTheKeptLookWearsThemAfterA
     EXPECT_EQ(kept[Name(w.category) + "Index"], w.index) << Name(w.category);
   EXPECT_EQ(kept["socksIndex"], kBought.index);
 
-  ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\ntap ArchiveButton\n"
-                 "tap ArchiveEntry0\ntap EditButton\nexpect ArchivePanel hidden\n"
-                 "expect Character/pant shown\n"),
-            "");
+  ASSERT_EQ(
+      Play(std::string(testing_support::kEditFirstKeptLook) + "expect Character/pant shown\n"), "");
   for (const Worn& w : kLook) ExpectWorn(w);
   ExpectWorn(kBought);
 }

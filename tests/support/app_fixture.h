@@ -18,6 +18,17 @@
 
 namespace testing_support {
 
+// From the main menu of a fresh start: design mode, then the first kept look
+// opened for editing from the archive.
+inline constexpr const char* kEditFirstKeptLook =
+    "wait 5.3\n"
+    "tap DesignModeButton\n"
+    "wait 5.3\n"
+    "tap ArchiveButton\n"
+    "tap ArchiveEntry0\n"
+    "tap EditButton\n"
+    "expect ArchivePanel hidden\n";
+
 // A box on the canvas: left, bottom, right, top.
 struct Box {
   float left, bottom, right, top;

@@ -1,8 +1,10 @@
 """Bags, glasses, plush toys, wings and tails."""
 
+import math
+
 from body import CX, EYE_DX, EYE_Y, hand_centre
 from svgkit import (Path, Shape, bbox, circle, dark, ellipse, fill, flower, heart, ink, light, line,
-                    mirror_x, rrect, scale, smooth, solid, star, transform)
+                    mirror_x, rotate, rrect, scale, smooth, solid, star, transform)
 
 # Held things are drawn about the hand that holds them in the current pose:
 # bags in the doll's right hand (left of the picture), toys in her left.
@@ -43,22 +45,27 @@ def _strap(colour, to):
     return [line(p, ink(colour), 16), line(p, colour, 10)]
 
 
+HELD_BAGS = (1, 4, 7, 8)   # held in the hand; the others hang from a cross-body strap
+
+
 def bag(i):
     """Cross-body bags hang at the doll's right hip, the others from her right hand."""
-    if i in (1, 4):
+    if i in HELD_BAGS:   # shrunk where a raised arm would carry it out of the frame
         hx, hy = hand_centre("right")
-        return grow(_bag(i), 1.25, (hx, hy + 40))
+        return fit(grow(_bag(i), 1.25, (hx, hy + 40)), (hx, hy))
     return _bag(i)[:2] + bag_body(i)
 
 
 def bag_body(i):
     """The bag without its cross-body strap (what its icon shows)."""
-    if i in (1, 4):
+    if i in HELD_BAGS:
         return bag(i)
     return grow(_bag(i)[2:], 1.3, (262, 1030))
 
 
 def _bag(i):
+    if i >= 6:
+        return _more_bags(i)
     hx, hy = hand_centre("right")
     if i == 0:   # pink heart cross-body bag
         c = "#ff6fa8"
@@ -104,7 +111,60 @@ def _bag(i):
                                              line(Path().move((304, 1094)).line((280, 1092)), ink(c), 3)]
 
 
-BAGS = ["heart bag", "flower basket", "star purse", "strawberry bag", "heart tote", "cat purse"]
+def _more_bags(i):
+    """The bags after the first six, drawn the same way."""
+    hx, hy = hand_centre("right")
+    if i == 6:   # school satchel with a buckled flap
+        c = "#d8614e"
+        return _strap("#8a4b32", (236, 1030)) + [
+            solid(rrect(170, 1030, 160, 130, 18), c),
+            solid(smooth([(170, 1040, "c"), (330, 1040, "c"), (330, 1096), (250, 1116), (170, 1096)]), dark(c, 0.12)),
+            solid(rrect(236, 1090, 28, 36, 6), "#ffd23f", 4),
+            line(Path().move((186, 1140)).line((314, 1140)), dark(c, 0.3), 4)]
+    if i == 7:   # sports bag with a stripe, in the hand
+        c = "#4f7df0"
+        y = hy + 86
+        shapes = _handle(hx - 40, hx + 40, y + 6, dark(c, 0.3), 9)
+        return shapes + [solid(rrect(hx - 96, y, 192, 104, 46), c),
+                         fill(rrect(hx - 96, y + 40, 192, 22, 4), "#ffffff"),
+                         solid(star(hx, y + 51, 22), "#ffd23f", 4),
+                         solid(circle(hx - 96, y + 52, 14), dark(c, 0.2), 4),
+                         solid(circle(hx + 96, y + 52, 14), dark(c, 0.2), 4)]
+    if i == 8:   # pirate's pouch of gold coins, in the hand
+        c = "#9b6a3f"
+        y = hy + 70
+        pouch = smooth([(hx - 30, y + 12, "c"), (hx + 30, y + 12, "c"), (hx + 84, y + 90), (hx + 66, y + 146),
+                        (hx, y + 160), (hx - 66, y + 146), (hx - 84, y + 90)])
+        coins = [solid(circle(hx + dx, y + dy, 18), "#ffd23f", 4, outline="#c98a16")
+                 for dx, dy in ((-22, 4), (18, -2), (0, -14))]
+        return _handle(hx - 30, hx + 30, y + 14, "#e8c48a", 7) + coins + [
+            solid(pouch, c), line(smooth([(hx - 40, y + 26), (hx, y + 34), (hx + 40, y + 26)], closed=False),
+                                  "#e8c48a", 8),
+            fill(circle(hx + 30, y + 100, 10), "#ffd23f")]
+    if i == 9:   # raindrop purse
+        c = "#4fb6f0"
+        drop = smooth([(250, 1010, "c"), (300, 1080), (300, 1120), (250, 1160), (200, 1120), (200, 1080)])
+        return _strap("#ffe066", (250, 1016)) + [solid(drop, c),
+                                                 fill(ellipse(226, 1100, 10, 22, 20), "#ffffff", 0.7),
+                                                 fill(circle(268, 1134, 6), "#ffffff", 0.7)]
+    if i == 10:  # mitten bag with a fluffy cuff
+        c = "#e8394a"
+        mitten = smooth([(196, 1060, "c"), (300, 1060, "c"), (310, 1120), (292, 1170), (240, 1176), (206, 1150),
+                         (176, 1130), (172, 1100), (196, 1104)])
+        return _strap("#ffffff", (248, 1030)) + [
+            solid(mitten, c), solid(rrect(188, 1030, 124, 40, 18), "#ffffff", outline="#b9cfe8"),
+            solid(star(262, 1118, 18, 8, 6), "#ffffff", 3)]
+    # 11: scallop shell purse
+    c = "#ffa8c2"
+    shell = smooth([(250, 1150, "c"), (176, 1080), (196, 1030), (250, 1012), (304, 1030), (324, 1080)])
+    shapes = _strap("#6fd6ff", (250, 1016)) + [solid(shell, c)]
+    for dx in (-44, -18, 18, 44):
+        shapes.append(line(Path().move((250, 1144)).line((250 + dx * 1.5, 1040 - abs(dx) * 0.5)), dark(c, 0.2), 4))
+    return shapes + [solid(circle(250, 1146, 12), "#fff3b0", 4)]
+
+
+BAGS = ["heart bag", "flower basket", "star purse", "strawberry bag", "heart tote", "cat purse",
+        "school satchel", "sports bag", "coin pouch", "raindrop purse", "mitten bag", "shell purse"]
 # The themes each is worn for (tables.THEMES), by name.
 BAG_THEMES = {
     "heart bag": ["party"],
@@ -113,15 +173,22 @@ BAG_THEMES = {
     "strawberry bag": ["garden"],
     "heart tote": ["school", "beach"],
     "cat purse": ["sleepover"],
+    "school satchel": ["school"],
+    "sports bag": ["sport"],
+    "coin pouch": ["pirates"],
+    "raindrop purse": ["rain"],
+    "mitten bag": ["snow"],
+    "shell purse": ["beach", "pirates"],
 }
 
 
 # ---------------------------------------------------------------- glasses
 
-def _frames(lens, frame, width=9, tint=None, tint_opacity=0.55, arms=True, bridge=True):
+def _frames(lens, frame, width=9, tint=None, tint_opacity=0.55, arms=True, bridge=True,
+            eyes=(CX - EYE_DX, CX + EYE_DX)):
     """lens(x) gives a lens path centred on the eye at x."""
     shapes = []
-    for x in (CX - EYE_DX, CX + EYE_DX):
+    for x in eyes:
         if tint:
             shapes.append(fill(lens(x), tint, tint_opacity))
         shapes.append(line(lens(x), ink(frame, 0.3), width + 5))
@@ -156,6 +223,8 @@ def glasses(i):
         for x in (CX - EYE_DX, CX + EYE_DX):
             shapes.append(line(Path().move((x - 34, EYE_Y + 30)).line((x + 10, EYE_Y - 20)), "#ffffff", 10, 0.6))
         return shapes
+    if i >= 6:
+        return _more_glasses(i)
     # 5: rainbow round frames
     shapes = []
     for x in (CX - EYE_DX, CX + EYE_DX):
@@ -169,7 +238,48 @@ def glasses(i):
     return shapes
 
 
-GLASSES = ["round red", "heart shades", "star glasses", "cat-eye", "cool shades", "rainbow rims"]
+def _goggle_strap(y0, y1, colour, width):
+    """A goggle strap from the frames' sides round to the back of the head."""
+    shapes = []
+    for s in (-1, 1):
+        a = Path().move((CX + s * (EYE_DX + 60), y0)).line((CX + s * 250, y1))
+        shapes += [line(a, ink(colour, 0.3), width + 5), line(a, colour, width)]
+    return shapes
+
+
+def _more_glasses(i):
+    """The glasses after the first six, from the same frames."""
+    if i == 6:   # swimming goggles
+        return _goggle_strap(EYE_Y, EYE_Y - 10, "#2ec4b6", 16) + \
+            _frames(lambda x: ellipse(x, EYE_Y + 4, 66, 52), "#2ec4b6", width=14, tint="#bff3ff",
+                    tint_opacity=0.5, arms=False)
+    if i == 7:   # pirate's eye patch on a cord
+        cord = Path().move((CX - 250, EYE_Y - 150)).line((CX + EYE_DX - 30, EYE_Y - 40))
+        back = Path().move((CX + EYE_DX + 60, EYE_Y - 10)).line((CX + 250, EYE_Y - 30))
+        return [line(cord, "#2e2a3a", 8), line(back, "#2e2a3a", 8)] + \
+            _frames(lambda x: ellipse(x, EYE_Y + 4, 70, 58), "#2e2a3a", tint="#2e2a3a", tint_opacity=1.0,
+                    arms=False, bridge=False, eyes=(CX + EYE_DX,)) + \
+            [solid(star(CX + EYE_DX, EYE_Y + 2, 18), "#ffffff", 3, outline="#9c98a8")]
+    if i == 8:   # ski goggles, one wide mirrored lens
+        lens = rrect(CX - EYE_DX - 82, EYE_Y - 58, 2 * EYE_DX + 164, 124, 56)
+        return _goggle_strap(EYE_Y - 4, EYE_Y - 16, "#e8394a", 22) + \
+            _frames(lambda x: lens, "#e8394a", width=16, tint="#ffb35c", tint_opacity=0.8, arms=False,
+                    bridge=False, eyes=(CX,)) + \
+            [line(Path().move((CX - 120, EYE_Y + 30)).line((CX - 60, EYE_Y - 34)), "#ffffff", 12, 0.6)]
+    if i == 9:   # square school specs
+        return _frames(lambda x: rrect(x - 68, EYE_Y - 44, 136, 100, 18), "#3a62d6", tint="#ffffff",
+                       tint_opacity=0.25)
+    if i == 10:  # flower shades
+        return _frames(lambda x: flower(x, EYE_Y + 4, 80, 6), "#ff7eb6", tint="#ffe066", tint_opacity=0.6)
+    # 11: raindrop specs
+    def drop(x):
+        return smooth([(x, EYE_Y - 70, "c"), (x + 56, EYE_Y), (x + 50, EYE_Y + 44), (x, EYE_Y + 66),
+                       (x - 50, EYE_Y + 44), (x - 56, EYE_Y)])
+    return _frames(drop, "#4fb6f0", tint="#d6f0ff", tint_opacity=0.45)
+
+
+GLASSES = ["round red", "heart shades", "star glasses", "cat-eye", "cool shades", "rainbow rims",
+           "swim goggles", "eye patch", "ski goggles", "square specs", "flower shades", "raindrop specs"]
 # The themes each is worn for (tables.THEMES), by name.
 GLASSES_THEMES = {
     "round red": ["school"],
@@ -178,6 +288,12 @@ GLASSES_THEMES = {
     "cat-eye": ["pop star"],
     "cool shades": ["beach", "sport"],
     "rainbow rims": ["rain", "party"],
+    "swim goggles": ["sport", "beach"],
+    "eye patch": ["pirates"],
+    "ski goggles": ["snow", "sport"],
+    "square specs": ["school"],
+    "flower shades": ["garden", "party"],
+    "raindrop specs": ["rain"],
 }
 
 
@@ -202,6 +318,8 @@ def puppet(i):
 def _puppet(i):
     hx, hy = hand_centre("left")
     x, y = hx + 34, hy + 70   # the toy's head centre
+    if i >= 6:
+        return _more_puppets(i, x, y)
     if i == 0:   # teddy bear
         c = "#c98a4b"
         return [solid(circle(x - 40, y - 46, 22), c), solid(circle(x + 40, y - 46, 22), c),
@@ -254,7 +372,62 @@ def _puppet(i):
         [fill(circle(x - 10, y + 24, 3), ink(c)), fill(circle(x + 10, y + 24, 3), ink(c))]
 
 
-PUPPETS = ["teddy", "bunny", "kitty", "unicorn", "duck", "dino"]
+def _more_puppets(i, x, y):
+    """The toys after the first six, head centred on (x, y) like theirs."""
+    if i == 6:   # parrot
+        c = "#e8413c"
+        tail = [solid(ellipse(x + 10 + 18 * k, y + 170, 14, 46, -10 + 14 * k), col, 4)
+                for k, col in enumerate(["#3a62d6", "#ffd93b", "#3fae5a"])]
+        return tail + [solid(ellipse(x, y + 96, 52, 62), c), solid(ellipse(x + 34, y + 100, 26, 50, -16), "#3a62d6"),
+                       solid(ellipse(x, y, 54, 50), c),
+                       solid(smooth([(x - 16, y + 6), (x + 16, y + 6), (x, y + 50, "c")]), "#ffd93b", 4)] + \
+            _face(x, y - 14, 0.9)[:4]
+    if i == 7:   # penguin with a scarf
+        c = "#2e2a3a"
+        return [solid(ellipse(x, y + 96, 58, 64), c), fill(ellipse(x, y + 104, 38, 50), "#ffffff"),
+                solid(ellipse(x, y, 56, 50), c), fill(ellipse(x, y + 6, 40, 32), "#ffffff"),
+                solid(rrect(x - 52, y + 40, 104, 24, 10), "#5bb8f5", 4),
+                solid(rrect(x + 20, y + 50, 24, 60, 8), "#5bb8f5", 4),
+                solid(smooth([(x - 12, y + 14), (x + 12, y + 14), (x, y + 30, "c")]), "#ff9a2e", 4),
+                solid(ellipse(x - 28, y + 160, 22, 10), "#ff9a2e", 4),
+                solid(ellipse(x + 28, y + 160, 22, 10), "#ff9a2e", 4)] + _face(x, y - 8, 0.8)[:4]
+    if i == 8:   # frog
+        c = "#6cc95e"
+        eyes = [solid(circle(x + dx, y - 40, 24), c) for dx in (-30, 30)]
+        return eyes + [solid(ellipse(x, y + 98, 56, 58), c), fill(ellipse(x, y + 106, 34, 38), "#d9f5c4"),
+                       solid(ellipse(x, y + 6, 66, 46), c),
+                       solid(ellipse(x - 40, y + 150, 26, 14), c), solid(ellipse(x + 40, y + 150, 26, 14), c)] + \
+            _face(x, y - 36, 1.85)[:4] + _face(x, y + 4)[4:]
+    if i == 9:   # plush football with a smile
+        c = "#ffffff"
+        o = "#6b6478"
+        patches = [solid(star(x + dx, y + 60 + dy, 22, 18, 5, -90, False), "#2e2a3a", 3)
+                   for dx, dy in ((0, -70), (-70, -12), (70, -12), (-44, 64), (44, 64))]
+        return [solid(circle(x, y + 60, 96), c, outline=o)] + patches + _face(x, y + 52, 1.5)
+    if i == 10:  # little alien with one big eye
+        c = "#9bd84a"
+        return [line(smooth([(x, y - 40), (x + 14, y - 90), (x + 34, y - 110)], closed=False), ink(c), 8),
+                solid(circle(x + 34, y - 112, 16), "#ff7fc0", 4),
+                solid(ellipse(x, y + 100, 50, 58), c), solid(ellipse(x - 50, y + 90, 16, 36, 20), c),
+                solid(ellipse(x, y, 64, 54), c), solid(circle(x, y - 4, 30), "#ffffff", 4),
+                fill(circle(x + 4, y - 2, 16), "#3b2347"), fill(circle(x + 10, y - 10, 5), "#ffffff"),
+                line(smooth([(x - 12, y + 30), (x, y + 38), (x + 12, y + 30)], closed=False), ink(c), 4),
+                solid(ellipse(x - 26, y + 156, 22, 12), c), solid(ellipse(x + 26, y + 156, 22, 12), c)]
+    # 11: wise owl
+    c = "#b9733f"
+    ears = [solid(smooth([(x + s * 56, y - 20, "c"), (x + s * 52, y - 76, "c"), (x + s * 20, y - 44, "c")]), c)
+            for s in (-1, 1)]
+    return ears + [solid(ellipse(x, y + 96, 60, 64), c), fill(ellipse(x, y + 104, 36, 46), "#ffe7c2"),
+                   solid(ellipse(x - 56, y + 96, 18, 44, 14), dark(c, 0.15)),
+                   solid(ellipse(x + 56, y + 96, 18, 44, -14), dark(c, 0.15)),
+                   solid(ellipse(x, y, 62, 54), c),
+                   solid(circle(x - 24, y - 4, 22), "#ffffff", 4), solid(circle(x + 24, y - 4, 22), "#ffffff", 4),
+                   fill(circle(x - 22, y - 2, 10), "#3b2347"), fill(circle(x + 22, y - 2, 10), "#3b2347"),
+                   solid(smooth([(x - 10, y + 18), (x + 10, y + 18), (x, y + 36, "c")]), "#ffd93b", 4)]
+
+
+PUPPETS = ["teddy", "bunny", "kitty", "unicorn", "duck", "dino",
+           "parrot", "penguin", "frog", "football", "alien", "owl"]
 # The themes each is worn for (tables.THEMES), by name.
 PUPPET_THEMES = {
     "teddy": ["sleepover"],
@@ -263,6 +436,12 @@ PUPPET_THEMES = {
     "unicorn": ["fairy tale"],
     "duck": ["rain", "beach"],
     "dino": ["school"],
+    "parrot": ["pirates"],
+    "penguin": ["snow"],
+    "frog": ["rain", "garden"],
+    "football": ["sport", "beach"],
+    "alien": ["space"],
+    "owl": ["school", "sleepover"],
 }
 
 
@@ -277,6 +456,8 @@ def _wing_pair(shapes_right):
 
 def wings(i):
     rx, ry = WING_ROOT
+    if i >= 6:
+        return _wing_pair(_more_wings(i, rx, ry))
     if i == 0:   # white angel wings, layered feathers
         out = []
         for k, (dx, dy, sc) in enumerate(((0, 0, 1.0), (10, 40, 0.82), (20, 80, 0.64))):
@@ -327,7 +508,62 @@ def wings(i):
     return _wing_pair(out)
 
 
-WINGS = ["angel", "fairy", "butterfly", "bat", "bee", "golden stars"]
+def _more_wings(i, rx, ry):
+    """The right-hand wing of the pairs after the first six."""
+    if i == 6:   # dragonfly: two long see-through wings
+        out = []
+        for k, (a, length) in enumerate(((-24, 360), (14, 320))):
+            w = transform([Shape(ellipse(rx + length / 2, ry, length / 2, 52), fill="#d6f7ef", stroke="#3fae8a",
+                                 width=6, opacity=0.85)], rotate(a, rx, ry))
+            vein = transform([line(Path().move((rx + 20, ry)).line((rx + length - 40, ry)), "#7fd6bd", 4)],
+                             rotate(a, rx, ry))
+            out += w + vein
+        return out
+    if i == 7:   # icy snowflake wings
+        upper = smooth([(rx, ry), (rx + 110, ry - 250), (rx + 300, ry - 300), (rx + 330, ry - 150),
+                        (rx + 170, ry + 20)])
+        lower = smooth([(rx, ry + 20), (rx + 210, ry + 50), (rx + 250, ry + 200), (rx + 130, ry + 250),
+                        (rx + 40, ry + 150)])
+        out = [Shape(upper, fill="#cdeaff", stroke="#6aa8e0", width=6, opacity=0.9),
+               Shape(lower, fill="#cdeaff", stroke="#6aa8e0", width=6, opacity=0.9)]
+        for x, y, r in ((rx + 220, ry - 170, 40), (rx + 140, ry + 130, 30), (rx + 300, ry - 80, 20)):
+            out.append(solid(star(x, y, r, r * 0.4, 6), "#ffffff", 3, outline="#6aa8e0"))
+        return out
+    if i == 8:   # rainbow wings, one band per colour
+        out = []
+        for k, col in enumerate(["#e8413c", "#ff9a2e", "#ffd93b", "#3fae5a", "#3a62d6", "#8e5ad8"]):
+            g = 1.0 - 0.13 * k
+            out.append(solid(smooth([(rx, ry + 40 * g), (rx + 60 * g, ry - 230 * g), (rx + 260 * g, ry - 300 * g),
+                                     (rx + 340 * g, ry - 120 * g), (rx + 220 * g, ry + 80 * g)]), col, 4))
+        return out
+    if i == 9:   # rocket jet pack with a flame
+        c = "#c8ced8"
+        x = rx + 190   # beside the arm, where it shows
+        return [line(Path().move((rx, ry - 40)).line((x, ry - 40)), "#6b6478", 24),
+                solid(smooth([(x - 30, ry + 150, "c"), (x + 30, ry + 150, "c"), (x + 18, ry + 230), (x, ry + 290),
+                              (x - 18, ry + 230)]), "#ff9a2e", 5),
+                fill(smooth([(x - 14, ry + 150, "c"), (x + 14, ry + 150, "c"), (x, ry + 230)]), "#ffd93b"),
+                solid(rrect(x - 46, ry - 140, 92, 300, 30), c),
+                solid(smooth([(x - 46, ry - 120, "c"), (x, ry - 230), (x + 46, ry - 120, "c")]), "#e8413c"),
+                solid(smooth([(x + 46, ry + 60, "c"), (x + 96, ry + 140, "c"), (x + 46, ry + 150, "c")]), "#e8413c"),
+                solid(circle(x, ry - 50, 22), "#5bb8f5", 5)]
+    if i == 10:  # ladybird wing cases
+        c = "#e8413c"
+        case = smooth([(rx, ry - 60), (rx + 120, ry - 200), (rx + 280, ry - 160), (rx + 320, ry + 10),
+                       (rx + 220, ry + 200), (rx + 60, ry + 160)])
+        spots = [fill(circle(rx + dx, ry + dy, r), "#2e2a3a")
+                 for dx, dy, r in ((120, -100, 30), (230, -60, 26), (110, 60, 28), (220, 90, 22))]
+        return [solid(case, c)] + spots
+    # 11: heart wings
+    c = "#ff7fc0"
+    return [solid(transform([Shape(heart(rx + 220, ry - 190, 136), c)], rotate(20, rx + 220, ry - 190))[0].path, c),
+            solid(transform([Shape(heart(rx + 150, ry + 40, 66), c)], rotate(30, rx + 150, ry + 40))[0].path,
+                  "#ffd6e8", 4),
+            fill(circle(rx + 280, ry - 250, 18), "#ffffff")]
+
+
+WINGS = ["angel", "fairy", "butterfly", "bat", "bee", "golden stars",
+         "dragonfly", "snowflake", "rainbow", "jet pack", "ladybird", "hearts"]
 # The themes each is worn for (tables.THEMES), by name.
 WING_THEMES = {
     "angel": ["fairy tale"],
@@ -336,6 +572,12 @@ WING_THEMES = {
     "bat": ["party"],
     "bee": ["garden"],
     "golden stars": ["space", "pop star"],
+    "dragonfly": ["garden"],
+    "snowflake": ["snow", "fairy tale"],
+    "rainbow": ["rain", "party"],
+    "jet pack": ["space", "sport"],
+    "ladybird": ["garden"],
+    "hearts": ["party", "pop star"],
 }
 
 
@@ -355,6 +597,8 @@ def tail(i):
 
 def _tail(i):
     x, y = TAIL_ROOT
+    if i >= 6:
+        return _more_tails(i, x, y)
     if i == 0:   # black cat tail with a bow
         c = "#3d3140"
         return _tube([(x, y), (x + 180, y + 40), (x + 250, y - 60), (x + 230, y - 200), (x + 280, y - 270)], 34, c) + \
@@ -389,7 +633,44 @@ def _tail(i):
                                  light(c, 0.35), 10)]
 
 
-TAILS = ["cat", "fox", "dino", "unicorn", "devil", "squirrel"]
+def _more_tails(i, x, y):
+    """The tails after the first six, from the same root."""
+    if i == 6:   # mermaid's fish tail with a fin
+        c = "#2ec4b6"
+        fin = smooth([(x + 230, y - 150), (x + 330, y - 250, "c"), (x + 300, y - 150), (x + 360, y - 90, "c")])
+        return [solid(fin, light(c, 0.3))] + _tube([(x, y), (x + 150, y + 20), (x + 250, y - 60), (x + 260, y - 140)],
+                                                   44, c) + \
+            [fill(circle(x + 120 + 40 * k, y + 10 - 30 * k, 10), light(c, 0.5)) for k in range(3)]
+    if i == 7:   # thin mouse tail with a curl
+        return _tube([(x, y), (x + 140, y + 40), (x + 230, y - 20), (x + 200, y - 110), (x + 140, y - 80),
+                      (x + 170, y - 40)], 12, "#ffb3d1")
+    if i == 8:   # lion tail with a tuft
+        c = "#e8b04a"
+        tuft = smooth([(x + 250, y - 150), (x + 300, y - 240, "c"), (x + 290, y - 170), (x + 340, y - 200, "c"),
+                       (x + 300, y - 130)])
+        return _tube([(x, y), (x + 170, y + 30), (x + 260, y - 60), (x + 262, y - 150)], 22, c) + \
+            [solid(tuft, "#b9733f")]
+    if i == 9:   # dragon tail with a spade tip
+        c = "#8e5ad8"
+        spade = smooth([(x + 250, y - 160), (x + 300, y - 250, "c"), (x + 340, y - 170), (x + 290, y - 150, "c")])
+        spikes = [solid(star(sx, sy, 22, 10, 3), "#ffd93b", 4)
+                  for sx, sy in ((x + 110, y + 4), (x + 200, y - 2), (x + 266, y - 64))]   # along the top
+        return spikes + _tube([(x, y), (x + 170, y + 30), (x + 270, y - 40), (x + 290, y - 150)], 30, c) + \
+            [solid(spade, c)]
+    if i == 10:  # round fluffy bunny tail: a cluster of puffs, outlined round the outside only
+        cx, cy = x + 170, y + 10
+        puffs = [(cx, cy, 50)] + [(cx + 46 * math.cos(k * math.pi / 4), cy + 46 * math.sin(k * math.pi / 4), 32)
+                                  for k in range(8)]
+        return [solid(circle(px, py, r), "#ffffff", 8, outline="#a99bc4") for px, py, r in puffs] + \
+            [fill(circle(px, py, r), "#ffffff") for px, py, r in puffs] + \
+            [fill(circle(cx + 14, cy - 14, 30), "#f4eefa")]
+    # 11: curly monkey tail
+    return _tube([(x, y), (x + 160, y + 60), (x + 280, y - 20), (x + 290, y - 160), (x + 200, y - 210),
+                  (x + 150, y - 140), (x + 210, y - 100)], 22, "#9b6a3f")
+
+
+TAILS = ["cat", "fox", "dino", "unicorn", "devil", "squirrel",
+         "mermaid", "mouse", "lion", "dragon", "bunny puff", "monkey"]
 # The themes each is worn for (tables.THEMES), by name.
 TAIL_THEMES = {
     "cat": ["sleepover"],
@@ -398,6 +679,12 @@ TAIL_THEMES = {
     "unicorn": ["fairy tale"],
     "devil": ["party"],
     "squirrel": ["garden"],
+    "mermaid": ["beach", "fairy tale"],
+    "mouse": ["school", "sleepover"],
+    "lion": ["sport"],
+    "dragon": ["fairy tale", "pirates"],
+    "bunny puff": ["garden", "sleepover"],
+    "monkey": ["pirates"],
 }
 
 

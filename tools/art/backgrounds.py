@@ -200,8 +200,129 @@ def snow():
     return out
 
 
+def rainy():
+    out = [rect(0, 0, W, H, "#9fb4d0"), cloud(220, 200, 1.3, "#dfe6f0"), cloud(760, 300, 1.1, "#dfe6f0"),
+           cloud(480, 120, 0.9, "#eef2f8")]
+    for k, c in enumerate(["#e8413c", "#ff9a2e", "#ffd93b", "#3fae5a", "#5bb8f5"]):
+        r = 520 - 34 * k
+        out.append(line(smooth([(540 - r, 1000), (540 - r * 0.7, 1000 - r * 0.7), (540, 1000 - r),
+                                (540 + r * 0.7, 1000 - r * 0.7), (540 + r, 1000)], closed=False), c, 30, 0.55))
+    out += [rect(0, 1000, W, 240, "#7f9bbf"), rect(0, FLOOR, W, H - FLOOR, "#8fa3ba")]
+    for x, h in ((40, 160), (200, 220), (760, 190), (940, 240)):
+        out += [solid(rrect(x, 1000 - h + 240, 120, h, 8), "#b9c6da", 5, outline="#6f84a3")]
+        for k in range(h // 60):
+            out.append(fill(rrect(x + 24, 1000 - h + 260 + 60 * k, 28, 34, 4), "#fff3b0"))
+            out.append(fill(rrect(x + 68, 1000 - h + 260 + 60 * k, 28, 34, 4), "#fff3b0"))
+    for x, y, rx in ((240, 1420, 150), (820, 1560, 170), (430, 1780, 130)):
+        out += [solid(ellipse(x, y, rx, 34), "#b4d8f5", 5, outline="#6f9bc8"),
+                line(smooth([(x - rx * 0.5, y - 4), (x, y - 14), (x + rx * 0.4, y - 4)], closed=False), "#ffffff", 6)]
+    for k in range(40):   # falling rain
+        x, y = (k * 271) % W, (k * 457) % 1200 + 60
+        out.append(line(Path().move((x, y)).line((x - 16, y + 56)), "#e6f1ff", 6))
+    # an umbrella left open by the houses
+    out += [line(Path().move((930, 1100)).line((930, 1300)), "#6b4a3a", 12),
+            solid(smooth([(800, 1110, "c"), (840, 1020), (930, 990), (1020, 1020), (1060, 1110, "c")]), "#ff7fc0")]
+    return out
+
+
+def sports():
+    out = [rect(0, 0, W, H, "#8fd8ff"), cloud(200, 200, 1.0), cloud(820, 330, 0.8),
+           hills(960, 60, "#7cc96b", 0.5, 2)]
+    for k in range(9):   # bunting
+        x = 40 + 125 * k
+        out.append(solid(poly([(x, 470), (x + 100, 470), (x + 50, 550)]),
+                         ["#e8413c", "#ffd93b", "#3a62d6"][k % 3], 4))
+    out.append(line(smooth([(0, 460), (540, 490), (W, 460)], closed=False), "#ffffff", 6))
+    out += [rect(0, 960, W, 160, "#e07a52"), rect(0, 1120, W, H - 1120, "#5cbf4f")]
+    for k in range(4):
+        out.append(line(Path().move((0, 990 + 40 * k)).line((W, 990 + 40 * k)), "#ffffff", 5))
+    for k in range(0, 8, 2):
+        out.append(rect(0, 1180 + 90 * k, W, 90, "#52b045"))
+    out += [line(Path().move((0, 1560)).line((W, 1560)), "#ffffff", 10),
+            line(circle(540, 1560, 170), "#ffffff", 10)]
+    # a goal on the left, a ball on the grass
+    gx = 40
+    out += [line(poly([(gx, 1250), (gx, 930), (gx + 220, 930), (gx + 220, 1250)], closed=False), "#ffffff", 16)]
+    for k in range(1, 5):
+        out += [line(Path().move((gx + 44 * k, 930)).line((gx + 44 * k, 1250)), "#ffffff", 3, 0.7),
+                line(Path().move((gx, 930 + 64 * k)).line((gx + 220, 930 + 64 * k)), "#ffffff", 3, 0.7)]
+    out += [solid(circle(880, 1400, 60), "#ffffff", 6, outline="#6b6478"),
+            fill(star(880, 1400, 26, 22, 5, -90, False), "#2e2a3a"),
+            solid(rrect(760, 880, 60, 200, 10), "#ffd93b", 5), solid(circle(790, 860, 40), "#ffd93b", 5),
+            solid(star(790, 860, 22), "#ffffff", 3)]
+    return out
+
+
+def classroom():
+    out = [rect(0, 0, W, H, "#fff1c9"), rect(0, 860, W, 380, "#ffe2a6"),
+           line(Path().move((0, 860)).line((W, 860)), "#d9a05b", 14)]
+    out += [solid(rrect(140, 220, 800, 460, 16), "#3f6b4a", 14, outline="#b9733f")]
+    chalk = "#f7f4f0"
+    out += [line(circle(300, 380, 50), chalk, 6), line(star(540, 380, 60), chalk, 6),
+            line(heart(780, 380, 50), chalk, 6),
+            line(Path().move((250, 560)).line((350, 560)), chalk, 6), line(Path().move((300, 510)).line((300, 610)), chalk, 6),
+            line(Path().move((500, 540)).line((580, 540)), chalk, 6), line(Path().move((500, 580)).line((580, 580)), chalk, 6),
+            line(smooth([(700, 600), (740, 520), (780, 600)], closed=False), chalk, 6),
+            line(Path().move((830, 520)).line((830, 600)), chalk, 6)]
+    out += [solid(circle(960, 110, 64), "#ffffff", 8, outline="#5bb8f5"),
+            line(Path().move((960, 110)).line((960, 70)), "#2e2a3a", 6),
+            line(Path().move((960, 110)).line((990, 120)), "#2e2a3a", 6)]
+    out += [rect(0, FLOOR, W, H - FLOOR, "#c9955e")]
+    for k in range(6):
+        out.append(line(Path().move((0, FLOOR + 60 + k * 110)).line((W, FLOOR + 60 + k * 110)), "#b07d4a", 6))
+    for x in (20, 820):   # desks with an apple and books
+        out += [solid(rrect(x, 1080, 240, 40, 8), "#d9a05b", 5), solid(rrect(x + 20, 1120, 24, 180, 6), "#b9733f", 5),
+                solid(rrect(x + 196, 1120, 24, 180, 6), "#b9733f", 5)]
+    out += [solid(circle(120, 1040, 34), "#e8413c", 5), solid(ellipse(132, 1000, 16, 8, -30), "#3fae5a", 4),
+            solid(rrect(860, 1046, 150, 34, 6), "#5bb8f5", 4), solid(rrect(880, 1014, 130, 32, 6), "#ff7fc0", 4),
+            solid(circle(100, 720, 70), "#5bb8f5", 6, outline="#3a62d6"),
+            fill(smooth([(60, 700), (100, 670), (130, 700), (110, 740)]), "#7cc96b"),
+            line(Path().move((100, 790)).line((100, 840)), "#b9733f", 10)]
+    return out
+
+
+def ship():
+    out = [rect(0, 0, W, H, "#9ed8ff"), cloud(180, 180, 0.9), rect(0, 820, W, 300, "#3a7fd0")]
+    for k in range(4):
+        y = 850 + 60 * k
+        out.append(line(smooth([(0, y), (270, y - 14), (540, y), (810, y - 14), (1080, y)], closed=False),
+                        "#8fc8ff", 7))
+    out += [solid(smooth([(720, 820, "c"), (780, 740), (860, 720), (900, 820, "c")]), "#7cc96b", 5),
+            line(Path().move((830, 730)).line((830, 640)), "#9b6a3f", 12),
+            solid(ellipse(800, 640, 60, 20, -20), "#3fae5a", 4), solid(ellipse(860, 640, 60, 20, 20), "#3fae5a", 4)]
+    # the mast, its sail with a smiling skull and the flag
+    sx = -180   # beside the doll, where the sail shows
+    out += [solid(rrect(510 + sx, 60, 60, 1100, 20), "#9b6a3f", 6),
+            solid(smooth([(300 + sx, 160, "c"), (500 + sx, 160, "c"), (500 + sx, 720, "c"), (300 + sx, 720, "c"),
+                          (260 + sx, 440)]), "#fff6e0", 6, outline="#b9a070"),
+            solid(circle(400 + sx, 400, 70), "#ffffff", 5, outline="#6b6478"),
+            fill(circle(376 + sx, 394, 16), "#2e2a3a"), fill(circle(424 + sx, 394, 16), "#2e2a3a"),
+            line(smooth([(376 + sx, 436), (400 + sx, 450), (424 + sx, 436)], closed=False), "#2e2a3a", 6),
+            line(Path().move((330 + sx, 500)).line((470 + sx, 560)), "#6b6478", 14),
+            line(Path().move((470 + sx, 500)).line((330 + sx, 560)), "#6b6478", 14),
+            solid(poly([(570 + sx, 70), (720 + sx, 110), (570 + sx, 150)]), "#2e2a3a", 5),
+            solid(circle(620 + sx, 110, 14), "#ffffff", 3)]
+    out += [rect(0, 1060, W, 80, "#b9733f"), rect(0, 1140, W, H - 1140, "#d9a05b")]
+    for x in range(40, W, 120):
+        out.append(solid(rrect(x, 1000, 30, 80, 8), "#9b6a3f", 5))
+    out.append(solid(rrect(0, 990, W, 30, 10), "#9b6a3f", 5))
+    for k in range(8):
+        out.append(line(Path().move((0, 1220 + k * 95)).line((W, 1220 + k * 95)), "#b9733f", 6))
+    # a barrel and a treasure chest of gold
+    out += [solid(rrect(60, 1080, 150, 190, 40), "#b9733f", 6, outline="#6b4a3a"),
+            line(Path().move((64, 1130)).line((206, 1130)), "#6b4a3a", 10),
+            line(Path().move((64, 1220)).line((206, 1220)), "#6b4a3a", 10),
+            solid(circle(900, 1170, 22), "#ffd93b", 4, outline="#c98a16"),
+            solid(circle(944, 1160, 22), "#ffd93b", 4, outline="#c98a16"),
+            solid(rrect(830, 1180, 200, 120, 14), "#9b6a3f", 6, outline="#6b4a3a"),
+            solid(rrect(830, 1180, 200, 30, 10), "#ffd93b", 4, outline="#c98a16"),
+            solid(rrect(916, 1220, 28, 40, 6), "#ffd93b", 4, outline="#c98a16")]
+    return out
+
+
 SCENES = [("bedroom", bedroom), ("garden", garden), ("beach", beach), ("castle", castle),
-          ("starry night", night), ("candy land", candy), ("runway", runway), ("snowy day", snow)]
+          ("starry night", night), ("candy land", candy), ("runway", runway), ("snowy day", snow),
+          ("rainy day", rainy), ("sports field", sports), ("classroom", classroom), ("pirate ship", ship)]
 # The themes each is worn for (tables.THEMES), by name.
 SCENE_THEMES = {
     "bedroom": ["sleepover"],
@@ -212,6 +333,10 @@ SCENE_THEMES = {
     "candy land": ["party", "fairy tale"],
     "runway": ["pop star"],
     "snowy day": ["snow"],
+    "rainy day": ["rain"],
+    "sports field": ["sport"],
+    "classroom": ["school"],
+    "pirate ship": ["pirates", "beach"],
 }
 
 

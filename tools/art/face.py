@@ -317,4 +317,4 @@ def expression_parts():
 EXPRESSION_ITEMS = {"eyesHappy": ("eyes", "happy"), "mouthLaugh": ("mouth", "laugh"),
                     "mouthSurprised": ("mouth", "surprised")}
 # Worn mouths a smile keeps (they smile already, and more than the smile part).
-KEPT_BY_SMILE = [("mouth", "laugh"), ("mouth", "tongue"), ("mouth", "cat")]
+KEPT_BY_SMILE = [("mouth", "laugh"), ("mouth", "tongue"), ("mouth", "cat"), ("mouth", "toothy grin")]

@@ -7,6 +7,7 @@ above the brows, and locks that hang beside the cheeks and over the shoulders.
 
 import math
 
+from body import EAR
 from svgkit import (circle, dark, ellipse, fill, flower, heart, light, line, mirror_x, rrect,
                     smooth, solid, star, sym, transform)
 
@@ -305,6 +306,8 @@ def hairband(kind):
             inner = ellipse(cx, cy, 20, 88, -side * 62)
             return [solid(outer, "#ffffff", outline="#a08aa8"), fill(inner, "#ffb3d1")]
         return ear(-1) + ear(1) + [band("#ffffff", 10, 28)] + bow(*skull(-90, 24), 32, "#ff7eb6")
+    if kind >= 6:
+        return _more_hairbands(kind)
     # 5: star clips
     out = []
     for deg, r in ((-40, 40), (-22, 30), (-58, 26)):
@@ -314,7 +317,68 @@ def hairband(kind):
     return out
 
 
-BANDS = ["red bow", "tiara", "flower crown", "cat ears", "bunny ears", "star clips"]
+def _forehead_band(colour, top, bottom):
+    """A band across the forehead from temple to temple, its middle `top` to `bottom` high."""
+    l, r = skull(-168, 26), skull(-12, 26)
+    return solid(smooth([(l[0], l[1] - 30, "c"), (400, top), (r[0], r[1] - 30, "c"),
+                         (r[0], r[1] + 22, "c"), (400, bottom), (l[0], l[1] + 22, "c")]), colour)
+
+
+def _over_ears(colour, cup):
+    """A thin band over the head down to both ears, where cup(x, y) draws each side."""
+    out = [band(colour, 8, 26, -178, -2)]
+    for side in (-1, 1):
+        x, y = (400 + side * (EAR[0] - 400 + 6), EAR[1] - 40)
+        out.append(line(smooth([skull(-90 + side * 90, 16), (x, y)], closed=False), colour, 18))
+        out += cup(x, y)
+    return out
+
+
+def _more_hairbands(kind):
+    """The hairbands after the first six."""
+    if kind == 6:    # sweatband with two stripes
+        out = [_forehead_band("#ffffff", 150, 214)]
+        for dy, c in ((174, "#e8394a"), (192, "#3a62d6")):
+            out.append(line(smooth([(150, dy + 38), (400, dy), (650, dy + 38)], closed=False), c, 7))
+        return out
+    if kind == 7:    # pirate's bandana with a knot and two tails
+        c = "#e8394a"
+        cap = skull_arc(-176, -4, 36, 13)
+        out = [solid(smooth([cap[0] + ("c",)] + cap[1:-1] + [cap[-1] + ("c",), (520, 196), (400, 180),
+                            (280, 196)]), c)]
+        for x, y in ((300, 90), (400, 60), (500, 90), (240, 160), (560, 160), (400, 130)):
+            out.append(fill(circle(x, y, 12), "#ffffff"))
+        kx, ky = skull(-8, 34)
+        out += [solid(smooth([(kx, ky), (kx + 60, ky + 70), (kx + 30, ky + 120, "c"), (kx - 6, ky + 40)]), c),
+                solid(smooth([(kx, ky), (kx + 90, ky + 30), (kx + 90, ky + 80, "c"), (kx + 10, ky + 30)]), c),
+                solid(circle(kx, ky, 22), dark(c, 0.15))]
+        return out
+    if kind == 8:    # earmuffs
+        return _over_ears("#9fd8ff", lambda x, y: [solid(flower(x, y, 70, 10), "#ffffff", outline="#9ec4e0"),
+                                                   fill(circle(x, y, 34), "#ffd6e8")])
+    if kind == 9:    # raindrop clips
+        out = []
+        for deg, r in ((-40, 34), (-22, 26), (-58, 24)):
+            x, y = skull(deg, 8)
+            drop = smooth([(x, y - 1.4 * r, "c"), (x + r, y), (x + 0.8 * r, y + 0.7 * r), (x, y + r),
+                           (x - 0.8 * r, y + 0.7 * r), (x - r, y)])
+            out += [solid(drop, "#4fb6f0"), fill(circle(x - r * 0.3, y, r * 0.18), "#ffffff", 0.9)]
+        return out
+    if kind == 10:   # space antennae with star tips, leaning out to stay in the frame
+        out = [band("#8e5ad8", 8, 26, -160, -20)]
+        for deg, side in ((-140, -1), (-40, 1)):
+            x, y = skull(deg, 16)
+            tip = (x + side * 80, y - 90)
+            out += [line(smooth([(x, y), (x + side * 20, y - 60), tip], closed=False), "#8e5ad8", 10),
+                    solid(star(tip[0], tip[1], 30), "#9bd84a", 5)]
+        return out
+    # 11: headphones with star cups
+    return _over_ears("#2e2a3a", lambda x, y: [solid(rrect(x - 40, y - 60, 80, 120, 30), "#ff7fc0"),
+                                               solid(star(x, y, 22), "#ffffff", 3)])
+
+
+BANDS = ["red bow", "tiara", "flower crown", "cat ears", "bunny ears", "star clips",
+         "sweatband", "bandana", "earmuffs", "raindrop clips", "antennae", "headphones"]
 # The themes each is worn for (tables.THEMES), by name.
 BAND_THEMES = {
     "red bow": ["school", "party"],
@@ -323,6 +387,12 @@ BAND_THEMES = {
     "cat ears": ["sleepover", "party"],
     "bunny ears": ["sleepover", "garden"],
     "star clips": ["space", "pop star"],
+    "sweatband": ["sport"],
+    "bandana": ["pirates"],
+    "earmuffs": ["snow"],
+    "raindrop clips": ["rain"],
+    "antennae": ["space", "party"],
+    "headphones": ["pop star", "school"],
 }
 
 

@@ -141,12 +141,14 @@ def pant(i):
             pt.region(p, "#ffffff", [(292, 1000), (266, 1000), (256, 1300), (286, 1300)])
         pic = shorts(c, "#ffffff", hem_y=1230, patterns=[side])
         return pic, [None, None]
-    # 11: green dungarees with rolled cuffs and a raindrop on the bib
+    # 11: green dungarees with rolled cuffs and raindrop patches on the knees
     c = "#5cb85c"
     bib = [solid(rrect(440, 700, 34, 270, 10), c), solid(circle(457, 930, 10), "#ffd23f", 3)]
-    hip = bib + transform(bib, mirror_x()) + hip_part(c, c, 12) + \
-        [solid(rrect(340, 900, 120, 100, 16), c), solid(drop(400, 950, 20), "#5bb8f5", 4)]
-    return hip, legs_pair(trouser_leg(c, 12, cuff=light(c, 0.3)))
+    hip = bib + transform(bib, mirror_x()) + hip_part(c, c, 12) + [solid(rrect(340, 900, 120, 100, 16), c)]
+    kx, ky = LEG.centre(leg_t(1420))
+    patch = lambda p: [solid(rrect(kx - 28, ky - 26, 56, 52, 12), light(c, 0.3), 4),
+                       solid(drop(kx, ky + 4, 14), "#5bb8f5", 3)]
+    return hip, legs_pair(trouser_leg(c, 12, cuff=light(c, 0.3), patterns=[patch]))
 
 
 

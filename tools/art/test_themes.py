@@ -1,9 +1,9 @@
 """Checks of the theme tags: every garment, accessory and room of the
 committed catalogue has known themes and face items none, the generator
 refuses an item without themes or themes without an item, and the coverage
-report finds the themes short of categories or of a room. It prints today's
-coverage per theme; themes short of 8 categories or a room are reported, not
-failed, until the new items that fill them are drawn."""
+report finds the themes short of categories or of a room. The committed
+catalogue must dress every theme in at least 8 categories and give it a room;
+the coverage per theme is printed."""
 
 import json
 import os
@@ -24,7 +24,7 @@ def category(name, *themes):
 
 
 class CommittedCatalogue(unittest.TestCase):
-    def test_every_garment_accessory_and_room_has_known_themes_and_faces_none(self):
+    def test_themed_items_and_every_theme_has_eight_categories_and_a_room(self):
         with open(CATALOGUE) as f:
             categories = json.load(f)["categories"]
         for c in categories:
@@ -39,8 +39,7 @@ class CommittedCatalogue(unittest.TestCase):
         print("\ntheme coverage (categories, with face items counting for every theme):")
         for theme, (covered, room) in tables.theme_coverage(categories).items():
             print("  %-10s %2d categories, %s" % (theme, len(covered), "a room" if room else "no room"))
-        short = tables.theme_shortfalls(categories)
-        print("short of 8 categories and a room: %s" % (", ".join("%s (%s)" % kv for kv in short.items()) or "none"))
+        self.assertEqual(tables.theme_shortfalls(categories), {})
 
 
 class Coverage(unittest.TestCase):
@@ -75,7 +74,7 @@ class Generator(unittest.TestCase):
             generate.check_themes(renamed)
         removed = self.items()
         removed["tail"].pop()
-        with self.assertRaisesRegex(SystemExit, r"tail: themes written for no item: \['squirrel'\]"):
+        with self.assertRaisesRegex(SystemExit, r"tail: themes written for no item: \['monkey'\]"):
             generate.check_themes(removed)
 
 

@@ -4,8 +4,8 @@
 //
 // For each of the 18 categories, OUT_DIR/sheet_<category>.png shows the doll
 // wearing every item of the category, and the item's icon under it;
-// OUT_DIR/sheet_<category>_dressed.png (but for the room) shows each item with
-// item 1 of every other category worn too (sheet_look.h). The doll
+// OUT_DIR/sheet_<category>_dressed.png shows each item with item 1 of every
+// other category worn too (sheet_look.h): each room behind a whole look. The doll
 // is the game's own: built by the game's doll builder, dressed by the game's
 // rules (sheet_look.h) and drawn picture by picture as the game draws it. The background
 // sheet shows each background with the doll where the gameplay screen puts her.
@@ -304,8 +304,7 @@ int main(int argc, char** argv) {
     for (int c = 0; c < game::kCategoryCount; ++c) {
       const auto category = static_cast<game::DressUpSelectedItem>(c);
       failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, category, false);
-      if (category != game::DressUpSelectedItem::bg)
-        failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, category, true);
+      failures += CategorySheet(assets, out, *engine.sceneRoot(), *cat, sprites, category, true);
     }
     failures += ColourSheet(assets, out, *engine.sceneRoot(), *cat, sprites);
     for (size_t pose = 0; pose < cat->poses.size(); ++pose)

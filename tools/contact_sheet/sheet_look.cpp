@@ -22,7 +22,7 @@ scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& c
                             const game::ItemSprites& sprites, C category, int i,
                             game::ItemColour colour, bool wholeLook) {
   scenes::BuiltDoll doll = scenes::BuildDoll(parent, "Cell", catalogue, {0, 0}, 1, true);
-  if (wholeLook && category != C::bg) WearTheRest(doll, sprites, category);
+  if (wholeLook) WearTheRest(doll, sprites, category);
   if (category == C::skin) {
     if (i >= 0 && i < static_cast<int>(sprites.skinColors.size()))
       game::TintBody(doll.bodyParts, sprites.skinColors[i]);

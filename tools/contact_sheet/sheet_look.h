@@ -11,8 +11,8 @@ namespace contact_sheet {
 // for trousers shirt 0 (so that the trousers show), then item i of the
 // category, in `colour`. A skin tone tints the body; a background leaves the
 // doll as it is. With `wholeLook` the doll first wears item 1 of every other
-// category (a shirt and trousers, no frock, no room), so that the item is seen
-// with all the rest worn.
+// category (a shirt and trousers, no frock, no room), so that the item (a room
+// too) is seen with all the rest worn.
 scenes::BuiltDoll DressCell(engine::GameObject& parent, const game::Catalogue& catalogue,
                             const game::ItemSprites& sprites, game::DressUpSelectedItem category,
                             int i, game::ItemColour colour = {}, bool wholeLook = false);
