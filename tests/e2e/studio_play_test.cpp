@@ -76,25 +76,25 @@ TEST_F(StudioPlayTest, PoseFaceBackdropStickersFrameAndAPhotoWithoutButtons) {
                  "tap FaceButton1\n"
                  "tap BackdropTab\n"
                  "tap " +
-                     starryNight +
-                     "\n"
-                     "tap StickerTab\n"
-                     "tap StickerButton0\n"
-                     "expect StickerTools shown\n"
-                     "drag StudioPanel/Photo/Stickers/Sticker0 -280 420\n"
-                     "tap BiggerButton\n"
-                     "tap BiggerButton\n"
-                     "tap StickerButton5\n"
-                     "drag StudioPanel/Photo/Stickers/Sticker1 330 300\n"
-                     "tap TurnButton\n"
-                     "tap SmallerButton\n"
-                     "tap StickerButton20\n"
-                     "drag StudioPanel/Photo/Stickers/Sticker2 250 -150\n"
-                     // the flower goes back on the shelf
-                     "drag StudioPanel/Photo/Stickers/Sticker1 -300 -1050\n"
-                     "tap FrameTab\n"
-                     "tap FrameButton2\n"
-                     "wait 0.5\n"),
+                 starryNight +
+                 "\n"
+                 "tap StickerTab\n"
+                 "tap StickerButton0\n"
+                 "expect StickerTools shown\n"
+                 "drag StudioPanel/Photo/Stickers/Sticker0 -280 420\n"
+                 "tap BiggerButton\n"
+                 "tap BiggerButton\n"
+                 "tap StickerButton5\n"
+                 "drag StudioPanel/Photo/Stickers/Sticker1 330 300\n"
+                 "tap TurnButton\n"
+                 "tap SmallerButton\n"
+                 "tap StickerButton20\n"
+                 "drag StudioPanel/Photo/Stickers/Sticker2 250 -150\n"
+                 // the flower goes back on the shelf
+                 "drag StudioPanel/Photo/Stickers/Sticker1 -300 -1050\n"
+                 "tap FrameTab\n"
+                 "tap FrameButton2\n"
+                 "wait 0.5\n"),
             "");
   auto* studio = Find("PhotoStudio")->GetComponent<game::PhotoStudio>();
   ASSERT_TRUE(studio);
