@@ -105,25 +105,25 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
                        Ref<game::PhotoStudio> studio) {
   Ref<ButtonScript> s(&screen);
   Ref<ArchivePanels> a(&archive);
-  // Below the doll's feet and above the small banners in the bottom corners.
+  // Between the doll's feet and the small banner at the bottom edge.
   GameObject& panel =
-      AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 560}, "panel", {0, -660});
+      AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 520}, "panel", {0, -610});
   panel.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
   panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
-  AddPicture(panel, "Picture", {-380, 170}, 100, "glyph_camera");
+  AddPicture(panel, "Picture", {-380, 150}, 100, "glyph_camera");
   Ref<GameObject> p(&panel);
   AddArtButton(
-      panel, "StudioButton", {0, -170}, {520, 150}, "button_wide_green", Say("design.studio"),
+      panel, "StudioButton", {0, -140}, {520, 150}, "button_wide_green", Say("design.studio"),
       [studio] {
         if (studio) studio->Open();
       },
       look::kPurple);
-  AddArtButton(panel, "SaveToArchiveButton", {-316, 20}, {310, 150}, "button_wide",
+  AddArtButton(panel, "SaveToArchiveButton", {-316, 10}, {310, 150}, "button_wide",
                Say("design.save"), [a] {
                  if (a) a->SaveArchives();
                });
   AddArtButton(
-      panel, "TakePictureButton", {0, 20}, {310, 150}, "button_wide", Say("common.photo"),
+      panel, "TakePictureButton", {0, 10}, {310, 150}, "button_wide", Say("common.photo"),
       [s, p, list] {
         // The panel steps out of the picture and comes back after the flash.
         if (!s || !p || !list) return;
@@ -137,7 +137,7 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
       },
       look::kPurple);
   AddArtButton(
-      panel, "AlbumButton", {316, 20}, {310, 150}, "button_wide_blue", Say("common.album"),
+      panel, "AlbumButton", {316, 10}, {310, 150}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },

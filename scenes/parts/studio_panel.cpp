@@ -321,7 +321,7 @@ PhotoStudio& BuildStudio(GameObject& canvas, GameObject& controllers,
   BuildStickerTools(controls, studio);
   BuildShelf(controls, studio, c);
   // In the browser, after a photo: above the shelf, clear of the doll's feet.
-  ui::Button& save = AddArtButton(controls, "SaveToDeviceButton", {0, -470}, {600, 130},
+  ui::Button& save = AddArtButton(controls, "SaveToDeviceButton", {0, -435}, {500, 200},
                                   "button_wide_blue", Say("studio.save_device"), [s] {
                                     if (s) s->SaveToDevice();
                                   });
