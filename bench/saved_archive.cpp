@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "game/state/save_data.h"
-#include "game/state/save_file.h"
 #include "game/state/tarvin_save_load.h"
 
 namespace bench {
@@ -25,13 +24,9 @@ void WriteSavedArchive(const std::filesystem::path& folder, int characters) {
     c->archiveName = "Outfit " + std::to_string(i);
     data.Characters.push_back(std::move(c));
   }
-  const std::string sections = game::SharedSectionsText(data);
-  const game::SaveData digestRecord;
-  data.hashOfSaveData =
-      game::Tarvin_SaveLoad::HashGenerator(game::SaveDataText(digestRecord, sections));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / game::Tarvin_SaveLoad::kFileName, std::ios::binary | std::ios::trunc)
-      << game::SaveDataText(data, sections);
+      << game::SignedSaveText(data);
 }
 
 int SlowSyncFiles::Fsync(int fd) {

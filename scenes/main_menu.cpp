@@ -90,6 +90,9 @@ void BuildMainMenu(GameObject& root) {
        "ShopPanel", Say("menu.shop"), 440, 700, BuildShopPanel},
       {"ExitButton", "icon_exit", &MainMenuManager::ExitPanel, &MainMenuManager::exitPanel,
        "ExitPanel", Say("menu.exit"), -440, 340},
+      {"CollectionButton", "icon_collection", &MainMenuManager::CollectionPanel,
+       &MainMenuManager::collectionPanel, "CollectionPanel", Say("book.title"), 440, 160,
+       BuildCollectionPanel},
   };
   for (const Entry& e : entries) {
     auto panel = e.panel;

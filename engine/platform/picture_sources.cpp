@@ -81,7 +81,8 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// "#aaaaaa=#bbbbbb,..." as a map from the first value (lower case, no '#') to the second.
+// "#aaaaaa=#bbbbbb,..." as a map from the first value (lower case, no '#') to
+// the second; "*=#bbbbbb" is kept under "*", for every value not named.
 std::unordered_map<std::string, std::string> ParseSwaps(std::string_view swaps) {
   std::unordered_map<std::string, std::string> out;
   while (!swaps.empty()) {
@@ -89,6 +90,10 @@ std::unordered_map<std::string, std::string> ParseSwaps(std::string_view swaps) 
     std::string_view pair = swaps.substr(0, comma);
     swaps = comma == std::string_view::npos ? std::string_view{} : swaps.substr(comma + 1);
     size_t eq = pair.find('=');
+    if (eq == 1 && pair[0] == '*' && pair.size() == 9 && pair[2] == '#') {
+      out["*"] = std::string(pair.substr(3, 6));
+      continue;
+    }
     if (eq != 7 || pair.size() != 15 || pair[0] != '#' || pair[8] != '#') continue;
     out[Lower(pair.substr(1, 6))] = std::string(pair.substr(9, 6));
   }
@@ -111,6 +116,7 @@ std::string RecolouredPath(std::string_view assetPath,
 
 std::string SwapColours(const std::string& svg, std::string_view swaps) {
   const auto map = ParseSwaps(swaps);
+  const auto others = map.find("*");
   std::string out;
   out.reserve(svg.size());
   for (size_t i = 0; i < svg.size(); ++i) {
@@ -120,6 +126,7 @@ std::string SwapColours(const std::string& svg, std::string_view swaps) {
                (i + 7 == svg.size() || !IsHex(svg[i + 7]));
     if (!six) continue;
     auto it = map.find(Lower(std::string_view(svg).substr(i + 1, 6)));
+    if (it == map.end()) it = others;
     out += it != map.end() ? it->second : svg.substr(i + 1, 6);
     i += 6;
   }

@@ -28,7 +28,8 @@ const SourceInfo& Source(const std::string& assetPath);
 
 // The path of an SVG asset drawn with some of its colours swapped: each pair
 // is a colour value as the file writes it ("#8d5a3b") and the one to draw in
-// its place. Every swap is made in one pass over the text, so a colour swapped
+// its place; a first value "*" stands for every value no other pair names (a
+// silhouette). Every swap is made in one pass over the text, so a colour swapped
 // in is never swapped again. The path is the picture's identity: its rasters
 // are cached and made beside the frame like any other picture's.
 std::string RecolouredPath(std::string_view assetPath,

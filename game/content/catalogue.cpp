@@ -191,6 +191,7 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
             p.bodyParts.push_back(ReadBodyPart(part));
       }
   }
+  c.iconBackdrop = root.String("iconBackdrop", "");
   if (auto palette = root.Find("palette"))
     for (const TableValue& colour : palette->Elements())
       c.palette.push_back(

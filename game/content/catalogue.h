@@ -95,6 +95,7 @@ struct Catalogue {
   std::vector<std::string> layers;  // the doll's slots, back to front
   std::vector<DollPose> poses;
   std::vector<PaletteColour> palette;
+  std::string iconBackdrop;  // the colour of the pale round behind every icon ("#f6eeff")
   FaceParts faces;
   std::array<std::vector<CatalogueItem>, kCategoryCount> categories;
 

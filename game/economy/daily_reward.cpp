@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "game/collection/book_record.h"
 #include "game/content/language.h"
 #include "game/economy/coins_adder.h"
 #include "game/menus/sound_manager.h"
@@ -226,6 +227,7 @@ void DailyReward::ClaimReward() {
 
 void DailyReward::OnClaimed(RewardPref& tile, bool owned) {
   armedDay_ = -1;
+  CountClaimedDay();  // before the streak moves on: a first count starts from it
   Preferences& prefs = Preferences::Shared();
   prefs.SetString(PrefKeys::LastClaimTime,
                   FormatUtc(static_cast<int64_t>(std::floor(UtcClock::Now()))));

@@ -76,5 +76,8 @@ void MainMenuManager::DailyRewardPanel(int index) {
 void MainMenuManager::ProfilePanel(int index) {
   Panel(index, {&profilePanel}, {});
 }
+void MainMenuManager::CollectionPanel(int index) {
+  Panel(index, {&collectionPanel}, {&buttons, &character});
+}
 
 }  // namespace game

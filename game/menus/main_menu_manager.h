@@ -16,6 +16,7 @@ class MainMenuManager : public engine::Component {
 
   Object character, settingPanel, profilePanel, dailyRewardPanel, exitPanel, spinPanel, shopPanel,
       buttons;
+  Object collectionPanel;  // the collection book, over the whole menu
   engine::Ref<engine::ui::Text> cointxt, gemsTxt;
 
   void Awake() override { Instance = this; }
@@ -31,6 +32,7 @@ class MainMenuManager : public engine::Component {
   void ExitPanel(int index);
   void DailyRewardPanel(int index);
   void ProfilePanel(int index);
+  void CollectionPanel(int index);
 
  private:
   // Opens (0) or closes (1) a panel: the sound, then the objects to show and

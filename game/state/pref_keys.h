@@ -27,5 +27,7 @@ inline constexpr const char* Language = "Language";               // string, cho
 inline constexpr const char* Fullscreen = "Fullscreen";           // int, 1: the whole screen
 inline constexpr const char* DollMotion = "DollMotion";           // int, 0: the doll stays still
 inline constexpr const char* GrownUpCheckShut = "GrownUpCheckShutUntil";  // string, UTC
+// string, JSON: the collection book's days claimed and pages celebrated
+inline constexpr const char* CollectionBook = "CollectionBook";
 
 }  // namespace game::PrefKeys

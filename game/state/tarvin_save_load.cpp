@@ -81,6 +81,17 @@ SaveDisk& Disk() {
 // kept from save to save (saves run one at a time): a large archive's save
 // then allocates no memory, whose mapping and unmapping would hold up the
 // frame's own page faults.
+}  // namespace
+
+std::string SignedSaveText(SaveData& data) {
+  const std::string sections = SharedSectionsText(data);
+  const SaveData digestRecord;
+  data.hashOfSaveData = Tarvin_SaveLoad::HashGenerator(SaveDataText(digestRecord, sections));
+  return SaveDataText(data, sections);
+}
+
+namespace {
+
 void WriteState(SaveDisk& disk, SaveData& state) {
   std::string& sections = disk.sections;
   std::string& text = disk.text;

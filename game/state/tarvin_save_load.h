@@ -8,6 +8,8 @@
 
 namespace game {
 
+class SaveData;
+
 // Loads and saves the game's progress ("SavedGame.json" in the data folder).
 class Tarvin_SaveLoad : public engine::Component {
  public:
@@ -36,6 +38,11 @@ class Tarvin_SaveLoad : public engine::Component {
   // Forgets what this run read and saved, as a new start of the game would.
   static void StartNewRunForTests();
 };
+
+// The save file's text as the game writes it, with the digest that marks it
+// as the game's (set into `data` too): for tools and tests that lay out a
+// save of their own.
+std::string SignedSaveText(SaveData& data);
 
 // "Save" and "reload" as every screen says them: through the scene's save
 // component, when the scene has one.

@@ -35,6 +35,9 @@ engine::GameObject& BuildSpinMachine(engine::GameObject& canvas, game::RewardScr
                                      std::function<void()> close);
 engine::GameObject& BuildSettingPanel(engine::GameObject& canvas,
                                       const MenuControllers& controllers);
+// The collection book "CollectionPanel" (hidden), over the whole menu.
+engine::GameObject& BuildCollectionPanel(engine::GameObject& canvas,
+                                         const MenuControllers& controllers);
 // The grown-ups' corner "GrownUpsCornerPanel" (hidden), which the settings'
 // "GrownUpsCornerButton" opens behind the grown-up check.
 game::GrownUpsCorner& BuildGrownUpsCorner(engine::GameObject& canvas);

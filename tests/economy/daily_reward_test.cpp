@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/collection/book_record.h"
 #include "game/dressup/dress_up.h"
 #include "game/dressup/dress_up_daily_reward.h"
 #include "game/menus/main_menu_manager.h"
@@ -62,6 +63,7 @@ TEST_F(DailyRewardTest, FirstStartIsClaimableAndTheClaimUnlocksTheTilesItem) {
   ClaimArmed(1);
   EXPECT_EQ(prefs().GetString(keys::LastClaimTime), "2026-03-01T10:00:00Z");
   EXPECT_EQ(prefs().GetInt(keys::CurrentStreak), 1);
+  EXPECT_EQ(game::LoadBookRecord().daysClaimed, 1);  // the collection book counts it
   EXPECT_FALSE(EyesLockedInSave(6));
   EXPECT_EQ(tile(1).ItemImage->sprite, tile(1).tickIcon);
   EXPECT_FALSE(Armed(1));

@@ -63,7 +63,22 @@ class LabelFitTest : public GamePlayTest {
                     game::Say("purchase.failed"), game::Say("purchase.offline")})},
         {"InfoPopup/MessageText", game::Say("daily.unlock_on").With("day", 7).Text()},
         {"DayText", game::Say("daily.day").With("day", 7).Text()},
-        {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})}};
+        {"StatusText", LongestOf({game::Say("daily.reward"), game::Words("23:59:59")})},
+        // The collection book: its pages' titles, counts and milestones.
+        {"PageTitleText", LongestOf(BookPageTitles())},
+        {"PageNameText", LongestOf(BookPageTitles())},
+        {"PageCountText", game::Say("book.count").With("have", 999).With("total", 999).Text()},
+        {"CoverCountText", game::Say("book.count").With("have", 9999).With("total", 9999).Text()},
+        {"Sticker0/Number", "100"}};
+  }
+
+  static std::vector<game::Words> BookPageTitles() {
+    std::vector<game::Words> titles;
+    for (const auto& name : game::kCategoryNames)
+      titles.push_back(game::Words::Key("book.page." + std::string(name)));
+    for (const char* page : {"looks", "contests", "ribbons", "days"})
+      titles.push_back(game::Words::Key(std::string("book.page.") + page));
+    return titles;
   }
 
   static std::vector<game::Words> Tips() {

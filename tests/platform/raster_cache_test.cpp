@@ -199,6 +199,9 @@ TEST(SwapColours, SwapsWholeSixDigitValuesOnly) {
   EXPECT_EQ(engine::platform::SwapColours("#aabbccdd #aabbc #aabbcc", swaps),
             "#aabbccdd #aabbc #112233");
   EXPECT_EQ(engine::platform::SwapColours("#aabbcc", "#aabbcc=oops,garbage"), "#aabbcc");
+  // A silhouette: every value but those named becomes one colour.
+  EXPECT_EQ(engine::platform::SwapColours("#f6eeff #123456 #ABCDEF", "#f6eeff=#f6eeff,*=#c0c0c0"),
+            "#f6eeff #c0c0c0 #c0c0c0");
 }
 
 TEST_F(RasterCacheTest, AMissingPictureDrawsNothingAndIsLoggedOnce) {

@@ -260,10 +260,10 @@ def classroom():
     chalk = "#f7f4f0"
     out += [line(circle(300, 380, 50), chalk, 6), line(star(540, 380, 60), chalk, 6),
             line(heart(780, 380, 50), chalk, 6),
-            line(Path().move((250, 560)).line((350, 560)), chalk, 6), line(Path().move((300, 510)).line((300, 610)), chalk, 6),
-            line(Path().move((500, 540)).line((580, 540)), chalk, 6), line(Path().move((500, 580)).line((580, 580)), chalk, 6),
-            line(smooth([(700, 600), (740, 520), (780, 600)], closed=False), chalk, 6),
-            line(Path().move((830, 520)).line((830, 600)), chalk, 6)]
+            line(smooth([(700, 600), (740, 520), (780, 600)], closed=False), chalk, 6)]
+    for a, b in (((250, 560), (350, 560)), ((300, 510), (300, 610)), ((500, 540), (580, 540)),
+                 ((500, 580), (580, 580)), ((830, 520), (830, 600))):   # chalk strokes: "+ = A 1"
+        out.append(line(Path().move(a).line(b), chalk, 6))
     out += [solid(circle(960, 110, 64), "#ffffff", 8, outline="#5bb8f5"),
             line(Path().move((960, 110)).line((960, 70)), "#2e2a3a", 6),
             line(Path().move((960, 110)).line((990, 120)), "#2e2a3a", 6)]

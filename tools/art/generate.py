@@ -16,6 +16,7 @@ import sys
 import accessories
 import backgrounds
 import body
+import book
 import colours
 import face
 import hair
@@ -95,7 +96,7 @@ def square_view(shapes, margin=0.12, min_size=0.0):
 
 def backdrop(view):
     x, y, w, h = view
-    return [fill(ellipse(x + w / 2, y + h / 2, w * 0.47, h * 0.47), "#f6eeff")]
+    return [fill(ellipse(x + w / 2, y + h / 2, w * 0.47, h * 0.47), tables.ICON_BACKDROP)]
 
 
 # ---------------------------------------------------------------- catalogue
@@ -355,6 +356,7 @@ def write_catalogue(w):
     poses = write_poses(w, items, parts, {c["name"]: c["items"] for c in categories})
     catalogue = {"doll": {"size": list(body.FRAME), "bodyParts": body_parts, "layers": tables.LAYERS,
                           "poses": poses, "faces": write_faces(w, categories)},
+                 "iconBackdrop": tables.ICON_BACKDROP,
                  "palette": [{"index": k, "name": n, "colour": c, "swatch": "swatch_%02d" % k}
                              for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
@@ -367,7 +369,7 @@ def write_catalogue(w):
 def write_ui(w, extra):
     """The interface pictures, the studio's, and `extra` (name: file) into ui.json."""
     files = dict(extra)
-    for name, (pw, ph), shapes in ui.pictures():
+    for name, (pw, ph), shapes in ui.pictures() + book.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
         files["swatch_%02d" % k] = w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour),

@@ -392,7 +392,7 @@ BAND_THEMES = {
     "earmuffs": ["snow"],
     "raindrop clips": ["rain"],
     "antennae": ["space", "party"],
-    "headphones": ["pop star", "school"],
+    "headphones": ["pop star", "sleepover"],
 }
 
 

@@ -162,3 +162,7 @@ PALETTE = [("cherry", "#e8413c"), ("tangerine", "#ff9a2e"), ("sunshine", "#ffd93
 # keeps its tints, and the face items (eyes, mouth, blush) keep their art.
 COLOURED_CATEGORIES = ["hair", "frock", "shirt", "pant", "coat", "socks", "shoes", "bag", "glasses",
                        "hairband", "puppet", "wings", "tail"]
+
+# The pale round backdrop behind every item icon and book sticker: a sticker
+# not yet got keeps it and shows the rest as a silhouette.
+ICON_BACKDROP = "#f6eeff"
