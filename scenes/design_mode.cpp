@@ -369,7 +369,7 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   BuildEntryPopup(canvas, screen, archive, list);
   game::PhotoStudio& studio = BuildStudio(canvas, controllers, camera);
   BuildPicturePanel(canvas, screen, archive, &list, &album, &studio);
-  studio.panel->SetAsLastSibling();  // the studio covers the screen and its panels
+  studio.panel->parent()->SetAsLastSibling();  // the studio covers the screen and its panels
   // The album and the picked picture come over the panels that open them.
   album.SetAsLastSibling();
   // A picked picture stays until the player closes it.

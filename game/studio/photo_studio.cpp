@@ -39,11 +39,28 @@ void MarkChosen(const std::vector<engine::Ref<GameObject>>& buttons, int chosen)
         mark->SetActive(static_cast<int>(k) == chosen);
 }
 
+namespace {
+
+engine::Routine PrepareLater(float seconds, engine::Ref<GameObject> panel) {
+  co_await engine::WaitRealtime(seconds);
+  if (panel && engine::platform::Platform::Exists())
+    ui::PreparePictures(*panel, engine::platform::Platform::Current().graphics(), true);
+}
+
+}  // namespace
+
+void PhotoStudio::Start() {
+  StartCoroutine(PrepareLater(kPrepareAfterSeconds, panel));
+}
+
 void PhotoStudio::Open() {
   GameObject* stand = dollStand.get();
   if (!stand || !buildDoll || !look) return;
   for (const auto& doll : dolls_)
-    if (GameObject* d = doll.get()) engine::Engine::Current().Destroy(*d);
+    if (GameObject* d = doll.get()) {
+      d->SetActive(false);  // gone at the end of the frame
+      engine::Engine::Current().Destroy(*d);
+    }
   dolls_.clear();
   const CharacterElements shown = look();
   for (size_t p = 0; p < poseCount; ++p) dolls_.emplace_back(buildDoll(*stand, p, shown));
@@ -171,9 +188,11 @@ void PhotoStudio::Turn() {
 }
 
 void PhotoStudio::Nudge(Vec2 by) {
-  StudioSticker* s = chosen_.get();
-  if (!s) return;
-  engine::Vec3& at = s->gameObject().localPosition;
+  if (StudioSticker* s = chosen_.get()) MoveBy(*s, by);
+}
+
+void PhotoStudio::MoveBy(StudioSticker& sticker, Vec2 by) {
+  engine::Vec3& at = sticker.gameObject().localPosition;
   const Vec2 half = engine::platform::kCanvasSize * 0.5f;
   at.x = std::clamp(at.x + by.x, -half.x, half.x);
   at.y = std::clamp(at.y + by.y, -half.y, half.y);
@@ -210,7 +229,7 @@ void PhotoStudio::Dropped(StudioSticker& sticker, Vec2 at) {
     Remove(sticker);
     return;
   }
-  Nudge({0, 0});  // keeps the chosen sticker's middle on the canvas
+  MoveBy(sticker, {0, 0});  // keeps its middle on the canvas
 }
 
 void PhotoStudio::TakePhoto() {

@@ -61,6 +61,11 @@ class PhotoStudio : public engine::Component {
   // the backdrop the first time. The stickers and the frame stay from the
   // last visit.
   void Open();
+  // A while after the screen opens, the studio's pictures are made beside
+  // the frames, so that its first frame finds them (its panel sits where the
+  // loading screen does not look, to leave the screen's own first frame be).
+  void Start() override;
+  static constexpr float kPrepareAfterSeconds = 1.5f;
   void Close();
   void ChoosePose(int pose);
   // The face of kChosenExpressions[i] on the doll in every pose; the face
@@ -94,6 +99,7 @@ class PhotoStudio : public engine::Component {
 
  private:
   void Remove(StudioSticker& sticker);
+  void MoveBy(StudioSticker& sticker, engine::Vec2 by);
   void ShowPose();
   void ShowFace();
   int pose_ = 0, face_ = -1, backdrop_ = -1, frame_ = 0;

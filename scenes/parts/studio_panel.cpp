@@ -244,7 +244,10 @@ PhotoStudio& BuildStudio(GameObject& canvas, GameObject& controllers,
   const game::Catalogue& c = game::Content::Get().catalogue();
   auto& studio = controllers.AddChild("PhotoStudio").AddComponent<PhotoStudio>();
   studio.camera = &camera;
-  GameObject& panel = ui::AddRectObject(canvas, "StudioPanel", {0, 0}, kCanvasSize);
+  // One level down from the canvas's panels: the loading screen leaves its
+  // pictures for the studio to make once the screen is open.
+  GameObject& place = ui::AddRectObject(canvas, "Studio", {0, 0}, kCanvasSize);
+  GameObject& panel = ui::AddRectObject(place, "StudioPanel", {0, 0}, kCanvasSize);
   studio.panel = &panel;
   BuildPhoto(panel, studio);
 
