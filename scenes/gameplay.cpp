@@ -30,6 +30,7 @@
 #include "scenes/parts/menu_tables.h"
 #include "scenes/parts/scene_parts.h"
 #include "scenes/parts/score_explained_panel.h"
+#include "scenes/parts/show_panels.h"
 #include "scenes/parts/show_with.h"
 #include "scenes/parts/start_action.h"
 #include "scenes/scenes.h"
@@ -230,9 +231,11 @@ GamePlayControllers AddControllers(GameObject& root) {
   return {controllers, dress, screen, sheet, reward, versus, archive};
 }
 
-// Background, tint, the scoring stage (returned) and the two dolls.
+// Background, tint, the scoring stage (returned), the show's runway and
+// rivals (into `runway`) and the two dolls.
 GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c,
-                                    const GamePlayControllers& k) {
+                                    const GamePlayControllers& k, bool inShow,
+                                    RunwayContent& runway) {
   DressUp& dress = k.dress;
   ButtonScript& screen = k.screen;
   ui::Image& bg = AddBackground(
@@ -242,6 +245,7 @@ GameObject& BuildBackgroundAndDolls(GameObject& canvas, const game::Catalogue& c
   screen.colorImage = &tint;
 
   GameObject& stage = AddScoringStage(canvas);
+  runway = AddRunway(canvas, c, inShow);
 
   BuiltDoll opponent =
       BuildDoll(canvas, "OpponentCharacter", c, game::kOpponentWaitingAt, game::kDollScale, false);
@@ -450,7 +454,11 @@ void BuildGamePlay(GameObject& root) {
   GameObject& canvas = AddCanvas(root);
   const GamePlayControllers k = AddControllers(root);
   scenes::FillItemSprites(c, k.dress);
-  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k);
+  // A show is the running game's: the persistent game manager says so.
+  const game::GameManager* manager = PersistentGameManager();
+  const bool inShow = manager && manager->inShow;
+  RunwayContent runway;
+  GameObject& stage = BuildBackgroundAndDolls(canvas, c, k, inShow, runway);
   GameObject& coinsBar = BuildWalletBars(canvas, k);
   BuildDressing(canvas, c, k);
   BuildButtonBar(canvas, k);
@@ -468,6 +476,7 @@ void BuildGamePlay(GameObject& root) {
   BuildDesignPanels(canvas, k.object, k.screen, k.archive);
   // A look stored opens the archive over the doll: she twirls once it closes.
   if (game::DollLife* life = k.dress.life.get()) life->covers.push_back(k.screen.archivesPanel);
+  BuildShow(canvas, k.object, inShow, k.screen, k.dress, k.reward, runway);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

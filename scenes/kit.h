@@ -51,6 +51,8 @@ constexpr engine::Color kSpinShade{1, 0.93f, 0.97f, 0.94f};       // behind the 
 constexpr engine::Color kGain{0.18f, 0.62f, 0.3f, 1};             // points still to win
 constexpr engine::Color kStageFloor{0.91f, 0.74f, 0.56f, 1};      // the scored dolls' stage
 constexpr engine::Color kStageEdge{0.78f, 0.56f, 0.38f, 1};
+constexpr engine::Color kStars{1, 0.7f, 0.1f, 1};  // a judge's stars
+constexpr engine::Color kFlash{1, 1, 1, 0.55f};    // the runway's camera flashes
 // The item buttons' badges: chosen, and locked by a video, coins, gems or
 // the daily reward.
 constexpr engine::Color kBadgeChosen{0.3f, 0.8f, 0.4f, 1};

@@ -4,6 +4,7 @@
 #include "game/ads/inter_ad_calling.h"
 #include "game/content/content.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/state/game_manager.h"
 #include "game/state/save_data.h"
 #include "scenes/doll.h"
 #include "scenes/kit.h"
@@ -18,8 +19,16 @@ using engine::Ref;
 using game::MainMenuManager;
 namespace ui = engine::ui;
 
+namespace {
+// MainMenuManager::NextScene keeps the stored playing mode for any index but
+// the two modes'.
+constexpr int kKeepPlayingMode = 2;
+}  // namespace
+
 void BuildMainMenu(GameObject& root) {
   const game::Content& content = game::Content::Get();
+  // Whatever way led back here, no show goes on.
+  if (game::GameManager* manager = PersistentGameManager()) manager->inShow = false;
   AddSaveComponents(root);
   AddGrownUpCheck(root);
   AddSoundManager(root);
@@ -53,10 +62,18 @@ void BuildMainMenu(GameObject& root) {
   GameObject& buttons = AddLayer(canvas, "Buttons");
   menu.buttons = &buttons;
   // The mode buttons stay above the strip at the canvas's foot where the
-  // small banner advert shows.
-  AddArtButton(buttons, "ContestModeButton", {0, -520}, {620, 170}, "button_wide",
+  // small banner advert shows: a contest and a fashion show side by side,
+  // design below them.
+  AddArtButton(buttons, "ContestModeButton", {-255, -520}, {500, 170}, "button_wide",
                Say("menu.contest"), [m] {
                  if (m) m->NextScene(game::ContestMode);
+               });
+  // A show is no playing mode: the running game is told it is in one, and
+  // the stored mode stays as it is.
+  AddArtButton(buttons, "ShowModeButton", {255, -520}, {500, 170}, "button_wide_green",
+               Say("menu.show"), [m] {
+                 if (game::GameManager* manager = PersistentGameManager()) manager->inShow = true;
+                 if (m) m->NextScene(kKeepPlayingMode);
                });
   AddArtButton(
       buttons, "DesignModeButton", {0, -710}, {620, 170}, "button_wide_blue", Say("menu.design"),

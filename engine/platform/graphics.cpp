@@ -116,10 +116,12 @@ void Graphics::DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Col
     if (raster.besideFrame && !cache_->Find(TintedKey(raster.key, c))) {
       // Nothing until its tinted copy is made too.
       const std::string tintedKey = TintedKey(raster.key, c);
-      if (auto it = pending_.find(tintedKey); it != pending_.end())
+      if (auto it = pending_.find(tintedKey); it != pending_.end()) {
         workers_->Hurry(it->second->task);
-      else
+        it->second->shown = true;
+      } else {
         StartRaster(tintedKey, e->source, &c);
+      }
       ++standIns_;
       return;
     }

@@ -82,6 +82,9 @@ struct Graphics::PendingRaster {
   std::shared_ptr<SourcePixels> pixels;  // made by the task
   std::function<SDL_Surface*()> source;
   bool tinted = false;  // a tinted copy, kept as pixels (see TintedCopy)
+  // Whether a frame drew its stand-in: only then does its arrival change what
+  // the next frame shows (a picture prepared ahead is not on screen yet).
+  bool shown = true;
 };
 
 // A cache entry for the pixels `source` makes, made now: its texture, size

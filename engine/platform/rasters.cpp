@@ -92,8 +92,9 @@ void Graphics::TakeFinishedRasters() {
       cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source),
                                        target_ != nullptr));
     }
+    const bool shown = raster.shown;
     it = pending_.erase(it);
-    Invalidate();  // a picture drawn meanwhile from its placeholder shows now
+    if (shown) Invalidate();  // a picture drawn meanwhile from its placeholder shows now
   }
 }
 
@@ -118,9 +119,9 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
         if (pixels->surface && bake) Modulate(pixels->surface, *bake);
       },
       preparing_);
-  pending_.emplace(
-      key, std::make_unique<PendingRaster>(PendingRaster{std::move(task), std::move(pixels),
-                                                         std::move(source), tint != nullptr}));
+  pending_.emplace(key, std::make_unique<PendingRaster>(
+                            PendingRaster{std::move(task), std::move(pixels), std::move(source),
+                                          tint != nullptr, !preparing_}));
 }
 
 Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnWidth,
@@ -172,10 +173,12 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
     return {};
   }
   if (!e && besideFrame) {
-    if (auto it = pending_.find(key); it != pending_.end())
+    if (auto it = pending_.find(key); it != pending_.end()) {
       workers_->Hurry(it->second->task);
-    else
+      it->second->shown = true;
+    } else {
       StartRaster(key, RasterSource(assetPath, src, w, h));
+    }
     ++standIns_;
     // Until it is made, the picture's last raster at another size, scaled (a
     // breathing picture), or nothing.

@@ -114,6 +114,8 @@ CatalogueItem ReadItem(const TableValue& j) {
   item.coinPrice = j.Int("coins", 0, 0, kMaxPrice);
   item.gemPrice = j.Int("gems", 0, 0, kMaxPrice);
   item.keepsTrousers = j.Bool("keepsTrousers", false);
+  if (auto themes = j.Find("themes"))
+    for (const TableValue& tag : themes->Elements()) item.themes.push_back(tag.String());
   return item;
 }
 

@@ -54,9 +54,18 @@ struct CatalogueItem {
   ItemColourRoles roles;
   bool locked = false, video = false, coins = false, gems = false, daily = false;
   int coinPrice = 0, gemPrice = 0;
-  bool keepsTrousers = false;  // a tunic: the trousers stay on under it
+  bool keepsTrousers = false;       // a tunic: the trousers stay on under it
+  std::vector<std::string> themes;  // the show themes it suits ("beach"); none for the face
   // By arm pose (see DollPose); empty where the pose leaves the item as it is.
   std::vector<std::optional<PosedPictures>> poses;
+};
+
+// An item a doll wears: its category, its index and its colours.
+struct WornItem {
+  DressUpSelectedItem category = DressUpSelectedItem::skin;
+  int index = 0;
+  ItemColour colour;
+  friend bool operator==(const WornItem&, const WornItem&) = default;
 };
 
 // A skin-coloured part of the doll, or its untinted outline.

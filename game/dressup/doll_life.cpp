@@ -53,6 +53,7 @@ void DollLife::React(Reaction reaction) {
   switch (reaction) {
     case Reaction::itemOn:
       Show(Expression::smile);
+      passingLeans_ = false;  // a tap's smile: her head stays upright, which costs no frame time
       hop(1, kHopSeconds, kHopHeight);
       break;
     case Reaction::lookStored:
@@ -71,6 +72,7 @@ void DollLife::React(Reaction reaction) {
 void DollLife::Show(Expression e, float seconds) {
   passing_ = e;
   passingLeft_ = seconds;
+  passingLeans_ = true;
 }
 
 void DollLife::Hold(Expression e) {
@@ -115,8 +117,10 @@ void DollLife::Update() {
     twirlWaiting_ = false;
     if (motion_) twirlClock_ = 0;
     Show(Expression::smile, kTwirlSeconds + kFaceSeconds / 2);
+    passingLeans_ = false;
   }
-  const float target = motion_ && twirlClock_ < 0 ? Face().tilt : 0;
+  const bool leans = motion_ && twirlClock_ < 0 && (passingLeft_ <= 0 || passingLeans_);
+  const float target = leans ? Face().tilt : 0;
   const float step = kTiltSpeed * dt;
   tilt_ = std::clamp(target, tilt_ - step, tilt_ + step);
   Apply();

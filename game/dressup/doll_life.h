@@ -47,7 +47,9 @@ class DollLife : public engine::Component {
   // What the child did; each reaction starts afresh and takes nothing away
   // from the taps (no button waits for it).
   void React(Reaction reaction);
-  // A face for `seconds`, then back to the held one.
+  // A face for `seconds`, then back to the held one. (The faces of a tap and
+  // of a twirl keep her head upright: a leaning head is drawn turned, which
+  // costs several milliseconds a frame while she moves.)
   void Show(Expression e, float seconds = kFaceSeconds);
   // A face kept until another is held (a pose for a photo); rest ends it.
   void Hold(Expression e);
@@ -75,6 +77,7 @@ class DollLife : public engine::Component {
   Expression held_ = Expression::rest;
   Expression passing_ = Expression::rest;
   float passingLeft_ = 0;
+  bool passingLeans_ = true;  // whether the passing face leans her head as it would held
   float blinkClock_ = 0;
   int blinkStep_ = 0;
   float breathClock_ = 0;

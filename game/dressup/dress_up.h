@@ -90,6 +90,10 @@ class DressUp : public engine::Component, public DollSlots, public ItemSprites {
   // 0 of the starting look where the record has none; -1 when the slot is
   // hidden or shows another item (a garment taken off shows item 0).
   int ShownItem(DressUpSelectedItem category) const;
+  // What the player's doll shows, category by category: the skin tone, and
+  // each shown slot's item (found by its picture) in the colours the working
+  // record keeps for it. A show's judges look at this.
+  std::vector<WornItem> WornItems() const;
 
   int selectedIndexForTests() const { return selectedIndex; }
   int currentSelectionForTests() const { return currentSelection; }

@@ -89,23 +89,27 @@ bool Meets(const std::vector<ShowItem>& worn, const ThemeLike& like) {
 
 Verdict JudgeFit(const std::vector<ShowItem>& worn, const Theme& theme) {
   int counted = 0, fitting = 0, themed = 0;
-  for (const ShowItem& item : worn) {
+  std::vector<JudgeNote> notes;  // what she says of each item of the look (the face goes with all)
+  for (size_t k = 0; k < worn.size(); ++k) {
+    const ShowItem& item = worn[k];
     if (item.category == C::skin || item.category == C::bg) continue;
     ++counted;
     if (IsFace(item.category)) {
       ++fitting;
-    } else if (HasTag(item, theme.tag)) {
-      ++fitting;
-      ++themed;
+      continue;
     }
+    const bool fits = HasTag(item, theme.tag);
+    fitting += fits;
+    themed += fits;
+    notes.push_back({item.category, static_cast<int>(k), fits});
   }
-  if (counted == 0) return {kFewestStars, Say("judge.fit.nothing")};
+  if (counted == 0) return {kFewestStars, Say("judge.fit.nothing"), {}};
   const auto liked = std::count_if(theme.likes.begin(), theme.likes.end(),
                                    [&worn](const ThemeLike& like) { return Meets(worn, like); });
   int stars = kFewestStars + kShareSteps * fitting / counted + (liked >= kLikesForOneMore ? 1 : 0);
   if (themed == 0) stars = std::min(stars, kMostStarsWithoutTheTheme);
   stars = std::clamp(stars, kFewestStars, kMostStars);
-  return {stars, Words::Key(stars >= kPraiseFrom ? theme.praise : theme.tip)};
+  return {stars, Words::Key(stars >= kPraiseFrom ? theme.praise : theme.tip), notes};
 }
 
 // The place of a family on the wheel, or -1.
@@ -123,39 +127,74 @@ bool AreFriends(const std::string& a, const std::string& b) {
   return apart == 1 || apart == n - 1;
 }
 
+bool IsNeutral(const std::string& family) {
+  return std::find(std::begin(kNeutralFamilies), std::end(kNeutralFamilies), family) !=
+         std::end(kNeutralFamilies);
+}
+
+// The family most items are worn in, neutrals left out (on a tie, the first
+// worn); empty when there is none.
+std::string MainFamily(const std::vector<ShowItem>& worn) {
+  std::string main;
+  long most = 0;
+  for (const ShowItem& item : worn) {
+    if (item.family.empty() || IsNeutral(item.family)) continue;
+    const long n = std::count_if(worn.begin(), worn.end(), [&item](const ShowItem& other) {
+      return other.family == item.family;
+    });
+    if (n > most) {
+      most = n;
+      main = item.family;
+    }
+  }
+  return main;
+}
+
 Verdict JudgeColours(const std::vector<ShowItem>& worn) {
   std::set<std::string> families;
   bool coloured = false;
   for (const ShowItem& item : worn) {
     if (item.family.empty()) continue;
     coloured = true;
-    if (std::find(std::begin(kNeutralFamilies), std::end(kNeutralFamilies), item.family) ==
-        std::end(kNeutralFamilies))
-      families.insert(item.family);
+    if (!IsNeutral(item.family)) families.insert(item.family);
   }
-  if (!coloured) return {kFewestStars, Say("judge.colours.none")};
+  if (!coloured) return {kFewestStars, Say("judge.colours.none"), {}};
+  // Each coloured item goes with the look when it is a neutral, in its main
+  // family or a friend of it.
+  const std::string main = MainFamily(worn);
+  std::vector<JudgeNote> notes;
+  for (size_t k = 0; k < worn.size(); ++k) {
+    const ShowItem& item = worn[k];
+    if (item.family.empty()) continue;
+    const bool goes =
+        IsNeutral(item.family) || item.family == main || AreFriends(item.family, main);
+    notes.push_back({item.category, static_cast<int>(k), goes});
+  }
   const int count = static_cast<int>(families.size());
   const bool friends = count == 2 && AreFriends(*families.begin(), *families.rbegin());
   for (const ColourRule& rule : ColourRules())
     if (count <= rule.mostFamilies && (friends || !rule.needsFriends))
-      return {rule.stars, rule.reason};
-  return {kStarsForTooManyColours, Say("judge.colours.too_many")};
+      return {rule.stars, rule.reason, notes};
+  return {kStarsForTooManyColours, Say("judge.colours.too_many"), notes};
 }
 
 Verdict JudgeFinish(const std::vector<ShowItem>& worn) {
   int done = 0;
   const Words* tip = nullptr;
+  std::vector<JudgeNote> notes;  // each check, by the picture of its first category
   for (const FinishCheck& check : FinishChecks()) {
     const bool any = check.anyOf.empty() || std::any_of(check.anyOf.begin(), check.anyOf.end(),
                                                         [&worn](C c) { return Wears(worn, c); });
     const bool all = std::all_of(check.allOf.begin(), check.allOf.end(),
                                  [&worn](C c) { return Wears(worn, c); });
+    notes.push_back(
+        {check.anyOf.empty() ? check.allOf.front() : check.anyOf.front(), -1, any && all});
     if (any && all)
       ++done;
     else if (!tip)
       tip = &check.tip;
   }
-  return {std::clamp(done, kFewestStars, kMostStars), tip ? *tip : Say("judge.finish.done")};
+  return {std::clamp(done, kFewestStars, kMostStars), tip ? *tip : Say("judge.finish.done"), notes};
 }
 
 }  // namespace

@@ -27,9 +27,20 @@ enum class JudgeKind { fit = 0, colours = 1, finish = 2 };
 inline constexpr int kJudgeCount = 3;
 inline constexpr int kFewestStars = 1, kMostStars = 5;
 
+// One thing a judge counted, as the why page shows it: a worn item (its
+// place in the worn list) or one of the finish judge's checks (shown by its
+// category's picture), and whether it pleased her.
+struct JudgeNote {
+  DressUpSelectedItem category = DressUpSelectedItem::skin;
+  int worn = -1;  // the item's place in the worn list; -1 for a check
+  bool good = false;
+  friend bool operator==(const JudgeNote&, const JudgeNote&) = default;
+};
+
 struct Verdict {
   int stars = kFewestStars;
   Words reason;  // a key of the strings table
+  std::vector<JudgeNote> notes;
 };
 
 // Each judge's verdict on a look, in JudgeKind order. Items are taken in any

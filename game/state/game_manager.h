@@ -19,6 +19,9 @@ class GameManager : public engine::Component {
   // An item the next gameplay screen puts on the doll (a daily gift to
   // wear); -1 for none.
   int32_t wearCategory = -1, wearIndex = -1;
+  // A fashion show is being played: set by the menu's show button, cleared
+  // whenever the menu is built. Never saved.
+  bool inShow = false;
 
   void Awake() override;
 };

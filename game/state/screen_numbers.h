@@ -39,4 +39,14 @@ inline constexpr float kPlayerSparkleAt = 2;
 inline constexpr float kOpponentSparkleAt = 7;
 inline constexpr float kVerdictAt = 13;
 
+// A fashion show's runway: each model comes in from the right, walks to the
+// middle, turns and poses, then waits at her place on the line; on the
+// podium the models stand on their steps (first, second and third place).
+// They keep one scale throughout, so that their pictures are made once.
+inline constexpr float kRunwayScale = 0.42f;
+inline constexpr engine::Vec2 kRunwayEntryAt{780, 40};
+inline constexpr engine::Vec2 kRunwayPoseAt{0, 40};
+inline constexpr engine::Vec2 kRunwayLineAt[3] = {{-340, 260}, {0, 260}, {340, 260}};
+inline constexpr engine::Vec2 kPodiumAt[3] = {{0, 200}, {-340, 140}, {340, 100}};
+
 }  // namespace game

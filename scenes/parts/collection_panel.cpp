@@ -10,6 +10,7 @@
 #include "engine/ui/prepared_pictures.h"
 #include "game/collection/collection_book.h"
 #include "game/content/content.h"
+#include "game/shows/show_ribbons.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 
@@ -98,13 +99,14 @@ void AddSticker(GameObject& grid, CollectionBook& book, int k, int columns, floa
   ui::Image& back =
       ui::AddImage(cell, "Back", {0, 0}, {pitch - 12, pitch - 12}, Art("item_button"));
   back.acceptsTaps = false;
-  const float side = pitch - 56;
-  view.picture = &AddPicture(cell, "Picture", {0, 16}, side, "");
-  const float corner = side / 2 - 20;
-  ui::Image& how = AddPicture(cell, "HowToGet", {corner, 16 - corner}, 72, "");
-  view.how = &how;
-  view.price = &AddLabel(how.gameObject(), "Price", {0, -48}, {110, 40}, "", kSmallestText);
-  view.number = &AddLabel(cell, "Number", {0, -pitch / 2 + 24}, {pitch - 16, 44}, "", 36);
+  // The picture above a strip at the foot of the sticker, where a price or
+  // a milestone's number is written; how to get it on the picture's corner.
+  const float side = pitch - 76, pictureY = 14, stripY = -pitch / 2 + 32;
+  view.picture = &AddPicture(cell, "Picture", {0, pictureY}, side, "");
+  const float corner = side / 2 - 12;
+  view.how = &AddPicture(cell, "HowToGet", {corner, pictureY - corner}, 64, "");
+  view.price = &AddLabel(cell, "Price", {0, stripY}, {pitch - 40, 40}, "", 32);
+  view.number = &AddLabel(cell, "Number", {0, stripY}, {pitch - 40, 40}, "", 36);
   book.stickers.push_back(view);
 }
 
@@ -125,7 +127,7 @@ void BuildPage(GameObject& panel, CollectionBook& book, const std::vector<game::
       ui::AddRectObject(page, "Stickers", {0, kGridTopY - kGridSize.y / 2}, kGridSize);
   for (int k = 0; k < most; ++k) AddSticker(grid, book, k, columns, pitch);
   // The next page's pictures are made beside the frame, at a sticker's size.
-  GameObject& ahead = ui::AddRectObject(grid, "NextPagePictures", {0, 0}, {pitch - 56, pitch - 56});
+  GameObject& ahead = ui::AddRectObject(grid, "NextPagePictures", {0, 0}, {pitch - 76, pitch - 76});
   book.prepared = &ahead.AddComponent<ui::PreparedPictures>();
 
   Ref<CollectionBook> b(&book);
@@ -150,8 +152,9 @@ void BuildPage(GameObject& panel, CollectionBook& book, const std::vector<game::
   page.SetActive(false);
 }
 
-void BuildCelebration(GameObject& panel, CollectionBook& book) {
-  GameObject& popup = AddPopup(panel, "PageFullPopup", Say("book.full"), {820, 680}, "popup");
+// Over the book, on the canvas itself (so that its shade covers the canvas).
+void BuildCelebration(GameObject& canvas, CollectionBook& book) {
+  GameObject& popup = AddPopup(canvas, "PageFullPopup", Say("book.full"), {820, 680}, "popup");
   Ref<CollectionBook> b(&book);
   book.celebration = &popup;
   book.celebrationPicture = &AddPicture(popup, "PagePicture", {0, 60}, 170, "emoji_star");
@@ -163,7 +166,10 @@ void BuildCelebration(GameObject& panel, CollectionBook& book) {
   AddCloseButton(popup, [b] {
     if (b) b->CelebrationDone();
   });
-  book.confetti = AddBurst(popup, "Confetti", {0, 60}, 48).GetComponent<ui::ParticleEffect>();
+  GameObject& confetti = AddBurst(popup, "Confetti", {0, 60}, 48);
+  confetti.SetSiblingIndex(2);  // under the words, over the frame
+  book.confetti = confetti.GetComponent<ui::ParticleEffect>();
+  book.confetti->sprite = Art("sparkle");
 }
 
 void SetBookArt(CollectionBook& book) {
@@ -194,12 +200,18 @@ GameObject& BuildCollectionPanel(GameObject& canvas, const MenuControllers& cont
   });
   auto& book = panel.AddComponent<CollectionBook>();
   SetBookArt(book);
-  // The shows' best ribbons are read through book.ribbons once the game has
-  // shows; until then the book has no ribbons page.
+  // The shows' best ribbons, read each time the book opens (1 bronze, 2
+  // silver, 3 gold, as the ribbons file keeps them).
+  book.ribbons = [] {
+    game::BestRibbons best;
+    const game::ShowRibbons kept = game::ShowRibbons::Load();
+    for (const auto& [tag, ribbon] : kept.all()) best[tag] = static_cast<int>(ribbon);
+    return best;
+  };
   const std::vector<game::BookPage> pages = PagesOfThisGame(static_cast<bool>(book.ribbons));
   BuildCover(panel, book, pages);
   BuildPage(panel, book, pages);
-  BuildCelebration(panel, book);
+  BuildCelebration(canvas, book);
   return panel;
 }
 

@@ -1,39 +1,30 @@
 // The game in another language, played through the app: a contest from the
-// consent scene to the reward with the system set to Spanish, and the
-// language changed in the settings, shown at once and kept for the next run.
+// consent scene to the reward with the system set to Spanish, a fashion show
+// in Spanish, French and German, and the language changed in the settings,
+// shown at once and kept for the next run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/ui/text.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/scoped_locale.h"
 #include "tests/support/words_on_keys.h"
 
 namespace {
 
 // Labels whose texts are names, which no language translates.
 bool ShowsAName(const engine::GameObject& label) {
-  return label.name() == "OpponentNameText";
+  return label.name() == "OpponentNameText" || label.name() == "RivalNameText";
 }
 
 class LanguagePlayTest : public testing_support::AppScriptTest {
  protected:
   explicit LanguagePlayTest(const char* locale, bool services = false)
-      : AppScriptTest(11, services) {
-    if (const char* v = std::getenv("LC_ALL")) saved_ = v;
-    setenv("LC_ALL", locale, 1);
-  }
-  ~LanguagePlayTest() override {
-    if (saved_)
-      setenv("LC_ALL", saved_->c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
+      : AppScriptTest(11, services), locale_(locale) {}
 
   // The shown labels of the screen that hold words but are on no key of the
   // strings table, so would stay in English. The advert network's views are
@@ -52,6 +43,24 @@ class LanguagePlayTest : public testing_support::AppScriptTest {
     return found;
   }
 
+  // A fashion show from the menu to the judges' why page, every screen's
+  // words in the language, the card's title as `cardTitle` gives it.
+  void PlayAShow(const std::string& cardTitle) {
+    ASSERT_EQ(Play("wait 5.3\ntap ShowModeButton\nwait 5.3\n"
+                   "expect-text ThemeCard/Title " +
+                   cardTitle + "\n"),
+              "");
+    EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+    ASSERT_EQ(Play("tap ThemeCard/DressButton\ntap DiceButton\nwait 0.5\ntap WalkButton\n"
+                   "wait 15\nexpect PodiumButton shown\n"),
+              "");
+    EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+    ASSERT_EQ(Play("tap PodiumButton\nwait 1.5\nexpect ShowResultPanel shown\n"), "");
+    EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+    ASSERT_EQ(Play("tap WhyButton\nexpect ShowWhyPanel shown\n"), "");
+    EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
+  }
+
   nlohmann::json Prefs() {
     std::ifstream in(data.path() / "prefs.json");
     std::stringstream ss;
@@ -60,7 +69,7 @@ class LanguagePlayTest : public testing_support::AppScriptTest {
   }
 
  private:
-  std::optional<std::string> saved_;
+  testing_support::ScopedLocale locale_;
 };
 
 class SpanishPlayTest : public LanguagePlayTest {
@@ -112,6 +121,31 @@ TEST_F(SpanishPlayTest, AContestFromTheConsentSceneToTheRewardInSpanish) {
   EXPECT_EQ(UnkeyedTexts(), std::vector<std::string>());
   // Nothing the player did depends on the language: the save reads as in English.
   EXPECT_FALSE(Prefs().contains("Language"));  // the locale chose, the player did not
+}
+
+TEST_F(SpanishPlayTest, AFashionShowInSpanish) {
+  PlayAShow("El desfile de hoy");
+  ASSERT_EQ(Play("expect-text ShowWhyPanel/Title ¿Por qué estas estrellas?\n"
+                 "expect-text ShowWhyPanel/Judge1/AboutText Los colores\n"),
+            "");
+}
+
+class FrenchPlayTest : public LanguagePlayTest {
+ protected:
+  FrenchPlayTest() : LanguagePlayTest("fr_FR.UTF-8") {}
+};
+
+TEST_F(FrenchPlayTest, AFashionShowInFrench) {
+  PlayAShow("Le défilé du jour");
+}
+
+class GermanPlayTest : public LanguagePlayTest {
+ protected:
+  GermanPlayTest() : LanguagePlayTest("de_DE.UTF-8") {}
+};
+
+TEST_F(GermanPlayTest, AFashionShowInGerman) {
+  PlayAShow("Die Show von heute");
 }
 
 // The gallery's picker, which stands in for the system's, speaks the game's

@@ -183,6 +183,34 @@ TEST_F(DollLifeTest, AWinkKeepsTheWornEyeItDoesNotShut) {
   EXPECT_LT(Count(wink, right, blue), 10);
 }
 
+// Every face a child can pick, and the brave one, looks unlike rest and
+// unlike each other.
+TEST_F(DollLifeTest, EveryFaceLooksItsOwn) {
+  OpenGamePlay(game::DesignMode);
+  Advance(0.5f);
+  const auto box = engine::platform::Quad::Box(-150, 300, 150, 650);  // her head
+  auto faceOf = [&](Expression e) {
+    life().Hold(e);
+    life().Rest();
+    const auto shot = Draw();
+    std::vector<testing_support::Rgb> pixels;
+    for (float y = box.p[0].y; y < box.p[2].y; y += 2)
+      for (float x = box.p[0].x; x < box.p[2].x; x += 2) pixels.push_back(Pixel(shot, {x, y}));
+    return pixels;
+  };
+  std::vector<Expression> faces = {Expression::rest, Expression::brave};
+  faces.insert(faces.end(), game::kChosenExpressions.begin(), game::kChosenExpressions.end());
+  std::vector<std::vector<testing_support::Rgb>> drawn;
+  for (Expression e : faces) drawn.push_back(faceOf(e));
+  for (size_t a = 0; a < faces.size(); ++a)
+    for (size_t b = a + 1; b < faces.size(); ++b) {
+      int differing = 0;
+      for (size_t k = 0; k < drawn[a].size(); ++k) differing += !Near(drawn[a][k], drawn[b][k], 24);
+      EXPECT_GT(differing, 40) << static_cast<int>(faces[a]) << " and "
+                               << static_cast<int>(faces[b]);
+    }
+}
+
 // The photograph of design mode catches her at rest with her eyes open, in
 // the middle of a sleepy face.
 TEST_F(DollLifeTest, APhotographCatchesHerAtRestWithHerEyesOpen) {

@@ -8,6 +8,7 @@
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "game/content/language.h"
+#include "game/contest/fashion_show.h"
 #include "game/contest/vs_anim_play.h"
 #include "game/grownups/grown_up_check.h"
 #include "scenes/kit.h"
@@ -69,7 +70,16 @@ class LabelFitTest : public GamePlayTest {
         {"PageNameText", LongestOf(BookPageTitles())},
         {"PageCountText", game::Say("book.count").With("have", 999).With("total", 999).Text()},
         {"CoverCountText", game::Say("book.count").With("have", 9999).With("total", 9999).Text()},
-        {"Sticker0/Number", "100"}};
+        {"Sticker0/Number", "100"},
+        // A show: its themes' words, the judges' sentences, the ribbons.
+        {"ThemeNameText", LongestOf(ThemeWords(&game::Theme::name))},
+        {"ThemeHintText", LongestOf(ThemeWords(&game::Theme::hint))},
+        {"ReasonText", LongestOf(JudgeSentences())},
+        {"BestRibbonText", LongestOf(RibbonWords("show.best."))},
+        {"ShowRibbonText", LongestOf(RibbonWords("show.won."))},
+        {"StarsText", game::StarsLine(game::kMostStars).Text()},
+        {"RivalNameText", LongestOf({game::Words(name), game::Say("contest.you")})},
+        {"PrizeText", game::Say("show.prize").With("coins", game::kPrizes[0].coins).Text()}};
   }
 
   static std::vector<game::Words> BookPageTitles() {
@@ -79,6 +89,27 @@ class LabelFitTest : public GamePlayTest {
     for (const char* page : {"looks", "contests", "ribbons", "days"})
       titles.push_back(game::Words::Key(std::string("book.page.") + page));
     return titles;
+  }
+
+  static std::vector<game::Words> ThemeWords(std::string game::Theme::*field) {
+    std::vector<game::Words> words;
+    for (const game::Theme& theme : game::Content::Get().themes())
+      words.push_back(game::Words::Key(theme.*field));
+    return words;
+  }
+  static std::vector<game::Words> JudgeSentences() {
+    std::vector<game::Words> words = ThemeWords(&game::Theme::praise);
+    for (const game::Words& tip : ThemeWords(&game::Theme::tip)) words.push_back(tip);
+    for (const auto& [key, text] : game::Content::Get().strings().Texts("en"))
+      if (key.rfind("judge.", 0) == 0) words.push_back(game::Words::Key(key));
+    return words;
+  }
+  // The words of the ribbons' keys that start so ("show.won.").
+  static std::vector<game::Words> RibbonWords(const std::string& prefix) {
+    std::vector<game::Words> words;
+    for (const auto& [key, text] : game::Content::Get().strings().Texts("en"))
+      if (key.rfind(prefix, 0) == 0) words.push_back(game::Words::Key(key));
+    return words;
   }
 
   static std::vector<game::Words> Tips() {

@@ -9,6 +9,7 @@
 #include "engine/platform/graphics.h"
 #include "engine/platform/picture_sources.h"
 #include "engine/ui/builders.h"
+#include "engine/ui/prepared_pictures.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/support/ui_fixture.h"
 
@@ -119,6 +120,45 @@ TEST_F(RasterCacheTest, HiddenPanelsHaveTheirPicturesMadeBesideTheScreensFirstFr
   auto shown = platform().Capture();  // the frame just drawn
   EXPECT_TRUE(Near(Pixel(shown, {-100, 0}), {255, 0, 0}));
   EXPECT_TRUE(Near(Pixel(shown, {100, 0}), {0, 0, 255}));
+}
+
+// Pictures the screen is about to show (a book's next page) are made beside
+// the frame without drawing anything, and their arrival draws no frame again;
+// a picture that was on screen as its placeholder is drawn once it arrives.
+TEST_F(RasterCacheTest, PicturesPreparedAheadArriveWithoutARedrawAndShowAtOnceLater) {
+  engine::platform::Graphics& graphics = platform().graphics();
+  platform().SetDrawEveryFrame(true);
+  const std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
+  ui::AddImage(root(), "Still", {0, 600}, {200, 200}, WriteFile("still.svg", kRedBlueSvg));
+  auto& ahead =
+      ui::AddRectObject(root(), "Ahead", {0, 0}, {400, 400}).AddComponent<ui::PreparedPictures>();
+  eng().Step(1 / 60.f);
+  graphics.WaitForRasters();
+  eng().Step(1 / 60.f);
+  ASSERT_EQ(graphics.rastersPending(), 0u);
+  ahead.pictures = {file};
+  eng().Step(1 / 60.f);  // asked for, nothing drawn in its place
+  EXPECT_EQ(graphics.rastersPending(), 1u);
+  graphics.WaitForRasters();
+  eng().Step(1 / 60.f);  // taken in: the screen shows what it showed
+  EXPECT_EQ(graphics.rastersPending(), 0u);
+  EXPECT_FALSE(platform().lastFrameChanged());
+  // Shown now, it is drawn at once, at the size it was made.
+  const int started = graphics.rastersStarted();
+  ui::AddImage(root(), "Page", {0, 0}, {400, 400}, file).preserveAspect = true;
+  eng().Step(1 / 60.f);
+  EXPECT_EQ(graphics.rastersStarted(), started);
+  EXPECT_EQ(graphics.standInsInFrame(), 0);
+  auto shown = platform().Capture();
+  EXPECT_TRUE(Near(Pixel(shown, {-100, 0}), {255, 0, 0}));
+  // A picture drawn as its placeholder while it is made is drawn on arrival.
+  ui::AddImage(root(), "Late", {0, -600}, {200, 200}, WriteFile("late.svg", kRedBlueSvg));
+  eng().Step(1 / 60.f);
+  EXPECT_EQ(graphics.standInsInFrame(), 1);
+  graphics.WaitForRasters();
+  eng().Step(1 / 60.f);
+  EXPECT_TRUE(platform().lastFrameChanged());
+  EXPECT_TRUE(Near(Pixel(platform().Capture(), {-50, -600}), {255, 0, 0}));
 }
 
 // A scene asked for ahead (a loading screen's next scene) is looked at as its

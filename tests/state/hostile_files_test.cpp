@@ -28,6 +28,7 @@
 #include "engine/storage/store_file.h"
 #include "engine/storage/store_writer.h"
 #include "game/grownups/usage_log.h"
+#include "game/shows/show_ribbons.h"
 #include "game/state/utc_clock.h"
 #include "services/analytics_service.h"
 #include "services/consent_service.h"
@@ -72,7 +73,7 @@ std::string Shown(const std::string& text) {
 }
 
 // The files of the table, by what the game does with them.
-enum class File { Save, Prefs, Services, Consent, Log, Events, Purchases, Usage };
+enum class File { Save, Prefs, Services, Consent, Log, Events, Purchases, Usage, Ribbons };
 
 const char* NameOf(File file) {
   switch (file) {
@@ -92,6 +93,8 @@ const char* NameOf(File file) {
       return "store_purchases.json";
     case File::Usage:
       return "usage.json";
+    case File::Ribbons:
+      return "ShowRibbons.json";
   }
   return "";
 }
@@ -238,6 +241,18 @@ std::vector<Case> Cases() {
   cases.push_back({"more values than a load may hold", File::Usage,
                    Text(ManyRecords("days", engine::storage::kMaxJsonValues)), "adverts=0",
                    Aside::Moved});
+  // The shows' best ribbons: a store of its own; a damaged entry goes.
+  cases.push_back({"intact", File::Ribbons, Text(R"({"ribbons": {"beach": "gold"}})"), "beach=gold",
+                   Aside::None});
+  cases.push_back({"an unknown ribbon and a tag that is no theme's", File::Ribbons,
+                   Text(R"({"ribbons": {"beach": "gold", "snow": "platinum", "../x": "gold"}})"),
+                   "beach=gold", Aside::Copy});
+  cases.push_back({"30 MB of [", File::Ribbons, Text(brackets), "", Aside::Moved});
+  cases.push_back({"a named pipe", File::Ribbons, MakePipe, "", Aside::Moved});
+  cases.push_back(
+      {"a tag longer than any theme's", File::Ribbons,
+       Text(R"({"ribbons": {")" + std::string(200, 'x') + R"(": "gold", "beach": "bronze"}})"),
+       "beach=bronze", Aside::Copy});
   // Files only appended to: a line lands in a regular file, and nothing in
   // anything else, which is left as it is.
   for (File appended : {File::Log, File::Events}) {
@@ -297,6 +312,8 @@ class HostileFilesTest : public SaveTest {
         Frames(1);
         return "adverts=" + std::to_string(adverts);
       }
+      case File::Ribbons:
+        return Ribbons(file);
       case File::Log:
       case File::Events: {
         const auto before = fs::symlink_status(file).type();
@@ -314,6 +331,14 @@ class HostileFilesTest : public SaveTest {
       }
     }
     return "";
+  }
+
+  static std::string Ribbons(const fs::path& file) {
+    std::string out;
+    const game::ShowRibbons ribbons(file);
+    for (const auto& [tag, ribbon] : ribbons.all())
+      out += (out.empty() ? "" : " ") + tag + "=" + std::string(game::RibbonName(ribbon));
+    return out;
   }
 
   static std::string Summary(const Preferences& prefs) {
@@ -365,6 +390,13 @@ TEST_F(HostileFilesTest, WhatSurvivesAndWhatIsKeptAside) {
         break;
     }
     if (c.file == File::Usage) continue;  // a store too, which its own tests write
+    if (c.file == File::Ribbons) {
+      // The next ribbon won keeps every one that survived.
+      game::ShowRibbons(file).Keep("party", game::ShowRibbon::gold);
+      const std::string survived = c.survives;
+      EXPECT_EQ(Ribbons(file), survived.empty() ? "party=gold" : survived + " party=gold");
+      continue;
+    }
     if (!IsStore(c.file)) {
       // Left as it was: the same kind of file with the same bytes.
       EXPECT_EQ(fs::symlink_status(file).type(), kindBefore);

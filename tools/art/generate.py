@@ -22,6 +22,7 @@ import face
 import hair
 import legwear
 import outer
+import show_art
 import studio
 import tables
 import tops
@@ -369,7 +370,7 @@ def write_catalogue(w):
 def write_ui(w, extra):
     """The interface pictures, the studio's, and `extra` (name: file) into ui.json."""
     files = dict(extra)
-    for name, (pw, ph), shapes in ui.pictures() + book.pictures():
+    for name, (pw, ph), shapes in ui.pictures() + book.pictures() + show_art.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
         files["swatch_%02d" % k] = w.svg("sprites/ui/swatch_%02d.svg" % k, colours.swatch(colour),

@@ -115,8 +115,8 @@ def coat(i):
         c = "#2e3f7a"
         panel = open_panel(c, 1120, 550, 28, lapel=dark(c, 0.2))
         panel += [solid(rrect(462, 1036, 70, 14, 4), dark(c, 0.2), 3), solid(circle(438, 960, 9), "#ffd23f", 3)]
-        badge = smooth([(300, 830, "c"), (344, 830, "c"), (344, 862), (322, 884), (300, 862)])
-        body = panel + transform(panel, mirror_x()) + [solid(badge, "#ffd23f", 4), solid(star(322, 852, 10), "#e8413c", 2)]
+        badge = smooth([(320, 828, "c"), (356, 828, "c"), (356, 856), (338, 874), (320, 856)])
+        body = panel + transform(panel, mirror_x()) + [solid(badge, "#ffd23f", 4), solid(star(338, 848, 9), "#e8413c", 2)]
         sl = coat_sleeves(c, dark(c, 0.2))
     elif i == 8:   # green track jacket with a zip and striped sleeves
         c = "#3fae5a"
