@@ -351,8 +351,8 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
 
 }  // namespace
 
-void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript& screen,
-                       ArchivePanels& archive) {
+game::PhotoStudio& BuildDesignPanels(GameObject& canvas, GameObject& controllers,
+                                     ButtonScript& screen, ArchivePanels& archive) {
   auto& list = controllers.AddChild("ArchivesClone").AddComponent<ArchivesClone>();
   game::GameManager* manager = PersistentGameManager();
   list.screen = &screen;
@@ -405,6 +405,7 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
     if (n) n->SetActive(false);
   });
   camera.notSavedNotice = &notSaved;
+  return studio;
 }
 
 }  // namespace scenes

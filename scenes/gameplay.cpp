@@ -473,10 +473,10 @@ void BuildGamePlay(GameObject& root) {
   BuildSubmitPopup(canvas, k.screen);
   BuildContest(canvas, k, stage, coinsBar);
   BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
-  BuildDesignPanels(canvas, k.object, k.screen, k.archive);
+  game::PhotoStudio& studio = BuildDesignPanels(canvas, k.object, k.screen, k.archive);
   // A look stored opens the archive over the doll: she twirls once it closes.
   if (game::DollLife* life = k.dress.life.get()) life->covers.push_back(k.screen.archivesPanel);
-  BuildShow(canvas, k.object, inShow, k.screen, k.dress, k.reward, runway);
+  BuildShow(canvas, k.object, inShow, k.screen, k.dress, k.reward, runway, studio);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }
