@@ -474,9 +474,10 @@ void BuildGamePlay(GameObject& root) {
   BuildContest(canvas, k, stage, coinsBar);
   BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
   game::PhotoStudio& studio = BuildDesignPanels(canvas, k.object, k.screen, k.archive);
-  // A look stored opens the archive over the doll: she twirls once it closes.
-  if (game::DollLife* life = k.dress.life.get()) life->covers.push_back(k.screen.archivesPanel);
   BuildShow(canvas, k.object, inShow, k.screen, k.dress, k.reward, runway, studio);
+  // The doll holds her breath under a shaded panel, and twirls for a look
+  // stored once the archive over her closes.
+  if (game::DollLife* life = k.dress.life.get()) CoverWithShadedPopups(*life, canvas);
   // The coins fly over every panel.
   if (GameObject* pool = canvas.Find("CoinHandler")) pool->SetAsLastSibling();
 }

@@ -94,16 +94,15 @@ std::vector<BookPage> BuildBook(const BookSources& in) {
                              in.art.look, HowToGet::keepLooks));
   pages.push_back(Milestones("contests", kContestMilestones, in.save.WinMatches, in.art.contest,
                              HowToGet::winContests));
-  if (in.ribbons) {
-    BookPage page{"ribbons", PageTitle("ribbons"), {}};
-    for (const Theme& theme : in.themes) {
-      auto best = in.ribbons->find(theme.tag);
-      const int ribbon = best == in.ribbons->end() ? 0 : std::clamp(best->second, 0, kRibbonKinds);
-      page.stickers.push_back({in.art.ribbons[static_cast<size_t>(ribbon > 0 ? ribbon : 0)],
-                               ribbon > 0, HowToGet::walkShows, 0, 0});
-    }
-    pages.push_back(std::move(page));
+  BookPage shows{"ribbons", PageTitle("ribbons"), {}};
+  for (const Theme& theme : in.themes) {
+    auto best = in.ribbons.find(theme.tag);
+    const ShowRibbon ribbon = best == in.ribbons.end() ? ShowRibbon::none : best->second;
+    const size_t art = std::min(static_cast<size_t>(ribbon), in.art.ribbons.size() - 1);
+    shows.stickers.push_back(
+        {in.art.ribbons[art], ribbon != ShowRibbon::none, HowToGet::walkShows, 0, 0});
   }
+  pages.push_back(std::move(shows));
   pages.push_back(Milestones("days", kDayMilestones, in.daysClaimed, in.art.day, HowToGet::daily));
   return pages;
 }

@@ -11,6 +11,7 @@
 #include "game/content/catalogue.h"
 #include "game/content/strings.h"
 #include "game/content/themes.h"
+#include "game/shows/podium.h"
 #include "game/state/save_data.h"
 
 namespace game {
@@ -38,23 +39,20 @@ struct BookPage {
   bool full() const { return total() > 0 && have() == total(); }
 };
 
-// The best ribbon won at each theme's show, by theme tag: 1 bronze, 2
-// silver, 3 gold. The book reads the shows through it.
-using BestRibbons = std::map<std::string, int>;
-inline constexpr int kRibbonKinds = 3;
+// The best ribbon won at each theme's show, by theme tag.
+using BestRibbons = std::map<std::string, ShowRibbon>;
 
 // The pictures the book's own stickers are drawn with.
 struct BookArt {
   engine::ui::Sprite look, contest, day;
-  std::array<engine::ui::Sprite, kRibbonKinds + 1> ribbons;  // 0: a theme not won yet
+  std::array<engine::ui::Sprite, 4> ribbons;  // by ShowRibbon; none: a theme not won yet
 };
 
 struct BookSources {
   const SaveData& save;
   const Catalogue& catalogue;
   const std::vector<Theme>& themes;
-  // Null while the game has no shows: the book has no ribbons page.
-  const BestRibbons* ribbons = nullptr;
+  const BestRibbons& ribbons;
   int daysClaimed = 0;
   BookArt art;
 };

@@ -6,6 +6,7 @@
 #include "game/content/content.h"
 #include "game/content/language.h"
 #include "game/menus/sound_manager.h"
+#include "game/shows/show_ribbons.h"
 
 namespace game {
 
@@ -28,9 +29,9 @@ void CollectionBook::Read() {
   if (!save) return;
   const Content& content = Content::Get();
   const BookRecord record = LoadBookRecord();
-  const BestRibbons won = ribbons ? ribbons() : BestRibbons{};
-  pages_ = BuildBook({*save, content.catalogue(), content.themes(), ribbons ? &won : nullptr,
-                      record.daysClaimed, art});
+  const ShowRibbons won = ShowRibbons::Load();
+  pages_ =
+      BuildBook({*save, content.catalogue(), content.themes(), won.all(), record.daysClaimed, art});
   toCelebrate_.clear();
   for (size_t k = 0; k < pages_.size(); ++k)
     if (pages_[k].full() && !record.Celebrated(pages_[k].id))

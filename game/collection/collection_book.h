@@ -4,7 +4,6 @@
 // celebrated once, the first time the book is opened after it was filled.
 #include <array>
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,8 +48,6 @@ class CollectionBook : public engine::Component {
   // How a sticker is got (by HowToGet), and the book's own stickers.
   std::array<engine::ui::Sprite, 8> howPictures;
   BookArt art;
-  // The shows' best ribbons; unset while the game has no shows.
-  std::function<BestRibbons()> ribbons;
 
   // Opening the book reads what the player has and shows the cover.
   void OnEnable() override;

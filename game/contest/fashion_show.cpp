@@ -252,6 +252,10 @@ engine::Routine FashionShow::ModelWalk(GameObject& model, int line) {
   const engine::Vec2 up{kRunwayPoseAt.x, kRunwayPoseAt.y + kPoseHop};
   if (m) tweens.LocalMove(*m, InPlane(up), kPoseSeconds);
   PlayCheer(kCheerYay);
+  if (engine::ui::ParticleEffect* sparkles = cheer.get()) {
+    sparkles->gameObject().SetActive(true);
+    sparkles->Play();
+  }
   co_await Flashes();
   if (m) tweens.LocalMove(*m, InPlane(kRunwayPoseAt), kPoseSeconds);
   co_await Wait(kPoseSeconds);

@@ -17,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
+#include "engine/ui/particle_effect.h"
 #include "engine/ui/text.h"
 #include "game/content/themes.h"
 #include "game/dressup/doll.h"
@@ -78,8 +79,9 @@ class FashionShow : public engine::Component {
   Label themeNameText, themeHintText, bestRibbonText;
   engine::Ref<Image> themePicture, bestRibbonPicture;
   std::array<engine::Ref<Image>, 3> likePictures;
-  // The runway and its rivals.
+  // The runway and its rivals; the flashes and the sparkles of each pose.
   Object runway, flash;
+  engine::Ref<engine::ui::ParticleEffect> cheer;
   std::array<RivalDoll, 2> rivals;
   // The judges' scores, with the button on to the podium.
   Object judgeScores, podiumButton;

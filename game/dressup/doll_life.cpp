@@ -20,9 +20,9 @@ constexpr int kBlinkGapCount = sizeof(kBlinkGaps) / sizeof(kBlinkGaps[0]);
 constexpr float kBreathRise = 2;  // canvas units at the top of a breath
 constexpr float kHopHeight = 40;  // the doll's own units: under the tint slider
 constexpr float kCheerHeight = 90;
-constexpr float kCheerHopSeconds = 0.45f;
-constexpr float kTiltSpeed = 30;    // degrees a second
-constexpr float kThinnest = 0.02f;  // a twirl's narrowest width, never a zero scale
+constexpr float kCheerHopSeconds = 0.25f;  // two within the walk to the reward's place
+constexpr float kTiltSpeed = 30;           // degrees a second
+constexpr float kThinnest = 0.02f;         // a twirl's narrowest width, never a zero scale
 constexpr float kPi = 3.14159265358979f;
 
 float SmoothStep(float u) {
@@ -53,7 +53,6 @@ void DollLife::React(Reaction reaction) {
   switch (reaction) {
     case Reaction::itemOn:
       Show(Expression::smile);
-      passingLeans_ = false;  // a tap's smile: her head stays upright, which costs no frame time
       hop(1, kHopSeconds, kHopHeight);
       break;
     case Reaction::lookStored:
@@ -67,6 +66,9 @@ void DollLife::React(Reaction reaction) {
       Show(Expression::brave, kVerdictFaceSeconds);
       break;
   }
+  // A reaction's face keeps her head upright: a leaning head is drawn
+  // turned, which costs milliseconds a frame while she moves.
+  passingLeans_ = false;
 }
 
 void DollLife::Show(Expression e, float seconds) {
@@ -84,7 +86,7 @@ void DollLife::Rest() {
   passingLeft_ = 0;
   hopClock_ = twirlClock_ = -1;
   hopsLeft_ = 0;
-  blinkClock_ = breathClock_ = 0;
+  blinkClock_ = 0;  // her breath goes on: a pixel of it is no pose
   tilt_ = motion_ ? Face().tilt : 0;
   Apply();
 }
@@ -143,7 +145,7 @@ float DollLife::TwirlWidth() const {
 float DollLife::Breath() const {
   const GameObject* root = doll.get();
   const float scale = root ? std::abs(root->localScale.y) : 0;
-  if (!motion_ || scale <= 0) return 0;
+  if (!motion_ || scale <= 0 || Covered()) return 0;
   const float rise = kBreathRise * (1 - std::cos(2 * kPi * breathClock_ / kBreathSeconds)) / 2;
   return std::round(rise) / scale;
 }

@@ -38,8 +38,10 @@ class DollLife : public engine::Component {
   engine::Ref<engine::GameObject> doll;        // her root: only its children move
   engine::Ref<engine::ui::Image> eyes, mouth;  // the worn slots: only their fill changes
   engine::Ref<engine::ui::Image> faceEyes, faceMouth, faceCheeks;  // the faces' own parts
-  std::vector<engine::Ref<engine::GameObject>> head;    // what leans and breathes with the head
-  std::vector<engine::Ref<engine::GameObject>> covers;  // panels over her: a twirl waits for them
+  std::vector<engine::Ref<engine::GameObject>> head;  // what leans and breathes with the head
+  // The panels that shade her: while one is shown she holds her breath (the
+  // screen under a shade stays as it was drawn) and a twirl waits.
+  std::vector<engine::Ref<engine::GameObject>> covers;
   FaceParts parts;
   float frameWidth = 800;  // the doll frame's width, whose middle splits the eyes
   engine::Vec2 neck;       // where the head leans about, in the root's units
@@ -47,9 +49,8 @@ class DollLife : public engine::Component {
   // What the child did; each reaction starts afresh and takes nothing away
   // from the taps (no button waits for it).
   void React(Reaction reaction);
-  // A face for `seconds`, then back to the held one. (The faces of a tap and
-  // of a twirl keep her head upright: a leaning head is drawn turned, which
-  // costs several milliseconds a frame while she moves.)
+  // A face for `seconds`, then back to the held one. (A reaction's face keeps
+  // her head upright; a face shown or held leans it as the face asks.)
   void Show(Expression e, float seconds = kFaceSeconds);
   // A face kept until another is held (a pose for a photo); rest ends it.
   void Hold(Expression e);

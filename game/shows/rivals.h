@@ -16,8 +16,8 @@ enum class RivalLevel {
   harder,  // the higher tiers; every item for the theme where there is one, in one colour
 };
 
-// The tier draws of each level, from the opponent's 0..14: easy the first
-// three tiers' worth, harder the top two.
+// The tier draws of each level, from the opponent's 0..14 (upper bound left
+// out): easy her first two tiers (0-4, 5-7), harder her top two (8-10, 11-14).
 inline constexpr int kEasyTiers[2] = {0, 8}, kHarderTiers[2] = {8, 15};
 
 // A rival's look, in the order she is dressed (locked items too, as the

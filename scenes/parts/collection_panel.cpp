@@ -10,7 +10,6 @@
 #include "engine/ui/prepared_pictures.h"
 #include "game/collection/collection_book.h"
 #include "game/content/content.h"
-#include "game/shows/show_ribbons.h"
 #include "scenes/kit.h"
 #include "scenes/parts/menu_panels.h"
 
@@ -40,12 +39,11 @@ constexpr float kGridTopY = 430, kLargestPitch = 236;
 
 // The pages the book can have, in its order, for the cover's buttons and the
 // size of the sticker grid; what each holds is read when the book opens.
-std::vector<game::BookPage> PagesOfThisGame(bool shows) {
+std::vector<game::BookPage> PagesOfThisGame() {
   game::SaveData empty;
   const game::Content& content = game::Content::Get();
   const game::BestRibbons none;
-  return game::BuildBook(
-      {empty, content.catalogue(), content.themes(), shows ? &none : nullptr, 0, {}});
+  return game::BuildBook({empty, content.catalogue(), content.themes(), none, 0, {}});
 }
 
 // A page's count as the book writes it, at its largest (every sticker got).
@@ -181,12 +179,12 @@ void SetBookArt(CollectionBook& book) {
   how(H::daily, "badge_daily");
   how(H::keepLooks, "glyph_design");
   how(H::winContests, "glyph_contest");
-  how(H::walkShows, "glyph_play");
+  how(H::walkShows, "glyph_show");
   book.art.look = Art("sticker_look");
   book.art.contest = Art("sticker_contest");
   book.art.day = Art("sticker_day");
-  for (int k = 0; k <= game::kRibbonKinds; ++k)
-    book.art.ribbons[static_cast<size_t>(k)] = Art("sticker_ribbon_" + std::to_string(k));
+  const char* ribbons[] = {"ribbon_none", "ribbon_bronze", "ribbon_silver", "ribbon_gold"};
+  for (size_t k = 0; k < book.art.ribbons.size(); ++k) book.art.ribbons[k] = Art(ribbons[k]);
 }
 
 }  // namespace
@@ -200,15 +198,7 @@ GameObject& BuildCollectionPanel(GameObject& canvas, const MenuControllers& cont
   });
   auto& book = panel.AddComponent<CollectionBook>();
   SetBookArt(book);
-  // The shows' best ribbons, read each time the book opens (1 bronze, 2
-  // silver, 3 gold, as the ribbons file keeps them).
-  book.ribbons = [] {
-    game::BestRibbons best;
-    const game::ShowRibbons kept = game::ShowRibbons::Load();
-    for (const auto& [tag, ribbon] : kept.all()) best[tag] = static_cast<int>(ribbon);
-    return best;
-  };
-  const std::vector<game::BookPage> pages = PagesOfThisGame(static_cast<bool>(book.ribbons));
+  const std::vector<game::BookPage> pages = PagesOfThisGame();
   BuildCover(panel, book, pages);
   BuildPage(panel, book, pages);
   BuildCelebration(canvas, book);

@@ -47,4 +47,13 @@ game::DollLife& AddDollLife(const BuiltDoll& doll, const game::Catalogue& c) {
   return life;
 }
 
+void CoverWithShadedPopups(game::DollLife& life, const GameObject& canvas) {
+  for (size_t i = 0; i < canvas.childCount(); ++i) {
+    GameObject& popup = *canvas.child(i);
+    const GameObject* shade = popup.Find("Shade");
+    const auto* image = shade ? shade->GetComponent<ui::Image>() : nullptr;
+    if (image && image->color.a > 0) life.covers.emplace_back(&popup);
+  }
+}
+
 }  // namespace scenes

@@ -10,5 +10,8 @@ namespace scenes {
 // her blush, eyes and mouth, and a DollLife on her root that moves her inner
 // parts and swaps her faces.
 game::DollLife& AddDollLife(const BuiltDoll& doll, const game::Catalogue& catalogue);
+// Every popup and panel on the canvas whose shade darkens the screen covers
+// the doll of `life` while it is shown.
+void CoverWithShadedPopups(game::DollLife& life, const engine::GameObject& canvas);
 
 }  // namespace scenes

@@ -259,6 +259,9 @@ void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow, game::B
   flash.acceptsTaps = false;
   flash.gameObject().SetActive(false);
   show.flash = &flash.gameObject();
+  show.cheer =
+      AddBurst(panels, "RunwayCheer", {game::kRunwayPoseAt.x, game::kRunwayPoseAt.y + 260}, 18)
+          .GetComponent<ui::ParticleEffect>();
   BuildJudgeScores(panels, show);
   BuildPodium(panels, show, screen, studio);
   BuildThemeCard(panels, show);

@@ -298,10 +298,16 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap DailyRewardPanel/CloseButton\ntap SpinButton\nwait 0.5\n", "spin");
   At("tap SpinPanel/CloseButton\ntap ShopButton\nwait 0.5\n", "shop");
   At("tap ShopPanel/CloseButton\ntap ExitButton\nwait 0.5\n", "exit");
-  At("tap ExitPanel/CloseButton\ntap ContestModeButton\nwait 5.3\n", "dressing");
+  At("tap ExitPanel/CloseButton\ntap CollectionButton\nwait 0.5\n", "collection book");
+  At("tap Page_hair\nwait 0.3\n", "collection page");
+  At("tap CoverButton\ntap Page_contests\nwait 0.3\n", "collection milestones");
+  At("tap CollectionPanel/CloseButton\ntap ContestModeButton\nwait 5.3\n", "dressing");
   At("tap ResetButton\nwait 0.3\n", "reset");
   At("tap ResetItemsPopup/CloseButton\ntap Item_skin_4\nwait 0.3\n", "video unlock");
-  At("tap ItemUnlockWithVideoPopup/CloseButton\ntap DoneButton\nwait 0.3\n", "submit");
+  At("tap ItemUnlockWithVideoPopup/CloseButton\ntap Category_coat\ntap Item_coat_1\n"
+     "tap ColourButton\nwait 0.3\nexpect AccentColour0 shown\n",
+     "colours");
+  At("tap ColourPanel/CloseButton\ntap DoneButton\nwait 0.3\n", "submit");
   At("tap SubmitButton\nwait 1\n", "versus", false);
   At("wait 3\n", "scoring", false);
   At("wait 13.5\n", "reward");
@@ -318,6 +324,15 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap EditPopup/CloseButton\ntap ArchivePanel/AlbumButton\nwait 0.3\n", "album");
   At("tap PickPictureButton\nwait 0.3\n", "gallery picker");
   At("tap PickerPicture0\nwait 0.3\n", "picked picture");
+}
+
+TEST_F(ChildSizeTourTest, EveryScreenOfAFashionShowIsAtAChildsSize) {
+  At("wait 5.3\ntap ShowModeButton\nwait 5.3\nexpect ThemeCard shown\n", "theme card");
+  At("tap ThemeCard/DressButton\nwait 0.5\nexpect WalkButton shown\n", "show dressing");
+  At("tap WalkButton\nwait 4\nexpect Runway shown\n", "runway", false);
+  At("wait 16\nexpect PodiumButton shown\n", "judges");
+  At("tap PodiumButton\nwait 3\nexpect ShowResultPanel shown\n", "podium");
+  At("tap WhyButton\nwait 0.5\nexpect ShowWhyPanel shown\n", "show why");
 }
 
 // A first start with the outside services as a first start meets them:

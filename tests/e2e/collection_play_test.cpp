@@ -11,6 +11,7 @@
 #include "game/collection/collection_book.h"
 #include "game/content/content.h"
 #include "game/content/language.h"
+#include "game/shows/show_ribbons.h"
 #include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 #include "tests/support/app_fixture.h"
@@ -22,7 +23,8 @@ using C = game::DressUpSelectedItem;
 
 class CollectionPlayTest : public testing_support::AppScriptTest {
  protected:
-  // Every blush owned, two looks kept and four contests won.
+  // Every blush owned, two looks kept, four contests won and a gold ribbon
+  // at the beach show.
   void SetUp() override {
     AppScriptTest::SetUp();
     game.reset();
@@ -34,8 +36,12 @@ class CollectionPlayTest : public testing_support::AppScriptTest {
     save.WinMatches = 4;
     std::ofstream(data.path() / game::Tarvin_SaveLoad::kFileName, std::ios::binary)
         << game::SignedSaveText(save);
+    game::ShowRibbons::Load().Keep("beach", game::ShowRibbon::gold);
+    engine::storage::WaitForStoreWrites();
     StartAgain();
   }
+  // A screenshot's path in the test's data folder.
+  std::string Shot(const std::string& name) { return (data.path() / name).string(); }
   game::CollectionBook& Book() {
     return *game->engine().FindAll("CollectionPanel").at(0)->GetComponent<game::CollectionBook>();
   }
@@ -78,11 +84,14 @@ TEST_F(CollectionPlayTest, FromTheMenuThroughEveryPageInTwoLanguages) {
                  "tap CollectionButton\n"
                  "expect PageFullPopup shown\n"
                  "expect-text PageFullPopup/PageNameText Blush\n"
-                 "screenshot book_celebration.png\n"
+                 "screenshot " +
+                 Shot("book_celebration.png") +
+                 "\n"
                  "tap PageFullPopup/OkButton\n"
                  "expect PageFullPopup hidden\n"
                  "expect Page_blushon/Full shown\n"
-                 "screenshot book_cover.png\n"),
+                 "screenshot " +
+                 Shot("book_cover.png") + "\n"),
             "");
   const auto& pages = Book().pages();
   const int have = game::BookHave(pages), total = game::BookTotal(pages);
@@ -90,6 +99,11 @@ TEST_F(CollectionPlayTest, FromTheMenuThroughEveryPageInTwoLanguages) {
                  std::to_string(total) + "\n"),
             "");
   TurnEveryPage("en");
+  // The gold ribbon won at the beach show is the only one on its page.
+  for (const game::BookPage& p : Book().pages())
+    if (p.id == "ribbons") {
+      EXPECT_EQ(p.have(), 1);
+    }
   const auto& languages = game::Content::Get().strings().languages();
   const auto spanish = std::find(languages.begin(), languages.end(), "es") - languages.begin();
   ASSERT_EQ(Play("tap CollectionPanel/CloseButton\n"
@@ -104,8 +118,8 @@ TEST_F(CollectionPlayTest, FromTheMenuThroughEveryPageInTwoLanguages) {
                  "expect PageFullPopup hidden\n"  // celebrated once only
                  "expect-text CollectionPanel/Title Mi colección\n"
                  "expect-text CoverCountText " +
-                 std::to_string(have) + " de " + std::to_string(total) + "\n" +
-                 "screenshot book_cover_es.png\n"),
+                 std::to_string(have) + " de " + std::to_string(total) + "\n" + "screenshot " +
+                 Shot("book_cover_es.png") + "\n"),
             "");
   ASSERT_EQ(game::CurrentLanguage(), "es");
   TurnEveryPage("es");

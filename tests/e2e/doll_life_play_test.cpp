@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/platform/picture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/world_sprite.h"
 #include "game/content/content.h"
 #include "game/contest/scoring_and_comparing.h"
 #include "game/dressup/doll_life.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 
@@ -112,18 +114,30 @@ TEST_F(DollLifePlayTest, SheHopsBlinksTwirlsCheersAndSmilesBravely) {
                  "screenshot doll_archive.png\n"),
             "");
   EXPECT_EQ(Object("Canvas/Character/torso").localScale.x, 1) << "no twirl under the archive";
-  // The miniature of the kept look is at rest with its eyes open: her worn
-  // eyes, no face part of hers.
+  // The miniature of the kept look is at rest with its eyes open: the worn
+  // eyes' brown iris shows where her eyes are, and no face part of hers.
   engine::GameObject& entry = *game->engine().FindAll("ArchiveEntry0").at(0);
-  int faceParts = 0, eyes = 0;
+  engine::GameObject* eyes = nullptr;
+  int faceParts = 0;
   entry.Walk([&](engine::GameObject& g) {
     faceParts += g.name().rfind("Face", 0) == 0 && g.activeInHierarchy();
-    if (g.name() == "eyes" && g.activeInHierarchy())
-      eyes += g.GetComponent<engine::ui::Image>()->sprite ==
-              game::Content::Get().catalogue().Items(game::DressUpSelectedItem::eyes)[0].picture;
+    if (g.name() == "eyes" && g.activeInHierarchy()) eyes = &g;
   });
   EXPECT_EQ(faceParts, 0);
-  EXPECT_EQ(eyes, 1);
+  ASSERT_NE(eyes, nullptr);
+  game->platform().NewFrame();
+  const engine::platform::Picture shot = game->platform().Capture();
+  const game::Catalogue& c = game::Content::Get().catalogue();
+  const auto& where = *c.Items(game::DressUpSelectedItem::eyes)[0].picture.placement;
+  int iris = 0;
+  for (float y = where.y; y < where.y + where.h; y += 2)
+    for (float x = where.x; x < where.x + where.w; x += 2) {
+      const engine::Vec3 p =
+          eyes->WorldMatrix().Apply({x - c.dollSize.x / 2, c.dollSize.y / 2 - y, 0});
+      const testing_support::Rgb px = testing_support::UiTest::Pixel(shot, {p.x, p.y});
+      iris += testing_support::UiTest::Near(px, {0x8a, 0x54, 0x33}, 16);
+    }
+  EXPECT_GT(iris, 20) << "her eyes are open in the miniature";
   ASSERT_EQ(Play("tap ArchivePanel/CloseButton\nwait 0.4\nscreenshot doll_twirl.png\n"), "");
   EXPECT_LT(Object("Canvas/Character/torso").localScale.x, 0.5f) << "she twirls";
   ASSERT_EQ(Play("wait 1\n"), "");

@@ -226,6 +226,65 @@ TEST_F(FirstStartLayoutTest, ThePickedFlagSitsOnThePreviewsFrame) {
   EXPECT_TRUE(onSomething) << "the flag hangs in the air";
 }
 
+// The panels' pictures draw inside their panels: a picture hidden changes no
+// pixel of the screen outside the panel's frame (its buttons, the close
+// button on the corner among them, may stand over the edge).
+TEST_F(LayoutPlayTest, ThePanelsPicturesDrawInsideThePanels) {
+  auto outside = [this](const Box& panel) {
+    game->platform().NewFrame();
+    const engine::platform::Picture screen = game->platform().Capture();
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < screen.height; ++y)
+      for (int x = 0; x < screen.width; ++x) {
+        const float cx = x + 0.5f - screen.width / 2.0f, cy = screen.height / 2.0f - y - 0.5f;
+        if (cx > panel.left - 2 && cx < panel.right + 2 && cy > panel.bottom - 2 &&
+            cy < panel.top + 2)
+          continue;
+        pixels.insert(pixels.end(), screen.At(x, y), screen.At(x, y) + screen.channels);
+      }
+    return pixels;
+  };
+  auto onAButton = [](const engine::GameObject& g, const engine::GameObject& panel) {
+    for (const engine::GameObject* at = &g; at && at != &panel; at = at->parent())
+      if (at->GetComponent<engine::ui::Button>()) return true;
+    return false;
+  };
+  const std::pair<const char*, const char*> panels[] = {
+      {"wait 5.3\ntap ShowModeButton\nwait 5.3\n", "ThemeCard"},
+      {"tap ThemeCard/DressButton\ntap WalkButton\nwait 20\ntap PodiumButton\nwait 3\n"
+       "tap WhyButton\nwait 0.5\n",
+       "ShowWhyPanel"},
+      {"tap ShowWhyPanel/CloseButton\ntap HomeButton\nwait 5.3\ntap CollectionButton\n",
+       "CollectionPanel"},
+      {"tap Page_hair\nwait 0.3\n", "CollectionPanel"}};
+  for (const auto& [script, path] : panels) {
+    ASSERT_EQ(Play(script), "") << path;
+    engine::GameObject& panel = Shown(path);
+    const Box frame = CanvasBox(Shown(std::string(path) + "/Frame"));
+    std::vector<engine::GameObject*> pictures;
+    panel.Walk([&](engine::GameObject& g) {
+      if (g.activeInHierarchy() && g.GetComponent<engine::ui::Image>() && g.name() != "Shade" &&
+          g.name() != "Frame" && !onAButton(g, panel))
+        pictures.push_back(&g);
+    });
+    ASSERT_FALSE(pictures.empty()) << path;
+    // A panel's first draws may still have rasters coming (a capture waits
+    // for a few rounds of them): let them all arrive first.
+    std::vector<uint8_t> settled = outside(frame);
+    for (int k = 0; k < 8; ++k) {
+      std::vector<uint8_t> next = outside(frame);
+      if (next == settled) break;
+      settled = std::move(next);
+    }
+    for (engine::GameObject* picture : pictures) {
+      picture->SetActive(false);
+      const std::vector<uint8_t> without = outside(frame);
+      picture->SetActive(true);
+      EXPECT_TRUE(outside(frame) == without) << picture->Path() << " draws outside its panel";
+    }
+  }
+}
+
 // On every main screen and in every panel, no two buttons a finger can reach
 // lie over each other.
 TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
@@ -251,7 +310,8 @@ TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
       {"DailyRewardButton", "tap PopupReward/ClaimButton\ntap DailyRewardPanel/CloseButton\n"},
       {"SpinButton", "tap SpinPanel/CloseButton\n"},
       {"ShopButton", "tap ShopPanel/CloseButton\n"},
-      {"ExitButton", "tap ExitPanel/CloseButton\n"}};
+      {"ExitButton", "tap ExitPanel/CloseButton\n"},
+      {"CollectionButton", "tap CollectionPanel/CloseButton\n"}};
   for (const auto& [button, close] : panels) {
     ASSERT_EQ(Play(std::string("tap ") + button + "\nwait 1.2\n"), "");
     check(button);
@@ -260,7 +320,9 @@ TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
   for (const char* mode : {"ContestModeButton", "DesignModeButton"}) {
     ASSERT_EQ(Play(std::string("tap ") + mode + "\nwait 5.3\n"), "");
     check(mode);
-    ASSERT_EQ(Play("tap HomeButton\nwait 5.3\n"), "");
+    ASSERT_EQ(Play("tap Category_coat\ntap Item_coat_1\ntap ColourButton\nwait 0.3\n"), "");
+    check(std::string(mode) + " colours");
+    ASSERT_EQ(Play("tap ColourPanel/CloseButton\ntap HomeButton\nwait 5.3\n"), "");
   }
 }
 

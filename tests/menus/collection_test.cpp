@@ -43,7 +43,7 @@ class CollectionTest : public MainMenuTest {
     save.WinMatches = 12;
     art.ribbons = {"none", "bronze", "silver", "gold"};
   }
-  std::vector<BookPage> Book(const game::BestRibbons* ribbons) {
+  std::vector<BookPage> Book(const game::BestRibbons& ribbons = {}) {
     return game::BuildBook(
         {save, Catalogue(), game::Content::Get().themes(), ribbons, /*daysClaimed=*/8, art});
   }
@@ -52,8 +52,11 @@ class CollectionTest : public MainMenuTest {
 };
 
 TEST_F(CollectionTest, ThePagesCountWhatAPreparedSaveHolds) {
-  const game::BestRibbons ribbons = {{"beach", 3}, {"party", 1}, {"no such show", 2}};
-  const std::vector<BookPage> pages = Book(&ribbons);
+  using game::ShowRibbon;
+  const game::BestRibbons ribbons = {{"beach", ShowRibbon::gold},
+                                     {"party", ShowRibbon::bronze},
+                                     {"no such show", ShowRibbon::silver}};
+  const std::vector<BookPage> pages = Book(ribbons);
   ASSERT_EQ(pages.size(), static_cast<size_t>(game::kCategoryCount) + 4);
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     EXPECT_EQ(pages[cat].id, game::kCategoryNames[cat]);
@@ -101,15 +104,13 @@ TEST_F(CollectionTest, ThePagesCountWhatAPreparedSaveHolds) {
   for (const BookPage& p : pages) have += p.have(), total += p.total();
   EXPECT_EQ(game::BookHave(pages), have);
   EXPECT_EQ(game::BookTotal(pages), total);
-  // Without shows in the game, no ribbons page.
-  for (const BookPage& p : Book(nullptr)) EXPECT_NE(p.id, "ribbons");
 }
 
 // A sticker not got says how it is won: its item's first lock kind, in the
 // game's rank, with the price where there is one.
 TEST_F(CollectionTest, AnItemNotOwnedShowsHowToGetIt) {
   save.DressUpElements = {};  // every item as the catalogue authors it
-  const std::vector<BookPage> pages = Book(nullptr);
+  const std::vector<BookPage> pages = Book();
   int seen[4] = {};
   for (int cat = 0; cat < game::kCategoryCount; ++cat)
     for (size_t i = 0; i < Catalogue().categories[cat].size(); ++i) {

@@ -1,7 +1,8 @@
 """The collection book's art: the menu's book button, the cover buttons of
-its pages that are not categories, and the stickers of those pages (each on
-the pale round backdrop the item icons have, so that a sticker not yet got
-shows as a silhouette of the same shape).
+its pages that are not categories, and the stickers of the looks, contests
+and gift days pages (each on the pale round backdrop the item icons have, so
+that a sticker not yet got shows as a silhouette of the same shape; the show
+ribbons' stickers are the shows' own ribbons).
 
 Each entry is (name, (width, height), shapes), as in ui.py.
 """
@@ -12,7 +13,6 @@ import ui
 from ui import INKY, PINK, PURPLE, WHITE, g_shape, gift, place, round_button, trophy_glyph
 
 PAGE_COLOURS = {"looks": PURPLE, "contests": ui.GOLD, "ribbons": PINK, "days": ui.GREEN}
-RIBBON_COLOURS = ("#d8a6ff", "#d9894c", "#c7ccd6", ui.GOLD)  # a ribbon not won, bronze, silver, gold
 
 
 def book_glyph():
@@ -60,7 +60,5 @@ def pictures():
     out += [("sticker_look", (160, 160), sticker(frock_glyph())),
             ("sticker_contest", (160, 160), sticker(trophy_glyph())),
             ("sticker_day", (160, 160), sticker(gift()))]
-    for k, colour in enumerate(RIBBON_COLOURS):
-        out.append(("sticker_ribbon_%d" % k, (160, 160), sticker(rosette(colour))))
     out.append(("glyph_book", (100, 100), book_glyph()))
     return out
