@@ -315,7 +315,11 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap ScoreExplainedPanel/CloseButton\ntap NoThanksButton\nwait 10\n"
      "tap DesignModeButton\nwait 5.3\ntap DoneButton\nwait 0.3\n",
      "picture panel");
-  At("tap TakePictureButton\nwait 2\ntap SaveToArchiveButton\nwait 0.6\n", "archive");
+  At("tap StudioButton\nwait 0.5\n", "studio");
+  At("tap StickerButton0\ntap BackdropTab\nwait 0.3\n", "studio, a sticker chosen");
+  At("tap FrameTab\ntap StudioPanel/Controls/CloseButton\n"
+     "tap TakePictureButton\nwait 2\ntap SaveToArchiveButton\nwait 0.6\n",
+     "archive");
   At("tap ArchiveEntry0\nwait 0.3\n", "entry popup");
   At("tap EditPopup/CloseButton\ntap ArchivePanel/AlbumButton\nwait 0.3\n", "album");
   At("tap PickPictureButton\nwait 0.3\n", "gallery picker");
@@ -329,6 +333,18 @@ TEST_F(ChildSizeTourTest, EveryScreenOfAFashionShowIsAtAChildsSize) {
   At("wait 16\nexpect PodiumButton shown\n", "judges");
   At("tap PodiumButton\nwait 3\nexpect ShowResultPanel shown\n", "podium");
   At("tap WhyButton\nwait 0.5\nexpect ShowWhyPanel shown\n", "show why");
+}
+
+TEST_F(ChildSizeTourTest, EveryScreenOfThePhotoStudioIsAtAChildsSize) {
+  At("wait 5.3\ntap DesignModeButton\nwait 5.3\ntap DoneButton\ntap StudioButton\nwait 1\n"
+     "expect StudioPanel shown\n",
+     "studio");
+  At("tap PoseButton3\ntap FaceButton2\ntap StickerButton3\nwait 0.3\n"
+     "expect StickerTools shown\n",
+     "studio, a sticker chosen");
+  At("tap BackdropTab\nwait 0.3\n", "studio backdrops");
+  At("tap FrameTab\ntap FrameButton3\nwait 0.3\n", "studio frames");
+  At("tap StudioPhotoButton\nwait 1\n", "studio, a photo kept");
 }
 
 // The grown-ups' corner behind its check (asked 12 x 7 of the script), with
