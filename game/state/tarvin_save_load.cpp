@@ -62,8 +62,8 @@ struct SaveDisk {
     engine::storage::StoreFile::ReadAhead read;
   };
   std::shared_ptr<Ahead> ahead;
-  bool readingAhead = false;   // the frame's only
-  std::string text;            // the writer's buffer, kept from save to save
+  bool readingAhead = false;  // the frame's only
+  std::string text;           // the writer's buffer, kept from save to save
   void LetGoOfWritten() {
     while (!handedOver.empty() && handedOver.front().first <= written) handedOver.pop_front();
   }
