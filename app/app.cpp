@@ -17,6 +17,7 @@
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/queued_writes.h"
 #include "engine/storage/store_writer.h"
 #include "game/content/language.h"
 #include "game/state/pref_keys.h"
@@ -73,7 +74,10 @@ App::App(const Options& options) : options_(options), started_(std::chrono::stea
   // Going to the background may be the last the game sees: every save asked
   // for reaches the disk first.
   platform_->AddAppStateListener([](engine::platform::AppState state) {
-    if (state == engine::platform::AppState::Background) engine::storage::WaitForStoreWrites();
+    if (state == engine::platform::AppState::Background) {
+      engine::storage::WaitForStoreWrites();
+      engine::storage::PictureWrites().Wait();
+    }
   });
   engine_ = std::make_unique<engine::Engine>();
   seed_ = options_.seed ? *options_.seed : std::random_device{}();
@@ -93,7 +97,8 @@ App::~App() {
   engine::storage::SetFileChangeListener(nullptr);
   ui_.reset();
   engine_.reset();
-  engine::storage::WaitForStoreWrites();  // quitting: the last save reaches the disk
+  engine::storage::WaitForStoreWrites();    // quitting: the last save reaches the disk
+  engine::storage::PictureWrites().Wait();  // and the photographs being written
   platform_.reset();
   if (frameTimes_) std::fclose(frameTimes_);
   engine::storage::CloseLogFile();
@@ -122,8 +127,9 @@ void App::Frame() {
   auto t = std::chrono::steady_clock::now();
   const int drawnBefore = platform_->framesDrawn();
   engine_->Step(dt);
-  engine::storage::BackgroundWriter()
-      .RunPending();  // the saves of this frame, where there is no writer thread
+  // The saves and photographs of this frame, where there is no writer thread.
+  engine::storage::BackgroundWriter().RunPending();
+  engine::storage::PictureWrites().RunPending();
   const double stepMs = MsSince(t);
   if (options_.time) stepMs_.push_back(stepMs);
   if (frameTimes_) WriteFrameTimes(stepMs, platform_->framesDrawn() != drawnBefore);

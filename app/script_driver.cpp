@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "engine/platform/input.h"
+#include "engine/storage/queued_writes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/hit_test.h"
@@ -166,12 +167,16 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
       app_.Frame();
       return std::nullopt;
     case Kind::Expect:
+      TakeInPictureWrites();
       return Expect(c);
     case Kind::ExpectText:
+      TakeInPictureWrites();
       return ExpectText(c);
     case Kind::List:
+      TakeInPictureWrites();
       return List(c.target);
     case Kind::Screenshot: {
+      TakeInPictureWrites();
       std::filesystem::path file = c.text;
       if (file.is_relative() && !shots_.empty()) file = shots_ / file;
       if (!app_.Screenshot(file)) return "cannot write the screenshot " + file.string();
@@ -186,6 +191,13 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
 
 void ScriptDriver::Frames(long count) {
   for (long i = 0; i < count && !app_.quitting(); ++i) app_.Frame();
+}
+
+void ScriptDriver::TakeInPictureWrites() {
+  engine::storage::QueuedWrites& writes = engine::storage::PictureWrites();
+  if (!writes.Busy()) return;
+  writes.Wait();
+  Frames(1);
 }
 
 GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why) {

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/queued_writes.h"
 #include "services/gallery_picker.h"
 #include "services/permission.h"
 
@@ -63,27 +64,10 @@ bool NoRoom(int error) {
   return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-}  // namespace
-
-fs::path Gallery::AlbumFolder(const std::string& album) {
-  return engine::storage::PicturesFolder() / album;
-}
-
-Gallery::Saved Gallery::SaveImageToGallery(const Picture& picture, const std::string& album,
-                                           const std::string& fileName) {
-  const char* permission = RuntimePermissions::kWriteStorage;
-  if (!RuntimePermissions::HasPermission(permission))
-    RuntimePermissions::RequestPermission(permission);
-  if (!RuntimePermissions::HasPermission(permission)) {
-    engine::Log("Gallery: the storage permission is refused; " + fileName + " was not saved");
-    return {};
-  }
-  if (!IsPlainName(album) || !IsPlainName(fileName)) {
-    engine::Log("Gallery: \"" + album + "\" / \"" + fileName +
-                "\" is not a plain album and file name; nothing saved");
-    return {};
-  }
-  const fs::path folder = AlbumFolder(album);
+// Writes the picture into the album's folder: the part of a save that runs
+// beside the frame.
+Gallery::Saved WriteIntoAlbum(const Picture& picture, const fs::path& folder,
+                              const std::string& fileName) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) {
@@ -102,6 +86,50 @@ Gallery::Saved Gallery::SaveImageToGallery(const Picture& picture, const std::st
   if (!engine::storage::WriteFileAtomically(*target, *bytes, &error))
     return {std::nullopt, NoRoom(error)};
   return {target, false};
+}
+
+}  // namespace
+
+fs::path Gallery::AlbumFolder(const std::string& album) {
+  return engine::storage::PicturesFolder() / album;
+}
+
+namespace {
+std::atomic<int> g_picturesSaved{0};
+}  // namespace
+
+int Gallery::PicturesSaved() {
+  return g_picturesSaved.load(std::memory_order_acquire);
+}
+
+void Gallery::SavedPicture::Finish(Saved saved) {
+  if (saved.file) g_picturesSaved.fetch_add(1, std::memory_order_acq_rel);
+  saved_ = std::move(saved);
+  done_.store(true, std::memory_order_release);
+}
+
+std::shared_ptr<const Gallery::SavedPicture> Gallery::SaveImageToGallery(
+    Picture picture, const std::string& album, const std::string& fileName) {
+  auto answer = std::make_shared<SavedPicture>();
+  const char* permission = RuntimePermissions::kWriteStorage;
+  if (!RuntimePermissions::HasPermission(permission))
+    RuntimePermissions::RequestPermission(permission);
+  if (!RuntimePermissions::HasPermission(permission)) {
+    engine::Log("Gallery: the storage permission is refused; " + fileName + " was not saved");
+    answer->Finish({});
+    return answer;
+  }
+  if (!IsPlainName(album) || !IsPlainName(fileName)) {
+    engine::Log("Gallery: \"" + album + "\" / \"" + fileName +
+                "\" is not a plain album and file name; nothing saved");
+    answer->Finish({});
+    return answer;
+  }
+  engine::storage::PictureWrites().Submit(
+      [answer, picture = std::move(picture), folder = AlbumFolder(album), fileName] {
+        answer->Finish(WriteIntoAlbum(picture, folder, fileName));
+      });
+  return answer;
 }
 
 std::vector<fs::path> Gallery::ListPictures(const fs::path& folder) {

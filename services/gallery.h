@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,13 +25,33 @@ class Gallery {
     std::optional<std::filesystem::path> file;  // the saved file's full path
     bool noRoom = false;                        // nothing saved because the pictures' disk is full
   };
+  // A save being made beside the frame: its answer, read on the main thread
+  // once done() says it is there.
+  class SavedPicture {
+   public:
+    bool done() const { return done_.load(std::memory_order_acquire); }
+    const Saved& saved() const { return saved_; }  // once done
+
+   private:
+    friend class Gallery;
+    void Finish(Saved saved);
+    Saved saved_;
+    std::atomic<bool> done_{false};
+  };
   // Saves the picture as PNG into the album under `fileName` (which ends in
-  // ".png"), asking for the storage permission first. A name already taken
-  // gets "_2", "_3", ... before its extension, so no picture is overwritten;
-  // the file is written to a temporary file and renamed into place. No file
-  // (logged) when nothing was saved.
-  static Saved SaveImageToGallery(const engine::platform::Picture& picture,
-                                  const std::string& album, const std::string& fileName);
+  // ".png"), asking for the storage permission first. The picture is encoded
+  // and written beside the frame by the pictures' writer
+  // (engine::storage::PictureWrites, which the game's close waits for): a
+  // name already taken gets "_2", "_3", ... before its extension, so no
+  // picture is overwritten, and the file is written to a temporary file and
+  // renamed into place. No file (logged) when nothing was saved; the answer
+  // is there at once when nothing is to be written.
+  // How many pictures the gallery has saved in this run, counted as each
+  // reaches the disk: a list of pictures made before it changed is old.
+  static int PicturesSaved();
+  static std::shared_ptr<const SavedPicture> SaveImageToGallery(engine::platform::Picture picture,
+                                                                const std::string& album,
+                                                                const std::string& fileName);
 
   // The PNG files of one folder (not its subfolders), sorted by name. Empty
   // when the folder is missing or cannot be listed. The temporary files of

@@ -23,23 +23,27 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_)
-    if (font) TTF_CloseFont(font);
+  for (Face& face : faces_)
+    if (face.font) TTF_CloseFont(face.font);
   if (ready_) TTF_Quit();
 }
 
 TTF_Font* Fonts::Get(int pixelSize, bool bold) {
   if (!ready_) return nullptr;
-  auto key = std::make_pair(pixelSize, bold);
-  if (auto it = open_.find(key); it != open_.end()) return it->second;
-  std::filesystem::path file = FontFile(bold);
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-  if (!font && !warned_) {
-    warned_ = true;
-    Log("Cannot open the font " + file.string() + ": " + TTF_GetError());
+  Face& face = faces_[bold ? 1 : 0];
+  if (!face.tried) {
+    face.tried = true;
+    std::filesystem::path file = FontFile(bold);
+    face.font = TTF_OpenFont(file.c_str(), pixelSize);
+    face.size = pixelSize;
+    if (!face.font && !warned_) {
+      warned_ = true;
+      Log("Cannot open the font " + file.string() + ": " + TTF_GetError());
+    }
   }
-  open_[key] = font;
-  return font;
+  if (face.font && face.size != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0)
+    face.size = pixelSize;
+  return face.font && face.size == pixelSize ? face.font : nullptr;
 }
 
 }  // namespace engine::platform

@@ -277,12 +277,18 @@ class Graphics {
   size_t layerEnd_ = 0;
   int framesFromLayer_ = 0;
   std::vector<Command> layerCalls_;
-  // The pixel sizes each picture was drawn at in its last two drawn frames.
+  // The pixel sizes each picture was drawn at in its last two drawn frames,
+  // and for how many frames up to the last it kept the same sizes.
   struct SizeHistory {
     uint64_t frame = 0;
     std::vector<std::pair<int, int>> now, before;
+    int held = 0;
   };
-  static bool SteadySize(SizeHistory& history, uint64_t frame, std::pair<int, int> size);
+  // The raster a picture is drawn from: its exact size; a stepped size while
+  // its size changes (`passing`: the next frame may find it at rest); a
+  // stepped size, drawn turned or in part.
+  enum class SizeKind { exact, passing, stepped };
+  static SizeKind SteadySize(SizeHistory& history, uint64_t frame, std::pair<int, int> size);
   std::unordered_map<std::string, SizeHistory> sizesAsked_;
 };
 

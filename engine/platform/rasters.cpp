@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 
 #include "engine/platform/graphics_internal.h"
 #include "engine/platform/picture_sources.h"
@@ -64,16 +65,33 @@ TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> sou
   return Upload(r, made, std::move(source), readable);
 }
 
-// Records that a picture is drawn at `size` in `frame`; true unless it was
-// drawn in the frame before, and only at other sizes.
-bool Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> size) {
+// Records that a picture is drawn at `size` in `frame`, and says whether it
+// is drawn from a raster of that exact size: yes when it first shows, and
+// when it has been drawn at its sizes, this one among them, for the last
+// kHeldFrames frames. A picture whose size changes (a tween, a breathing
+// logo holding each size for a frame or two) is drawn from rasters of
+// stepped sizes: one raster for each size it passes would be made beside the
+// frame and thrown away. `passing`: the next frame may find it at rest.
+Graphics::SizeKind Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> size) {
+  constexpr int kHeldFrames = 2;
   if (h.frame != frame) {
-    h.before = h.frame + 1 == frame ? std::move(h.now) : std::vector<std::pair<int, int>>{};
+    std::vector<std::pair<int, int>> last =
+        h.frame + 1 == frame ? std::move(h.now) : std::vector<std::pair<int, int>>{};
+    std::sort(last.begin(), last.end());
+    if (last.empty())
+      h.held = 0;
+    else if (h.before.empty())  // a picture that has just shown counts as held: it stays sharp
+      h.held = kHeldFrames;
+    else
+      h.held = last == h.before ? std::min(h.held + 1, kHeldFrames) : 1;
+    h.before = std::move(last);
     h.now.clear();
     h.frame = frame;
   }
   if (std::find(h.now.begin(), h.now.end(), size) == h.now.end()) h.now.push_back(size);
-  return h.before.empty() || std::find(h.before.begin(), h.before.end(), size) != h.before.end();
+  if (h.before.empty()) return SizeKind::exact;
+  if (!std::binary_search(h.before.begin(), h.before.end(), size)) return SizeKind::passing;
+  return h.held >= kHeldFrames ? SizeKind::exact : SizeKind::passing;
 }
 
 void Graphics::TakeFinishedRasters() {
@@ -134,24 +152,24 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
   if (!src.svg) {
     key = "file:" + assetPath;
   } else {
-    // The exact size, unless the picture was drawn at other sizes in the
-    // frame before: a size that changes every frame (a pulse, a tween) would
-    // rasterise every frame.
-    bool exact = false;
+    // The exact size, unless the picture's size is changing (see
+    // SteadySize): a size that changes every frame would rasterise every frame.
+    SizeKind kind = SizeKind::stepped;  // turned or in part: no exact size
     if (exactWidth > 0 && exactHeight > 0 && exactWidth <= kMaxRasterSide &&
         exactHeight <= kMaxRasterSide) {
       key =
           "svg:" + std::to_string(exactWidth) + "x" + std::to_string(exactHeight) + ":" + assetPath;
       // A picture prepared is not drawn: its size is no part of its history.
-      exact = preparing_ || SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
+      kind = preparing_ ? SizeKind::exact
+                        : SteadySize(sizesAsked_[assetPath], frame_, {exactWidth, exactHeight});
     }
-    if (exact) {
+    if (kind == SizeKind::exact) {
       w = exactWidth;
       h = exactHeight;
     } else {
       // Drawn from a raster of another size: the next frame, drawn over the
       // same calls, may draw the exact size.
-      provisional_ = provisional_ || !key.empty();
+      provisional_ = provisional_ || kind == SizeKind::passing;
       float scale = QuantizedScale(std::max(drawnWidth / src.size.x, drawnHeight / src.size.y));
       scale = std::min(scale, kMaxRasterSide / std::max(src.size.x, src.size.y));
       w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));

@@ -26,20 +26,23 @@ TextBlock Graphics::Text(const std::string& text, int pixelSize, bool bold, int 
                     ":" + utf8;
   const TextureCache::Entry* e = cache_->Find(key);
   if (!e) {
-    TTF_Font* font = fonts_->Get(pixelSize, bold);
     int wrapped = align == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
                   : align == TextAlign::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                : TTF_WRAPPED_ALIGN_RIGHT;
-    e = &cache_->Insert(key, MakeEntry(
-                                 renderer_,
-                                 [font, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
-                                   if (!font) return nullptr;
-                                   TTF_SetFontWrappedAlign(font, wrapped);
-                                   return TTF_RenderUTF8_Blended_Wrapped(
-                                       font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
-                                       static_cast<Uint32>(std::max(wrapWidth, 0)));
-                                 },
-                                 target_ != nullptr));
+    // The source runs on the main thread, now and for a tinted copy later.
+    Fonts* fonts = fonts_.get();
+    e = &cache_->Insert(key,
+                        MakeEntry(
+                            renderer_,
+                            [fonts, pixelSize, bold, wrapped, utf8, wrapWidth]() -> SDL_Surface* {
+                              TTF_Font* font = fonts->Get(pixelSize, bold);
+                              if (!font) return nullptr;
+                              TTF_SetFontWrappedAlign(font, wrapped);
+                              return TTF_RenderUTF8_Blended_Wrapped(
+                                  font, utf8.c_str(), SDL_Color{255, 255, 255, 255},
+                                  static_cast<Uint32>(std::max(wrapWidth, 0)));
+                            },
+                            target_ != nullptr));
     ++madeInFrame_;
   }
   return e->texture ? TextBlock{e->texture, e->width, e->height, key} : TextBlock{};

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <mutex>
 
+#include "engine/storage/queued_writes.h"
 #include "engine/storage/store_writer.h"
 
 namespace engine::storage {
@@ -73,15 +74,17 @@ FileCalls& Files() {
   return *g_current;
 }
 
-// The storage writer's thread makes calls too: the layer changes only
-// between its writes.
+// The storage writers' threads make calls too: the layer changes only
+// between their writes.
 ScopedFileCalls::ScopedFileCalls(FileCalls& calls) : previous_(g_current) {
   WaitForStoreWrites();
+  PictureWrites().Wait();
   g_current = &calls;
 }
 
 ScopedFileCalls::~ScopedFileCalls() {
   WaitForStoreWrites();
+  PictureWrites().Wait();
   g_current = previous_;
 }
 

@@ -41,11 +41,16 @@ UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
       preparedScene_ = engine_.scenesBuilt();
       PreparePanels(engine_, platform_.graphics());
     }
-    // A scene asked for ahead (by a loading screen): its objects as built,
-    // looked at for their pictures and dropped.
-    const std::string ahead = engine_.TakeSceneToPrepare();
-    if (auto preview = ahead.empty() ? nullptr : engine_.BuildDetached(ahead))
-      PreparePictures(*preview, platform_.graphics(), true);
+    if (!ahead_) {
+      const std::string name = engine_.TakeSceneToPrepare();
+      if (!name.empty()) ahead_ = engine_.BuildDetached(name);
+      aheadPrepared_ = false;
+    } else if (!aheadPrepared_) {
+      PreparePictures(*ahead_, platform_.graphics(), true);
+      aheadPrepared_ = true;
+    } else {
+      ahead_.reset();
+    }
   });
 }
 

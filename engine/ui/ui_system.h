@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,11 @@ class UiSystem {
   platform::Platform& platform_;
   int inputHook_ = 0, drawHook_ = 0;
   int preparedScene_ = 0;  // the scene whose panels were prepared last (Engine::scenesBuilt)
+  // A scene asked for ahead (Engine::PrepareScene): built in one frame, its
+  // pictures asked for in the next, dropped in the one after, so that no
+  // frame takes the three.
+  std::unique_ptr<GameObject> ahead_;
+  bool aheadPrepared_ = false;
   std::map<int64_t, Press> presses_;
   TriggerContacts contacts_;
   FocusRing focus_;

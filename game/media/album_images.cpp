@@ -24,6 +24,11 @@ engine::ui::Sprite Loaded(const std::string& file, int maxSize) {
 }  // namespace
 
 void AlbumImages::OnEnable() {
+  Show();
+}
+
+void AlbumImages::Show() {
+  listedAtSave_ = services::Gallery::PicturesSaved();
   if (isOneByOne)
     GetPictureAndShowItOnebyOne(a);
   else
@@ -77,6 +82,7 @@ void AlbumImages::GetPictureAndShowIt() {
 }
 
 void AlbumImages::Update() {
+  if (services::Gallery::PicturesSaved() != listedAtSave_) Show();
   bool readOne = false;  // one picture read a frame keeps the album smooth
   for (size_t i = 0; i < thumbnails_.size(); ++i) {
     engine::GameObject* thumb = thumbnails_[i].get();

@@ -59,6 +59,8 @@ class AlbumImages : public engine::Component {
  private:
   // Lists the album into `files` and keeps `a` within it.
   void FindPictures();
+  // Shows the album as it is on the disk now.
+  void Show();
   void AddThumbnail(int index);
   // Whether the thumbnail is within half a window of the view.
   bool NearView(const engine::GameObject& thumbnail) const;
@@ -68,6 +70,9 @@ class AlbumImages : public engine::Component {
   // picture would not load (its thumbnail is taken out).
   std::vector<engine::Ref<engine::GameObject>> thumbnails_;
   std::vector<std::string> listed_;  // the files of those thumbnails
+  // The gallery's count of saved pictures when the album was listed: a
+  // photograph written beside the frames since then is shown when it lands.
+  int listedAtSave_ = 0;
 };
 
 }  // namespace game

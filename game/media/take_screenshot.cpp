@@ -72,10 +72,8 @@ engine::Routine TakeScreenshot::CaptureIt(engine::Ref<engine::GameObject> part,
     co_await engine::EndOfFrame();            // everything of this frame has been drawn
     if (engine::platform::Platform::Exists())
       shot = engine::platform::Platform::Current().Capture();
-    if (engine::GameObject* only = part.get(); only && !shot.empty())
-      shot = Cut(shot, *only);
-    else
-      engine::Log("TakeAShot: no screen to capture");
+    if (engine::GameObject* only = part.get(); only && !shot.empty()) shot = Cut(shot, *only);
+    if (shot.empty()) engine::Log("TakeAShot: no screen to capture");
   }
   std::time_t now = wallClock();
   std::tm local{};
@@ -83,15 +81,25 @@ engine::Routine TakeScreenshot::CaptureIt(engine::Ref<engine::GameObject> part,
   const std::string fileName = PictureFileName(ScreenShotName, local);
   Preferences& prefs = Preferences::Shared();
   prefs.SetString(PrefKeys::ImageName, ScreenShotName);
-  services::Gallery::Saved saved;
-  if (!shot.empty()) saved = services::Gallery::SaveImageToGallery(shot, GameName, fileName);
-  const bool kept = saved.file.has_value();
-  if (kept) prefs.SetString(PrefKeys::OldPath, saved.file->string());
+  // Encoded and written beside the frames; the flash does not wait for it.
+  std::shared_ptr<const services::Gallery::SavedPicture> saving;
+  if (!shot.empty())
+    saving = services::Gallery::SaveImageToGallery(std::move(shot), GameName, fileName);
+  // The album lists the folder of the last picture: it names the album as
+  // soon as a picture is on its way, so that one the game's close waited for
+  // is in the album next time.
+  if (saving && !saving->done())
+    prefs.SetString(PrefKeys::OldPath,
+                    (services::Gallery::AlbumFolder(GameName) / fileName).string());
   co_await engine::EndOfFrame();  // the end of the next frame
   if (engine::GameObject* flash = blink.get()) flash->SetActive(true);
   co_await engine::EndOfFrame();
   if (engine::GameObject* flash = blink.get()) flash->SetActive(false);
   engine::Log(fileName);
+  while (saving && !saving->done()) co_await engine::NextFrame();
+  const services::Gallery::Saved saved = saving ? saving->saved() : services::Gallery::Saved{};
+  const bool kept = saved.file.has_value();
+  if (kept) prefs.SetString(PrefKeys::OldPath, saved.file->string());
   if (kept && savedNotice) {
     savedNotice->SetActive(true);
     StartCoroutine(ObjectActivation(kSavedSeconds, savedNotice, false));

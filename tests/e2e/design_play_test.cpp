@@ -199,6 +199,29 @@ TEST_F(DesignPlayTest, APhotographThatCannotBeKeptSaysSo) {
   EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
 }
 
+// A photograph taken as the game closes is written before it ends, and the
+// album shows it when the game is opened again, though it was the first.
+TEST_F(DesignPlayTest, APhotographTakenAsTheGameClosesIsInTheAlbumNextTime) {
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap TakePictureButton\n"
+                 "wait 0.13\n"),  // taken, its flash not over: the game closes before its answer
+            "");
+  StartAgain();
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap DoneButton\n"
+                 "tap PicturePanel/AlbumButton\n"
+                 "wait 0.5\n"
+                 "expect EmptyAlbumText hidden\n"
+                 "expect Thumbnail0 shown\n"),
+            "");
+  EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+}
+
 // A full disk is not blamed on the permission: the notice says there is no
 // room for more pictures, and once there is room the next photograph is kept.
 TEST_F(DesignPlayTest, AFullPicturesDiskSaysThereIsNoRoom) {

@@ -12,6 +12,7 @@
 
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/queued_writes.h"
 #include "engine/ui/rect.h"
 #include "game/media/take_screenshot.h"
 #include "game/state/doll_motion.h"
@@ -225,6 +226,7 @@ TEST_F(DollLifeTest, APhotographCatchesHerAtRestWithHerEyesOpen) {
   ASSERT_TRUE(Tap("DoneButton"));
   ASSERT_TRUE(Tap("TakePictureButton"));
   Advance(1.5f);
+  engine::storage::PictureWrites().Wait();  // written beside the frames
   auto pictures = services::Gallery::ListPictures(dataDir() / "Pictures" / "DressUp");
   ASSERT_EQ(pictures.size(), 1u);
   auto photo = engine::platform::LoadImageFile(pictures[0]);

@@ -10,11 +10,13 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/queued_writes.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/grid_layout.h"
 #include "game/media/album_images.h"
@@ -83,6 +85,8 @@ class MediaTest : public testing_support::UiTest {
       Frames(1);
       flashed = flashed || flash->activeSelf();
     }
+    engine::storage::PictureWrites().Wait();  // written beside the frames
+    Frames(1);                                // and taken in
     return flashed;
   }
   game::AlbumImages& AddAlbum(bool oneByOne) {
@@ -136,6 +140,28 @@ TEST_F(MediaTest, ACaptureIsNamedByTheLocalTimeAndLandsInTheAlbum) {
             "Doll_2024-03-05_14-07-09.png");
 }
 
+// A photograph is encoded and written beside the frames, into the same bytes
+// as one encoded at once, and it reaches the disk when its screen is gone
+// before it is written, for the game's close waits for it; the album already
+// names the folder it goes to.
+TEST_F(MediaTest, APhotographWrittenBesideTheFramesHasItsBytesAndOutlivesItsScreen) {
+  engine::ui::AddBox(root(), "Paint", {-200, 300}, {500, 700}, engine::Color{0.9f, 0.3f, 0.5f, 1});
+  platform().NewFrame();
+  const auto expected = engine::platform::EncodePng(platform().Capture());
+  ASSERT_TRUE(expected);
+  camera->TakeAShot();
+  Frames(1);  // captured at the end of this frame and handed over
+  eng().Destroy(camera->gameObject());
+  Frames(1);
+  engine::storage::PictureWrites().Wait();  // as the game's close does
+  const fs::path file = Album() / "Doll_2024-03-05_14-07-09.png";
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(written == *expected) << written.size() << " bytes against " << expected->size();
+  EXPECT_EQ(fs::path(Preferences::Shared().GetString(game::PrefKeys::OldPath)).parent_path(),
+            Album());
+}
+
 TEST_F(MediaTest, TwoCapturesInOneSecondKeepBothPictures) {
   Capture();
   Capture();
@@ -155,6 +181,17 @@ TEST_F(MediaTest, RefusedPermissionSavesNothingButStillFlashes) {
   EXPECT_FALSE(fs::exists(Album() / "Doll_2024-03-05_14-07-09.png"));
   EXPECT_EQ(Preferences::Shared().GetString(game::PrefKeys::OldPath), "/earlier/picture.png");
   EXPECT_TRUE(log.Contains("storage permission is refused"));
+}
+
+// An album open while a photograph is written shows it once it lands.
+TEST_F(MediaTest, AnOpenAlbumShowsAPhotographOnceItIsWritten) {
+  ThreePictures();
+  game::AlbumImages& album = AddAlbum(false);
+  album.gameObject().SetActive(true);
+  ASSERT_EQ(album.files.size(), 3u);
+  Capture();
+  EXPECT_EQ(album.files.size(), 4u);
+  EXPECT_EQ(album.Parent->childCount(), 4u);
 }
 
 TEST_F(MediaTest, OneAtATimeWrapsBothWays) {

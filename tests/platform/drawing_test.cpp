@@ -182,6 +182,29 @@ TEST_F(DrawingTest, WrappedTextBreaksAtTheRectWidth) {
   EXPECT_LE(wrapped.maxX, 150);
 }
 
+// One face serves every pixel size of a weight: a text made again at a size
+// after others have been drawn has the pixels it had when its size came first.
+TEST_F(DrawingTest, ATextMadeAgainAfterOtherSizesHasItsFirstPixels) {
+  ui::AddBox(root(), "Paper", {0, 0}, {1080, 600}, {1, 1, 1, 1});
+  ui::Text& label = ui::AddText(root(), "Label", {0, 0}, {900, 300}, "Wavy Ünïcode 0123", 40,
+                                Color{0.2f, 0.1f, 0.5f, 1});
+  for (bool bold : {false, true}) {
+    label.bold = bold;
+    label.fontSize = 40;
+    const auto first = Draw();
+    platform().graphics().SetCacheBudget(0);  // nothing kept but what a frame draws
+    for (int size : {70, 25}) {
+      label.fontSize = static_cast<float>(size);
+      Draw();
+    }
+    label.fontSize = 40;
+    const auto again = Draw();
+    EXPECT_GT(platform().graphics().rastersMadeInFrame(), 0) << "drawn from the cache";
+    EXPECT_EQ(first.pixels, again.pixels) << (bold ? "bold" : "regular");
+    platform().graphics().SetCacheBudget(engine::platform::Graphics::kCacheBudget);
+  }
+}
+
 // A 16 MB name draws its first thousand characters and an ellipsis, and the
 // label keeps the whole name.
 TEST_F(DrawingTest, AHugeTextIsDrawnShortenedAndKeptWhole) {

@@ -49,6 +49,36 @@ TEST_F(RasterCacheTest, APulsingPictureReusesAFewRasters) {
   EXPECT_LE(platform().graphics().cacheEntries(), 3u);
 }
 
+// A picture whose size changes slowly (a logo breathing, a long tween)
+// keeps each pixel size for a frame or two: it is drawn from a few rasters of
+// stepped sizes rather than one raster for each size it holds, and once it
+// comes to rest its own size is made and drawn as a picture drawn at that
+// size at once.
+TEST_F(RasterCacheTest, APictureChangingSizeSlowlyIsDrawnFromAFewRasters) {
+  engine::platform::Graphics& graphics = platform().graphics();
+  ui::Image& image =
+      ui::AddImage(root(), "Logo", {0, 0}, {400, 400}, WriteFile("red_blue.svg", kRedBlueSvg));
+  auto frameWithItsRasters = [&] {
+    graphics.WaitForRasters();
+    return Draw();
+  };
+  frameWithItsRasters();
+  const int still = graphics.rastersStarted();
+  for (int i = 0; i < 60; ++i) {  // a pixel every other frame, out and part of the way back
+    const int step = i / 2;
+    const float side = 400.0f + static_cast<float>(step < 20 ? step : 39 - step);
+    image.gameObject().GetComponent<ui::Rect>()->size = {side, side};
+    frameWithItsRasters();
+  }
+  EXPECT_LE(graphics.rastersStarted() - still, 2);
+  engine::platform::Picture held;
+  for (int i = 0; i < 4; ++i) held = frameWithItsRasters();
+  EXPECT_EQ(graphics.rastersStarted() - still, 3) << "its own size once at rest";
+  image.sprite.path = WriteFile("red_blue_again.svg", kRedBlueSvg);
+  graphics.SetRastersBesideFrame(false);
+  EXPECT_EQ(held.pixels, Draw().pixels);
+}
+
 TEST_F(RasterCacheTest, OldRastersAreEvictedBeyondTheBudget) {
   std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
   const size_t budget = 4u << 20;
@@ -186,7 +216,9 @@ TEST_F(RasterCacheTest, AScenePreparedAheadDrawsItsFirstFrameWithNothingMissing)
   platform().SetDrawEveryFrame(true);
   WakeCounter::count = 0;
   eng().PrepareScene("Ahead");
-  eng().Step(1 / 60.f);
+  eng().Step(1 / 60.f);  // built apart
+  EXPECT_EQ(graphics.rastersStarted(), 0);
+  eng().Step(1 / 60.f);  // looked at
   EXPECT_EQ(WakeCounter::count, 0);
   EXPECT_TRUE(eng().FindAll("Plain", true).empty()) << "the look ahead is no part of the world";
   // Plain, Tinted and its tinted copy, the row in view, the next row and the

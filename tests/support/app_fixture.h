@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/script_driver.h"
+#include "engine/storage/queued_writes.h"
 #include "engine/storage/store_writer.h"
 #include "game/state/tarvin_save_load.h"
 #include "tests/support/advert_view_guard.h"
@@ -73,12 +74,16 @@ class AppScriptTest : public ::testing::Test {
     return nlohmann::json::parse(ss.str());
   }
   // Runs a script; "" when it passed, else the driver's message.
-  // What the script saved is on disk once it returns.
+  // What the script saved (and photographed) is on disk once it returns.
   std::string Play(const std::string& script, const std::string& name = "play.txt") {
     app::ScriptDriver driver(*game);
     std::istringstream in(script);
     const int code = driver.Run(in, name);
     engine::storage::WaitForStoreWrites();
+    if (engine::storage::PictureWrites().Busy()) {  // a photograph still being written
+      engine::storage::PictureWrites().Wait();
+      if (!game->quitting()) game->Frame();  // and taken in
+    }
     return code == 0 ? "" : driver.error();
   }
   // Whether some object of that name or path is on screen.
