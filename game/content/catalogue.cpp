@@ -134,16 +134,18 @@ void AddSwaps(const ColourRole& role, int32_t colour,
 }
 
 // The doll's "faces": each part by its name, all optional.
+// The face parts by their names in the table.
+constexpr std::pair<const char*, Sprite FaceParts::*> kFaceParts[] = {
+    {"eyesClosed", &FaceParts::eyesClosed},        {"eyeWink", &FaceParts::eyeWink},
+    {"eyesSleepy", &FaceParts::eyesSleepy},        {"eyesShy", &FaceParts::eyesShy},
+    {"mouthSmile", &FaceParts::mouthSmile},        {"mouthShy", &FaceParts::mouthShy},
+    {"mouthBrave", &FaceParts::mouthBrave},        {"cheeksShy", &FaceParts::cheeksShy},
+    {"eyesHappy", &FaceParts::eyesHappy},          {"mouthLaugh", &FaceParts::mouthLaugh},
+    {"mouthSurprised", &FaceParts::mouthSurprised}};
+
 FaceParts ReadFaceParts(const TableValue& j) {
   FaceParts f;
-  const std::pair<const char*, Sprite FaceParts::*> parts[] = {
-      {"eyesClosed", &FaceParts::eyesClosed},        {"eyeWink", &FaceParts::eyeWink},
-      {"eyesSleepy", &FaceParts::eyesSleepy},        {"eyesShy", &FaceParts::eyesShy},
-      {"mouthSmile", &FaceParts::mouthSmile},        {"mouthShy", &FaceParts::mouthShy},
-      {"mouthBrave", &FaceParts::mouthBrave},        {"cheeksShy", &FaceParts::cheeksShy},
-      {"eyesHappy", &FaceParts::eyesHappy},          {"mouthLaugh", &FaceParts::mouthLaugh},
-      {"mouthSurprised", &FaceParts::mouthSurprised}};
-  for (const auto& [name, field] : parts) f.*field = OptionalPicture(j, name);
+  for (const auto& [name, field] : kFaceParts) f.*field = OptionalPicture(j, name);
   if (auto kept = j.Find("mouthsKeptBySmile"))
     for (const TableValue& file : kept->Elements()) f.mouthsKeptBySmile.push_back(file.String());
   if (auto pivot = j.Find("headPivot")) {
@@ -155,6 +157,13 @@ FaceParts ReadFaceParts(const TableValue& j) {
 }
 
 }  // namespace
+
+std::vector<Sprite> FaceParts::Pictures() const {
+  std::vector<Sprite> out;
+  for (const auto& entry : kFaceParts)
+    if (!(this->*entry.second).empty()) out.push_back(this->*entry.second);
+  return out;
+}
 
 Sprite Recoloured(const Sprite& picture, const ItemColourRoles& roles, ItemColour colour) {
   if (picture.path.empty()) return picture;

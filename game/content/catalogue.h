@@ -84,6 +84,9 @@ struct FaceParts {
   engine::ui::Sprite eyesHappy, mouthLaugh, mouthSurprised;  // catalogue items
   std::vector<std::string> mouthsKeptBySmile;  // the files of worn mouths a smile keeps
   engine::Vec2 headPivot;  // where the head leans about, in the doll frame (y down)
+
+  // Every part's picture that is there.
+  std::vector<engine::ui::Sprite> Pictures() const;
 };
 
 // An arm pose of the doll: its name, the order its doll draws the slots in

@@ -131,7 +131,7 @@ void DollLife::Update() {
 float DollLife::HopHeight() const {
   if (hopClock_ < 0 || hopLength_ <= 0) return 0;
   const float u = hopClock_ / hopLength_;
-  return hopHeight_ * 4 * u * (1 - u);
+  return WholeCanvasUnits(hopHeight_ * 4 * u * (1 - u));
 }
 
 float DollLife::TwirlWidth() const {
@@ -140,14 +140,26 @@ float DollLife::TwirlWidth() const {
   return std::abs(width) < kThinnest ? std::copysign(kThinnest, width) : width;
 }
 
-// The rise of a breath in whole canvas units, so that a frame changes only
-// when she has risen or sunk by one: a few times a breath, not every frame.
+// The rise of a breath, so that a frame changes only when she has risen or
+// sunk by a whole canvas unit: a few times a breath, not every frame.
 float DollLife::Breath() const {
-  const GameObject* root = doll.get();
-  const float scale = root ? std::abs(root->localScale.y) : 0;
-  if (!motion_ || scale <= 0 || Covered()) return 0;
+  const float scale = RootScale();
+  if (!motion_ || Covered() || scale <= 0) return 0;
   const float rise = kBreathRise * (1 - std::cos(2 * kPi * breathClock_ / kBreathSeconds)) / 2;
-  return std::round(rise) / scale;
+  return WholeCanvasUnits(rise / scale);
+}
+
+float DollLife::RootScale() const {
+  const GameObject* root = doll.get();
+  return root ? std::abs(root->localScale.y) : 0;
+}
+
+// A height in the root's units moved to the nearest whole canvas unit: her
+// pictures then land on whole pixels and keep their drawn sizes (and their
+// rasters) as she moves.
+float DollLife::WholeCanvasUnits(float height) const {
+  const float scale = RootScale();
+  return scale > 0 ? std::round(height * scale) / scale : 0;
 }
 
 bool DollLife::Covered() const {

@@ -72,6 +72,8 @@ class DollLife : public engine::Component {
   float HopHeight() const;
   float TwirlWidth() const;
   float Breath() const;
+  float RootScale() const;
+  float WholeCanvasUnits(float height) const;
   bool Covered() const;
 
   bool motion_ = true;

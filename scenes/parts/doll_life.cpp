@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/ui/builders.h"
+#include "engine/ui/prepared_pictures.h"
+#include "engine/ui/rect.h"
 
 namespace scenes {
 
@@ -41,6 +43,13 @@ game::DollLife& AddDollLife(const BuiltDoll& doll, const game::Catalogue& c) {
   for (std::string_view name : kHeadParts)
     if (GameObject* part = root.Find(name)) life.head.emplace_back(part);
   life.parts = c.faces;
+  // The faces' pictures are made ahead, at the size she shows them, so that a
+  // first blink or smile finds them ready (no frame without eyes or mouth).
+  GameObject& ahead = ui::AddRectObject(root, "FacePictures", {0, 0}, c.dollSize);
+  ahead.SetSiblingIndex(0);
+  auto& pictures = ahead.AddComponent<ui::PreparedPictures>();
+  pictures.preserveAspect = false;
+  pictures.pictures = c.faces.Pictures();
   life.frameWidth = c.dollSize.x;
   // The pivot from the frame (y down from its top-left) to the root's units.
   life.neck = {c.faces.headPivot.x - c.dollSize.x / 2, c.dollSize.y / 2 - c.faces.headPivot.y};

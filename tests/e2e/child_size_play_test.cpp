@@ -331,6 +331,25 @@ TEST_F(ChildSizeTourTest, EveryScreenOfAFashionShowIsAtAChildsSize) {
   At("tap WhyButton\nwait 0.5\nexpect ShowWhyPanel shown\n", "show why");
 }
 
+// The grown-ups' corner behind its check (asked 12 x 7 of the script), with
+// the doll's motion turned down and up again.
+class GrownUpsCornerTourTest : public ChildSizeTourTest {
+ protected:
+  GrownUpsCornerTourTest() : ChildSizeTourTest(true) {
+    std::ofstream(data.path() / "services.json")
+        << R"({"consent": {"formRequired": false, "latency": 0}, "ads": {"fill": "nofill"}, )"
+        << R"("grownUpCheck": {"first": 12, "second": 7}})";
+  }
+};
+
+TEST_F(GrownUpsCornerTourTest, TheGrownUpsCornerIsAtAChildsSize) {
+  At("wait 5.3\ntap SettingsButton\ntap GrownUpsCornerButton\nwait 0.3\n", "grown-up check");
+  At("tap GrownUpAnswerField\ntype 84\ntap GrownUpConfirmButton\nwait 0.5\n"
+     "expect GrownUpsCornerPanel shown\n",
+     "grown-ups' corner");
+  At("tap MotionButton\nwait 0.3\n", "grown-ups' corner, the doll still");
+}
+
 // A first start with the outside services as a first start meets them:
 // the consent panel, the grown-up check and the form, the profile editor's
 // pages, and adverts that fill (the cap's first minutes cut short, so that

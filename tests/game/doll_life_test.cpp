@@ -212,6 +212,27 @@ TEST_F(DollLifeTest, EveryFaceLooksItsOwn) {
     }
 }
 
+// The faces' pictures are made ahead while she stands there: her first
+// smile, laugh, brave smile and blink show at once, never a frame without
+// eyes or mouth.
+TEST_F(DollLifeTest, HerFirstFacesFindTheirPicturesReady) {
+  OpenGamePlay(game::ContestMode);
+  platform().SetDrawEveryFrame(true);
+  Frames(2);
+  platform().graphics().WaitForRasters();  // a worker pool that keeps up
+  Frames(2);
+  for (auto r : {DollLife::Reaction::itemOn, DollLife::Reaction::win, DollLife::Reaction::loss}) {
+    life().React(r);
+    Frames(1);
+    EXPECT_EQ(platform().graphics().standInsInFrame(), 0) << static_cast<int>(r);
+    life().Rest();
+  }
+  Advance(2.9f);  // to her first blink
+  while (!Shown("Canvas/Character/FaceEyes")) Frames(1);
+  EXPECT_EQ(platform().graphics().standInsInFrame(), 0) << "a blink";
+  platform().SetDrawEveryFrame(false);
+}
+
 // The photograph of design mode catches her at rest with her eyes open, in
 // the middle of a sleepy face.
 TEST_F(DollLifeTest, APhotographCatchesHerAtRestWithHerEyesOpen) {
