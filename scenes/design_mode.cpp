@@ -17,6 +17,7 @@
 #include "scenes/doll.h"
 #include "scenes/kit.h"
 #include "scenes/parts/scene_parts.h"
+#include "scenes/parts/studio_panel.h"
 #include "scenes/parts/text_field.h"
 #include "services/gallery_picker.h"
 
@@ -100,22 +101,29 @@ ConfirmPopup AddConfirmPopup(GameObject& canvas, const std::string& name,
 
 // The picture panel: keep the look, photograph it, see the album, go back.
 void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& archive,
-                       Ref<ArchivesClone> list, Ref<GameObject> album) {
+                       Ref<ArchivesClone> list, Ref<GameObject> album,
+                       Ref<game::PhotoStudio> studio) {
   Ref<ButtonScript> s(&screen);
   Ref<ArchivePanels> a(&archive);
-  // Below the doll's feet and above the small banners in the bottom corners.
+  // Between the doll's feet and the small banner at the bottom edge.
   GameObject& panel =
-      AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 400}, "panel", {0, -675});
+      AddPopup(canvas, "PicturePanel", Say("design.keep"), {980, 520}, "panel", {0, -610});
   panel.Find("Shade")->GetComponent<ui::Image>()->color.a = 0;  // the doll stays in view
   panel.AddComponent<game::Permissions>();                      // asked for when the panel opens
-  AddPicture(panel, "Picture", {-380, 90}, 100, "glyph_camera");
+  AddPicture(panel, "Picture", {-380, 150}, 100, "glyph_camera");
   Ref<GameObject> p(&panel);
-  AddArtButton(panel, "SaveToArchiveButton", {-316, -50}, {310, 150}, "button_wide",
+  AddArtButton(
+      panel, "StudioButton", {0, -140}, {520, 150}, "button_wide_green", Say("design.studio"),
+      [studio] {
+        if (studio) studio->Open();
+      },
+      look::kPurple);
+  AddArtButton(panel, "SaveToArchiveButton", {-316, 10}, {310, 150}, "button_wide",
                Say("design.save"), [a] {
                  if (a) a->SaveArchives();
                });
   AddArtButton(
-      panel, "TakePictureButton", {0, -50}, {310, 150}, "button_wide", Say("common.photo"),
+      panel, "TakePictureButton", {0, 10}, {310, 150}, "button_wide", Say("common.photo"),
       [s, p, list] {
         // The panel steps out of the picture and comes back after the flash.
         if (!s || !p || !list) return;
@@ -129,7 +137,7 @@ void BuildPicturePanel(GameObject& canvas, ButtonScript& screen, ArchivePanels& 
       },
       look::kPurple);
   AddArtButton(
-      panel, "AlbumButton", {316, -50}, {310, 150}, "button_wide_blue", Say("common.album"),
+      panel, "AlbumButton", {316, 10}, {310, 150}, "button_wide_blue", Say("common.album"),
       [album] {
         if (album) album->SetActive(true);
       },
@@ -343,8 +351,8 @@ GameObject& BuildAlbum(GameObject& canvas, game::TakeScreenshot& camera) {
 
 }  // namespace
 
-void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript& screen,
-                       ArchivePanels& archive) {
+game::PhotoStudio& BuildDesignPanels(GameObject& canvas, GameObject& controllers,
+                                     ButtonScript& screen, ArchivePanels& archive) {
   auto& list = controllers.AddChild("ArchivesClone").AddComponent<ArchivesClone>();
   game::GameManager* manager = PersistentGameManager();
   list.screen = &screen;
@@ -359,7 +367,9 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
   GameObject& album = BuildAlbum(canvas, camera);
   BuildArchivePanel(canvas, screen, archive, list, &album);
   BuildEntryPopup(canvas, screen, archive, list);
-  BuildPicturePanel(canvas, screen, archive, &list, &album);
+  game::PhotoStudio& studio = BuildStudio(canvas, controllers, camera);
+  BuildPicturePanel(canvas, screen, archive, &list, &album, &studio);
+  studio.panel->parent()->SetAsLastSibling();  // the studio covers the screen and its panels
   // The album and the picked picture come over the panels that open them.
   album.SetAsLastSibling();
   // A picked picture stays until the player closes it.
@@ -395,6 +405,7 @@ void BuildDesignPanels(GameObject& canvas, GameObject& controllers, ButtonScript
     if (n) n->SetActive(false);
   });
   camera.notSavedNotice = &notSaved;
+  return studio;
 }
 
 }  // namespace scenes

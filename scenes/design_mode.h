@@ -2,6 +2,7 @@
 #include "engine/core/game_object.h"
 #include "game/archives/archive_panels.h"
 #include "game/contest/button_script.h"
+#include "game/studio/photo_studio.h"
 
 namespace scenes {
 
@@ -12,7 +13,8 @@ namespace scenes {
 // Built last, so that the album, the picked picture and the flash come over
 // everything else.
 // `archive` runs the archive panels; the scene wires it here.
-void BuildDesignPanels(engine::GameObject& canvas, engine::GameObject& controllers,
-                       game::ButtonScript& screen, game::ArchivePanels& archive);
+// Returns the photo studio (scenes/parts/studio_panel.h), which other ways lead to too.
+game::PhotoStudio& BuildDesignPanels(engine::GameObject& canvas, engine::GameObject& controllers,
+                                     game::ButtonScript& screen, game::ArchivePanels& archive);
 
 }  // namespace scenes

@@ -473,8 +473,8 @@ void BuildGamePlay(GameObject& root) {
   BuildSubmitPopup(canvas, k.screen);
   BuildContest(canvas, k, stage, coinsBar);
   BuildUnlockPopups(canvas, k.screen, k.dress, k.reward);
-  BuildDesignPanels(canvas, k.object, k.screen, k.archive);
-  BuildShow(canvas, k.object, inShow, k.screen, k.dress, k.reward, runway);
+  game::PhotoStudio& studio = BuildDesignPanels(canvas, k.object, k.screen, k.archive);
+  BuildShow(canvas, k.object, inShow, k.screen, k.dress, k.reward, runway, studio);
   // The doll holds her breath under a shaded panel, and twirls for a look
   // stored once the archive over her closes.
   if (game::DollLife* life = k.dress.life.get()) CoverWithShadedPopups(*life, canvas);

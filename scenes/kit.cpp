@@ -45,6 +45,8 @@ const std::map<std::string, std::string>& ButtonIcons() {
                                                            {"play.to_shop", "icon_shop"},
                                                            {"design.rename", "glyph_edit"},
                                                            {"design.save", "glyph_save"},
+                                                           {"design.studio", "glyph_studio"},
+                                                           {"studio.save_device", "glyph_download"},
                                                            {"language.name", "glyph_language"},
                                                            {"menu.contest", "glyph_contest"},
                                                            {"menu.design", "glyph_design"},

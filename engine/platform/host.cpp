@@ -64,6 +64,26 @@ bool LaterAssetsArrived() {
 
 void SetLaterAssetsArrivedForTests(bool) {}
 
+bool OfferDownload(const std::string& path, const std::string& name) {
+  // clang-format off
+  return EM_ASM_INT({
+    try {
+      const data = FS.readFile(UTF8ToString($0));
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([data], {type: "image/png"}));
+      link.download = UTF8ToString($1);
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  }, path.c_str(), name.c_str()) != 0;
+  // clang-format on
+}
+
 void ShowMessage(const std::string&, const std::string& text) {
   // As a JavaScript string: quotes, backslashes and control characters escaped.
   std::string quoted = "\"";
@@ -115,6 +135,10 @@ bool LaterAssetsArrived() {
 
 void SetLaterAssetsArrivedForTests(bool arrived) {
   g_laterAssetsArrived = arrived;
+}
+
+bool OfferDownload(const std::string&, const std::string&) {
+  return false;
 }
 
 void ShowMessage(const std::string& title, const std::string& text) {

@@ -46,4 +46,9 @@ void FirstFrameDrawn();
 bool LaterAssetsArrived();
 void SetLaterAssetsArrivedForTests(bool arrived);
 
+// Hands a file of the game's folders to the browser as a download named
+// `name` (the browser saves it, or asks where). False on the desktop, whose
+// pictures are files of the pictures folder already.
+bool OfferDownload(const std::string& path, const std::string& name);
+
 }  // namespace engine::platform

@@ -194,6 +194,7 @@ Catalogue LoadCatalogue(const std::filesystem::path& file) {
       for (const TableValue& pose : poses->Elements()) {
         DollPose& p = c.poses.emplace_back();
         p.name = pose["name"].String();
+        p.icon = engine::ui::Sprite(pose.String("icon", ""));
         for (const TableValue& layer : pose["layers"].Elements())
           p.layers.push_back(layer.String());
         if (auto parts = pose.Find("bodyParts"))

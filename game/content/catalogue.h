@@ -92,11 +92,12 @@ struct FaceParts {
 // An arm pose of the doll: its name, the order its doll draws the slots in
 // (a body part's name places that part, "bodyParts" the others, and
 // "coatSleeve0" and "coatSleeve1" a posed coat's sleeves), and the body parts
-// it draws anew. Pose 0 is the doll at rest.
+// it draws anew, and its button's picture. Pose 0 is the doll at rest.
 struct DollPose {
   std::string name;
   std::vector<std::string> layers;
   std::vector<BodyPart> bodyParts;
+  engine::ui::Sprite icon;
 };
 
 // The item catalogue of the 18 categories, read from the content table.

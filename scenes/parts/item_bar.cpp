@@ -25,25 +25,6 @@ constexpr float kCategorySize = 128;
 constexpr float kCategoryRowY = -760;
 constexpr float kItemRowY = -550;
 
-// A horizontal scroll view with a content row of `count` cells.
-GameObject& AddRow(GameObject& parent, const std::string& name, float y, float height, int count,
-                   float cell, float gap) {
-  ui::Image& view = ui::AddBox(parent, name, {0, y}, {kCanvasSize.x, height}, look::kItemRowBack);
-  ui::ScrollView& scroll = view.gameObject().AddComponent<ui::ScrollView>();
-  scroll.horizontal = true;
-  scroll.vertical = false;
-  float width = std::max(kCanvasSize.x, count * (cell + gap) + gap);
-  GameObject& content = ui::AddRectObject(view.gameObject(), "Content",
-                                          {(width - kCanvasSize.x) / 2, 0}, {width, height});
-  scroll.content = &content;
-  return content;
-}
-
-float CellX(GameObject& content, int i, float cell, float gap) {
-  float width = content.GetComponent<ui::Rect>()->size.x;
-  return -width / 2 + gap + cell / 2 + i * (cell + gap);
-}
-
 GameObject& AddBadge(GameObject& item, const std::string& name, const std::string& art, Vec2 at,
                      float size, engine::Color fallback) {
   ui::Sprite sprite = Art(art);
@@ -71,7 +52,7 @@ void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueIte
                    DressUp& dressUp) {
   const std::string name =
       "Item_" + std::string(game::kCategoryNames[cat]) + "_" + std::to_string(i);
-  ui::Image& bg = ui::AddImage(content, name, {CellX(content, i, kItemSize, kItemGap), 0},
+  ui::Image& bg = ui::AddImage(content, name, {RowCellX(content, i, kItemSize, kItemGap), 0},
                                {kItemSize, kItemSize}, dressUp.defaulBtnSprite);
   if (dressUp.defaulBtnSprite.empty()) bg.colorBox = true;
   GameObject& g = bg.gameObject();
@@ -107,18 +88,36 @@ void AddItemButton(GameObject& content, int cat, int i, const game::CatalogueIte
 
 }  // namespace
 
+GameObject& AddScrollRow(GameObject& parent, const std::string& name, float y, float height,
+                         int count, float cell, float gap) {
+  ui::Image& view = ui::AddBox(parent, name, {0, y}, {kCanvasSize.x, height}, look::kItemRowBack);
+  ui::ScrollView& scroll = view.gameObject().AddComponent<ui::ScrollView>();
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  float width = std::max(kCanvasSize.x, count * (cell + gap) + gap);
+  GameObject& content = ui::AddRectObject(view.gameObject(), "Content",
+                                          {(width - kCanvasSize.x) / 2, 0}, {width, height});
+  scroll.content = &content;
+  return content;
+}
+
+float RowCellX(GameObject& content, int i, float cell, float gap) {
+  float width = content.GetComponent<ui::Rect>()->size.x;
+  return -width / 2 + gap + cell / 2 + i * (cell + gap);
+}
+
 void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& dressUp) {
   dressUp.defaulBtnSprite = Art("item_button");
   dressUp.selectedBtnSprite = Art("item_button_selected");
-  GameObject& categories = AddRow(allScrollers, "CategoryBar", kCategoryRowY, 160,
-                                  game::kCategoryCount, kCategorySize, 14);
+  GameObject& categories = AddScrollRow(allScrollers, "CategoryBar", kCategoryRowY, 160,
+                                        game::kCategoryCount, kCategorySize, 14);
   Ref<DressUp> target(&dressUp);
   for (int cat = 0; cat < game::kCategoryCount; ++cat) {
     const std::string name(game::kCategoryNames[cat]);
     dressUp.categoryDefaultSprites.push_back(Art("category_" + name));
     dressUp.categorySelectedSprites.push_back(Art("category_" + name + "_selected"));
     ui::Button& b = AddArtButton(
-        categories, "Category_" + name, {CellX(categories, cat, kCategorySize, 14), 0},
+        categories, "Category_" + name, {RowCellX(categories, cat, kCategorySize, 14), 0},
         {kCategorySize, kCategorySize}, "category_" + name, "",
         [target, cat] {
           if (DressUp* d = target.get()) d->SelectedCatagory(cat);
@@ -135,8 +134,8 @@ void BuildItemBar(GameObject& allScrollers, const game::Catalogue& c, DressUp& d
     const auto& items = c.categories[cat];
     for (const auto& item : items) icons.icons[cat].push_back(item.icon);
     GameObject& content =
-        AddRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY, 230,
-               static_cast<int>(items.size()), kItemSize, kItemGap);
+        AddScrollRow(allScrollers, std::string(game::kCategoryNames[cat]) + "Scroller", kItemRowY,
+                     230, static_cast<int>(items.size()), kItemSize, kItemGap);
     GameObject& scroller = *content.parent();
     for (size_t i = 0; i < items.size(); ++i)
       AddItemButton(content, cat, static_cast<int>(i), items[i], dressUp);

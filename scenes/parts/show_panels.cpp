@@ -145,9 +145,11 @@ void BuildJudgeScores(GameObject& canvas, FashionShow& show) {
 
 // The podium: the ribbon won and its prize above, the steps with each
 // model's name and stars, the why page's button and the way home.
-void BuildPodium(GameObject& canvas, FashionShow& show, game::ButtonScript& screen) {
+void BuildPodium(GameObject& canvas, FashionShow& show, game::ButtonScript& screen,
+                 game::PhotoStudio& studio) {
   Ref<FashionShow> s(&show);
   Ref<game::ButtonScript> b(&screen);
+  Ref<game::PhotoStudio> photo(&studio);
   GameObject& result = AddLayer(canvas, "ShowResultPanel");
   const float top =
       game::kPodiumAt[0].y - game::kRunwayScale * game::kSolesBelowCentre + kPodiumStepTop;
@@ -169,6 +171,13 @@ void BuildPodium(GameObject& canvas, FashionShow& show, game::ButtonScript& scre
       result, "WhyButton", {-200, -700}, {150, 150}, "icon_why", "",
       [s] {
         if (s) s->WhyPanel(game::OpenPanel);
+      },
+      look::kPurple);
+  // A photo of the look that walked, in the studio.
+  AddArtButton(
+      result, "StudioButton", {0, -700}, {150, 150}, "icon_studio", "",
+      [photo] {
+        if (photo) photo->Open();
       },
       look::kPurple);
   AddArtButton(
@@ -214,7 +223,8 @@ RunwayContent AddRunway(GameObject& canvas, const game::Catalogue& catalogue, bo
 }
 
 void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow, game::ButtonScript& screen,
-               game::DressUp& dress, game::RewardScript& reward, const RunwayContent& runway) {
+               game::DressUp& dress, game::RewardScript& reward, const RunwayContent& runway,
+               game::PhotoStudio& studio) {
   auto& show = controllers.AddChild("FashionShow").AddComponent<FashionShow>();
   Ref<FashionShow> s(&show);
   show.inShow = inShow;
@@ -253,9 +263,12 @@ void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow, game::B
       AddBurst(panels, "RunwayCheer", {game::kRunwayPoseAt.x, game::kRunwayPoseAt.y + 260}, 18)
           .GetComponent<ui::ParticleEffect>();
   BuildJudgeScores(panels, show);
-  BuildPodium(panels, show, screen);
+  BuildPodium(panels, show, screen, studio);
   BuildThemeCard(panels, show);
   panels.SetActive(inShow);
+  // The studio stays over the show's panels.
+  if (GameObject* place = studio.panel ? studio.panel->parent() : nullptr)
+    panels.SetSiblingIndex(place->siblingIndex());
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 #include "game/contest/button_script.h"
 #include "game/contest/reward_script.h"
 #include "game/dressup/dress_up.h"
+#include "game/studio/photo_studio.h"
 #include "scenes/doll.h"
 
 namespace scenes {
@@ -27,9 +28,10 @@ struct RunwayContent {
 RunwayContent AddRunway(engine::GameObject& canvas, const game::Catalogue& catalogue, bool inShow);
 
 // The show's controller on `controllers` and its panels on `canvas`, over
-// everything built before; `inShow` tells it whether the running game is in a show.
+// everything built before but the photo studio, which the podium's
+// StudioButton opens; `inShow` tells it whether the running game is in a show.
 void BuildShow(engine::GameObject& canvas, engine::GameObject& controllers, bool inShow,
                game::ButtonScript& screen, game::DressUp& dress, game::RewardScript& reward,
-               const RunwayContent& runway);
+               const RunwayContent& runway, game::PhotoStudio& studio);
 
 }  // namespace scenes

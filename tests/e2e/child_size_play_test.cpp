@@ -315,7 +315,11 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap ScoreExplainedPanel/CloseButton\ntap NoThanksButton\nwait 10\n"
      "tap DesignModeButton\nwait 5.3\ntap DoneButton\nwait 0.3\n",
      "picture panel");
-  At("tap TakePictureButton\nwait 2\ntap SaveToArchiveButton\nwait 0.6\n", "archive");
+  At("tap StudioButton\nwait 0.5\n", "studio");
+  At("tap StickerButton0\ntap BackdropTab\nwait 0.3\n", "studio, a sticker chosen");
+  At("tap FrameTab\ntap StudioPanel/Controls/CloseButton\n"
+     "tap TakePictureButton\nwait 2\ntap SaveToArchiveButton\nwait 0.6\n",
+     "archive");
   At("tap ArchiveEntry0\nwait 0.3\n", "entry popup");
   At("tap EditPopup/CloseButton\ntap ArchivePanel/AlbumButton\nwait 0.3\n", "album");
   At("tap PickPictureButton\nwait 0.3\n", "gallery picker");

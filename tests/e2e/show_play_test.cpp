@@ -103,6 +103,11 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
   for (const char* key : {"PlayMatches", "WinMatches", "OpponentName", "playingMode"})
     EXPECT_EQ(after[key], before[key]) << key;
 
+  // The podium leads to the studio, over the show's panels, and back.
+  ASSERT_EQ(Play("tap ShowResultPanel/StudioButton\nwait 0.3\nexpect StudioPanel shown\n"
+                 "tap PoseButton1\nexpect StudioDoll1 shown\n"
+                 "tap StudioPanel/Controls/CloseButton\nexpect ShowResultPanel shown\n"),
+            "");
   ASSERT_EQ(Play("tap ShowResultPanel/HomeButton\nwait 5.3\nexpect ShowModeButton shown\n"), "");
   // The collection book's ribbons page has it too.
   const std::string count =

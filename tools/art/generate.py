@@ -23,10 +23,11 @@ import hair
 import legwear
 import outer
 import show_art
+import studio
 import tables
 import tops
 import ui
-from svgkit import Shape, crop_rect, ellipse, fill, svg_text
+from svgkit import Shape, bbox, crop_rect, ellipse, fill, svg_text
 
 ICON = 160                      # icon pictures are 160 x 160
 ICON_STROKE_PX = 2.2            # outline width wanted on an icon, in pixels
@@ -202,6 +203,31 @@ def write_faces(w, categories):
     return faces
 
 
+# The faces a child picks in the studio, in the order of their buttons, by
+# the face parts and catalogue items each draws over the head and hair.
+FACE_BUTTONS = [("smile", ["eyes0", "mouthSmile"]), ("laugh", ["eyesHappy", "mouthLaugh"]),
+                ("wink", ["eyeRight", "eyeWink", "mouth0"]), ("surprised", ["eyes0", "mouthSurprised"]),
+                ("shy", ["eyesShy", "mouthShy", "cheeksShy"]), ("sleepy", ["eyesSleepy", "mouth0"])]
+
+
+def face_icons(w, items, head):
+    """The studio's face buttons' pictures: the head in each face."""
+    parts = dict(face.expression_parts())
+    named = {(c, item["name"]): item["picture"] for c in ("eyes", "mouth") for item in items[c]}
+    for key, item in face.EXPRESSION_ITEMS.items():
+        parts[key] = named[item]
+    parts["eyes0"] = items["eyes"][0]["picture"]
+    parts["mouth0"] = items["mouth"][0]["picture"]
+    # the doll's right eye (left of the picture), open beside the wink
+    parts["eyeRight"] = [s for s in parts["eyes0"] if (bbox([s])[0] + bbox([s])[2]) / 2 < body.CX]
+    view = [160.0, 150.0, 480.0, 480.0]
+    files = {}
+    for name, drawn_parts in FACE_BUTTONS:
+        shapes = tinted(head, ICON_TONE) + [s for p in drawn_parts for s in parts[p]] + items["hair"][0]["picture"]
+        files["face_" + name] = w.icon("sprites/faces/icons/%s.svg" % name, backdrop(view) + shapes, view)
+    return files
+
+
 # ---------------------------------------------------------------- arm poses
 
 def drawn(shapes):
@@ -233,6 +259,26 @@ def posed_item(w, category, index, rest, item, folder):
     return out or None
 
 
+def pose_icon(pose, parts, items):
+    """A pose's button picture: the doll in it, from the hips up, in the
+    starting frock and hair; returns the shapes and the view."""
+    by_layer = {name: tinted(shapes, ICON_TONE) for name, shapes in parts}
+    frock = items["frock"][0]
+    by_layer["frock"] = frock["picture"]
+    for k, sleeve in enumerate(frock["sleeves"]):
+        by_layer["frockSleeve%d" % k] = sleeve or []
+    for category in ("eyes", "mouth", "hair"):
+        by_layer[category] = items[category][0]["picture"]
+    layers = tables.pose_layers(pose.front)
+    shapes = []
+    for layer in layers:
+        if layer == "bodyParts":
+            shapes += [s for name, part in parts if name not in layers for s in by_layer[name]]
+        else:
+            shapes += by_layer.get(layer, [])
+    return backdrop([-210.0, 10.0, 1220.0, 1220.0]) + shapes, [-210.0, 10.0, 1220.0, 1220.0]
+
+
 def write_poses(w, rest_items, rest_parts, entries_by_category):
     """Each arm pose's table (its layer order and the body parts it draws anew),
     and beside each item's catalogue entry its pictures in the poses that move them."""
@@ -246,6 +292,7 @@ def write_poses(w, rest_items, rest_parts, entries_by_category):
     for pose in body.POSES:
         entry = {"name": pose.name, "layers": tables.pose_layers(pose.front)}
         if pose is body.REST:
+            entry["icon"] = w.icon("sprites/poses/rest_icon.svg", *pose_icon(pose, rest_parts, rest_items))
             poses.append(entry)
             continue
         folder = "sprites/poses/" + pose.name
@@ -254,6 +301,7 @@ def write_poses(w, rest_items, rest_parts, entries_by_category):
             items = all_items()
         entry["bodyParts"] = [{"name": name, "picture": w.picture("%s/doll/%s.svg" % (folder, name), shapes)}
                               for name, shapes in parts if drawn(shapes) != rest_drawn[name]]
+        entry["icon"] = w.icon("%s/icon.svg" % folder, *pose_icon(pose, parts, items))
         poses.append(entry)
         for category in tables.CATEGORIES:
             for i, item in enumerate(items[category]):
@@ -314,13 +362,14 @@ def write_catalogue(w):
                              for k, (n, c) in enumerate(tables.PALETTE)],
                  "categories": categories}
     w.json("tables/catalogue.json", catalogue)
-    return catalogue
+    return catalogue, face_icons(w, items, head)
 
 
 # ---------------------------------------------------------------- interface tables
 
-def write_ui(w):
-    files = {}
+def write_ui(w, extra):
+    """The interface pictures, the studio's, and `extra` (name: file) into ui.json."""
+    files = dict(extra)
     for name, (pw, ph), shapes in ui.pictures() + book.pictures() + show_art.pictures():
         files[name] = w.svg("sprites/ui/%s.svg" % name, shapes, [0, 0, pw, ph])
     for k, (_, colour) in enumerate(tables.PALETTE):
@@ -331,6 +380,8 @@ def write_ui(w):
     for role, accent in (("main", False), ("accent", True)):
         files["icon_colour_" + role] = w.svg("sprites/ui/icon_colour_%s.svg" % role,
                                              colours.role_icon(accent), [0, 0, 160, 160])
+    for name, (pw, ph), shapes in studio.pictures():
+        files[name] = w.svg("sprites/studio/%s.svg" % name, shapes, [0, 0, pw, ph])
     w.json("tables/ui.json", files)
     return files
 
@@ -366,8 +417,8 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "assets")
     shutil.rmtree(os.path.join(root, "sprites"), ignore_errors=True)
     w = Writer(root)
-    catalogue = write_catalogue(w)
-    ui_files = write_ui(w)
+    catalogue, faces = write_catalogue(w)
+    ui_files = write_ui(w, faces)
     write_other_tables(w, catalogue, ui_files)
     count = sum(len(files) for _, _, files in os.walk(os.path.join(root, "sprites")))
     print("wrote %d pictures and the tables into %s" % (count, os.path.normpath(root)))

@@ -134,6 +134,27 @@ GLYPHS = {
     "language": lambda: g_shape(smooth([(12, 20, "c"), (88, 20, "c"), (88, 66, "c"), (44, 66), (26, 86, "c"),
                                         (28, 66), (12, 66, "c")])) +
     [fill(circle(x, 43, 7), INKY) for x in (32, 50, 68)],
+    "studio": lambda: g_shape(rrect(10, 30, 80, 56, 14)) + g_shape(rrect(32, 18, 28, 16, 6)) +
+    [solid(circle(50, 58, 17), "#7fc8ff", 5, outline=INKY), solid(star(78, 20, 14), YELLOW, 4, outline=INKY)],
+    "bigger": lambda: [solid(circle(42, 42, 28), "#bfe6ff", 6, outline=INKY)] + g_line([(62, 62), (86, 86)], 12) +
+    g_line([(42, 28), (42, 56)], 7) + g_line([(28, 42), (56, 42)], 7),
+    "smaller": lambda: [solid(circle(42, 42, 28), "#bfe6ff", 6, outline=INKY)] + g_line([(62, 62), (86, 86)], 12) +
+    g_line([(28, 42), (56, 42)], 7),
+    "turn": lambda: g_line([(28, 30), (50, 18), (74, 26), (84, 50), (74, 74), (50, 82), (28, 72)], 11) +
+    g_shape(poly([(14, 20), (40, 18), (30, 42)])),
+    "arrow_up": lambda: g_shape(poly([(50, 12), (86, 50), (64, 50), (64, 88), (36, 88), (36, 50), (14, 50)])),
+    "arrow_down": lambda: g_shape(poly([(50, 88), (86, 50), (64, 50), (64, 12), (36, 12), (36, 50), (14, 50)])),
+    "arrow_left": lambda: g_shape(poly([(12, 50), (50, 14), (50, 36), (88, 36), (88, 64), (50, 64), (50, 86)])),
+    "arrow_right": lambda: g_shape(poly([(88, 50), (50, 14), (50, 36), (12, 36), (12, 64), (50, 64), (50, 86)])),
+    "next": lambda: [solid(star(36, 40, 24), YELLOW, 5, outline=INKY), solid(heart(66, 64, 22), PINK, 5, outline=INKY)] +
+    g_line([(20, 84), (48, 84)], 7) + g_shape(poly([(46, 74), (60, 84), (46, 94)])),
+    "stickers": lambda: [solid(star(38, 40, 30), YELLOW, 5, outline=INKY), solid(heart(66, 66, 24), PINK, 5, outline=INKY)],
+    "frames": lambda: [solid(rrect(12, 12, 76, 76, 10), YELLOW, 6, outline=INKY),
+                       solid(rrect(28, 28, 44, 44, 6), "#bfe6ff", 5, outline=INKY)],
+    "backdrops": lambda: pictogram("bg"),
+    "download": lambda: g_shape(poly([(50, 66), (80, 36), (62, 36), (62, 10), (38, 10), (38, 36), (20, 36)])) +
+    g_line([(14, 64), (14, 86), (86, 86), (86, 64)], 9),
+    "noframe": lambda: [line(rrect(14, 14, 72, 72, 10), "#b0a6c0", 8)] + g_line([(24, 24), (76, 76)], 9, "#ff5a6a"),
     "calendar": lambda: g_shape(rrect(12, 20, 76, 68, 10)) + [solid(rrect(12, 20, 76, 20, 8), PINK, 5, outline=INKY)] +
     g_line([(32, 12), (32, 28)], 6) + g_line([(68, 12), (68, 28)], 6) +
     [solid(star(50, 64, 16), YELLOW, 4, outline=INKY)],
@@ -719,11 +740,14 @@ ICON_COLOURS = {"close": "#ff5a6a", "back": BLUE, "done": GREEN, "flip": PURPLE,
                 "sound_off": "#b0a6c0", "music_on": PINK, "music_off": "#b0a6c0", "takeoff": ORANGE, "home": BLUE,
                 "play": GREEN, "daily": PINK, "exit": "#ff5a6a", "edit": BLUE, "delete": "#ff5a6a", "save": GREEN,
                 "tick": GREEN, "lock": "#b0a6c0", "plus": GREEN, "contest": PINK, "design": PURPLE, "tint": BLUE, "dice": PINK,
-                "undo": BLUE, "redo": BLUE, "why": PURPLE}
+                "undo": BLUE, "redo": BLUE, "why": PURPLE, "studio": PINK, "bigger": BLUE, "smaller": BLUE,
+                "turn": PURPLE, "arrow_up": GREEN, "arrow_down": GREEN, "arrow_left": GREEN, "arrow_right": GREEN,
+                "next": ORANGE, "stickers": ORANGE, "frames": ORANGE, "backdrops": ORANGE, "noframe": WHITE}
 
 
 GLYPH_PICTURES = ("album", "back", "calendar", "camera", "contest", "daily", "delete", "design", "edit", "home",
-                  "language", "lock", "play", "plus", "save", "tick", "tint", "reset", "exit")
+                  "language", "lock", "play", "plus", "save", "tick", "tint", "reset", "exit", "studio", "stickers",
+                  "noframe", "download")
 
 
 def pictures():
