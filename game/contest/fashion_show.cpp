@@ -26,6 +26,8 @@ namespace {
 
 // The runway's timeline, seconds of scaled time for each model.
 constexpr float kWalkInSeconds = 1.4f;
+constexpr int kWalkSteps = 6;
+constexpr float kStepBounce = 14;  // canvas units up on every other step
 constexpr float kTurnSeconds = 0.25f;
 constexpr float kPoseSeconds = 0.2f;
 constexpr float kPoseHop = 40;  // canvas units up and down again
@@ -243,8 +245,16 @@ engine::Routine FashionShow::ModelWalk(GameObject& model, int line) {
   Object m(&model);
   engine::Tweens& tweens = Eng().tweens();
   const float s = kRunwayScale;
-  tweens.LocalMove(model, InPlane(kRunwayPoseAt), kWalkInSeconds);
-  co_await Wait(kWalkInSeconds);
+  // Her steps: a little bounce on each, from the entry to the front.
+  const engine::Vec2 from{model.localPosition.x, model.localPosition.y};
+  for (int step = 1; step <= kWalkSteps; ++step) {
+    const float t = static_cast<float>(step) / kWalkSteps;
+    const float bounce = step < kWalkSteps && step % 2 ? kStepBounce : 0;
+    const engine::Vec2 to{from.x + (kRunwayPoseAt.x - from.x) * t,
+                          from.y + (kRunwayPoseAt.y - from.y) * t + bounce};
+    if (m) tweens.LocalMove(*m, InPlane(to), kWalkInSeconds / kWalkSteps);
+    co_await Wait(kWalkInSeconds / kWalkSteps);
+  }
   for (float facing : {-s, s}) {
     if (m) m->localScale = {facing, s, s};
     co_await Wait(kTurnSeconds);
