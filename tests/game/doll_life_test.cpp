@@ -218,9 +218,15 @@ TEST_F(DollLifeTest, EveryFaceLooksItsOwn) {
 TEST_F(DollLifeTest, HerFirstFacesFindTheirPicturesReady) {
   OpenGamePlay(game::ContestMode);
   platform().SetDrawEveryFrame(true);
-  Frames(2);
-  platform().graphics().WaitForRasters();  // a worker pool that keeps up
-  Frames(2);
+  // A worker pool that keeps up with the frames: what a frame starts (a
+  // picture taken in starts its tinted copy) is made before the next frame,
+  // until a frame starts nothing more.
+  engine::platform::Graphics& graphics = platform().graphics();
+  for (int i = 0, started = -1; i < 30 && started != graphics.rastersStarted(); ++i) {
+    started = graphics.rastersStarted();
+    graphics.WaitForRasters();
+    Frames(1);
+  }
   for (auto r : {DollLife::Reaction::itemOn, DollLife::Reaction::win, DollLife::Reaction::loss}) {
     life().React(r);
     Frames(1);
