@@ -65,9 +65,19 @@ void Preferences::Save() {
   // Invalid UTF-8 in a key or value is written as U+FFFD rather than failing
   // the whole store.
   std::string text = entries_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  if (!store_.Save(text))
+  unsaved_ = !store_.Save(text);
+  if (unsaved_)
     Log("Preferences: the change stays in memory only; " + store_.file().string() +
         " was not updated");
+}
+
+void Preferences::Set(const std::string& key, Json value) {
+  // A value set again as it is (a screen storing its defaults each time it
+  // opens) costs no write, and no sync in the frame.
+  auto it = entries_.find(key);
+  if (it != entries_.end() && *it == value && !unsaved_ && loaded_ != LoadOutcome::Failed) return;
+  entries_[key] = std::move(value);
+  Save();
 }
 
 bool Preferences::HasKey(const std::string& key) const {
@@ -81,7 +91,11 @@ int32_t Preferences::GetInt(const std::string& key, int32_t def) const {
 }
 
 void Preferences::SetInt(const std::string& key, int32_t value) {
-  entries_[key] = value;
+  Set(key, value);
+}
+
+void Preferences::SetInts(std::initializer_list<std::pair<const char*, int32_t>> values) {
+  for (const auto& [key, value] : values) entries_[key] = value;
   Save();
 }
 
@@ -91,8 +105,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {
-  entries_[key] = value;
-  Save();
+  Set(key, value);
 }
 
 void Preferences::DeleteKey(const std::string& key) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "engine/storage/store_file.h"
 
@@ -21,6 +23,8 @@ class Preferences {
   bool HasKey(const std::string& key) const;
   int32_t GetInt(const std::string& key, int32_t def = 0) const;
   void SetInt(const std::string& key, int32_t value);
+  // Several at once, written to the file once.
+  void SetInts(std::initializer_list<std::pair<const char*, int32_t>> values);
   std::string GetString(const std::string& key, const std::string& def = "") const;
   void SetString(const std::string& key, const std::string& value);
   void DeleteKey(const std::string& key);
@@ -34,10 +38,13 @@ class Preferences {
  private:
   // Takes the file's usable entries; false when any had to be skipped.
   bool Take(const Json& loaded);
+  // Sets a key and writes the file, unless the file holds that value already.
+  void Set(const std::string& key, Json value);
   void Save();
 
   StoreFile store_;
   LoadOutcome loaded_ = LoadOutcome::Missing;
+  bool unsaved_ = false;           // the last change did not reach the file
   Json entries_ = Json::object();  // only int32 and string values
 };
 

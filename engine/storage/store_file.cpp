@@ -30,12 +30,34 @@ std::optional<StoreFile::Identity> StoreFile::IdentityOf(const std::filesystem::
   return Identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
 }
 
+bool StoreFile::Same(const std::optional<Identity>& a, const std::optional<Identity>& b) {
+  return a && b && a->device == b->device && a->inode == b->inode && a->size == b->size &&
+         a->modified.tv_sec == b->modified.tv_sec && a->modified.tv_nsec == b->modified.tv_nsec;
+}
+
 bool StoreFile::Unchanged() const {
-  if (guard_ != Guard::Writable || !identity_) return false;
-  const std::optional<Identity> now = IdentityOf(file_);
-  return now && now->device == identity_->device && now->inode == identity_->inode &&
-         now->size == identity_->size && now->modified.tv_sec == identity_->modified.tv_sec &&
-         now->modified.tv_nsec == identity_->modified.tv_nsec;
+  return guard_ == Guard::Writable && Same(IdentityOf(file_), identity_);
+}
+
+StoreFile::ReadAhead StoreFile::ReadFirst(
+    const std::function<bool(std::string_view)>& takeText) const {
+  ReadAhead ahead;
+  ahead.identity = IdentityOf(file_);  // taken before the read, as Load does
+  try {
+    FileRead read = ReadBoundedFile(file_);
+    ahead.taken = read.outcome == ReadOutcome::Read && takeText(read.bytes);
+  } catch (const std::exception&) {  // the memory ran out: Load will say so
+    ahead.taken = false;
+  }
+  return ahead;
+}
+
+bool StoreFile::TakeReadAhead(const ReadAhead& ahead) {
+  if (!ahead.taken || !Same(IdentityOf(file_), ahead.identity)) return false;
+  RemoveStaleTemporaries(file_);
+  guard_ = Guard::Writable;
+  identity_ = ahead.identity;
+  return true;
 }
 
 LoadOutcome StoreFile::Load(const std::function<bool(const Json&)>& take,

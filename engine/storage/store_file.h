@@ -47,6 +47,18 @@ class StoreFile {
   // save that does not reach the disk is counted for the player's notice.
   bool Save(std::string_view text);
 
+  // A read of the file made ahead of the store's first Load, beside the
+  // frame (a loading screen's idle time).
+  struct ReadAhead;
+  // Reads the file and offers its bytes to `takeText` alone, changing nothing
+  // on the disk nor in the store: safe on another thread while the store is
+  // idle. A file `takeText` does not take whole is left to Load.
+  ReadAhead ReadFirst(const std::function<bool(std::string_view)>& takeText) const;
+  // Takes a read made ahead as this store's load when `takeText` took the
+  // file and the file is still as it was read (then true, as for a Load
+  // that loaded it); otherwise false, and Load reads it.
+  bool TakeReadAhead(const ReadAhead& ahead);
+
   // Whether the file is still the one this store last read or wrote, by its
   // identity (device, inode, size, modification time): false when it was
   // changed, replaced or removed since, or when it is not writable.
@@ -65,9 +77,15 @@ class StoreFile {
   // The file is left alone for now: counted for the player's notice.
   LoadOutcome Refused();
   static std::optional<Identity> IdentityOf(const std::filesystem::path& file);
+  static bool Same(const std::optional<Identity>& a, const std::optional<Identity>& b);
   std::filesystem::path file_;
   Guard guard_ = Guard::Unread;
   std::optional<Identity> identity_;  // of the file as last read or written
+};
+
+struct StoreFile::ReadAhead {
+  std::optional<Identity> identity;  // of the file as it was read
+  bool taken = false;                // `takeText` took it whole
 };
 
 // Saves that did not reach the disk since the game started, and loads that

@@ -44,9 +44,10 @@ void ApplyStoredSoundSettings() {
   Preferences& prefs = Preferences::Shared();
   SoundManager* sounds = SoundManager::instance.get();
   if (prefs.GetInt(PrefKeys::IsFirstTime) != 1) {
-    for (const char* key :
-         {PrefKeys::IsFirstTime, PrefKeys::Music, PrefKeys::Volume, PrefKeys::Vibration})
-      prefs.SetInt(key, 1);
+    prefs.SetInts({{PrefKeys::IsFirstTime, 1},
+                   {PrefKeys::Music, 1},
+                   {PrefKeys::Volume, 1},
+                   {PrefKeys::Vibration, 1}});
     SetEffectsVolume(1);
     SetMusicVolume(1);
     return;

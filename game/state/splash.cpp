@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "game/state/game_manager.h"
 #include "game/state/pref_keys.h"
+#include "game/state/tarvin_save_load.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ bool FillLoadingBar(engine::ui::Image& bar, float deltaTime) {
 }
 
 void splash::Start() {
+  Tarvin_SaveLoad::ReadAhead();  // the menu after it finds the player's progress read
   auto& prefs = engine::storage::Preferences::Shared();
   if (!prefs.HasKey(PrefKeys::IsFirstTime)) prefs.SetInt(PrefKeys::Character, 0);
   if (GameManager* manager = GameManager::Instance.get())

@@ -54,7 +54,15 @@ struct SaveDisk {
   std::deque<std::pair<uint64_t, std::shared_ptr<SaveData>>> handedOver;  // the frame's only
   uint64_t saves = 0;                                                     // the frame's only
   std::atomic<uint64_t> written = 0;  // the last save the writer is done with
-  std::string sections, text;         // the writer's buffers, kept from save to save
+  // A read made ahead on the writer's thread, with the state it read, until
+  // the first reload takes it (guarded by `lock`).
+  struct Ahead {
+    std::shared_ptr<SaveData> state = std::make_shared<SaveData>();
+    engine::storage::StoreFile::ReadAhead read;
+  };
+  std::shared_ptr<Ahead> ahead;
+  bool readingAhead = false;   // the frame's only
+  std::string sections, text;  // the writer's buffers, kept from save to save
   void LetGoOfWritten() {
     while (!handedOver.empty() && handedOver.front().first <= written) handedOver.pop_front();
   }
@@ -129,6 +137,18 @@ void Tarvin_SaveLoad::LoadProgress() {
     disk.known = false;
   }
   engine::storage::WaitForStoreWrites();  // a write that failed: read what the file holds
+  std::shared_ptr<SaveDisk::Ahead> ahead;
+  {
+    std::lock_guard lock(disk.lock);
+    ahead = std::exchange(disk.ahead, nullptr);
+  }
+  if (ahead && disk.store.TakeReadAhead(ahead->read)) {
+    data->TakeSavedState(*ahead->state);
+    std::lock_guard lock(disk.lock);
+    disk.state = std::move(ahead->state);
+    disk.known = true;
+    return;
+  }
   bool fast = false;
   using engine::storage::LoadOutcome;
   LoadOutcome outcome = disk.store.Load(
@@ -171,6 +191,7 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
     std::lock_guard lock(disk.lock);
     disk.state = state;
     disk.known = true;
+    disk.ahead = nullptr;  // older than this save
   }
   disk.LetGoOfWritten();
   const uint64_t save = ++disk.saves;
@@ -183,6 +204,25 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   // The save before this one was still waiting and will never be written: its
   // state goes now, so that a save lets go of two states at the most.
   if (replaced && disk.handedOver.size() >= 2) disk.handedOver.erase(disk.handedOver.end() - 2);
+}
+
+void Tarvin_SaveLoad::ReadAhead() {
+  if (filePath.empty()) filePath = (engine::storage::DataFolder() / kFileName).string();
+  SaveDisk& disk = Disk();
+  if (disk.readingAhead || disk.saves > 0) return;
+  {
+    std::lock_guard lock(disk.lock);
+    if (disk.known) return;
+  }
+  disk.readingAhead = true;
+  auto ahead = std::make_shared<SaveDisk::Ahead>();  // made here: a component of the frame's
+  engine::storage::BackgroundWriter().Submit([&disk, ahead] {
+    SaveData& state = *ahead->state;
+    ahead->read = disk.store.ReadFirst(
+        [&state](std::string_view text) { return ReadSavedLayout(text, state); });
+    std::lock_guard lock(disk.lock);
+    disk.ahead = ahead;
+  });
 }
 
 void SaveGame() {

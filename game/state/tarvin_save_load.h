@@ -33,6 +33,12 @@ class Tarvin_SaveLoad : public engine::Component {
   // (crash-safely: the previous file stays whole until the new one is).
   void SaveProgress(bool savecharac);
 
+  // Has the save file read beside the frame (the first loading screen's
+  // idle time, before any screen reloads it), so that the first reload takes
+  // it at once instead of reading a large archive in its frame. Nothing is
+  // read ahead once the run has read or saved the file.
+  static void ReadAhead();
+
   static std::string HashGenerator(const std::string& saveContent);
   static void DeleteProgress();
   // Forgets what this run read and saved, as a new start of the game would.

@@ -1,7 +1,9 @@
 // Saves asked for during frames go to the storage writer: the frame does not
 // wait for the disk, saves asked while a write runs become one write of the
 // newest state, and the file never goes back to an older one.
+#include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -105,3 +107,40 @@ TEST_F(SaveTest, AFailedBackgroundWriteLeavesTheFileAsItWasAndTheNextLoadReadsIt
 }
 
 }  // namespace
+
+namespace {
+// Counts the opens of the save file.
+class CountedOpens : public FileCalls {
+ public:
+  int Open(const char* path, int flags, mode_t mode) override {
+    if (std::string(path).ends_with("SavedGame.json")) ++opens;
+    return FileCalls::Open(path, flags, mode);
+  }
+  int opens = 0;
+};
+}  // namespace
+
+// The first loading screen has the save file read beside its frames: the
+// first reload of the run takes that read without opening the file, unless
+// the file changed since, when it reads the file itself.
+TEST_F(SaveTest, AReadAheadIsTakenByTheFirstReloadWhileTheFileIsAsItWasRead) {
+  data().Coins = 777;
+  saver().SaveProgress(false);
+  for (bool touched : {false, true}) {
+    SCOPED_TRACE(touched ? "the file changed after the read ahead" : "the file as it was read");
+    game::Tarvin_SaveLoad::StartNewRunForTests();
+    Reload();
+    game::Tarvin_SaveLoad::ReadAhead();
+    engine::storage::WaitForStoreWrites();
+    if (touched)
+      std::filesystem::last_write_time(
+          saveFile(), std::filesystem::last_write_time(saveFile()) - std::chrono::seconds(5));
+    CountedOpens disk;
+    {
+      ScopedFileCalls scope(disk);
+      saver().LoadProgress();
+    }
+    EXPECT_EQ(data().Coins, 777);
+    EXPECT_EQ(disk.opens, touched ? 1 : 0);
+  }
+}

@@ -1,6 +1,8 @@
 #include "engine/storage/preferences.h"
 
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,29 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheValueInMemory) {
 
   prefs.SetString("Name", "Ana");  // the next change writes everything again
   EXPECT_EQ(Preferences(File()).GetInt("Coins"), 20);
+}
+
+// A value set again as the file holds it costs no write (a screen stores
+// its defaults each time it opens); after a write that failed, it is written.
+TEST_F(PreferencesTest, AValueSetAgainAsTheFileHoldsItIsNotWrittenAgain) {
+  Preferences prefs(File());
+  prefs.SetInt("Flag", 3);
+  prefs.SetString("Name", "Ana");
+  const auto written = fs::last_write_time(File());
+  const std::string text = ReadRaw(File());
+  fs::last_write_time(File(), written - std::chrono::hours(1));  // a write would show
+  prefs.SetInt("Flag", 3);
+  prefs.SetString("Name", "Ana");
+  EXPECT_EQ(fs::last_write_time(File()), written - std::chrono::hours(1));
+  EXPECT_EQ(ReadRaw(File()), text);
+  {
+    FaultyFiles disk;
+    ScopedFileCalls scope(disk);
+    disk.FailCall(2, ENOSPC);  // the write of the temporary file
+    prefs.SetInt("Flag", 4);
+  }
+  prefs.SetInt("Flag", 4);  // as the store holds it, not as the file does
+  EXPECT_EQ(Preferences(File()).GetInt("Flag"), 4);
 }
 
 TEST_F(PreferencesTest, SharedStoreFollowsTheDataFolder) {
