@@ -34,7 +34,7 @@ constexpr float kEdgeX = 465;  // the columns of buttons at the sides
 constexpr float kTopRowY = 850;
 constexpr float kRoundButton = 130;  // every round button of the studio
 constexpr float kToolStep = 135;     // the sticker tools' column, top to bottom
-constexpr float kFaceButton = 120, kFaceStep = 134, kFirstFaceX = -338;
+constexpr float kFaceButton = 120, kFaceStep = 130, kFirstFaceX = -330;
 constexpr float kShelfY = -750, kShelfHeight = 420;
 constexpr float kTabY = -615;
 constexpr float kShelfRowY = -810, kShelfRowHeight = 200, kCell = 170, kGap = 16;

@@ -335,6 +335,18 @@ TEST_F(ChildSizeTourTest, EveryScreenOfAFashionShowIsAtAChildsSize) {
   At("tap WhyButton\nwait 0.5\nexpect ShowWhyPanel shown\n", "show why");
 }
 
+TEST_F(ChildSizeTourTest, EveryScreenOfThePhotoStudioIsAtAChildsSize) {
+  At("wait 5.3\ntap DesignModeButton\nwait 5.3\ntap DoneButton\ntap StudioButton\nwait 1\n"
+     "expect StudioPanel shown\n",
+     "studio");
+  At("tap PoseButton3\ntap FaceButton2\ntap StickerButton3\nwait 0.3\n"
+     "expect StickerTools shown\n",
+     "studio, a sticker chosen");
+  At("tap BackdropTab\nwait 0.3\n", "studio backdrops");
+  At("tap FrameTab\ntap FrameButton3\nwait 0.3\n", "studio frames");
+  At("tap StudioPhotoButton\nwait 1\n", "studio, a photo kept");
+}
+
 // The grown-ups' corner behind its check (asked 12 x 7 of the script), with
 // the doll's motion turned down and up again.
 class GrownUpsCornerTourTest : public ChildSizeTourTest {

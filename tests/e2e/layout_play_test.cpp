@@ -317,6 +317,13 @@ TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
     check(button);
     ASSERT_EQ(Play(close), "");
   }
+  ASSERT_EQ(Play("tap DesignModeButton\nwait 5.3\ntap DoneButton\ntap StudioButton\nwait 1\n"
+                 "tap StickerButton3\nwait 0.3\nexpect StickerTools shown\n"),
+            "");
+  check("studio");
+  ASSERT_EQ(Play("tap StudioPanel/Controls/CloseButton\ntap PicturePanel/CloseButton\n"
+                 "tap HomeButton\nwait 5.3\n"),
+            "");
   for (const char* mode : {"ContestModeButton", "DesignModeButton"}) {
     ASSERT_EQ(Play(std::string("tap ") + mode + "\nwait 5.3\n"), "");
     check(mode);
