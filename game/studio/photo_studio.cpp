@@ -62,19 +62,38 @@ void PhotoStudio::Open() {
       engine::Engine::Current().Destroy(*d);
     }
   dolls_.clear();
-  const CharacterElements shown = look();
-  for (size_t p = 0; p < poseCount; ++p) dolls_.emplace_back(buildDoll(*stand, p, shown));
-  if (backdrop_ < 0) ChooseBackdrop(shown.bgTrue ? shown.bgIndex : 0);
+  look_ = look();
+  dolls_.assign(poseCount, {});
+  BuildDoll(static_cast<size_t>(pose_));
+  if (backdrop_ < 0) ChooseBackdrop(look_.bgTrue ? look_.bgIndex : 0);
   ShowPose();
   ShowFace();
   Choose(nullptr);
   if (GameObject* p = panel.get()) p->SetActive(true);
-  // The other poses' pictures are made beside the next frames, so that a
-  // pose shows at once when it is chosen.
-  if (engine::platform::Platform::Exists())
-    for (const auto& doll : dolls_)
-      if (GameObject* d = doll.get(); d && !d->activeSelf())
-        ui::PreparePictures(*d, engine::platform::Platform::Current().graphics(), true);
+  StartCoroutine(BuildOtherPoses());
+}
+
+void PhotoStudio::BuildDoll(size_t pose) {
+  GameObject* stand = dollStand.get();
+  if (!stand || pose >= dolls_.size() || dolls_[pose]) return;
+  GameObject* doll = buildDoll(*stand, pose, look_);
+  dolls_[pose] = doll;
+  const Expression e =
+      face_ < 0 ? Expression::rest : kChosenExpressions[static_cast<size_t>(face_)];
+  if (auto* life = doll ? doll->GetComponent<DollLife>() : nullptr) life->Hold(e);
+  if (doll) doll->SetActive(static_cast<int>(pose) == pose_);
+}
+
+engine::Routine PhotoStudio::BuildOtherPoses() {
+  // One doll a frame, each made ready beside the frames, so that a pose
+  // shows at once when it is chosen and no frame builds them all.
+  for (size_t p = 0; p < dolls_.size(); ++p) {
+    co_await engine::NextFrame();
+    if (dolls_[p]) continue;
+    BuildDoll(p);
+    if (GameObject* d = dolls_[p].get(); d && engine::platform::Platform::Exists())
+      ui::PreparePictures(*d, engine::platform::Platform::Current().graphics(), true);
+  }
 }
 
 void PhotoStudio::Close() {
@@ -91,6 +110,7 @@ void PhotoStudio::ShowPose() {
 void PhotoStudio::ChoosePose(int pose) {
   if (pose < 0 || static_cast<size_t>(pose) >= poseCount) return;
   pose_ = pose;
+  BuildDoll(static_cast<size_t>(pose));  // when chosen before its turn came
   ShowPose();
 }
 
@@ -118,11 +138,13 @@ void PhotoStudio::ChooseBackdrop(int i) {
 }
 
 void PhotoStudio::ChooseFrame(int i) {
-  ui::Image* image = frame.get();
-  if (!image || i < 0 || static_cast<size_t>(i) >= frames.size()) return;
+  GameObject* shown = frame.get();
+  if (!shown || i < 0 || static_cast<size_t>(i) >= frames.size()) return;
   frame_ = i;
-  image->sprite = frames[static_cast<size_t>(i)];
-  image->gameObject().SetActive(!image->sprite.empty());
+  const auto& strips = frames[static_cast<size_t>(i)];
+  for (size_t k = 0; k < strips.size(); ++k)
+    if (ui::Image* strip = frameStrips[k].get()) strip->sprite = strips[k];
+  shown->SetActive(!strips[0].empty());
   MarkChosen(frameButtons, i);
 }
 

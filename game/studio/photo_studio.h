@@ -1,10 +1,12 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
@@ -33,7 +35,11 @@ class PhotoStudio : public engine::Component {
   engine::Ref<engine::GameObject> panel;      // the studio, over the gameplay screen
   engine::Ref<engine::GameObject> controls;   // every button: hidden while the photo is taken
   engine::Ref<engine::GameObject> dollStand;  // the look's doll, one in each pose
-  engine::Ref<engine::ui::Image> backdrop, frame;
+  engine::Ref<engine::ui::Image> backdrop;
+  // The frame is drawn as four strips round the canvas (its clear middle is
+  // never blended): top, bottom, left, right, under `frame`.
+  engine::Ref<engine::GameObject> frame;
+  std::array<engine::Ref<engine::ui::Image>, 4> frameStrips;
   engine::Ref<engine::GameObject> stickerLayer;  // the stickers placed
   engine::Ref<engine::GameObject> stickerTools;  // shown while a sticker is chosen
   engine::Ref<engine::GameObject> shelf;         // a sticker dropped on it comes off
@@ -41,8 +47,9 @@ class PhotoStudio : public engine::Component {
   engine::Ref<TakeScreenshot> camera;
   // In the browser, shown once a photo is kept: hands it to the browser.
   engine::Ref<engine::GameObject> saveToDevice;
-  std::vector<engine::ui::Sprite> backdrops, frames, stickers;  // frames[0]: none
-  engine::ui::Sprite ringArt;                                   // round the chosen sticker
+  std::vector<engine::ui::Sprite> backdrops, stickers;
+  std::vector<std::array<engine::ui::Sprite, 4>> frames;  // by strip; frames[0]: none
+  engine::ui::Sprite ringArt;                             // round the chosen sticker
   // The buttons of each choice, each with a "Selected" child shown on the one chosen.
   std::vector<engine::Ref<engine::GameObject>> poseButtons, faceButtons, backdropButtons,
       frameButtons;
@@ -102,6 +109,9 @@ class PhotoStudio : public engine::Component {
   void MoveBy(StudioSticker& sticker, engine::Vec2 by);
   void ShowPose();
   void ShowFace();
+  void BuildDoll(size_t pose);
+  engine::Routine BuildOtherPoses();
+  CharacterElements look_;
   int pose_ = 0, face_ = -1, backdrop_ = -1, frame_ = 0;
   std::vector<engine::Ref<engine::GameObject>> dolls_;
   engine::Ref<StudioSticker> chosen_;

@@ -36,8 +36,17 @@ constexpr float kRoundButton = 130;  // every round button of the studio
 constexpr float kToolStep = 135;     // the sticker tools' column, top to bottom
 constexpr float kFaceButton = 120, kFaceStep = 130, kFirstFaceX = -330;
 constexpr float kShelfY = -750, kShelfHeight = 420;
+// The frames' strips (tools/art/studio.py draws them to these sizes).
+constexpr float kFrameTop = 140, kFrameBottom = 280, kFrameSide = 140;
 constexpr float kTabY = -615;
 constexpr float kShelfRowY = -810, kShelfRowHeight = 200, kCell = 170, kGap = 16;
+
+// The whole of frame k, for its button.
+std::string FrameArt(int k) {
+  char art[32];
+  std::snprintf(art, sizeof art, "frame_%02d", k);
+  return art;
+}
 
 Ref<PhotoStudio> StudioOf(PhotoStudio& studio) {
   return Ref<PhotoStudio>(&studio);
@@ -75,9 +84,23 @@ void BuildPhoto(GameObject& panel, PhotoStudio& studio) {
   backdrop.placeholder = look::kBackground;
   studio.backdrop = &backdrop;
   studio.dollStand = &ui::AddRectObject(photo, "DollStand", {0, 0}, kCanvasSize);
-  ui::Image& frame = ui::AddImage(photo, "Frame", {0, 0}, kCanvasSize, {});
-  frame.acceptsTaps = false;
-  frame.gameObject().SetActive(false);
+  GameObject& frame = ui::AddRectObject(photo, "Frame", {0, 0}, kCanvasSize);
+  const Vec2 half = kCanvasSize * 0.5f;
+  const float side = (kCanvasSize.y - kFrameTop - kFrameBottom);
+  const struct {
+    const char* name;
+    Vec2 at, size;
+  } strips[] = {
+      {"Top", {0, half.y - kFrameTop / 2}, {kCanvasSize.x, kFrameTop}},
+      {"Bottom", {0, kFrameBottom / 2 - half.y}, {kCanvasSize.x, kFrameBottom}},
+      {"Left", {kFrameSide / 2 - half.x, (kFrameBottom - kFrameTop) / 2}, {kFrameSide, side}},
+      {"Right", {half.x - kFrameSide / 2, (kFrameBottom - kFrameTop) / 2}, {kFrameSide, side}}};
+  for (size_t k = 0; k < studio.frameStrips.size(); ++k) {
+    ui::Image& strip = ui::AddImage(frame, strips[k].name, strips[k].at, strips[k].size, {});
+    strip.acceptsTaps = false;
+    studio.frameStrips[k] = &strip;
+  }
+  frame.SetActive(false);
   studio.frame = &frame;
   studio.stickerLayer = &ui::AddRectObject(photo, "Stickers", {0, 0}, kCanvasSize);
 }
@@ -160,8 +183,12 @@ void BuildShelf(GameObject& controls, PhotoStudio& studio, const game::Catalogue
   studio.frames.emplace_back();  // no frame
   for (int k = 0; k < frames; ++k) {
     char art[32];
-    std::snprintf(art, sizeof art, "frame_%02d", k);
-    studio.frames.push_back(Art(art));
+    auto& strips = studio.frames.emplace_back();
+    const char* names[] = {"top", "bottom", "left", "right"};
+    for (size_t part = 0; part < strips.size(); ++part) {
+      std::snprintf(art, sizeof art, "frame_%02d_%s", k, names[part]);
+      strips[part] = Art(art);
+    }
   }
   for (int k = 0; k < stickers; ++k) {
     char art[32];
@@ -195,7 +222,7 @@ void BuildShelf(GameObject& controls, PhotoStudio& studio, const game::Catalogue
   for (int i = 0; i <= frames; ++i)
     studio.frameButtons.emplace_back(
         &AddChoice(frameRow, "FrameButton" + std::to_string(i), i,
-                   i == 0 ? Art("glyph_noframe") : studio.frames[static_cast<size_t>(i)], [s, i] {
+                   i == 0 ? Art("glyph_noframe") : Art(FrameArt(i - 1)), [s, i] {
                      if (s) s->ChooseFrame(i);
                    }));
 

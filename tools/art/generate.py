@@ -382,6 +382,9 @@ def write_ui(w, extra):
                                              colours.role_icon(accent), [0, 0, 160, 160])
     for name, (pw, ph), shapes in studio.pictures():
         files[name] = w.svg("sprites/studio/%s.svg" % name, shapes, [0, 0, pw, ph])
+        if name.startswith("frame_"):  # the frame as it is drawn: its four strips
+            for strip, view, inside in studio.frame_strips(shapes):
+                files[name + "_" + strip] = w.svg("sprites/studio/%s_%s.svg" % (name, strip), inside, view)
     w.json("tables/ui.json", files)
     return files
 

@@ -7,8 +7,8 @@ frame leaves its middle clear for the doll.
 
 import math
 
-from svgkit import (Path, circle, dark, ellipse, fill, flower, heart, ink, light, line, poly, rrect, smooth,
-                    solid, star)
+from svgkit import (Path, bbox, circle, dark, ellipse, fill, flower, heart, ink, light, line, poly, rrect,
+                    smooth, solid, star)
 
 W, H = 1080, 1920
 S = 200                      # a sticker's side
@@ -317,6 +317,28 @@ def ring():
     return [line(smooth([(112 + r * math.cos(a), 112 + r * math.sin(a)) for a in
                          (k * math.pi / 12 + j * math.pi / 60 for j in range(4))], closed=False), c, w)
             for k in range(0, 24, 2) for c, w in (("#3b2347", 14), ("#ffe066", 8))]
+
+
+# A frame is drawn as four strips round the canvas, so that the clear middle
+# is never blended: the top and bottom strips across the canvas, the sides
+# between them. Every frame keeps inside them.
+FRAME_TOP, FRAME_BOTTOM, FRAME_SIDE = 140, 280, 140
+FRAME_STRIPS = {"top": [0, 0, W, FRAME_TOP], "bottom": [0, H - FRAME_BOTTOM, W, FRAME_BOTTOM],
+                "left": [0, FRAME_TOP, FRAME_SIDE, H - FRAME_TOP - FRAME_BOTTOM],
+                "right": [W - FRAME_SIDE, FRAME_TOP, FRAME_SIDE, H - FRAME_TOP - FRAME_BOTTOM]}
+
+
+def frame_strips(shapes):
+    """(strip name, view, the shapes that reach into it) of a frame."""
+    out = []
+    for name, (x, y, w, h) in FRAME_STRIPS.items():
+        inside = [s for s in shapes if _meets(bbox([s]), (x, y, x + w, y + h))]
+        out.append((name, [x, y, w, h], inside))
+    return out
+
+
+def _meets(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
 def pictures():
