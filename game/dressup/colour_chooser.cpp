@@ -1,6 +1,10 @@
 #include "game/dressup/colour_chooser.h"
 
+#include <string>
+
+#include "game/content/content.h"
 #include "game/dressup/dress_up.h"
+#include "game/state/dress_up_selected_item.h"
 
 namespace game {
 
@@ -20,6 +24,10 @@ void ColourChooser::Refresh() {
     if (b->activeSelf() != (colours && !open)) b->SetActive(colours && !open);
   if (engine::GameObject* a = accentRows.get())
     if (a->activeSelf() != accent) a->SetActive(accent);
+  if (engine::ui::Image* tab = mainPicture.get(); tab && open) {
+    const std::string_view name = kCategoryNames[static_cast<size_t>(d->selectedItem)];
+    tab->sprite = Content::Get().Ui("category_" + std::string(name));
+  }
 }
 
 void ColourChooser::Open() {

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ class ColourChooser : public engine::Component {
  public:
   engine::Ref<DressUp> dressup;
   engine::Ref<engine::GameObject> openButton, panel, accentRows;
+  // The main row's tab: the open category's own picture (the hair for hair).
+  engine::Ref<engine::ui::Image> mainPicture;
 
   void Update() override;
   void Open();

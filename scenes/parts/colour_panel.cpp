@@ -27,19 +27,20 @@ constexpr int kPerRow = 4;
 // Where the colour button was: the panel's close button takes its place.
 constexpr Vec2 kButtonAt{-405, -330};
 // Above each group of swatches, a tab on the panel's top edge with the
-// picture of what the group recolours (the frock's body, or its belt and
-// bow), clear of the close button, the done button and the doll's feet.
+// picture of what the group recolours (the open category's picture, or the
+// frock's belt and bow for an accent), clear of the close button, the done button and the doll's
+// feet.
 constexpr Vec2 kTabSize{150, 110};
 constexpr float kTabX = 225, kTabPicture = 96;
 
 // Three rows of swatches under `parent`, named prefix0 ..., from (x, kFirstRowY),
 // with their tab at `tabX`.
-void AddSwatches(GameObject& parent, const std::string& prefix, float x, float tabX,
-                 const game::Catalogue& c, Ref<game::ColourChooser> chooser, bool accent) {
+ui::Image& AddSwatches(GameObject& parent, const std::string& prefix, float x, float tabX,
+                       const game::Catalogue& c, Ref<game::ColourChooser> chooser, bool accent) {
   const Vec2 tabAt{tabX, kPanelSize.y / 2 + kTabSize.y / 2};
   ui::AddBox(parent, "Tab", tabAt, kTabSize, look::kPanel);
-  AddPicture(parent, "RolePicture", tabAt, kTabPicture,
-             accent ? "icon_colour_accent" : "icon_colour_main");
+  ui::Image& picture = AddPicture(parent, "RolePicture", tabAt, kTabPicture,
+                                  accent ? "icon_colour_accent" : "icon_colour_main");
   for (int k = 0; k < static_cast<int>(c.palette.size()); ++k) {
     const Vec2 at{x + (k % kPerRow) * kStep, kFirstRowY - (k / kPerRow) * kStep};
     AddArtButton(parent, prefix + std::to_string(k), at, {kSwatch, kSwatch}, c.palette[k].swatch,
@@ -47,6 +48,7 @@ void AddSwatches(GameObject& parent, const std::string& prefix, float x, float t
                    if (chooser) chooser->Pick(k, accent);
                  });
   }
+  return picture;
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ void BuildColourPanel(GameObject& buttons, GameObject& controllers, const game::
   GameObject& panel = ui::AddRectObject(buttons, "ColourPanel", {0, 0}, kCanvasSize);
   ui::AddBox(panel, "Frame", kPanelAt, kPanelSize, look::kPanel);  // takes the taps on its gaps
   GameObject& mains = ui::AddRectObject(panel, "MainRows", kPanelAt, kPanelSize);
-  AddSwatches(mains, "ItemColour", kMainX, -kTabX, c, ch, false);
+  chooser.mainPicture = &AddSwatches(mains, "ItemColour", kMainX, -kTabX, c, ch, false);
   GameObject& accents = ui::AddRectObject(panel, "AccentRows", kPanelAt, kPanelSize);
   AddSwatches(accents, "AccentColour", kAccentX, kTabX, c, ch, true);
   chooser.accentRows = &accents;

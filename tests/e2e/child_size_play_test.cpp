@@ -301,6 +301,7 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap ExitPanel/CloseButton\ntap CollectionButton\nwait 0.5\n", "collection book");
   At("tap Page_hair\nwait 0.3\n", "collection page");
   At("tap CoverButton\ntap Page_contests\nwait 0.3\n", "collection milestones");
+  At("tap CoverButton\ntap Page_ribbons\nwait 0.3\n", "collection ribbons");
   At("tap CollectionPanel/CloseButton\ntap ContestModeButton\nwait 5.3\n", "dressing");
   At("tap ResetButton\nwait 0.3\n", "reset");
   At("tap ResetItemsPopup/CloseButton\ntap Item_skin_4\nwait 0.3\n", "video unlock");

@@ -285,6 +285,21 @@ TEST_F(LayoutPlayTest, ThePanelsPicturesDrawInsideThePanels) {
   }
 }
 
+// The colour panel's tab over the main swatches pictures what they recolour:
+// the open category's own picture, the hair for hair and the bag for a bag.
+TEST_F(LayoutPlayTest, TheColourTabPicturesTheOpenCategory) {
+  ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\n"), "");
+  for (const std::string category : {"hair", "frock", "bag"}) {
+    ASSERT_EQ(Play("tap Category_" + category + "\ntap Item_" + category +
+                   "_1\ntap ColourButton\nwait 0.1\n"),
+              "")
+        << category;
+    const auto* tab = Shown("MainRows/RolePicture").GetComponent<engine::ui::Image>();
+    EXPECT_EQ(tab->sprite.path, game::Content::Get().Ui("category_" + category).path) << category;
+    ASSERT_EQ(Play("tap ColourPanel/CloseButton\n"), "") << category;
+  }
+}
+
 // On every main screen and in every panel, no two buttons a finger can reach
 // lie over each other.
 TEST_F(LayoutPlayTest, NoTwoReachableButtonsOverlap) {
