@@ -58,13 +58,21 @@ TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawSh
     for (int i = 0; i < 5; ++i) game->Frame();
     const int stillFrames = platform.framesUnchanged() - unchanged;
     // Something on top moves: the frames under it come from the cached layer.
-    const int fromLayer = graphics.framesFromLayer();
     engine::GameObject& moving = *game->engine().FindAll(s.moving).front();
     const engine::Vec3 at = moving.localPosition;
+    // Frames not drawn again do not count towards a picture holding its size,
+    // so a picture first drawn just before the still frames may still be
+    // settling on its size in the first two moving frames (drawn from a
+    // raster of a near size, which a later frame replaces): those two frames
+    // may keep no layer.
+    constexpr int kSettlingFrames = 2;
+    int fromLayer = 0;
     // A frame drawn while a raster is being made shows a stand-in for it
     // (a pulse's next size): the last frame compared is one that asked for
     // none.
-    for (int i = 1; i <= 4 || (graphics.rastersPending() > 0 && i <= kMostFrames); ++i) {
+    for (int i = 1; i <= kSettlingFrames + 4 || (graphics.rastersPending() > 0 && i <= kMostFrames);
+         ++i) {
+      if (i == kSettlingFrames + 1) fromLayer = graphics.framesFromLayer();
       moving.localPosition = {at.x + 3.0f * i, at.y, at.z};
       FrameWithItsRasters();
     }
