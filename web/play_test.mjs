@@ -409,7 +409,7 @@ async function frameFigures(browser, base, site) {
     Module.FS.writeFile('/data/SavedGame.json', text);
     return new Promise((resolve) => Module.FS.syncfs(false, resolve));
   }, JSON.stringify(withLooks(save, looks), null, 4));
-  const taps = ['Item_hair_2', 'Item_hair_3', 'Item_frock_1', 'Item_frock_2'];
+  const taps = ['Item_hair_1', 'Item_hair_0', 'Item_frock_1', 'Item_frock_2'];  // free ones
   const equip = ['wait 6.5', 'expect ContestModeButton shown', 'tap DesignModeButton', 'wait 5.3',
                  'expect Character shown', 'tap Category_hair', 'wait 1', `tap ${taps[0]}`, 'wait 1',
                  `tap ${taps[1]}`, 'wait 1', 'tap Category_frock', 'wait 1', `tap ${taps[2]}`, 'wait 1',
