@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 #include <algorithm>
@@ -20,19 +19,6 @@ namespace engine::platform {
 namespace {
 Platform* g_platform = nullptr;
 constexpr auto kFrameTime = std::chrono::microseconds(16667);
-
-// Rasters are large (a full-screen one is 8 MB), short-lived and made on the
-// worker threads. glibc raises its threshold for mapping a block of its own
-// each time such a block is freed, after which rasters come from the heaps of
-// the threads that made them, and what they free there stays resident (50 MB
-// over a long play). A fixed threshold gives every large block back when it
-// is freed.
-void ReturnLargeBlocksWhenFreed() {
-#ifdef __GLIBC__
-  constexpr int kLargeBlock = 256 << 10;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
-}
 
 Key KeyOf(SDL_Keycode k) {
   switch (k) {
@@ -122,7 +108,6 @@ Platform::Platform(PlatformOptions options) : options_(std::move(options)) {
     std::abort();
   }
   g_platform = this;
-  ReturnLargeBlocksWhenFreed();
   // The window's class on X11 and Wayland, which the desktop entry names,
   // whatever the program's file is called (a user's setting comes first).
   setenv("SDL_VIDEO_X11_WMCLASS", DRESSUP_WINDOW_CLASS, 0);
