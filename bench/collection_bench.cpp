@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/frame_timing.h"
 #include "bench/headless_game.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
@@ -18,16 +19,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::Clock;
+using bench::Median;
+using bench::Ms;
 
 class BookBench {
  public:

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/frame_timing.h"
 #include "bench/headless_game.h"
 #include "bench/saved_archive.h"
 #include "engine/core/engine.h"
@@ -70,10 +71,9 @@ class GamePlayBench {
   engine::platform::Platform& platform_{game_.platform()};
 };
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::Clock;
+using bench::Median;
+using bench::Ms;
 
 // The first frame is reported apart: it pays for reading the content tables
 // and for the process's first touch of its code and data.
@@ -83,11 +83,6 @@ void Report(benchmark::State& state, const std::vector<double>& ms) {
   state.counters["first_ms"] = ms.front();
   state.counters["median_ms"] = Median(warm);
   state.counters["worst_warm_ms"] = warm.empty() ? 0 : *std::max_element(warm.begin(), warm.end());
-}
-
-using Clock = std::chrono::steady_clock;
-double Ms(Clock::time_point a, Clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
 // The argument is the number of saved characters in the archive.
