@@ -52,9 +52,6 @@ class ChildSizePlayTest : public testing_support::AppScriptTest {
     EXPECT_EQ(found.size(), 1u) << path;
     return found.empty() ? game->engine().persistentRoot() : *found.front();
   }
-  std::vector<fs::path> Pictures() {
-    return services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
-  }
   static constexpr const char* kTwoLooks =
       "wait 5.3\n"
       "tap DesignModeButton\n"
@@ -108,7 +105,7 @@ TEST_F(ChildSizePlayTest, TheEntryPopupPhotographsTheLookAndSaysSo) {
                  "wait 1.5\n"
                  "expect PhotoSavedNotice hidden\n"),
             "");
-  auto pictures = Pictures();
+  auto pictures = Photos();
   ASSERT_EQ(pictures.size(), 1u);
   auto photo = engine::platform::LoadImageFile(pictures[0]);
   ASSERT_TRUE(photo);
@@ -193,7 +190,7 @@ TEST_F(ChildSizePlayTest, TheAlbumsArrowsFadeAndAPickedPictureStays) {
                  "tap PicturePanel/CloseButton\n" +
                  open),
             "");
-  ASSERT_EQ(Pictures().size(), 2u);
+  ASSERT_EQ(Photos().size(), 2u);
   EXPECT_TRUE(enabled("PreviousButton"));
   EXPECT_TRUE(enabled("NextButton"));
   ASSERT_EQ(Play("tap PickPictureButton\nwait 0.2\ntap PickerPicture0\nwait 0.2\n"

@@ -96,7 +96,7 @@ TEST_F(ColoursPlayTest, RecolourKeepReopenAfterARestartAndEnterAContest) {
                  "wait 0.6\n"
                  "tap PicturePanel/CloseButton\n"),
             "");
-  auto pictures = services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
+  auto pictures = Photos();
   ASSERT_EQ(pictures.size(), 1u);
   auto photo = engine::platform::LoadImageFile(pictures[0]);
   ASSERT_TRUE(photo);

@@ -57,7 +57,7 @@ TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
                  "expect Flash hidden\n"),
             "");
   // The picture is the screen of that moment: the dressed doll, without the panel.
-  auto pictures = services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
+  auto pictures = Photos();
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0].filename().string().rfind("Doll_", 0), 0u);
   auto picture = engine::platform::LoadImageFile(pictures[0]);
@@ -111,7 +111,7 @@ TEST_F(DesignPlayTest, DressKeepNamePhotographReopenChangeAndStoreBack) {
   EXPECT_NEAR(look["bgcolor"]["r"].get<double>(), 250 / 255.0, 1e-3);  // the second tint
   EXPECT_NEAR(look["bgcolor"]["a"].get<double>(), 0.25, 1e-3);         // the slider at its middle
   EXPECT_TRUE(file["isCharacterAvailable"]);
-  EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+  EXPECT_EQ(Photos().size(), 1u);
 }
 
 // A kept look shows in the archive as a small screen inside its frame's
@@ -190,13 +190,13 @@ TEST_F(DesignPlayTest, APhotographThatCannotBeKeptSaysSo) {
       "expect PicturePanel shown\n");
   unsetenv("DRESSUP_REFUSE_PERMISSIONS");
   ASSERT_EQ(error, "");
-  EXPECT_TRUE(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").empty());
+  EXPECT_TRUE(Photos().empty());
   // Once allowed, a photograph is kept and no notice comes.
   ASSERT_EQ(Play("tap TakePictureButton\n"
                  "wait 0.5\n"
                  "expect PictureNotSavedPopup hidden\n"),
             "");
-  EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+  EXPECT_EQ(Photos().size(), 1u);
 }
 
 // A photograph taken as the game closes is written before it ends, and the
@@ -219,7 +219,7 @@ TEST_F(DesignPlayTest, APhotographTakenAsTheGameClosesIsInTheAlbumNextTime) {
                  "expect EmptyAlbumText hidden\n"
                  "expect Thumbnail0 shown\n"),
             "");
-  EXPECT_EQ(services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp").size(), 1u);
+  EXPECT_EQ(Photos().size(), 1u);
 }
 
 // A full disk is not blamed on the permission: the notice says there is no
@@ -246,13 +246,13 @@ TEST_F(DesignPlayTest, AFullPicturesDiskSaysThereIsNoRoom) {
         "");
   }
   const fs::path album = data.path() / "Pictures" / "DressUp";
-  EXPECT_TRUE(services::Gallery::ListPictures(album).empty());
+  EXPECT_TRUE(Photos().empty());
   EXPECT_TRUE(fs::is_empty(album));  // no temporary file left either
   ASSERT_EQ(Play("tap TakePictureButton\n"
                  "wait 0.5\n"
                  "expect PictureNotSavedPopup hidden\n"),
             "");
-  EXPECT_EQ(services::Gallery::ListPictures(album).size(), 1u);
+  EXPECT_EQ(Photos().size(), 1u);
 }
 
 // A player with a long archive: 300 saved looks, written as the game saves

@@ -129,7 +129,7 @@ TEST_F(StudioPlayTest, PoseFaceBackdropStickersFrameAndAPhotoWithoutButtons) {
                  "wait 0.5\n"
                  "expect StudioPanel/Controls shown\n"),
             "");
-  auto pictures = services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
+  auto pictures = Photos();
   ASSERT_EQ(pictures.size(), 1u);
   auto photo = engine::platform::LoadImageFile(pictures[0]);
   ASSERT_TRUE(photo);

@@ -2,18 +2,21 @@
 // The real app, headless, played by scripts given inline.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/script_driver.h"
 #include "engine/storage/queued_writes.h"
 #include "engine/storage/store_writer.h"
 #include "game/state/tarvin_save_load.h"
+#include "services/gallery.h"
 #include "tests/support/advert_view_guard.h"
 #include "tests/support/test_support.h"
 
@@ -72,6 +75,10 @@ class AppScriptTest : public ::testing::Test {
     std::stringstream ss;
     ss << in.rdbuf();
     return nlohmann::json::parse(ss.str());
+  }
+  // The photographs the game has kept in the album's folder.
+  std::vector<std::filesystem::path> Photos() const {
+    return services::Gallery::ListPictures(data.path() / "Pictures" / "DressUp");
   }
   // Runs a script; "" when it passed, else the driver's message.
   // What the script saved (and photographed) is on disk once it returns.
