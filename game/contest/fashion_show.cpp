@@ -14,6 +14,7 @@
 #include "game/shows/rivals.h"
 #include "game/shows/show_look.h"
 #include "game/shows/show_ribbons.h"
+#include "game/shows/theme_pictures.h"
 #include "game/state/screen_numbers.h"
 
 namespace game {
@@ -50,24 +51,6 @@ constexpr int kPleasedFrom = 3, kHappyFrom = 4;
 
 engine::Engine& Eng() {
   return engine::Engine::Current();
-}
-
-bool Suits(const CatalogueItem& item, const std::string& tag) {
-  return std::find(item.themes.begin(), item.themes.end(), tag) != item.themes.end();
-}
-
-// The first item of a category that suits the theme, or nullptr.
-const CatalogueItem* FirstSuited(const Catalogue& catalogue, C category, const std::string& tag) {
-  for (const CatalogueItem& item : catalogue.Items(category))
-    if (Suits(item, tag)) return &item;
-  return nullptr;
-}
-
-// The theme's picture: its room's, else the first frock, shirt or coat of it.
-engine::ui::Sprite ThemePicture(const Catalogue& catalogue, const Theme& theme) {
-  for (C category : {C::bg, C::frock, C::shirt, C::coat})
-    if (const CatalogueItem* item = FirstSuited(catalogue, category, theme.tag)) return item->icon;
-  return {};
 }
 
 // What the judges like, as a picture: an item of the theme in that

@@ -15,6 +15,7 @@
 #include "game/shows/rivals.h"
 #include "game/shows/show_look.h"
 #include "game/shows/show_ribbons.h"
+#include "game/shows/theme_pictures.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -214,6 +215,21 @@ TEST(ShowLook, TheJudgesSeeTheCataloguesTags) {
   EXPECT_EQ(inTheSnow[0].reason.key(), "theme.snow.tip");
   EXPECT_EQ(onTheBeach[1].stars, 5);  // one colour family
   EXPECT_EQ(onTheBeach[1].reason.key(), "judge.colours.one");
+}
+
+// The shows' themes and the catalogue's tags are two tables: every theme's
+// tag is carried by a room and by items of the other categories, so that its
+// card has a picture and a look can fit it.
+TEST(ShowLook, EveryThemeHasARoomAndItemsOfTheCatalogue) {
+  for (const game::Theme& theme : game::Content::Get().themes()) {
+    SCOPED_TRACE(theme.tag);
+    EXPECT_GE(FirstWith(C::bg, theme.tag), 0);
+    EXPECT_FALSE(game::ThemePicture(Cat(), theme).path.empty());
+    int categories = 0;
+    for (int c = 0; c < game::kCategoryCount; ++c)
+      categories += static_cast<C>(c) != C::bg && FirstWith(static_cast<C>(c), theme.tag) >= 0;
+    EXPECT_GE(categories, 4);
+  }
 }
 
 bool Suits(C category, int index, const std::string& tag) {
