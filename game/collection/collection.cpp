@@ -122,9 +122,7 @@ std::vector<BookPage> BuildBook(const BookSources& in) {
 
 Words HowToGetWords(const BookSticker& s) {
   // A milestone's first step has words of its own: "1 looks" is no English.
-  auto counted = [&s](const char* first, const char* more) {
-    return s.number == 1 ? Say(first) : Say(more).With("number", s.number);
-  };
+  const bool first = s.number == 1;
   if (s.got) return Say("book.how.got");
   switch (s.how) {
     case HowToGet::nothing:
@@ -135,13 +133,14 @@ Words HowToGetWords(const BookSticker& s) {
       return Say("book.how.coins").With("price", s.price);
     case HowToGet::gems:
       return Say("book.how.gems").With("price", s.price);
-    case HowToGet::daily:
-      return s.number > 0 ? counted("book.how.days.one", "book.how.days")
-                          : Say("unlock.daily_text");
+    case HowToGet::daily:  // an item of the gifts, or a milestone of the gift days
+      if (s.number == 0) return Say("unlock.daily_text");
+      return first ? Say("book.how.days.one") : Say("book.how.days").With("number", s.number);
     case HowToGet::keepLooks:
-      return counted("book.how.looks.one", "book.how.looks");
+      return first ? Say("book.how.looks.one") : Say("book.how.looks").With("number", s.number);
     case HowToGet::winContests:
-      return counted("book.how.contests.one", "book.how.contests");
+      return first ? Say("book.how.contests.one")
+                   : Say("book.how.contests").With("number", s.number);
     case HowToGet::walkShows:
       return Say("book.how.ribbon");
   }
