@@ -210,8 +210,10 @@ engine::Routine FashionShow::RunwayWalk() {
       g->localScale = {kRunwayScale, kRunwayScale, kRunwayScale};
       g->SetActive(true);
     }
-  for (int m = 0; m < kModelCount; ++m)
+  for (int m = 0; m < kModelCount; ++m) {
     if (GameObject* g = models[m].get()) co_await ModelWalk(*g, m);
+    if (m == kPlayerModel) MarkThePlayer();
+  }
   Show(judgeScores, true);
   for (int j = 0; j < kJudgeCount; ++j) {
     ShowVerdict(judges[j], j, verdicts_[kPlayerModel][j]);
@@ -266,17 +268,35 @@ engine::Routine FashionShow::Flashes() {
   }
 }
 
+void FashionShow::MarkThePlayer() {
+  const SaveData* save = SaveData::Instance.get();
+  const auto& avatars = Content::Get().avatars();
+  if (Image* avatar = playerAvatar.get();
+      avatar && save && save->SelectedAvatar >= 0 &&
+      static_cast<size_t>(save->SelectedAvatar) < avatars.size())
+    avatar->sprite = avatars[static_cast<size_t>(save->SelectedAvatar)];
+  Show(playerMarker, true);
+}
+
 void FashionShow::ShowVerdict(const JudgeView& view, int judge, const Verdict& verdict) const {
   if (Image* face = view.face.get())
     face->sprite = Content::Get().Ui(JudgeFace(judge, verdict.stars));
   if (engine::ui::Text* stars = view.starsText.get()) ShowWords(*stars, StarsLine(verdict.stars));
   if (engine::ui::Text* reason = view.reasonText.get()) ShowWords(*reason, verdict.reason);
+  if (Image* tip = view.tip.get()) {
+    const Content& content = Content::Get();
+    const Theme* t = theme();
+    tip->sprite = !verdict.picture.empty() ? content.Ui(verdict.picture)
+                  : t                      ? ThemePicture(content.catalogue(), *t)
+                                           : engine::ui::Sprite();
+  }
 }
 
 void FashionShow::ToPodium() {
   if (!walked_ || paid_) return;
   paid_ = true;
   Show(judgeScores, false);
+  Show(playerMarker, false);  // the podium names her
   ShowPodium();
   Show(showResultPanel, true);
   const int place = PlaceOf(placing_, kPlayerModel);

@@ -128,6 +128,37 @@ TEST(ShowJudges, GiveTheirStarsAndSayWhy) {
   }
 }
 
+// Beside each sentence, the picture of what it speaks of: the finish judge's
+// tip by the category it asks for, the colours judge's by the colours, the
+// fit judge's by the theme (left to the show, which has its picture).
+TEST(ShowJudges, ShowWhatTheirSentenceSpeaksOf) {
+  const auto beachLook = LookOf("beach", {C::hair, C::frock, C::shoes, C::glasses});
+  struct Case {
+    std::vector<ShowItem> worn;
+    JudgeKind judge;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {{}, JudgeKind::finish, "category_frock"},
+      {Wearing({C::frock}), JudgeKind::finish, "category_shoes"},
+      {Wearing({C::frock, C::shoes}), JudgeKind::finish, "category_hair"},
+      {Wearing({C::hair, C::frock, C::shoes, C::eyes, C::tail}), JudgeKind::finish,
+       "category_mouth"},
+      {Wearing({C::hair, C::frock, C::shoes, C::eyes, C::mouth}), JudgeKind::finish,
+       "group_accessories"},
+      {Wearing({C::hair, C::frock, C::shoes, C::eyes, C::mouth, C::bag}), JudgeKind::finish,
+       "emoji_star"},
+      {beachLook, JudgeKind::colours, "icon_colours"},
+      {Wearing({C::eyes, C::mouth}), JudgeKind::colours, "icon_colours"},
+      {beachLook, JudgeKind::fit, ""},
+      {{}, JudgeKind::fit, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(game::JudgeLook(c.worn, ThemeOf("beach"))[static_cast<int>(c.judge)].picture,
+              c.picture)
+        << game::JudgeLook(c.worn, ThemeOf("beach"))[static_cast<int>(c.judge)].reason.key();
+}
+
 // What each judge counted, for the why page: the fit judge every garment
 // and accessory (the face goes with any theme), the colours judge every
 // coloured item against the look's main family, the finish judge her five
