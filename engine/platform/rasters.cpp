@@ -216,6 +216,15 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
       w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));
       h = std::max(1, static_cast<int>(std::ceil(src.size.y * scale - 1e-3f)));
       key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + assetPath;
+      // Shrinking a little from the size it was last drawn at (a breathing
+      // logo), it is drawn from that raster, scaled: one raster serves the
+      // whole pulse, and scaled down by no more than a fifth it stays as sharp.
+      if (kind == SizeKind::passing && besideFrame)
+        if (auto last = lastDrawn_.find(assetPath); last != lastDrawn_.end())
+          if (const TextureCache::Entry* l = cache_->Find(last->second);
+              l && l->texture && drawnWidth <= l->width && drawnHeight <= l->height &&
+              drawnWidth * 1.25f >= l->width && drawnHeight * 1.25f >= l->height)
+            return {l, last->second, true};
     }
   }
   const TextureCache::Entry* e = cache_->Find(key);
