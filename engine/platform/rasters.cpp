@@ -2,6 +2,10 @@
 // its cache key, and whether it is made now or beside the frame.
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <optional>
 #include <utility>
 
@@ -107,6 +111,8 @@ void Graphics::TakeFinishedRasters() {
       if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
       cache_->Insert(it->first, std::move(tinted));
     } else {
+      if (const SDL_Surface* made = raster.pixels->surface)
+        workersPixelsFreed_ += static_cast<size_t>(made->pitch) * made->h;
       cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source),
                                        target_ != nullptr));
     }
@@ -119,6 +125,23 @@ void Graphics::TakeFinishedRasters() {
     Submit(waitingTurn_.front());
     waitingTurn_.pop_front();
   }
+  GiveBackFreedMemory();
+}
+
+// The workers' pixels, freed here once copied into their textures, and the
+// rasters the cache lets go leave holes in the heaps that the allocator keeps
+// (40-60 MB over a few screens). Once 16 MB more have been freed and the
+// workers are idle, one of them hands the free pages back to the system,
+// beside the frame.
+void Graphics::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  constexpr size_t kFreedEnough = 16u << 20;
+  const size_t freed = workersPixelsFreed_ + cache_->bytesFreed();
+  if (freed - freedAtGiveBack_ < kFreedEnough || !pending_.empty() || workers_->threads() == 0)
+    return;
+  freedAtGiveBack_ = freed;
+  workers_->Submit([] { malloc_trim(0); }, true);
+#endif
 }
 
 void Graphics::Submit(const std::string& key) {

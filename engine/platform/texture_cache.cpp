@@ -47,6 +47,7 @@ std::list<TextureCache::Node>::iterator TextureCache::Erased(std::list<Node>::it
 
 void TextureCache::Erase(std::list<Node>::iterator node) {
   bytes_ -= BytesOf(node->entry);
+  bytesFreed_ += BytesOf(node->entry);
   Free(node->entry);
   map_.erase(node->key);
   order_.erase(node);

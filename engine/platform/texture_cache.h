@@ -54,6 +54,8 @@ class TextureCache {
   }
 
   size_t bytes() const { return bytes_; }
+  // The bytes of every entry let go so far.
+  size_t bytesFreed() const { return bytesFreed_; }
   size_t size() const { return map_.size(); }
 
  private:
@@ -67,7 +69,7 @@ class TextureCache {
   std::list<Node>::iterator Erased(std::list<Node>::iterator node);  // the one after it
 
   size_t budget_;
-  size_t bytes_ = 0;
+  size_t bytes_ = 0, bytesFreed_ = 0;
   uint64_t frame_ = 1;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> map_;

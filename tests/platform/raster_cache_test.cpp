@@ -46,7 +46,7 @@ TEST_F(RasterCacheTest, APulsingPictureIsDrawnFromTheRasterOfItsSizeAtRest) {
   ui::Image& image =
       ui::AddImage(root(), "Pulsing", {0, 0}, {500, 500}, WriteFile("red_blue.svg", kRedBlueSvg));
   struct Pulse {
-    float least;         // the smallest scale it shrinks to
+    float least;          // the smallest scale it shrinks to
     int fewest, rasters;  // made for the pulse, past the one at rest
   };
   // Half its size: rasters stepped by an eighth of an octave, from a fifth down.
