@@ -91,11 +91,6 @@ class LongArchiveFramesPlayTest : public ShownPicturesPlayTest {
     std::ofstream(data.path() / "SavedGame.json") << game::SaveDataText(saved);
     ShownPicturesPlayTest::SetUp();
   }
-  // A frame, stepped once the rasters the frames before asked for are made.
-  void FrameWithItsRasters() {
-    game->platform().graphics().WaitForRasters();
-    game->Frame();
-  }
 };
 
 // The archive opens on its first looks and, after the frames it takes, shows
