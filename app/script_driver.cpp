@@ -195,9 +195,12 @@ void ScriptDriver::Frames(long count) {
 
 void ScriptDriver::TakeInPictureWrites() {
   engine::storage::QueuedWrites& writes = engine::storage::PictureWrites();
-  if (!writes.Busy()) return;
-  writes.Wait();
-  Frames(1);
+  if (writes.Busy()) {
+    writes.Wait();
+    Frames(1);
+  }
+  // The photographs being decoded beside the frames (the album's), taken in.
+  if (app_.platform().graphics().WaitBesideFrame()) Frames(1);
 }
 
 GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why) {
