@@ -132,7 +132,7 @@ void BuildThemeCard(GameObject& canvas, FashionShow& show) {
 void BuildJudgeScores(GameObject& canvas, FashionShow& show) {
   Ref<FashionShow> s(&show);
   GameObject& scores = AddLayer(canvas, "JudgeScores");
-  ui::AddImage(scores, "Frame", {0, -610}, {1060, 520}, Art("panel")).acceptsTaps = true;
+  AddFrame(scores, "Frame", {0, -610}, {1060, 520}, "panel").acceptsTaps = true;
   for (int k = 0; k < game::kJudgeCount; ++k)
     show.judges[static_cast<size_t>(k)] =
         AddJudge(scores, k, {-350.0f + 350 * k, -600}, kJudgeColumn);
