@@ -139,4 +139,9 @@ void Preferences::RunPendingSharedWrites() {
   if (const std::unique_ptr<Preferences>& shared = SharedSlot()) shared->RunPendingWrites();
 }
 
+bool Preferences::SharedWritesBusy() {
+  const std::unique_ptr<Preferences>& shared = SharedSlot();
+  return shared && shared->writer_.Busy();
+}
+
 }  // namespace engine::storage

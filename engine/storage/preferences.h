@@ -48,10 +48,11 @@ class Preferences {
   // Drops the shared store (references to it become invalid) so that the
   // next Shared() opens the file of the current DataFolder().
   static void ResetSharedForTests();
-  // The shared store's WaitForWrites and RunPendingWrites, when it is open
-  // (neither opens it).
+  // The shared store's WaitForWrites and RunPendingWrites, and whether a
+  // write of it waits or runs, when it is open (none of them opens it).
   static void WaitForSharedWrites();
   static void RunPendingSharedWrites();
+  static bool SharedWritesBusy();
 
  private:
   // Takes the file's usable entries; false when any had to be skipped.

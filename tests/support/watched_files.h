@@ -80,7 +80,9 @@ class WatchedFiles : public engine::storage::FileCalls {
   }
 
  private:
-  bool Watched(const char* path) const { return std::string(path).find(name_) != std::string::npos; }
+  bool Watched(const char* path) const {
+    return std::string(path).find(name_) != std::string::npos;
+  }
   void Note() { ownCalls_ += std::this_thread::get_id() == owner_; }
   void NoteFd(int fd) {
     std::lock_guard lock(mutex_);
