@@ -168,16 +168,16 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
       app_.Frame();
       return std::nullopt;
     case Kind::Expect:
-      TakeInWrites();
+      TakeInWritesAndDecodes();
       return Expect(c);
     case Kind::ExpectText:
-      TakeInWrites();
+      TakeInWritesAndDecodes();
       return ExpectText(c);
     case Kind::List:
-      TakeInWrites();
+      TakeInWritesAndDecodes();
       return List(c.target);
     case Kind::Screenshot: {
-      TakeInWrites();
+      TakeInWritesAndDecodes();
       std::filesystem::path file = c.text;
       if (file.is_relative() && !shots_.empty()) file = shots_ / file;
       if (!app_.Screenshot(file)) return "cannot write the screenshot " + file.string();
@@ -194,12 +194,16 @@ void ScriptDriver::Frames(long count) {
   for (long i = 0; i < count && !app_.quitting(); ++i) app_.Frame();
 }
 
-void ScriptDriver::TakeInWrites() {
+void ScriptDriver::TakeInWritesAndDecodes() {
   engine::storage::QueuedWrites& pictures = engine::storage::PictureWrites();
-  if (!pictures.Busy() && !engine::storage::Preferences::SharedWritesBusy()) return;
-  pictures.Wait();
-  engine::storage::Preferences::WaitForSharedWrites();
-  Frames(1);
+  if (pictures.Busy() || engine::storage::Preferences::SharedWritesBusy()) {
+    pictures.Wait();
+    engine::storage::Preferences::WaitForSharedWrites();
+    Frames(1);
+  }
+  // The photographs being decoded beside the frames (the album's), taken in.
+  if (app_.platform().graphics().WaitBesideFrame()) Frames(1);
+}
 }
 
 GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why) {

@@ -58,9 +58,10 @@ class ScriptDriver {
   void PointerDrag(engine::Vec2 from, engine::Vec2 delta, double seconds);
   void Frames(long count);
   // A check sees the photographs and the preferences being written beside
-  // the frames as written (a failed write shows its note): it waits for them
-  // and plays the frame that takes them in.
-  void TakeInWrites();
+  // the frames as written (a failed write shows its note), and the
+  // photographs being decoded as shown: it waits for them and plays the
+  // frame that takes them in.
+  void TakeInWritesAndDecodes();
   // Ends the script with `code` and, for a failure, the message.
   void End(int code, const std::string& message = {});
 

@@ -144,9 +144,10 @@ void BuildPage(GameObject& panel, CollectionBook& book, const std::vector<game::
                          look::kPurple)
                          .gameObject();
   book.nextButton->localScale = {-1, 1, 1};  // the back arrow, turned round
+  // The way back from a page is to the cover, as Escape and the back key go.
   AddArtButton(page, "CoverButton", {0, kNavY}, {140, 140}, "icon_collection", "", [b] {
     if (b) b->ShowCover();
-  });
+  }).back = true;
   page.SetActive(false);
 }
 
