@@ -204,7 +204,6 @@ void ScriptDriver::TakeInWritesAndDecodes() {
   // The photographs being decoded beside the frames (the album's), taken in.
   if (app_.platform().graphics().WaitBesideFrame()) Frames(1);
 }
-}
 
 GameObject* ScriptDriver::FindShown(const std::string& target, std::string& why) {
   auto shown = app_.engine().FindAll(target, false);
