@@ -157,9 +157,9 @@ COATS = ["raincoat", "denim jacket", "puffer", "capelet", "cardigan", "wool coat
 # The themes each is worn for (tables.THEMES), by name.
 COAT_THEMES = {
     "raincoat": ["rain"],
-    "denim jacket": ["school", "pop star"],
+    "denim jacket": ["school", "popstar"],
     "puffer": ["snow"],
-    "capelet": ["fairy tale"],
+    "capelet": ["fairytale"],
     "cardigan": ["school", "sleepover"],
     "wool coat": ["snow", "pirates"],
     "pirate coat": ["pirates"],
@@ -167,7 +167,7 @@ COAT_THEMES = {
     "track jacket": ["sport", "rain"],
     "rain poncho": ["rain"],
     "snow parka": ["snow"],
-    "bolero": ["pop star", "party"],
+    "bolero": ["popstar", "party"],
 }
 
 
