@@ -108,8 +108,7 @@ class Graphics {
   // tour of every screen (scripts/frames.sh) draws from is about 30 MB (an
   // archive entry's popup over the archive); the rest keeps what lies under a
   // panel and what the loading screen prepares for the next screen's first
-  // frames and its panels, which for the gameplay screen comes to about 90 MB
-  // (most of it panel frames, each rasterised at its own size).
+  // frames and its panels, which for the gameplay screen comes to about 45 MB.
   static constexpr size_t kCacheBudget = 96u << 20;
 
   // `softwareTarget` is the memory surface a software renderer draws into,
