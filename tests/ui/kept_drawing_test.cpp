@@ -1,12 +1,13 @@
 // A kept drawing (a list's still entry) is copied back only while its calls
 // and the pixels under it are those it was kept over: every frame equals a
 // whole redraw, pixel for pixel, whatever changes under it or in it.
+#include "engine/ui/kept_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/ui/builders.h"
-#include "engine/ui/kept_drawing.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -33,12 +34,32 @@ TEST_F(KeptDrawingTest, ACopiedDrawingEqualsAWholeRedrawWhateverChangesUnderOrIn
     bool copied;  // drawn from the pixels kept at the step before
   };
   const Step steps[] = {
-      {"something else on screen changes", [&] { far.color = {0, 1, 0, 1}; }, true},
-      {"the pixels under it change", [&] { under.color = {0.5f, 1, 0.7f, 1}; }, false},
-      {"something else changes again", [&] { far.color = {0, 0, 1, 1}; }, true},
-      {"a part of it changes", [&] { hair.color = {1, 0.6f, 0.6f, 1}; }, false},
+      {"something else on screen changes",
+       [&] {
+         far.color = {0, 1, 0, 1};
+       },
+       true},
+      {"the pixels under it change",
+       [&] {
+         under.color = {0.5f, 1, 0.7f, 1};
+       },
+       false},
+      {"something else changes again",
+       [&] {
+         far.color = {0, 0, 1, 1};
+       },
+       true},
+      {"a part of it changes",
+       [&] {
+         hair.color = {1, 0.6f, 0.6f, 1};
+       },
+       false},
       {"it moves", [&] { look.localPosition.x += 1; }, false},
-      {"it stays where it went", [&] { far.color = {1, 0, 0, 1}; }, true},
+      {"it stays where it went",
+       [&] {
+         far.color = {1, 0, 0, 1};
+       },
+       true},
   };
   Draw();  // its rasters made: from here on it is kept once drawn
   g.Invalidate();
