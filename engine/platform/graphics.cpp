@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/platform/fonts.h"
 #include "engine/platform/graphics_internal.h"
 
@@ -26,6 +27,11 @@ Graphics::~Graphics() {
 void Graphics::BeginFrame(Color clear, bool again) {
   cache_->NextFrame();  // what the last frame drew may make room for the rasters taken in
   TakeFinishedRasters();
+  if (const int dropped = cache_->droppedUndrawn(); dropped > droppedLogged_) {
+    Log("Textures: " + std::to_string(dropped - droppedLogged_) +
+        " pictures made ahead dropped before they were drawn (the cache over its budget)");
+    droppedLogged_ = dropped;
+  }
   again_ = again;
   madeInFrame_ = 0;
   commands_.clear();
@@ -211,6 +217,13 @@ void Graphics::ApplyClip() {
   const Clip& c = clips_.back();
   SDL_Rect r{c.x0, c.y0, std::max(0, c.x1 - c.x0), std::max(0, c.y1 - c.y0)};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Graphics::FirstFrameDrawn() {
+  cache_->ReleaseHeld();
+}
+int Graphics::droppedUndrawn() const {
+  return cache_->droppedUndrawn();
 }
 
 void Graphics::SetCacheBudget(size_t bytes) {

@@ -115,8 +115,11 @@ void PrepareShownPart(GameObject& part, platform::Graphics& g) {
 }  // namespace
 
 void PreparePictures(GameObject& root, platform::Graphics& g, bool shown) {
+  if (shown) {
+    g.SetPreparing(true, true);  // held until its first frame draws them
+    PrepareShownPart(root, g);
+  }
   g.SetPreparing(true);
-  if (shown) PrepareShownPart(root, g);
   // A panel (a hidden object two levels under the root) as it shows when opened.
   for (size_t i = 0; i < root.childCount(); ++i) {
     GameObject& layer = *root.child(i);
