@@ -27,11 +27,6 @@ Graphics::~Graphics() {
 void Graphics::BeginFrame(Color clear, bool again) {
   cache_->NextFrame();  // what the last frame drew may make room for the rasters taken in
   TakeFinishedRasters();
-  if (const int dropped = cache_->droppedUndrawn(); dropped > droppedLogged_) {
-    Log("Textures: " + std::to_string(dropped - droppedLogged_) +
-        " pictures made ahead dropped before they were drawn (the cache over its budget)");
-    droppedLogged_ = dropped;
-  }
   again_ = again;
   madeInFrame_ = 0;
   commands_.clear();
@@ -221,6 +216,13 @@ void Graphics::ApplyClip() {
 
 void Graphics::FirstFrameDrawn() {
   cache_->ReleaseHeld();
+  // Said once a screen, for the one before it: pictures made ahead and
+  // evicted undrawn were made for nothing.
+  if (const int dropped = cache_->droppedUndrawn(); dropped > droppedLogged_) {
+    Log("Textures: " + std::to_string(dropped - droppedLogged_) +
+        " pictures made ahead were dropped before they were drawn (the cache over its budget)");
+    droppedLogged_ = dropped;
+  }
 }
 int Graphics::droppedUndrawn() const {
   return cache_->droppedUndrawn();

@@ -141,7 +141,8 @@ class Graphics {
     preparingFirstFrame_ = on && forFirstFrame;
   }
   // The first frame the pictures were prepared for has been drawn: those it
-  // did not draw are no longer held.
+  // did not draw are no longer held. The log says how many pictures made
+  // ahead were dropped undrawn since the last call.
   void FirstFrameDrawn();
   // Rasters made ahead that the cache dropped before anything drew them.
   int droppedUndrawn() const;

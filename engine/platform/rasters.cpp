@@ -102,9 +102,9 @@ void Graphics::TakeFinishedRasters() {
       continue;
     }
     using Made = TextureCache::Made;
-    const Made made = raster.shown           ? Made::now
-                      : raster.forFirstFrame ? Made::forFirstFrame
-                                             : Made::ahead;
+    const Made made = raster.forFirstFrame ? Made::forFirstFrame
+                      : raster.shown       ? Made::now
+                                           : Made::ahead;
     if (raster.tinted) {
       TextureCache::Entry tinted;
       tinted.surface = raster.pixels->surface;
@@ -204,16 +204,21 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
   }
   if (preparing_) {
     // Made ahead of the frames that will draw it, with the tinted copy they
-    // will draw.
+    // will draw. One being made already (drawn by a screen that has just
+    // gone) is held too once it comes in.
     using Made = TextureCache::Made;
     const Made made = preparingFirstFrame_ ? Made::forFirstFrame : Made::ahead;
-    if (!cache_->FindAhead(key, made) && !pending_.count(key))
-      StartRaster(key, RasterSource(assetPath, src, w, h));
+    const auto prepare = [&](const std::string& k, const SDL_Color* tint) {
+      if (cache_->FindAhead(k, made)) return;
+      if (auto it = pending_.find(k); it != pending_.end())
+        it->second->forFirstFrame = it->second->forFirstFrame || preparingFirstFrame_;
+      else
+        StartRaster(k, RasterSource(assetPath, src, w, h), tint);
+    };
+    prepare(key, nullptr);
     if (prepareTint_) {
       const SDL_Color tint = ToSdl(*prepareTint_);
-      const std::string tintedKey = TintedKey(key, tint);
-      if (!cache_->FindAhead(tintedKey, made) && !pending_.count(tintedKey))
-        StartRaster(tintedKey, RasterSource(assetPath, src, w, h), &tint);
+      prepare(TintedKey(key, tint), &tint);
     }
     return {};
   }
