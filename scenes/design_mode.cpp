@@ -184,7 +184,7 @@ void BuildEntryPopup(GameObject& canvas, ButtonScript& screen, ArchivePanels& ar
   list.popPrefab->nameOfArchive = &AddLabel(popup, "PreviewName", {0, 620}, {640, 90}, "", 56);
   // Said on the preview's floor, clear of the doll, once its photograph is kept.
   GameObject& photoSaved =
-      ui::AddImage(popup, "PhotoSavedNotice", {0, -90}, {560, 176}, Art("notice")).gameObject();
+      AddFrame(popup, "PhotoSavedNotice", {0, -90}, {560, 176}, "notice").gameObject();
   photoSaved.GetComponent<ui::Image>()->acceptsTaps = false;
   AddPicture(photoSaved, "Picture", {-170, 0}, 110, "glyph_camera");
   AddLabel(photoSaved, "Text", {60, 0}, {320, 110}, Say("design.photo_saved"), 60);

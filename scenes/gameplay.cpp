@@ -74,7 +74,32 @@ class DailyGiftDay : public engine::Component {
   }
 };
 
-// The popups that unlock an item: price, buy and video buttons.
+// The picture of the item a child tapped, on its unlock popup: she sees what
+// she is about to unlock, whether or not she can read the words.
+class UnlockedItemPicture : public engine::Component {
+ public:
+  Ref<DressUp> dress;
+  Ref<ui::Image> picture;
+
+  void OnEnable() override {
+    DressUp* d = dress.get();
+    ui::Image* p = picture.get();
+    const game::ItemInfo* item = d ? d->tempItem.get() : nullptr;
+    const ui::Image* icon = item ? item->itemIcon.get() : nullptr;
+    if (p && icon) p->sprite = icon->sprite;
+  }
+};
+
+// The tapped item on its tile, for an unlock popup.
+void AddUnlockedItem(GameObject& popup, DressUp& dress, Vec2 at) {
+  constexpr float kTile = 230, kIcon = 190;
+  AddPicture(popup, "ItemTile", at, kTile, "item_button");
+  auto& shown = popup.AddComponent<UnlockedItemPicture>();
+  shown.dress = &dress;
+  shown.picture = &AddPicture(popup, "ItemPicture", at, kIcon, "");
+}
+
+// The popups that unlock an item: the item, its price, buy and video buttons.
 void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
                        RewardScript& reward) {
   Ref<ButtonScript> s(&screen);
@@ -105,8 +130,9 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   for (const Buy& b : buys) {
     GameObject& popup = AddPopup(canvas, b.name, b.title, {860, 760});
     GameObject& panel = popup;
-    ui::AddImage(panel, "Icon", {-90, 90}, {120, 120}, Art(b.icon)).acceptsTaps = false;
-    screen.*b.price = &AddLabel(panel, "PriceText", {60, 90}, {240, 110}, "0", 80);
+    AddUnlockedItem(panel, dress, {-200, 80});
+    ui::AddImage(panel, "Icon", {30, 80}, {120, 120}, Art(b.icon)).acceptsTaps = false;
+    screen.*b.price = &AddLabel(panel, "PriceText", {200, 80}, {220, 110}, "0", 80);
     DressUp::UnlockWith kind = b.kind;
     ui::Button& buy = AddArtButton(panel, "BuyButton", {-190, -190}, {340, 150}, "button_wide",
                                    Say("common.buy"), [d, kind] {
@@ -120,18 +146,20 @@ void BuildUnlockPopups(GameObject& canvas, ButtonScript& screen, DressUp& dress,
   }
   {
     GameObject& popup =
-        AddPopup(canvas, "ItemUnlockWithVideoPopup", Say("unlock.video"), {860, 640});
-    AddLockedPicture(popup, {-30, 70}, "glyph_play");
-    AddArtButton(popup, "VideoButton", {0, -150}, {420, 160}, "button_wide_blue",
+        AddPopup(canvas, "ItemUnlockWithVideoPopup", Say("unlock.video"), {860, 720});
+    AddUnlockedItem(popup, dress, {-150, 60});
+    AddLockedPicture(popup, {120, 60}, "glyph_play");
+    AddArtButton(popup, "VideoButton", {0, -190}, {420, 160}, "button_wide_blue",
                  Say("common.video"), video, look::kPurple);
     AddCloseButton(popup, closer(popup));
     screen.videoUnlockPopUp = &popup;
   }
   {
     GameObject& popup =
-        AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", Say("unlock.daily"), {860, 640});
-    AddPicture(popup, "Picture", {0, 70}, 140, "glyph_calendar");
-    ui::Text& text = AddLabel(popup, "Text", {0, -140}, {700, 160}, Say("unlock.daily_text"), 44,
+        AddPopup(canvas, "ItemUnlockFromDailyRewardPopup", Say("unlock.daily"), {860, 720});
+    AddUnlockedItem(popup, dress, {-130, 70});
+    AddPicture(popup, "Picture", {130, 70}, 140, "glyph_calendar");
+    ui::Text& text = AddLabel(popup, "Text", {0, -180}, {700, 160}, Say("unlock.daily_text"), 44,
                               look::kInk, false);
     text.wrap = true;
     auto& day = popup.AddComponent<DailyGiftDay>();

@@ -21,6 +21,14 @@ namespace {
 // The shape of the wide button art ("button_wide", 400 x 160).
 constexpr float kWideButtonAspect = 400.0f / 160.0f;
 
+// How deep the corners of the frame pictures are (tools/art/ui.py, `panel`:
+// rounded by 60 units inside an 8-unit margin and its outline); past them
+// their edges run straight, so they are drawn in nine parts.
+constexpr float kFrameCorner = 80;
+bool IsFrame(const std::string& art) {
+  return art == "panel" || art == "popup" || art == "notice";
+}
+
 // The words' pictures, by key.
 const std::map<std::string, std::string>& ButtonIcons() {
   static const std::map<std::string, std::string> icons = {{"album.pick", "glyph_album"},
@@ -158,14 +166,21 @@ GameObject& AddPopup(GameObject& parent, const std::string& name, const game::Wo
   GameObject& popup = ui::AddRectObject(parent, name, offset, panelSize);
   popup.AddComponent<Popup>();
   ui::AddBox(popup, "Shade", {-offset.x, -offset.y}, kCanvasSize, look::kShade);  // takes the taps
-  ui::Sprite art = Art(panelArt);
-  ui::Image& frame = art.empty() ? ui::AddBox(popup, "Frame", {0, 0}, panelSize, look::kPanel)
-                                 : ui::AddImage(popup, "Frame", {0, 0}, panelSize, art);
+  ui::Image& frame = Art(panelArt).empty()
+                         ? ui::AddBox(popup, "Frame", {0, 0}, panelSize, look::kPanel)
+                         : AddFrame(popup, "Frame", {0, 0}, panelSize, panelArt);
   frame.acceptsTaps = true;  // taps on the panel's empty parts go nowhere
   if (!title.empty())
     AddLabel(popup, "Title", {0, panelSize.y / 2 - 110}, {panelSize.x - 160, 120}, title, 64);
   popup.SetActive(false);
   return popup;
+}
+
+ui::Image& AddFrame(GameObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                    const std::string& art) {
+  ui::Image& frame = ui::AddImage(parent, name, at, size, Art(art));
+  if (IsFrame(art)) frame.corner = kFrameCorner;
+  return frame;
 }
 
 ui::Button& AddCloseButton(GameObject& popup, std::function<void()> action) {

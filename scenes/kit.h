@@ -119,6 +119,10 @@ class Popup : public engine::Component {
 engine::GameObject& AddPopup(engine::GameObject& parent, const std::string& name,
                              const game::Words& title, engine::Vec2 panelSize,
                              const std::string& panelArt = "panel", engine::Vec2 offset = {0, 0});
+// A frame picture ("panel", "popup", "notice") over a box of any size: its
+// corners keep their shape, and one raster of it serves every size.
+engine::ui::Image& AddFrame(engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                            engine::Vec2 size, const std::string& art);
 // The round close button at the panel's top-right corner; Escape and the
 // back key tap it while its panel is the top one.
 engine::ui::Button& AddCloseButton(engine::GameObject& popup, std::function<void()> action);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser and serves it on this machine:
-#   scripts/web.sh [--build-only | --test | --frames | --libraries] [--port N]
+#   scripts/web.sh [--build-only | --test | --frames [--keep DIR] | --libraries] [--port N]
 # It installs what is missing from Debian (emscripten and the header-only
 # libraries), builds SDL2 and its companions for WebAssembly from Debian's
 # source packages into $XDG_CACHE_HOME/dressup/web (once; later runs reuse
@@ -15,7 +15,8 @@
 # (build-web/app) takes no orders from its address;
 # --frames builds the test build and prints the browser's frame figures
 # instead of testing it: every frame of the contest's play and of items put
-# on with 1000 looks in the archive, each stepped and drawn a display frame;
+# on with 1000 looks in the archive, each stepped and drawn a display frame
+# (--keep DIR keeps the frame logs there);
 # --libraries only installs what is missing and builds the libraries.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,12 +25,21 @@ test=0
 frames=0
 libraries_only=0
 port=8016
+keep=()
 while (($#)); do
   case $1 in
     --build-only) serve=0 ;;
     --test) serve=0 test=1 ;;
     --frames) serve=0 test=1 frames=1 ;;
     --libraries) serve=0 libraries_only=1 ;;
+    --keep)
+      if [[ $# -lt 2 ]]; then
+        echo "scripts/web.sh: --keep needs a folder" >&2
+        exit 2
+      fi
+      keep=(--keep "$2")
+      shift
+      ;;
     --port)
       if [[ $# -lt 2 || ! $2 =~ ^[0-9]+$ ]]; then
         echo "scripts/web.sh: --port needs a port number" >&2
@@ -38,7 +48,7 @@ while (($#)); do
       port=$2
       shift
       ;;
-    -h | --help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "scripts/web.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -74,7 +84,7 @@ if ((test)); then
     cp web/package-lock.json "$playwright/installed.lock"  # only once the install is whole
   fi
   if ((frames)); then
-    NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/test --frames
+    NODE_PATH="$playwright/node_modules:$NODE_PATH" node web/play_test.mjs build-web/test --frames "${keep[@]}"
   else
     native=()
     [[ -x build/app/dressup ]] && native=(--native build/app/dressup)

@@ -139,20 +139,44 @@ std::vector<fs::path> Gallery::ListPictures(const fs::path& folder) {
   return FilesWithExtensions(folder, {".png"});
 }
 
-std::optional<Picture> Gallery::LoadImageAtPath(const fs::path& file, int maxSize) {
-  // Any file may lie in the pictures folder: it is read by the rules for
-  // files from outside (a regular file of bounded size, opened without
-  // blocking) and decoded by its content, whatever its name says.
+namespace {
+// Any file may lie in the pictures folder: it is read by the rules for files
+// from outside (a regular file of bounded size, opened without blocking) and
+// decoded by its content, whatever its name says.
+std::optional<std::string> ReadPictureFile(const fs::path& file) {
   engine::storage::FileRead read =
       engine::storage::ReadBoundedFile(file, engine::storage::kMaxPictureFileBytes);
-  if (read.outcome != engine::storage::ReadOutcome::Read) {
-    engine::Log("Gallery: skipped " + file.string() + ": it cannot be read as a picture file");
-    return std::nullopt;
-  }
+  if (read.outcome == engine::storage::ReadOutcome::Read) return std::move(read.bytes);
+  engine::Log("Gallery: skipped " + file.string() + ": it cannot be read as a picture file");
+  return std::nullopt;
+}
+
+std::optional<Picture> DecodePictureFile(const fs::path& file, std::string_view bytes, int maxWidth,
+                                         int maxHeight) {
   std::string why;
-  auto picture = engine::platform::DecodePicture(read.bytes, maxSize, why);
+  auto picture = engine::platform::DecodePicture(bytes, maxWidth, maxHeight, why);
   if (!picture) engine::Log("Gallery: skipped " + file.string() + ": " + why);
   return picture;
+}
+}  // namespace
+
+std::optional<Picture> Gallery::LoadImageAtPath(const fs::path& file, int maxWidth, int maxHeight) {
+  std::optional<std::string> bytes = ReadPictureFile(file);
+  if (!bytes) return std::nullopt;
+  return DecodePictureFile(file, *bytes, maxWidth, maxHeight);
+}
+
+std::shared_ptr<engine::platform::PictureLoad> Gallery::LoadImageBesideFrame(const fs::path& file,
+                                                                             int maxWidth,
+                                                                             int maxHeight) {
+  // The file is read here, on the main thread, as every file of the game is;
+  // only its decode goes to the workers.
+  std::optional<std::string> bytes = ReadPictureFile(file);
+  if (!bytes) return engine::platform::PictureLoad::Done(std::nullopt);
+  return engine::platform::PictureLoad::Start(
+      [file, bytes = std::move(*bytes), maxWidth, maxHeight] {
+        return DecodePictureFile(file, bytes, maxWidth, maxHeight);
+      });
 }
 
 std::vector<fs::path> Gallery::PickablePictures() {

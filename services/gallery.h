@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/picture.h"
+#include "engine/platform/picture_load.h"
 
 namespace services {
 
@@ -59,11 +60,21 @@ class Gallery {
   static std::vector<std::filesystem::path> ListPictures(const std::filesystem::path& folder);
 
   // Reads a picture file of the player's with at most maxSize pixels on its
-  // longer side: a regular file of at most kMaxPictureFileBytes, PNG or JPEG
-  // by its content, its header checked before anything is decoded (see
-  // engine::platform::DecodePicture). nullopt (logged) when it cannot.
+  // longer side (on any thread: it touches nothing but the file): a regular file of at most
+  // kMaxPictureFileBytes, PNG or JPEG by its content, its header checked before anything is decoded
+  // (see engine::platform::DecodePicture). nullopt (logged) when it cannot.
   static std::optional<engine::platform::Picture> LoadImageAtPath(const std::filesystem::path& file,
-                                                                  int maxSize);
+                                                                  int maxSize) {
+    return LoadImageAtPath(file, maxSize, maxSize);
+  }
+  // The same, fitted inside maxWidth x maxHeight (see engine::platform::FittedSize).
+  static std::optional<engine::platform::Picture> LoadImageAtPath(const std::filesystem::path& file,
+                                                                  int maxWidth, int maxHeight);
+
+  // The same read by those rules now and decoded beside the frame: a large
+  // photograph's decode never holds up a frame.
+  static std::shared_ptr<engine::platform::PictureLoad> LoadImageBesideFrame(
+      const std::filesystem::path& file, int maxWidth, int maxHeight);
 
   // Lets the player pick a picture: a picker drawn over the current scene
   // lists the pictures of the pictures folder and of its albums, newest name

@@ -52,6 +52,7 @@ const native = option('--native');
 const playerPage = option('--player-page');
 const measuring = args.includes('--measure');
 const framesOnly = args.includes('--frames');
+const keep = option('--keep');  // with --frames: a folder for the frame logs
 
 function fail(message) {
   throw new Error(message);
@@ -357,11 +358,32 @@ function measure(first, lines, gameplay) {
 }
 
 // The frames the page logged (--frame-times): each drawn frame's scene, its
-// script line and its time, update and draw, in ms.
-async function loggedFrames(page) {
-  const rows = (await readFile(page, '/frame_times.tsv')).toString().trim().split('\n').slice(1);
+// script line and its time, update and draw, in ms; with --keep, the log and
+// the page's turns are kept as `name`.tsv and `name`.turns.json.
+async function loggedFrames(page, name) {
+  const log = (await readFile(page, '/frame_times.tsv')).toString();
+  if (keep) {
+    fs.mkdirSync(keep, { recursive: true });
+    fs.writeFileSync(path.join(keep, `${name}.tsv`), log);
+    fs.writeFileSync(path.join(keep, `${name}.turns.json`),
+                     JSON.stringify(await page.evaluate('Module.dressupTurns')));
+  }
+  const rows = log.trim().split('\n').slice(1);
   return rows.map((row) => row.split('\t')).filter((r) => r[5] !== 'not drawn')
     .map(([, scene, line, update, draw]) => ({ scene, line: Number(line), ms: Number(update) + Number(draw) }));
+}
+
+// The page's own view of the same play: each turn of its main loop, all the
+// page ran in it included, and the longest time from one turn's start to the
+// next (a display frame the player waited for).
+async function printTurns(page, what) {
+  const turns = await page.evaluate('Module.dressupTurns');
+  const ms = turns.map(([, d]) => d);
+  let longest = 0;
+  for (let i = 1; i < turns.length; ++i) longest = Math.max(longest, turns[i][0] - turns[i - 1][0]);
+  console.log(`  the page's own count, ${what}: ${turns.length} turns of its main loop, worst ` +
+              `${Math.max(...ms).toFixed(1)} ms, ${ms.filter((d) => d > 33).length} over 33 ms; ` +
+              `the longest from one turn's start to the next ${longest.toFixed(1)} ms`);
 }
 
 function describe(frames) {
@@ -390,7 +412,7 @@ async function frameFigures(browser, base, site) {
   const context = await browser.newContext({ viewport: PHONE });
   const page = await context.newPage();
   await play(page, base, 'seed=3&frame-times&script=contest.txt&services=services.json');
-  const contest = await loggedFrames(page);
+  const contest = await loggedFrames(page, 'contest');
   const all = describe(contest);
   const script = fs.readFileSync(CONTEST, 'utf8').split('\n');
   console.log(`browser, the contest's play: ${all.count} frames drawn, median ${all.median.toFixed(1)} ms, ` +
@@ -400,6 +422,7 @@ async function frameFigures(browser, base, site) {
     const d = describe(contest.filter((f) => f.scene === scene));
     console.log(`  ${scene}: ${d.count} frames, median ${d.median.toFixed(1)} ms, worst ${d.worst.ms.toFixed(1)} ms`);
   }
+  await printTurns(page, "the contest's play");
 
   // 1000 looks in the archive, then items put on: the tap's frame, and the
   // frames after it while its save is laid out and written in slices.
@@ -418,7 +441,7 @@ async function frameFigures(browser, base, site) {
   await play(page, base, 'seed=3&frame-times&script=equip.txt&services=services.json');
   const kept = JSON.parse((await readFile(page, '/data/SavedGame.json')).toString());
   if (kept.Characters.length !== looks) fail(`the archive held ${kept.Characters.length} looks, not ${looks}`);
-  const frames = await loggedFrames(page);
+  const frames = await loggedFrames(page, 'equip');
   for (const tap of taps) {
     const line = equip.indexOf(`tap ${tap}`) + 1;
     const tapped = frames.filter((f) => f.line === line);
@@ -431,6 +454,7 @@ async function frameFigures(browser, base, site) {
   console.log(`browser, that play with ${looks} looks: ${d.count} frames drawn, median ${d.median.toFixed(1)} ms, ` +
               `worst ${d.worst.ms.toFixed(1)} ms (${d.worst.scene}, line ${d.worst.line}: ${equip[d.worst.line - 1] || ''}), ` +
               `${d.over33} over 33 ms`);
+  await printTurns(page, 'that play');
   await context.close();
 }
 

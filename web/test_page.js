@@ -10,7 +10,17 @@
   if (params.has('seed')) Module.arguments.push('--seed', params.get('seed'));
   if (params.has('time')) Module.arguments.push('--time');
   // Each frame's times, written to the page's memory, as --frame-times writes them.
-  if (params.has('frame-times')) Module.arguments.push('--frame-times', '/frame_times.tsv');
+  if (params.has('frame-times')) {
+    Module.arguments.push('--frame-times', '/frame_times.tsv');
+    // And the browser's own count: each turn of the main loop, when it began
+    // and how long it took, everything the page ran in it included.
+    Module.dressupTurns = [];
+    let began = 0;
+    Module.preMainLoop = function () { began = performance.now(); };
+    Module.postMainLoop = function () {
+      Module.dressupTurns.push([began, performance.now() - began]);
+    };
+  }
 
   Module.preRun.push(function () {
     fetchFile('services', function (text) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/picture.h"
+#include "engine/platform/worker_pool.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,7 +24,6 @@ namespace engine::platform {
 
 class TextureCache;
 class Fonts;
-class WorkerPool;
 
 constexpr int kCanvasWidth = 1080;
 constexpr int kCanvasHeight = 1920;
@@ -108,8 +108,7 @@ class Graphics {
   // tour of every screen (scripts/frames.sh) draws from is about 30 MB (an
   // archive entry's popup over the archive); the rest keeps what lies under a
   // panel and what the loading screen prepares for the next screen's first
-  // frames and its panels, which for the gameplay screen comes to about 90 MB
-  // (most of it panel frames, each rasterised at its own size).
+  // frames and its panels, which for the gameplay screen comes to about 45 MB.
   static constexpr size_t kCacheBudget = 96u << 20;
 
   // `softwareTarget` is the memory surface a software renderer draws into,
@@ -161,6 +160,13 @@ class Graphics {
   // Waits for the rasters being made beside the frame, so that the next frame
   // takes them in and draws them (screenshots, tests).
   void WaitForRasters();
+  // Other work for the workers that must not hold up a frame (a photograph
+  // decoded): queued with the rasters a frame draws; in the browser it runs
+  // in the idle time at the end of frames, as they do.
+  std::shared_ptr<WorkerPool::Task> RunBesideFrame(std::function<void()> work);
+  // Waits for that work, so that the next frame finds it done (checks,
+  // tests); false when there was none.
+  bool WaitBesideFrame();
   // The rasters being made beside the frame, and all started so far.
   size_t rastersPending() const { return pending_.size(); }
   // Those handed to the workers and not yet taken in.
@@ -265,6 +271,8 @@ class Graphics {
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
   std::unique_ptr<WorkerPool> workers_;
+  std::vector<std::weak_ptr<WorkerPool::Task>>
+      besideFrame_;  // RunBesideFrame's, not yet waited for
   std::unique_ptr<TextureCache> cache_;
   std::unique_ptr<Fonts> fonts_;
   struct Clip {

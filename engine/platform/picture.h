@@ -41,13 +41,24 @@ std::optional<std::pair<int, int>> PictureSize(std::string_view bytes);
 constexpr int kMaxDecodedSide = 16384;
 constexpr int64_t kMaxDecodedPixels = 64ll << 20;
 
+// The size a picture of width x height pixels takes to fit inside a box of
+// maxWidth x maxHeight, keeping its shape (0: no limit that way); never
+// larger than the picture.
+std::pair<int, int> FittedSize(int width, int height, int maxWidth, int maxHeight);
+
 // Decodes PNG or JPEG bytes (whatever the file was called) as RGBA, scaled
-// down so that the longer side is at most maxSize (0: no limit). Anything
-// else, a header past the limits above or a damaged picture gives nullopt,
-// and `why` says which. The decoders work within bounds: libpng's limits on
-// dimensions and chunk sizes, libjpeg's on memory and scans (a JPEG is
-// scaled while it decodes), and reads that stop at the end of the bytes.
-std::optional<Picture> DecodePicture(std::string_view bytes, int maxSize, std::string& why);
+// down to fit maxWidth x maxHeight (see FittedSize) while it decodes, so that
+// a large picture shown small never lies in memory whole. Anything else, a
+// header past the limits above or a damaged picture gives nullopt, and `why`
+// says which. The decoders work within bounds: libpng's limits on
+// dimensions and chunk sizes, libjpeg's on memory and scans, and reads that
+// stop at the end of the bytes.
+std::optional<Picture> DecodePicture(std::string_view bytes, int maxWidth, int maxHeight,
+                                     std::string& why);
+// The same with the longer side at most maxSize (0: no limit).
+inline std::optional<Picture> DecodePicture(std::string_view bytes, int maxSize, std::string& why) {
+  return DecodePicture(bytes, maxSize, maxSize, why);
+}
 
 // Reads one of the game's own picture files (a screenshot it wrote) as
 // DecodePicture does; pictures from the player's folders are read through

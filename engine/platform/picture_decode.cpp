@@ -61,42 +61,50 @@ std::optional<std::pair<int, int>> JpegSize(std::string_view bytes) {
   return std::nullopt;
 }
 
-// The picture's size as `maxSize` wants it: its longer side at most maxSize
-// (0: no limit).
-std::pair<int, int> Fitted(int w, int h, int maxSize) {
-  if (maxSize <= 0 || std::max(w, h) <= maxSize) return {w, h};
-  const float k = static_cast<float>(maxSize) / static_cast<float>(std::max(w, h));
-  return {std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * k))),
-          std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * k)))};
-}
-
-// RGBA rows scaled down to fit `maxSize` (SDL's scaling blit).
-std::optional<Picture> FitRgba(Picture rgba, int maxSize) {
-  auto [w, h] = Fitted(rgba.width, rgba.height, maxSize);
-  if (w == rgba.width && h == rgba.height) return rgba;
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
-      rgba.pixels.data(), rgba.width, rgba.height, 32, rgba.width * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  std::optional<Picture> out;
-  if (from && to) {
-    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-    SDL_Rect dst{0, 0, w, h};
-    if (SDL_BlitScaled(from, nullptr, to, &dst) == 0) {
-      Picture p;
-      p.width = w;
-      p.height = h;
-      p.channels = 4;
-      p.pixels.resize(static_cast<size_t>(w) * h * 4);
-      for (int y = 0; y < h; ++y)
-        std::memcpy(p.pixels.data() + static_cast<size_t>(y) * w * 4,
-                    static_cast<const uint8_t*>(to->pixels) + static_cast<size_t>(y) * to->pitch,
-                    static_cast<size_t>(w) * 4);
-      out = std::move(p);
+// Nearest-pixel scaling fed with source rows from the top, so that a decoder
+// need not hold the whole picture: it samples as SDL's scaling blit does (in
+// 16.16 steps, from the middle of the first step), so that a picture scaled
+// while it decodes equals one decoded whole and then scaled.
+class RowSampler {
+ public:
+  RowSampler(int fromWidth, int fromHeight, int toWidth, int toHeight)
+      : fromWidth_(fromWidth),
+        stepX_((static_cast<uint32_t>(fromWidth) << 16) / static_cast<uint32_t>(toWidth)),
+        stepY_((static_cast<uint32_t>(fromHeight) << 16) / static_cast<uint32_t>(toHeight)),
+        atY_(stepY_ / 2) {
+    picture_.width = toWidth;
+    picture_.height = toHeight;
+    picture_.channels = 4;
+    picture_.pixels.resize(static_cast<size_t>(toWidth) * toHeight * 4);
+  }
+  // Source row `y` (RGBA, rows given in order): every output row it makes.
+  void Take(int y, const uint8_t* row) {
+    while (row_ < picture_.height && static_cast<int>(atY_ >> 16) == y) {
+      uint8_t* out = picture_.pixels.data() + static_cast<size_t>(row_) * picture_.width * 4;
+      uint32_t atX = stepX_ / 2;
+      for (int x = 0; x < picture_.width; ++x, atX += stepX_)
+        std::memcpy(out + static_cast<size_t>(x) * 4,
+                    row + static_cast<size_t>(std::min<int>(atX >> 16, fromWidth_ - 1)) * 4, 4);
+      ++row_;
+      atY_ += stepY_;
     }
   }
-  SDL_FreeSurface(from);
-  SDL_FreeSurface(to);
-  return out;
+  Picture Finish() { return std::move(picture_); }
+
+ private:
+  int fromWidth_;
+  uint32_t stepX_, stepY_, atY_;
+  int row_ = 0;
+  Picture picture_;
+};
+
+// RGBA rows scaled down to `size`.
+Picture Scaled(const Picture& rgba, std::pair<int, int> size) {
+  if (size.first == rgba.width && size.second == rgba.height) return rgba;
+  RowSampler sampler(rgba.width, rgba.height, size.first, size.second);
+  for (int y = 0; y < rgba.height; ++y)
+    sampler.Take(y, rgba.pixels.data() + static_cast<size_t>(y) * rgba.width * 4);
+  return sampler.Finish();
 }
 
 #ifdef DRESSUP_HAVE_LIBPNG
@@ -124,13 +132,17 @@ void PngFail(png_structp png, png_const_charp message) {
 }
 void PngWarn(png_structp, png_const_charp) {}
 
-std::optional<Picture> DecodePng(std::string_view bytes, std::string& why) {
+std::optional<Picture> DecodePng(std::string_view bytes, int maxWidth, int maxHeight,
+                                 std::string& why) {
   PngInput input{bytes, 0, {}};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, PngFail, PngWarn);
   if (!png) return std::nullopt;
   png_infop info = png_create_info_struct(png);
+  // Kept out of the jump's way: what the decode holds when libpng fails.
   Picture picture;
+  std::vector<uint8_t> row;
   std::vector<png_bytep> rows;
+  std::optional<RowSampler> sampler;
   if (!info || setjmp(png_jmpbuf(png))) {
     why = input.error.empty() ? "libpng could not start" : input.error;
     png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -152,6 +164,7 @@ std::optional<Picture> DecodePng(std::string_view bytes, std::string& why) {
   png_read_info(png, info);
   const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
   if (static_cast<int64_t>(w) * h > kMaxDecodedPixels) png_error(png, "too many pixels");
+  const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
   // Every kind of PNG to 8-bit RGBA.
   png_set_expand(png);
   png_set_strip_16(png);
@@ -161,6 +174,20 @@ std::optional<Picture> DecodePng(std::string_view bytes, std::string& why) {
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4)
     png_error(png, "an unexpected pixel layout");
+  const auto size = FittedSize(static_cast<int>(w), static_cast<int>(h), maxWidth, maxHeight);
+  const bool scaled = size != std::pair<int, int>(static_cast<int>(w), static_cast<int>(h));
+  if (scaled && !interlaced) {
+    // Row by row into the sampler: a large photograph shown small never
+    // lies in memory whole.
+    sampler.emplace(static_cast<int>(w), static_cast<int>(h), size.first, size.second);
+    row.resize(static_cast<size_t>(w) * 4);
+    for (png_uint_32 y = 0; y < h; ++y) {
+      png_read_row(png, row.data(), nullptr);
+      sampler->Take(static_cast<int>(y), row.data());
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return sampler->Finish();
+  }
   picture.width = static_cast<int>(w);
   picture.height = static_cast<int>(h);
   picture.channels = 4;
@@ -170,7 +197,7 @@ std::optional<Picture> DecodePng(std::string_view bytes, std::string& why) {
     rows[y] = picture.pixels.data() + static_cast<size_t>(y) * w * 4;
   png_read_image(png, rows.data());
   png_destroy_read_struct(&png, &info, nullptr);
-  return picture;
+  return scaled ? Scaled(picture, size) : picture;
 }
 #endif
 
@@ -202,11 +229,13 @@ void JpegProgress(j_common_ptr jpeg) {
   }
 }
 
-std::optional<Picture> DecodeJpeg(std::string_view bytes, int maxSize, std::string& why) {
+std::optional<Picture> DecodeJpeg(std::string_view bytes, int maxWidth, int maxHeight,
+                                  std::string& why) {
   jpeg_decompress_struct jpeg{};
   JpegErrors errors{};
   jpeg_progress_mgr progress{};
-  Picture picture;
+  std::vector<uint8_t> row;
+  std::optional<RowSampler> sampler;
   jpeg.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = JpegFail;
   errors.manager.emit_message = JpegQuiet;
@@ -228,35 +257,37 @@ std::optional<Picture> DecodeJpeg(std::string_view bytes, int maxSize, std::stri
     std::longjmp(errors.jump, 1);
   }
   // libjpeg scales by eighths while it decodes: the smallest that still
-  // covers maxSize, so a thumbnail of a large photo never holds it whole.
-  const JDIMENSION longer = std::max(jpeg.image_width, jpeg.image_height);
+  // covers the size shown, so that a thumbnail of a large photo never holds
+  // it whole; the rows it gives are then sampled down to that size.
+  const auto [toWidth, toHeight] = FittedSize(
+      static_cast<int>(jpeg.image_width), static_cast<int>(jpeg.image_height), maxWidth, maxHeight);
   jpeg.scale_num = 8;
   jpeg.scale_denom = 8;
-  if (maxSize > 0)
-    while (jpeg.scale_num > 1 &&
-           longer * (jpeg.scale_num - 1) / 8 >= static_cast<JDIMENSION>(maxSize))
-      --jpeg.scale_num;
+  while (jpeg.scale_num > 1 &&
+         jpeg.image_width * (jpeg.scale_num - 1) / 8 >= static_cast<JDIMENSION>(toWidth) &&
+         jpeg.image_height * (jpeg.scale_num - 1) / 8 >= static_cast<JDIMENSION>(toHeight))
+    --jpeg.scale_num;
   jpeg.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&jpeg);
-  picture.width = static_cast<int>(jpeg.output_width);
-  picture.height = static_cast<int>(jpeg.output_height);
-  picture.channels = 4;
-  picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height * 4);
+  sampler.emplace(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height),
+                  std::min(toWidth, static_cast<int>(jpeg.output_width)),
+                  std::min(toHeight, static_cast<int>(jpeg.output_height)));
+  row.resize(static_cast<size_t>(jpeg.output_width) * 4);
   while (jpeg.output_scanline < jpeg.output_height) {
-    JSAMPROW row =
-        picture.pixels.data() + static_cast<size_t>(jpeg.output_scanline) * picture.width * 4;
-    jpeg_read_scanlines(&jpeg, &row, 1);
+    const int y = static_cast<int>(jpeg.output_scanline);
+    JSAMPROW rowPointer = row.data();
+    jpeg_read_scanlines(&jpeg, &rowPointer, 1);
+    sampler->Take(y, row.data());
   }
   jpeg_finish_decompress(&jpeg);
   jpeg_destroy_decompress(&jpeg);
-  return picture;
+  return sampler->Finish();
 }
 #endif
 
 // Without the libraries (the browser build): SDL_image's decoder of the one
 // format the bytes were found to be, from memory.
-[[maybe_unused]] std::optional<Picture> DecodeWithSdl(std::string_view bytes, const char* type,
-                                                      std::string& why) {
+std::optional<Picture> DecodeWithSdl(std::string_view bytes, const char* type, std::string& why) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
   SDL_Surface* rgba =
@@ -307,7 +338,19 @@ std::optional<std::pair<int, int>> PictureSize(std::string_view bytes) {
   return std::nullopt;
 }
 
-std::optional<Picture> DecodePicture(std::string_view bytes, int maxSize, std::string& why) {
+std::pair<int, int> FittedSize(int width, int height, int maxWidth, int maxHeight) {
+  const bool fitsWide = maxWidth <= 0 || width <= maxWidth;
+  const bool fitsHigh = maxHeight <= 0 || height <= maxHeight;
+  if (fitsWide && fitsHigh) return {width, height};
+  const float kWide = fitsWide ? 1.0f : static_cast<float>(maxWidth) / static_cast<float>(width);
+  const float kHigh = fitsHigh ? 1.0f : static_cast<float>(maxHeight) / static_cast<float>(height);
+  const float k = std::min(kWide, kHigh);
+  return {std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * k))),
+          std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * k)))};
+}
+
+std::optional<Picture> DecodePicture(std::string_view bytes, int maxWidth, int maxHeight,
+                                     std::string& why) {
   const PictureKind kind = KindOf(bytes);
   if (kind == PictureKind::Other) {
     why = "it is not a PNG or JPEG picture";
@@ -324,22 +367,15 @@ std::optional<Picture> DecodePicture(std::string_view bytes, int maxSize, std::s
     why = "its header claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
     return std::nullopt;
   }
-  std::optional<Picture> decoded;
-  if (kind == PictureKind::Png) {
 #ifdef DRESSUP_HAVE_LIBPNG
-    decoded = DecodePng(bytes, why);
-#else
-    decoded = DecodeWithSdl(bytes, "PNG", why);
+  if (kind == PictureKind::Png) return DecodePng(bytes, maxWidth, maxHeight, why);
 #endif
-  } else {
 #ifdef DRESSUP_HAVE_LIBJPEG
-    decoded = DecodeJpeg(bytes, maxSize, why);
-#else
-    decoded = DecodeWithSdl(bytes, "JPG", why);
+  if (kind == PictureKind::Jpeg) return DecodeJpeg(bytes, maxWidth, maxHeight, why);
 #endif
-  }
+  auto decoded = DecodeWithSdl(bytes, kind == PictureKind::Png ? "PNG" : "JPG", why);
   if (!decoded) return std::nullopt;
-  return FitRgba(std::move(*decoded), maxSize);
+  return Scaled(*decoded, FittedSize(decoded->width, decoded->height, maxWidth, maxHeight));
 }
 
 }  // namespace engine::platform

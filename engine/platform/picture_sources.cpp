@@ -7,7 +7,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <unordered_map>
 
@@ -145,19 +144,23 @@ const SourceInfo& Source(const std::string& assetPath) {
   std::filesystem::path file = AssetPath(assetPath);
   info.svg = EndsWith(assetPath, ".svg");
   if (info.svg) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    info.bytes = text.str();
+    // Read in one go: a stream copied through its buffer goes a character at
+    // a time in the browser's C++ library (a screen's hundred pictures took
+    // 60-100 ms of its first frame there).
+    size_t size = 0;
+    void* bytes = SDL_LoadFile(file.c_str(), &size);
+    const bool read = bytes != nullptr;
+    if (read) info.bytes.assign(static_cast<const char*>(bytes), size);
+    SDL_free(bytes);
     info.size = SvgSize(info.bytes);
-    if (in && info.size.x <= 0) {  // no usable header: ask the rasteriser
+    if (read && info.size.x <= 0) {  // no usable header: ask the rasteriser
       SDL_RWops* rw = SDL_RWFromConstMem(info.bytes.data(), static_cast<int>(info.bytes.size()));
       SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, 0, 0);
       SDL_RWclose(rw);
       if (s) info.size = {static_cast<float>(s->w), static_cast<float>(s->h)};
       SDL_FreeSurface(s);
     }
-    info.ok = static_cast<bool>(in) && info.size.x > 0 && info.size.y > 0;
+    info.ok = read && info.size.x > 0 && info.size.y > 0;
   } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
     info.ok = true;
     info.size = {static_cast<float>(s->w), static_cast<float>(s->h)};

@@ -140,6 +140,27 @@ void Graphics::WaitForRasters() {
   for (auto& [key, raster] : pending_) raster->task->Wait();
 }
 
+std::shared_ptr<WorkerPool::Task> Graphics::RunBesideFrame(std::function<void()> work) {
+  std::erase_if(besideFrame_, [](const std::weak_ptr<WorkerPool::Task>& weak) {
+    const auto task = weak.lock();
+    return !task || task->done();
+  });
+  std::shared_ptr<WorkerPool::Task> task = workers_->Submit(std::move(work));
+  besideFrame_.push_back(task);
+  return task;
+}
+
+bool Graphics::WaitBesideFrame() {
+  bool waited = false;
+  for (const auto& weak : besideFrame_)
+    if (std::shared_ptr<WorkerPool::Task> task = weak.lock()) {
+      task->Wait();
+      waited = true;
+    }
+  besideFrame_.clear();
+  return waited;
+}
+
 Vec2 Graphics::PictureSize(const std::string& assetPath) {
   const SourceInfo& s = Source(assetPath);
   return s.ok ? s.size : Vec2{};

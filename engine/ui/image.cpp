@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect.h"
@@ -47,7 +49,53 @@ void DrawSprite(platform::Graphics& g, const GameObject& object, const Sprite& s
     g.FillQuad(quad, color);
 }
 
+namespace {
+
+// One piece of a frame along an axis: `length` units from `at` in the rect,
+// showing the picture from `from` on (both in its own units).
+struct Piece {
+  float at, length, from;
+};
+
+// Along an axis `length` units long, for a picture `natural` units long with
+// corners `corner` deep: the first corner, the middle repeated as often as
+// it fits (the last time in part), the last corner.
+std::vector<Piece> Pieces(float length, float natural, float corner) {
+  std::vector<Piece> out{{0, corner, 0}};
+  const float middle = natural - 2 * corner;
+  for (float at = corner; at < length - corner; at += middle)
+    out.push_back({at, std::min(middle, length - corner - at), corner});
+  out.push_back({length - corner, corner, natural - corner});
+  return out;
+}
+
+}  // namespace
+
+bool Image::DrawInNineParts(platform::Graphics& g, Color color) {
+  const Rect* rect = gameObject().GetComponent<Rect>();
+  if (corner <= 0 || !rect || sprite.path.empty() || sprite.picture || sprite.placement ||
+      preserveAspect || fillAmount < 1)
+    return false;
+  const Vec2 natural = g.PictureSize(sprite.path);
+  const float c = std::round(corner);
+  // Whole units, so that every piece is copied one to one from the raster.
+  const float w = std::round(rect->size.x), h = std::round(rect->size.y);
+  if (natural.x < 2 * c + 1 || natural.y < 2 * c + 1 || w < 2 * c || h < 2 * c) return false;
+  if (color.a <= 0) return true;
+  const float left = rect->left(), top = rect->bottom() + h;
+  for (const Piece& y : Pieces(h, natural.y, c))  // from the top down
+    for (const Piece& x : Pieces(w, natural.x, c)) {
+      const platform::Quad quad = WorldQuad(gameObject(), left + x.at, top - y.at - y.length,
+                                            left + x.at + x.length, top - y.at);
+      const platform::UvRect uv{x.from / natural.x, y.from / natural.y,
+                                (x.from + x.length) / natural.x, (y.from + y.length) / natural.y};
+      g.DrawPicture(sprite.path, quad, uv, color, placeholder);
+    }
+  return true;
+}
+
 void Image::Draw(platform::Graphics& g) {
+  if (DrawInNineParts(g, drawnColor())) return;
   DrawSprite(g, gameObject(), sprite, drawnColor(), fillAmount, preserveAspect, colorBox,
              placeholder);
 }

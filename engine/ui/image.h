@@ -32,8 +32,18 @@ class Image : public Graphic {
   // (see Graphics::DrawPicture): nothing, unless set (a backdrop's plain
   // colour).
   Color placeholder{0, 0, 0, 0};
+  // A frame (a rounded box whose edges run straight between its corners)
+  // drawn in nine parts instead of stretched: its corners, `corner` of the
+  // picture's own units deep, at their natural size, its edges and middle
+  // repeated along the rect, all from one raster of the picture at its
+  // natural size, whatever the rect's size. 0: stretched.
+  float corner = 0;
 
   void Draw(platform::Graphics& g) override;
+
+ private:
+  // Draws the frame in nine parts, if it is one that can be (else false).
+  bool DrawInNineParts(platform::Graphics& g, Color color);
 };
 
 // The same drawing for images and world sprites: the sprite at its place in

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/platform/picture_sources.h"
+#include "game/shows/theme_pictures.h"
 
 namespace game {
 
@@ -68,7 +69,14 @@ template <size_t N>
 BookPage Milestones(const std::string& id, const int (&steps)[N], int reached,
                     const engine::ui::Sprite& picture, HowToGet how) {
   BookPage page{id, PageTitle(id), {}};
-  for (int step : steps) page.stickers.push_back({picture, reached >= step, how, 0, step});
+  for (int step : steps) {
+    BookSticker s;
+    s.picture = picture;
+    s.got = reached >= step;
+    s.how = how;
+    s.number = step;
+    page.stickers.push_back(s);
+  }
   return page;
 }
 
@@ -99,12 +107,44 @@ std::vector<BookPage> BuildBook(const BookSources& in) {
     auto best = in.ribbons.find(theme.tag);
     const ShowRibbon ribbon = best == in.ribbons.end() ? ShowRibbon::none : best->second;
     const size_t art = std::min(static_cast<size_t>(ribbon), in.art.ribbons.size() - 1);
-    shows.stickers.push_back(
-        {in.art.ribbons[art], ribbon != ShowRibbon::none, HowToGet::walkShows, 0, 0});
+    BookSticker s;
+    s.picture = in.art.ribbons[art];
+    s.got = ribbon != ShowRibbon::none;
+    s.how = HowToGet::walkShows;
+    s.name = Words::Key(theme.name);
+    s.about = ThemePicture(in.catalogue, theme);
+    shows.stickers.push_back(s);
   }
   pages.push_back(std::move(shows));
   pages.push_back(Milestones("days", kDayMilestones, in.daysClaimed, in.art.day, HowToGet::daily));
   return pages;
+}
+
+Words HowToGetWords(const BookSticker& s) {
+  // A milestone's first step has words of its own: "1 looks" is no English.
+  const bool first = s.number == 1;
+  if (s.got) return Say("book.how.got");
+  switch (s.how) {
+    case HowToGet::nothing:
+      break;
+    case HowToGet::video:
+      return Say("book.how.video");
+    case HowToGet::coins:
+      return Say("book.how.coins").With("price", s.price);
+    case HowToGet::gems:
+      return Say("book.how.gems").With("price", s.price);
+    case HowToGet::daily:  // an item of the gifts, or a milestone of the gift days
+      if (s.number == 0) return Say("unlock.daily_text");
+      return first ? Say("book.how.days.one") : Say("book.how.days").With("number", s.number);
+    case HowToGet::keepLooks:
+      return first ? Say("book.how.looks.one") : Say("book.how.looks").With("number", s.number);
+    case HowToGet::winContests:
+      return first ? Say("book.how.contests.one")
+                   : Say("book.how.contests").With("number", s.number);
+    case HowToGet::walkShows:
+      return Say("book.how.ribbon");
+  }
+  return Words();
 }
 
 int BookHave(const std::vector<BookPage>& pages) {

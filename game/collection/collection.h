@@ -27,7 +27,14 @@ struct BookSticker {
   HowToGet how = HowToGet::nothing;
   int price = 0;   // coins or gems
   int number = 0;  // what a milestone counts to (10 looks); 0 for an item
+  // What it is, where the page's title does not say: a show ribbon's theme,
+  // by its name and its picture (in colour, on the sticker's corner).
+  Words name;
+  engine::ui::Sprite about;
 };
+
+// The sentence that says how a sticker is got, or that it is the player's.
+Words HowToGetWords(const BookSticker& sticker);
 
 struct BookPage {
   std::string id;  // the category's name, "looks", "contests", "ribbons" or "days"

@@ -19,6 +19,7 @@ Words Count(int have, int total) {
 }  // namespace
 
 void CollectionBook::OnEnable() {
+  Show(stickerPopup.popup, false);
   Read();
   ShowCover();
   CelebrateNext();
@@ -83,6 +84,35 @@ void CollectionBook::PreviousPage() {
   ShowPage(shown_ - 1);
 }
 
+void CollectionBook::ShowSticker(int k) {
+  if (shown_ < 0 || k < 0) return;
+  const BookPage& p = pages_[static_cast<size_t>(shown_)];
+  if (static_cast<size_t>(k) >= p.stickers.size()) return;
+  const BookSticker& s = p.stickers[static_cast<size_t>(k)];
+  PlaySound(&SoundManager::buttonClick);
+  const StickerPopupView& v = stickerPopup;
+  if (engine::ui::Text* t = v.title.get()) ShowWords(*t, s.name.empty() ? p.title : s.name);
+  if (engine::ui::Text* t = v.words.get()) ShowWords(*t, HowToGetWords(s));
+  if (engine::ui::Image* i = v.picture.get()) i->sprite = Drawn(s);
+  if (engine::ui::Image* i = v.about.get()) {
+    i->gameObject().SetActive(!s.about.path.empty());
+    i->sprite = s.about;
+  }
+  const size_t how = static_cast<size_t>(s.how);
+  const bool showHow = !s.got && s.how != HowToGet::nothing && how < howPictures.size();
+  if (engine::ui::Image* i = v.how.get()) {
+    i->gameObject().SetActive(showHow);
+    if (showHow) i->sprite = howPictures[how];
+  }
+  Show(v.got, s.got);
+  Show(v.popup, true);
+}
+
+void CollectionBook::CloseSticker() {
+  PlaySound(&SoundManager::buttonClick);
+  Show(stickerPopup.popup, false);
+}
+
 engine::ui::Sprite CollectionBook::Drawn(const BookSticker& s) const {
   return s.got ? s.picture : Silhouette(s.picture, Content::Get().catalogue().iconBackdrop);
 }
@@ -94,6 +124,10 @@ void CollectionBook::FillSticker(const StickerView& view, const BookSticker& s) 
   if (engine::ui::Image* badge = view.how.get()) {
     badge->gameObject().SetActive(showHow);
     if (showHow) badge->sprite = howPictures[how];
+  }
+  if (engine::ui::Image* about = view.about.get()) {
+    about->gameObject().SetActive(!s.about.path.empty());
+    about->sprite = s.about;
   }
   if (engine::ui::Text* price = view.price.get()) {
     price->gameObject().SetActive(showHow && s.price > 0);

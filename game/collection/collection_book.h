@@ -25,8 +25,14 @@ class CollectionBook : public engine::Component {
   // price, and the number a milestone counts to.
   struct StickerView {
     Ref<engine::GameObject> cell;
-    Ref<engine::ui::Image> picture, how;
+    Ref<engine::ui::Image> picture, how, about;
     Ref<engine::ui::Text> price, number;
+  };
+  // The popup of a sticker tapped: it large, what it is and how it is got.
+  struct StickerPopupView {
+    Ref<engine::GameObject> popup, got;
+    Ref<engine::ui::Image> picture, about, how;
+    Ref<engine::ui::Text> title, words;
   };
   // A page's button on the cover: its count and the tick of a full page.
   struct PageButtonView {
@@ -45,6 +51,7 @@ class CollectionBook : public engine::Component {
   Ref<engine::ui::Image> celebrationPicture;
   Ref<engine::ui::Text> celebrationPage;
   Ref<engine::ui::ParticleEffect> confetti;
+  StickerPopupView stickerPopup;
   // How a sticker is got (by HowToGet), and the book's own stickers.
   std::array<engine::ui::Sprite, 8> howPictures;
   BookArt art;
@@ -56,6 +63,9 @@ class CollectionBook : public engine::Component {
   void ShowPage(int k);
   void NextPage();
   void PreviousPage();
+  // A tap on sticker k of the page shown opens its popup; its buttons close it.
+  void ShowSticker(int k);
+  void CloseSticker();
   // The celebration's button: the next page filled, or back to the book.
   void CelebrationDone();
 

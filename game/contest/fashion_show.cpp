@@ -14,6 +14,7 @@
 #include "game/shows/rivals.h"
 #include "game/shows/show_look.h"
 #include "game/shows/show_ribbons.h"
+#include "game/shows/theme_pictures.h"
 #include "game/state/screen_numbers.h"
 
 namespace game {
@@ -50,24 +51,6 @@ constexpr int kPleasedFrom = 3, kHappyFrom = 4;
 
 engine::Engine& Eng() {
   return engine::Engine::Current();
-}
-
-bool Suits(const CatalogueItem& item, const std::string& tag) {
-  return std::find(item.themes.begin(), item.themes.end(), tag) != item.themes.end();
-}
-
-// The first item of a category that suits the theme, or nullptr.
-const CatalogueItem* FirstSuited(const Catalogue& catalogue, C category, const std::string& tag) {
-  for (const CatalogueItem& item : catalogue.Items(category))
-    if (Suits(item, tag)) return &item;
-  return nullptr;
-}
-
-// The theme's picture: its room's, else the first frock, shirt or coat of it.
-engine::ui::Sprite ThemePicture(const Catalogue& catalogue, const Theme& theme) {
-  for (C category : {C::bg, C::frock, C::shirt, C::coat})
-    if (const CatalogueItem* item = FirstSuited(catalogue, category, theme.tag)) return item->icon;
-  return {};
 }
 
 // What the judges like, as a picture: an item of the theme in that
@@ -227,8 +210,10 @@ engine::Routine FashionShow::RunwayWalk() {
       g->localScale = {kRunwayScale, kRunwayScale, kRunwayScale};
       g->SetActive(true);
     }
-  for (int m = 0; m < kModelCount; ++m)
+  for (int m = 0; m < kModelCount; ++m) {
     if (GameObject* g = models[m].get()) co_await ModelWalk(*g, m);
+    if (m == kPlayerModel) MarkThePlayer();
+  }
   Show(judgeScores, true);
   for (int j = 0; j < kJudgeCount; ++j) {
     ShowVerdict(judges[j], j, verdicts_[kPlayerModel][j]);
@@ -283,17 +268,35 @@ engine::Routine FashionShow::Flashes() {
   }
 }
 
+void FashionShow::MarkThePlayer() {
+  const SaveData* save = SaveData::Instance.get();
+  const auto& avatars = Content::Get().avatars();
+  if (Image* avatar = playerAvatar.get();
+      avatar && save && save->SelectedAvatar >= 0 &&
+      static_cast<size_t>(save->SelectedAvatar) < avatars.size())
+    avatar->sprite = avatars[static_cast<size_t>(save->SelectedAvatar)];
+  Show(playerMarker, true);
+}
+
 void FashionShow::ShowVerdict(const JudgeView& view, int judge, const Verdict& verdict) const {
   if (Image* face = view.face.get())
     face->sprite = Content::Get().Ui(JudgeFace(judge, verdict.stars));
   if (engine::ui::Text* stars = view.starsText.get()) ShowWords(*stars, StarsLine(verdict.stars));
   if (engine::ui::Text* reason = view.reasonText.get()) ShowWords(*reason, verdict.reason);
+  if (Image* tip = view.tip.get()) {
+    const Content& content = Content::Get();
+    const Theme* t = theme();
+    tip->sprite = !verdict.picture.empty() ? content.Ui(verdict.picture)
+                  : t                      ? ThemePicture(content.catalogue(), *t)
+                                           : engine::ui::Sprite();
+  }
 }
 
 void FashionShow::ToPodium() {
   if (!walked_ || paid_) return;
   paid_ = true;
   Show(judgeScores, false);
+  Show(playerMarker, false);  // the podium names her
   ShowPodium();
   Show(showResultPanel, true);
   const int place = PlaceOf(placing_, kPlayerModel);

@@ -41,7 +41,7 @@ struct NoteView {
 // One judge as a panel shows her: her face, her stars and her sentence, and
 // on the why page what she counted.
 struct JudgeView {
-  engine::Ref<Image> face;
+  engine::Ref<Image> face, tip;  // tip: the picture of what her sentence speaks of
   engine::Ref<engine::ui::Text> starsText, reasonText;
   std::vector<NoteView> notes;
 };
@@ -81,6 +81,10 @@ class FashionShow : public engine::Component {
   std::array<engine::Ref<Image>, 3> likePictures;
   // The runway and its rivals; the flashes and the sparkles of each pose.
   Object runway, flash;
+  // Over the child's own model once she waits on the line: her profile's
+  // picture and "You", until the podium names her.
+  Object playerMarker;
+  engine::Ref<Image> playerAvatar;
   engine::Ref<engine::ui::ParticleEffect> cheer;
   std::array<RivalDoll, 2> rivals;
   // The judges' scores, with the button on to the podium.
@@ -118,6 +122,7 @@ class FashionShow : public engine::Component {
   engine::Routine RunwayWalk();
   engine::Routine ModelWalk(engine::GameObject& model, int line);
   engine::Routine Flashes();
+  void MarkThePlayer();
   void ShowVerdict(const JudgeView& view, int judge, const Verdict& verdict) const;
   void ShowNotes(const JudgeView& view, const Verdict& verdict) const;
   void ShowPodium();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/ui/particle_effect.h"
 #include "game/state/doll_motion.h"
 
 namespace game {
@@ -88,6 +89,11 @@ void DollLife::Rest() {
   hopsLeft_ = 0;
   blinkClock_ = 0;  // her breath goes on: a pixel of it is no pose
   tilt_ = motion_ ? Face().tilt : 0;
+  // Nor the sparkles of an item just put on: the photograph is of her.
+  if (engine::GameObject* root = doll.get())
+    root->Walk([](engine::GameObject& g) {
+      if (auto* sparkles = g.GetComponent<engine::ui::ParticleEffect>()) sparkles->Stop();
+    });
   Apply();
 }
 

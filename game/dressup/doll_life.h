@@ -56,7 +56,8 @@ class DollLife : public engine::Component {
   void Hold(Expression e);
   Expression held() const { return held_; }
   // At rest at once, for a photograph: standing still with her eyes open,
-  // in the held face; the motion goes on from the next frame.
+  // in the held face, no item's sparkles about her; the motion goes on from
+  // the next frame.
   void Rest();
 
   // The face shown now, and whether she is in the middle of a hop or twirl.

@@ -1,6 +1,7 @@
 #include "game/media/album_images.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect.h"
 #include "game/state/pref_keys.h"
 #include "services/gallery.h"
@@ -15,11 +17,31 @@
 namespace game {
 
 namespace {
-engine::ui::Sprite Loaded(const std::string& file, int maxSize) {
-  auto picture = services::Gallery::LoadImageAtPath(file, maxSize);
+engine::ui::Sprite SpriteOf(std::optional<engine::platform::Picture> picture) {
   if (!picture) return {};
   return engine::ui::Sprite::FromPicture(
       std::make_shared<engine::platform::Picture>(std::move(*picture)));
+}
+
+// Decodes a picture at the size the image shows it: its rect on the canvas.
+std::shared_ptr<engine::platform::PictureLoad> LoadFor(const engine::ui::Image& image,
+                                                       const std::string& file) {
+  const auto* rect = image.gameObject().GetComponent<engine::ui::Rect>();
+  const engine::Vec2 box = rect ? rect->size : engine::Vec2{};
+  return services::Gallery::LoadImageBesideFrame(file, static_cast<int>(std::lround(box.x)),
+                                                 static_cast<int>(std::lround(box.y)));
+}
+
+void ShowStandIn(engine::ui::Image& image, engine::Color standIn) {
+  image.sprite = {};
+  image.colorBox = true;
+  image.color = standIn;
+}
+
+void ShowPicture(engine::ui::Image& image, engine::ui::Sprite sprite) {
+  image.sprite = std::move(sprite);
+  image.colorBox = false;
+  image.color = engine::Color::White();
 }
 }  // namespace
 
@@ -78,12 +100,26 @@ void AlbumImages::GetPictureAndShowIt() {
     engine::Engine::Current().Destroy(*parent->child(i));
   thumbnails_.clear();
   listed_ = files;
+  loads_.assign(listed_.size(), nullptr);
   for (size_t i = 0; i < listed_.size(); ++i) AddThumbnail(static_cast<int>(i));
 }
 
 void AlbumImages::Update() {
   if (services::Gallery::PicturesSaved() != listedAtSave_) Show();
-  bool readOne = false;  // one picture read a frame keeps the album smooth
+  TakeInShown();
+  FillThumbnails();
+}
+
+void AlbumImages::FillThumbnails() {
+  int loading = 0;
+  for (size_t i = 0; i < loads_.size(); ++i) {
+    std::shared_ptr<engine::platform::PictureLoad>& load = loads_[i];
+    if (load && load->done()) {
+      cache_.Insert(listed_[i], SpriteOf(load->Take()));
+      load = nullptr;
+    }
+    loading += load != nullptr;
+  }
   for (size_t i = 0; i < thumbnails_.size(); ++i) {
     engine::GameObject* thumb = thumbnails_[i].get();
     if (!thumb) continue;
@@ -97,10 +133,13 @@ void AlbumImages::Update() {
     const std::string& file = listed_[i];
     const engine::ui::Sprite* kept = cache_.Find(file);
     if (!kept) {
-      if (readOne) continue;
-      readOne = true;
-      cache_.Insert(file, Loaded(file, kThumbnailSize));
-      kept = cache_.Find(file);
+      // A few at a time, so that the first in view come first.
+      if (!loads_[i] && loading < kMostThumbnailLoads) {
+        loads_[i] = LoadFor(*image, file);
+        ++loading;
+      }
+      ShowStandIn(*image, standIn);
+      continue;
     }
     if (kept->empty()) {
       engine::Log("Couldn't load texture from " + file + "; left out of the album");
@@ -108,7 +147,7 @@ void AlbumImages::Update() {
       thumbnails_[i] = nullptr;
       continue;
     }
-    image->sprite = *kept;
+    ShowPicture(*image, *kept);
   }
 }
 
@@ -157,18 +196,33 @@ void AlbumImages::GetPictureAndShowItOnebyOne(int index) {
   engine::ui::Image* shown = ScreenImg.get();
   if (files.empty()) {
     engine::Log("Length is 0");
-    if (shown) shown->sprite = {};  // an emptied album shows no old picture
+    shownLoad_ = nullptr;
+    shownFile_.clear();
+    if (shown) ShowPicture(*shown, {});  // an emptied album shows no old picture
     return;
   }
   for (size_t i = 0; i < files.size(); ++i) engine::Log(std::to_string(i) + "   " + files[i]);
   const std::string& file = files[a];
-  engine::ui::Sprite sprite = Loaded(file, kShownSize);
+  if (!shown) return;
+  // The album listed again (a photograph landed) keeps the picture it shows.
+  if (file == shownFile_ && (shownLoad_ || shown->sprite.picture)) return;
+  shownFile_ = file;
+  shownLoad_ = LoadFor(*shown, file);
+  ShowStandIn(*shown, standIn);
+}
+
+void AlbumImages::TakeInShown() {
+  if (!shownLoad_ || !shownLoad_->done()) return;
+  engine::ui::Sprite sprite = SpriteOf(shownLoad_->Take());
+  shownLoad_ = nullptr;
+  engine::ui::Image* shown = ScreenImg.get();
   if (sprite.empty()) {
-    engine::Log("Couldn't load texture from " + file);
+    engine::Log("Couldn't load texture from " + shownFile_);
+    if (shown) ShowPicture(*shown, {});
     return;
   }
-  engine::Log("load texture from " + file);
-  if (shown) shown->sprite = sprite;
+  engine::Log("load texture from " + shownFile_);
+  if (shown) ShowPicture(*shown, std::move(sprite));
 }
 
 }  // namespace game

@@ -45,22 +45,27 @@ const std::vector<ColourRule>& ColourRules() {
 }
 // Four families or more, or no colour at all.
 constexpr int kStarsForTooManyColours = 1;
+// What the colours judge's sentences and a finished look show beside them.
+constexpr const char* kColoursPicture = "icon_colours";
+constexpr const char* kFinishedPicture = "emoji_star";
 
 // The finish judge: one star per thing done, in this order, each with the tip
 // given when it is the first one not done; at least one star.
 struct FinishCheck {
   std::vector<C> anyOf, allOf;
   Words tip;
+  const char* picture;  // beside the tip
 };
 const std::vector<FinishCheck>& FinishChecks() {
   static const std::vector<FinishCheck> checks = {
-      {{C::frock, C::shirt}, {}, Say("judge.finish.garment")},
-      {{C::shoes}, {}, Say("judge.finish.shoes")},
-      {{C::hair}, {}, Say("judge.finish.hair")},
-      {{}, {C::eyes, C::mouth}, Say("judge.finish.face")},
+      {{C::frock, C::shirt}, {}, Say("judge.finish.garment"), "category_frock"},
+      {{C::shoes}, {}, Say("judge.finish.shoes"), "category_shoes"},
+      {{C::hair}, {}, Say("judge.finish.hair"), "category_hair"},
+      {{}, {C::eyes, C::mouth}, Say("judge.finish.face"), "category_mouth"},
       {{C::bag, C::glasses, C::hairband, C::puppet, C::wings, C::tail},
        {},
-       Say("judge.finish.accessory")},
+       Say("judge.finish.accessory"),
+       "group_accessories"},
   };
   return checks;
 }
@@ -103,13 +108,13 @@ Verdict JudgeFit(const std::vector<ShowItem>& worn, const Theme& theme) {
     themed += fits;
     notes.push_back({item.category, static_cast<int>(k), fits});
   }
-  if (counted == 0) return {kFewestStars, Say("judge.fit.nothing"), {}};
+  if (counted == 0) return {kFewestStars, Say("judge.fit.nothing"), {}, ""};
   const auto liked = std::count_if(theme.likes.begin(), theme.likes.end(),
                                    [&worn](const ThemeLike& like) { return Meets(worn, like); });
   int stars = kFewestStars + kShareSteps * fitting / counted + (liked >= kLikesForOneMore ? 1 : 0);
   if (themed == 0) stars = std::min(stars, kMostStarsWithoutTheTheme);
   stars = std::clamp(stars, kFewestStars, kMostStars);
-  return {stars, Words::Key(stars >= kPraiseFrom ? theme.praise : theme.tip), notes};
+  return {stars, Words::Key(stars >= kPraiseFrom ? theme.praise : theme.tip), notes, ""};
 }
 
 // The place of a family on the wheel, or -1.
@@ -158,7 +163,7 @@ Verdict JudgeColours(const std::vector<ShowItem>& worn) {
     coloured = true;
     if (!IsNeutral(item.family)) families.insert(item.family);
   }
-  if (!coloured) return {kFewestStars, Say("judge.colours.none"), {}};
+  if (!coloured) return {kFewestStars, Say("judge.colours.none"), {}, kColoursPicture};
   // Each coloured item goes with the look when it is a neutral, in its main
   // family or a friend of it.
   const std::string main = MainFamily(worn);
@@ -174,13 +179,13 @@ Verdict JudgeColours(const std::vector<ShowItem>& worn) {
   const bool friends = count == 2 && AreFriends(*families.begin(), *families.rbegin());
   for (const ColourRule& rule : ColourRules())
     if (count <= rule.mostFamilies && (friends || !rule.needsFriends))
-      return {rule.stars, rule.reason, notes};
-  return {kStarsForTooManyColours, Say("judge.colours.too_many"), notes};
+      return {rule.stars, rule.reason, notes, kColoursPicture};
+  return {kStarsForTooManyColours, Say("judge.colours.too_many"), notes, kColoursPicture};
 }
 
 Verdict JudgeFinish(const std::vector<ShowItem>& worn) {
   int done = 0;
-  const Words* tip = nullptr;
+  const FinishCheck* tip = nullptr;
   std::vector<JudgeNote> notes;  // each check, by the picture of its first category
   for (const FinishCheck& check : FinishChecks()) {
     const bool any = check.anyOf.empty() || std::any_of(check.anyOf.begin(), check.anyOf.end(),
@@ -192,9 +197,10 @@ Verdict JudgeFinish(const std::vector<ShowItem>& worn) {
     if (any && all)
       ++done;
     else if (!tip)
-      tip = &check.tip;
+      tip = &check;
   }
-  return {std::clamp(done, kFewestStars, kMostStars), tip ? *tip : Say("judge.finish.done"), notes};
+  return {std::clamp(done, kFewestStars, kMostStars), tip ? tip->tip : Say("judge.finish.done"),
+          notes, tip ? tip->picture : kFinishedPicture};
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ struct Verdict {
   int stars = kFewestStars;
   Words reason;  // a key of the strings table
   std::vector<JudgeNote> notes;
+  // The picture beside the sentence, of what it speaks of (the interface's
+  // "category_shoes" for "Try some trainers!"); empty when it speaks of the
+  // theme, whose own picture goes there.
+  std::string picture;
 };
 
 // Each judge's verdict on a look, in JudgeKind order. Items are taken in any

@@ -91,18 +91,24 @@ void BuildCover(GameObject& panel, CollectionBook& book, const std::vector<game:
 void AddSticker(GameObject& grid, CollectionBook& book, int k, int columns, float pitch) {
   const Vec2 at{(k % columns - (columns - 1) / 2.0f) * pitch,
                 kGridSize.y / 2 - pitch / 2 - (k / columns) * pitch};
-  GameObject& cell = ui::AddRectObject(grid, "Sticker" + std::to_string(k), at, {pitch, pitch});
+  // A sticker is a button: a tap opens it large with how it is got.
+  GameObject& cell = ui::AddImage(grid, "Sticker" + std::to_string(k), at, {pitch - 12, pitch - 12},
+                                  Art("item_button"))
+                         .gameObject();
+  Ref<CollectionBook> b(&book);
+  cell.AddComponent<ui::Button>().AddListener([b, k] {
+    if (b) b->ShowSticker(k);
+  });
   CollectionBook::StickerView view;
   view.cell = &cell;
-  ui::Image& back =
-      ui::AddImage(cell, "Back", {0, 0}, {pitch - 12, pitch - 12}, Art("item_button"));
-  back.acceptsTaps = false;
   // The picture above a strip at the foot of the sticker, where a price or
-  // a milestone's number is written; how to get it on the picture's corner.
+  // a milestone's number is written; how to get it on the picture's corner,
+  // what it is for (a show's theme) on the other.
   const float side = pitch - 76, pictureY = 14, stripY = -pitch / 2 + 32;
   view.picture = &AddPicture(cell, "Picture", {0, pictureY}, side, "");
   const float corner = side / 2 - 12;
   view.how = &AddPicture(cell, "HowToGet", {corner, pictureY - corner}, 64, "");
+  view.about = &AddPicture(cell, "About", {-corner + 6, pictureY - corner + 6}, 76, "");
   view.price = &AddLabel(cell, "Price", {0, stripY}, {pitch - 40, 40}, "", 32);
   view.number = &AddLabel(cell, "Number", {0, stripY}, {pitch - 40, 40}, "", 36);
   book.stickers.push_back(view);
@@ -144,9 +150,10 @@ void BuildPage(GameObject& panel, CollectionBook& book, const std::vector<game::
                          look::kPurple)
                          .gameObject();
   book.nextButton->localScale = {-1, 1, 1};  // the back arrow, turned round
+  // The way back from a page is to the cover, as Escape and the back key go.
   AddArtButton(page, "CoverButton", {0, kNavY}, {140, 140}, "icon_collection", "", [b] {
     if (b) b->ShowCover();
-  });
+  }).back = true;
   page.SetActive(false);
 }
 
@@ -168,6 +175,32 @@ void BuildCelebration(GameObject& canvas, CollectionBook& book) {
   confetti.SetSiblingIndex(2);  // under the words, over the frame
   book.confetti = confetti.GetComponent<ui::ParticleEffect>();
   book.confetti->sprite = Art("sparkle");
+}
+
+// A sticker tapped, large, over the book: what it is, and how it is got or
+// that it is the player's.
+void BuildStickerPopup(GameObject& canvas, CollectionBook& book) {
+  // Titled with the page's title, or with the name of what it is for.
+  GameObject& popup = AddPopup(canvas, "StickerPopup", Say("book.title"), {860, 900}, "popup");
+  Ref<CollectionBook> b(&book);
+  CollectionBook::StickerPopupView& view = book.stickerPopup;
+  view.popup = &popup;
+  view.title = popup.Find("Title")->GetComponent<ui::Text>();
+  AddPicture(popup, "Back", {0, 110}, 300, "item_button");
+  view.picture = &AddPicture(popup, "Picture", {0, 115}, 250, "");
+  view.about = &AddPicture(popup, "About", {-275, 110}, 130, "");
+  view.how = &AddPicture(popup, "HowToGet", {275, 110}, 120, "");
+  view.got = &AddPicture(popup, "Got", {275, 110}, 120, "badge_selected").gameObject();
+  ui::Text& words = AddLabel(popup, "HowText", {0, -110}, {760, 130}, "", 44, look::kInk, false);
+  words.wrap = true;
+  view.words = &words;
+  auto close = [b] {
+    if (b) b->CloseSticker();
+  };
+  AddArtButton(popup, "OkButton", {0, -320}, {380, 150}, "button_wide_green", Say("common.ok"),
+               close);
+  AddCloseButton(popup, close);
+  popup.SetActive(false);
 }
 
 void SetBookArt(CollectionBook& book) {
@@ -201,6 +234,7 @@ GameObject& BuildCollectionPanel(GameObject& canvas, const MenuControllers& cont
   const std::vector<game::BookPage> pages = PagesOfThisGame();
   BuildCover(panel, book, pages);
   BuildPage(panel, book, pages);
+  BuildStickerPopup(canvas, book);
   BuildCelebration(canvas, book);
   return panel;
 }

@@ -42,16 +42,17 @@ struct JudgeLayout {
     Vec2 at, size;
     float font;
   };
-  Box face, name, about, stars, reason;
+  Box face, name, about, stars, reason, tip;  // tip: the picture beside the sentence
   int notes = 0;  // what she counted, in a row from `note`, each `noteStep` on
   Vec2 note;
   float noteSide = 0, noteStep = 0;
 };
-constexpr JudgeLayout kJudgeColumn = {{{0, 165}, {160, 160}, 0},
+constexpr JudgeLayout kJudgeColumn = {{{-65, 165}, {160, 160}, 0},
                                       {{0, 62}, {320, 56}, 40},
                                       {{0, 14}, {320, 48}, 30},
                                       {{0, -42}, {320, 70}, 56},
                                       {{0, -160}, {330, 150}, 32},
+                                      {{95, 165}, {120, 120}, 0},
                                       0,
                                       {0, 0},
                                       0,
@@ -61,6 +62,7 @@ constexpr JudgeLayout kJudgeRow = {{{-320, 0}, {200, 200}, 0},
                                    {{70, 60}, {500, 56}, 34},
                                    {{70, -5}, {500, 74}, 56},
                                    {{70, -85}, {560, 90}, 36},
+                                   {{420, -85}, {90, 90}, 0},
                                    6,
                                    {-150, -170},
                                    84,
@@ -82,6 +84,7 @@ game::JudgeView AddJudge(GameObject& parent, int k, Vec2 at, const JudgeLayout& 
                               look::kInk, false);
   reason.wrap = true;
   view.reasonText = &reason;
+  view.tip = &Picture(judge, "ReasonPicture", l.tip.at, l.tip.size);
   for (int n = 0; n < l.notes; ++n) {
     GameObject& cell =
         ui::AddRectObject(judge, "Note" + std::to_string(n), {l.note.x + l.noteStep * n, l.note.y},
@@ -129,7 +132,7 @@ void BuildThemeCard(GameObject& canvas, FashionShow& show) {
 void BuildJudgeScores(GameObject& canvas, FashionShow& show) {
   Ref<FashionShow> s(&show);
   GameObject& scores = AddLayer(canvas, "JudgeScores");
-  ui::AddImage(scores, "Frame", {0, -610}, {1060, 520}, Art("panel")).acceptsTaps = true;
+  AddFrame(scores, "Frame", {0, -610}, {1060, 520}, "panel").acceptsTaps = true;
   for (int k = 0; k < game::kJudgeCount; ++k)
     show.judges[static_cast<size_t>(k)] =
         AddJudge(scores, k, {-350.0f + 350 * k, -600}, kJudgeColumn);
@@ -232,6 +235,15 @@ void BuildShow(GameObject& canvas, GameObject& controllers, bool inShow, game::B
   show.dressup = &dress;
   show.reward = &reward;
   show.runway = runway.runway;
+  if (GameObject* floor = runway.runway) {
+    // Above the head of the child's model on the line, below the canvas's top.
+    const Vec2 at{game::kRunwayLineAt[game::kPlayerModel].x, 790};
+    GameObject& marker = ui::AddRectObject(*floor, "PlayerMarker", at, {300, 260});
+    show.playerAvatar = &Picture(marker, "Avatar", {0, -15}, {150, 150});
+    AddLabel(marker, "YouText", {0, 95}, {300, 60}, Say("contest.you"), 48, look::kPink);
+    marker.SetActive(false);
+    show.playerMarker = &marker;
+  }
   for (size_t k = 0; k < show.rivals.size(); ++k)
     show.rivals[k] = {runway.rivals[k].root, runway.rivals[k].slots, runway.rivals[k].bodyParts};
   if (GameObject* buttons = screen.buttons.get()) {

@@ -255,8 +255,7 @@ void BuildShelf(GameObject& controls, PhotoStudio& studio, const game::Catalogue
   }
 
   GameObject& full =
-      ui::AddImage(controls, "StickersFullNotice", {0, -420}, {700, 200}, Art("notice"))
-          .gameObject();
+      AddFrame(controls, "StickersFullNotice", {0, -420}, {700, 200}, "notice").gameObject();
   full.GetComponent<ui::Image>()->acceptsTaps = false;
   AddPicture(full, "Picture", {-250, 0}, 110, "glyph_stickers");
   AddLabel(full, "Text", {60, 0}, {460, 150}, Say("studio.full"), 44).wrap = true;

@@ -297,12 +297,23 @@ TEST_F(ChildSizeTourTest, EveryScreenAsItOpensIsAtAChildsSize) {
   At("tap ShopPanel/CloseButton\ntap ExitButton\nwait 0.5\n", "exit");
   At("tap ExitPanel/CloseButton\ntap CollectionButton\nwait 0.5\n", "collection book");
   At("tap Page_hair\nwait 0.3\n", "collection page");
-  At("tap CoverButton\ntap Page_contests\nwait 0.3\n", "collection milestones");
-  At("tap CoverButton\ntap Page_ribbons\nwait 0.3\n", "collection ribbons");
-  At("tap CollectionPanel/CloseButton\ntap ContestModeButton\nwait 5.3\n", "dressing");
+  At("tap Sticker5\nwait 0.3\n", "collection sticker");
+  At("tap StickerPopup/CloseButton\ntap CoverButton\ntap Page_contests\nwait 0.3\n",
+     "collection milestones");
+  At("tap Sticker6\nwait 0.3\n", "collection milestone sticker");
+  At("tap StickerPopup/CloseButton\ntap CoverButton\ntap Page_ribbons\nwait 0.3\n",
+     "collection ribbons");
+  At("tap Sticker4\nwait 0.3\n", "collection ribbon sticker");
+  At("tap StickerPopup/CloseButton\ntap CollectionPanel/CloseButton\ntap ContestModeButton\n"
+     "wait 5.3\n",
+     "dressing");
   At("tap ResetButton\nwait 0.3\n", "reset");
   At("tap ResetItemsPopup/CloseButton\ntap Item_skin_4\nwait 0.3\n", "video unlock");
-  At("tap ItemUnlockWithVideoPopup/CloseButton\ntap Category_coat\ntap Item_coat_1\n"
+  At("tap ItemUnlockWithVideoPopup/CloseButton\ntap Item_skin_3\nwait 0.3\n", "coins unlock");
+  At("tap ItemUnlockWithCoinOrVideoPopup/CloseButton\ntap Category_hair\ntap Item_hair_9\n"
+     "wait 0.3\n",
+     "daily gift unlock");
+  At("tap ItemUnlockFromDailyRewardPopup/CloseButton\ntap Category_coat\ntap Item_coat_1\n"
      "tap ColourButton\nwait 0.3\nexpect AccentColour0 shown\n",
      "colours");
   At("tap ColourPanel/CloseButton\ntap DoneButton\nwait 0.3\n", "submit");

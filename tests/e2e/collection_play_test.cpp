@@ -125,4 +125,51 @@ TEST_F(CollectionPlayTest, FromTheMenuThroughEveryPageInTwoLanguages) {
   TurnEveryPage("es");
 }
 
+// A tap on a sticker opens it large with how it is got: a priced
+// silhouette says its price, one got says so, a ribbon names its show; Escape
+// closes the sticker, then goes back to the cover, then closes the book.
+TEST_F(CollectionPlayTest, ATappedStickerSaysWhatItIsAndHowItIsGot) {
+  const auto& themes = game::Content::Get().themes();
+  const std::string show = game::Words::Key(themes.at(0).name).Text();
+  ASSERT_EQ(Play("wait 5.3\ntap CollectionButton\n"), "");
+  if (Shown("PageFullPopup")) {
+    ASSERT_EQ(Play("tap PageFullPopup/OkButton\n"), "");
+  }
+  ASSERT_EQ(Play("tap Page_hair\n"
+                 "tap Sticker5\n"
+                 "expect StickerPopup shown\n"
+                 "expect-text StickerPopup/Title Hair\n"
+                 "expect-text StickerPopup/HowText Get it for 150 coins while dressing.\n"
+                 "expect StickerPopup/HowToGet shown\n"
+                 "expect StickerPopup/Got hidden\n"),
+            "");
+  CheckChildSize();
+  ASSERT_EQ(Play("screenshot " + Shot("book_sticker.png") +
+                 "\n"
+                 "tap StickerPopup/OkButton\n"
+                 "expect StickerPopup hidden\n"
+                 "tap Sticker0\n"
+                 "expect-text StickerPopup/HowText It's yours!\n"
+                 "expect StickerPopup/Got shown\n"
+                 "expect StickerPopup/HowToGet hidden\n"
+                 "key Escape\n"
+                 "expect StickerPopup hidden\n"
+                 "expect CollectionPanel/Page shown\n"
+                 "tap CoverButton\n"
+                 "tap Page_ribbons\n"
+                 "expect Sticker0/About shown\n"
+                 "tap Sticker0\n"
+                 "expect-text StickerPopup/Title " +
+                 show +
+                 "\n"
+                 "expect StickerPopup/About shown\n"
+                 "expect-text StickerPopup/HowText It's yours!\n"  // the gold ribbon at the beach
+                 "key Escape\n"
+                 "key Escape\n"
+                 "expect CollectionPanel/Cover shown\n"
+                 "key Escape\n"
+                 "expect CollectionPanel hidden\n"),
+            "");
+}
+
 }  // namespace

@@ -135,6 +135,39 @@ TEST_F(DressingPlayTest, TheNotEnoughCoinsNoticeReplacesTheBuyPopup) {
             "");
 }
 
+// Each unlock popup shows the item that was tapped, so that a child who
+// cannot read sees what she would get: a second item of the same lock shows
+// its own picture, not the first one's.
+TEST_F(DressingPlayTest, EachUnlockPopupShowsTheItemTapped) {
+  OpenContest();
+  struct Case {
+    const char *category, *item, *popup;
+  };
+  const Case cases[] = {{"hair", "Item_hair_5", "ItemUnlockWithCoinOrVideoPopup"},
+                        {"frock", "Item_frock_7", "ItemUnlockWithCoinOrVideoPopup"},
+                        {"hair", "Item_hair_4", "ItemUnlockWithGemsOrVideoPopup"},
+                        {"hair", "Item_hair_3", "ItemUnlockWithVideoPopup"},
+                        {"frock", "Item_frock_4", "ItemUnlockFromDailyRewardPopup"}};
+  auto picture = [&](const std::string& path) {
+    const auto found = game->engine().FindAll(path);
+    const auto* image = found.empty() ? nullptr : found[0]->GetComponent<engine::ui::Image>();
+    return image ? image->sprite.path : std::string("(none)");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_EQ(Play(std::string("tap Category_") + c.category + "\ntap " + c.item + "\nexpect " +
+                   c.popup + " shown\n"),
+              "");
+    const auto button = game->engine().FindAll(c.item);
+    ASSERT_FALSE(button.empty());
+    const auto* info = button[0]->GetComponent<game::ItemInfo>();
+    ASSERT_TRUE(info && info->itemIcon);
+    EXPECT_FALSE(info->itemIcon->sprite.path.empty());
+    EXPECT_EQ(picture(std::string(c.popup) + "/ItemPicture"), info->itemIcon->sprite.path);
+    ASSERT_EQ(Play(std::string("tap ") + c.popup + "/CloseButton\n"), "");
+  }
+}
+
 // A tap on "No thanks" the moment the reward panel opens, before the amount
 // is handed over, is not taken; the tap once it is there pays the total.
 TEST_F(DressingPlayTest, AnEarlyTapOnTheRewardPanelLosesNoCoins) {

@@ -120,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, ContestWithoutAPointer, ::testing::Values("Key
 
 TEST_F(KeysPlayTest, EscapeClosesTheTopPanelOrGoesBackAndAsksOnTheMenu) {
   // On the menu: each panel closes, a popup over a panel first (a field
-  // being typed into does not keep it open); with nothing open Escape asks
+  // being typed into does not keep it open), a book's page goes back to its
+  // cover; with nothing open Escape asks
   // whether to leave. Dressing: the popups close, then Escape goes home.
   // Design mode: the album over the archive, then the archive, the picture
   // panel, home.
@@ -166,6 +167,12 @@ TEST_F(KeysPlayTest, EscapeClosesTheTopPanelOrGoesBackAndAsksOnTheMenu) {
                  "expect ShopPanel shown\n"
                  "key Escape\n"
                  "expect ShopPanel hidden\n"
+                 "tap CollectionButton\n"
+                 "tap Page_hair\n"
+                 "key Escape\n"
+                 "expect CollectionPanel/Cover shown\n"
+                 "key Escape\n"
+                 "expect CollectionPanel hidden\n"
                  "key Escape\n"
                  "expect ExitPanel shown\n"
                  "key Escape\n"

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/image.h"
 #include "game/content/content.h"
 #include "game/contest/fashion_show.h"
 #include "tests/support/app_fixture.h"
@@ -54,13 +55,21 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
                  "tap ThemeCardButton\nexpect ThemeCard shown\ntap ThemeCard/CloseButton\n"
                  "tap WalkButton\nwait 2\n"
                  "expect Runway shown\nexpect Rival0 shown\nexpect Buttons hidden\n"
+                 "expect PlayerMarker hidden\n"  // she has not walked yet
                  "screenshot " +
                  Shot("runway.png") + "\n" + kRunway +
                  "expect JudgeScores shown\nexpect PodiumButton shown\n"
                  "screenshot " +
                  Shot("judges.png") + "\n"),
             "");
-  // Each judge shows her stars and says why.
+  // Her own model is marked on the line, above her head.
+  ASSERT_EQ(Play("expect PlayerMarker shown\nexpect-text PlayerMarker/YouText You\n"), "");
+  auto canvasX = [&](const char* name) {
+    return game->engine().FindAll(name).at(0)->WorldMatrix().Apply({0, 0, 0}).x;
+  };
+  EXPECT_NEAR(canvasX("PlayerMarker"), canvasX("GamePlay/Canvas/Character"), 1);
+  // Each judge shows her stars and says why, with a picture of what she
+  // speaks of.
   const auto& verdicts = Show().verdicts()[game::kPlayerModel];
   for (int j = 0; j < game::kJudgeCount; ++j) {
     const std::string judge = "JudgeScores/Judge" + std::to_string(j);
@@ -68,6 +77,10 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
         Play("expect-text " + judge + "/StarsText " + game::StarsLine(verdicts[j].stars).Text() +
              "\nexpect-text " + judge + "/ReasonText " + verdicts[j].reason.Text() + "\n"),
         "");
+    const auto* picture =
+        game->engine().FindAll(judge + "/ReasonPicture").at(0)->GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->sprite.path.empty()) << judge;
   }
   // The rivals wear the theme's items and go by two of the opponent's names.
   EXPECT_NE(Show().rivalNames()[0], Show().rivalNames()[1]);
@@ -78,6 +91,7 @@ TEST_F(ShowPlayTest, FromTheMenuThroughTheRunwayToThePodium) {
   const int prize = game::kPrizes[static_cast<size_t>(place)].coins;
   ASSERT_EQ(Play("tap PodiumButton\nwait 1.5\n"
                  "expect ShowResultPanel shown\nexpect ShowRibbon shown\n"
+                 "expect PlayerMarker hidden\n"  // the podium names her
                  "expect-text CoinsText " +
                  std::to_string(300 + prize) +
                  "\n"

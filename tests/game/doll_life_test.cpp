@@ -13,6 +13,7 @@
 #include "engine/platform/picture.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/queued_writes.h"
+#include "engine/ui/particle_effect.h"
 #include "engine/ui/rect.h"
 #include "game/media/take_screenshot.h"
 #include "game/state/doll_motion.h"
@@ -259,6 +260,26 @@ TEST_F(DollLifeTest, APhotographCatchesHerAtRestWithHerEyesOpen) {
   auto photo = engine::platform::LoadImageFile(pictures[0]);
   ASSERT_TRUE(photo);
   EXPECT_GT(Count(*photo, box, brown), 200) << "the photograph shows her eyes open";
+}
+
+// A photograph taken straight after an item is put on is of her, without the
+// item's sparkles about her.
+TEST_F(DollLifeTest, APhotographJustAfterAnItemIsPutOnHasNoSparkles) {
+  OpenGamePlay(game::DesignMode);
+  Advance(1);
+  auto sparkling = [&] {
+    int n = 0;
+    doll().Walk([&](engine::GameObject& g) {
+      if (auto* s = g.GetComponent<engine::ui::ParticleEffect>()) n += s->isPlaying();
+    });
+    return n;
+  };
+  Wear(C::hair, 1);
+  ASSERT_GT(sparkling(), 0);
+  ASSERT_TRUE(Tap("DoneButton"));
+  ASSERT_TRUE(Tap("TakePictureButton"));
+  Advance(0.2f);  // the photograph is taken; sparkles live longer than this
+  EXPECT_EQ(sparkling(), 0);
 }
 
 // At rest the screen changes only when she breathes a pixel up or down or

@@ -168,7 +168,9 @@ TEST_F(HostilePicturesTest, TheAlbumSkipsEachAndShowsTheGoodPicture) {
     host.SetActive(true);
     const bool listed = Listed(Album() / c.name, false);
     EXPECT_EQ(album.files.size(), listed ? 2u : 1u);
-    Frames(3);  // one picture read a frame
+    Frames(1);
+    platform().graphics().WaitBesideFrame();  // decoded beside the frames
+    Frames(2);                                // taken in, a broken one taken out
     EXPECT_EQ(album.Parent->childCount(), c.shows ? 2u : 1u);
     if (listed && !c.shows) {
       EXPECT_TRUE(log.Contains("skipped " + (Album() / c.name).string()));

@@ -111,9 +111,18 @@ class MediaTest : public testing_support::UiTest {
     Preferences::Shared().SetString(game::PrefKeys::OldPath,
                                     (Album() / "Doll_2024-03-03.png").string());
   }
-  // The red of the picture the one-at-a-time album shows.
-  static int ShownRed(game::AlbumImages& album) {
-    return album.ScreenImg->sprite.picture->At(1, 1)[0];
+  // Pictures are decoded beside the frames: waits for those under way and
+  // plays the frame that takes them in.
+  void TakeInDecodes() {
+    platform().graphics().WaitBesideFrame();
+    Frames(1);
+  }
+  // The red of the picture the one-at-a-time album shows, once decoded; -1
+  // while it shows none.
+  int ShownRed(game::AlbumImages& album) {
+    TakeInDecodes();
+    const auto& picture = album.ScreenImg->sprite.picture;
+    return picture ? picture->At(1, 1)[0] : -1;
   }
 
   game::TakeScreenshot* camera = nullptr;
@@ -199,7 +208,12 @@ TEST_F(MediaTest, OneAtATimeWrapsBothWays) {
   game::AlbumImages& album = AddAlbum(true);
   album.gameObject().SetActive(true);
   ASSERT_EQ(album.files.size(), 3u);
+  // Until its picture is decoded, its place shows the stand-in colour.
+  EXPECT_TRUE(album.ScreenImg->sprite.empty());
+  EXPECT_TRUE(album.ScreenImg->colorBox);
+  EXPECT_EQ(album.ScreenImg->color, album.standIn);
   EXPECT_EQ(ShownRed(album), 0);
+  EXPECT_FALSE(album.ScreenImg->colorBox);
   album.previous();  // from the first to the last
   EXPECT_EQ(album.a, 2);
   EXPECT_EQ(ShownRed(album), 100);
@@ -242,7 +256,9 @@ TEST_F(MediaTest, TheAlbumListsOnlyThePngFilesOfItsOwnFolderAndSkipsWhatDoesNotL
   ASSERT_EQ(album.files.size(), 4u);  // the three pictures and the broken one, by name
   EXPECT_EQ(fs::path(album.files[0]).filename(), "Doll_2024-03-01.png");
   EXPECT_EQ(fs::path(album.files[3]).filename(), "Doll_broken.png");
-  Frames(5);  // one picture read a frame
+  Frames(1);
+  TakeInDecodes();
+  Frames(1);  // the broken one is taken out
   EXPECT_EQ(album.Parent->childCount(), 3u);
   EXPECT_TRUE(log.Contains("Couldn't load texture from " + (Album() / "Doll_broken.png").string()));
   // Opened again, the pictures read before come back at once.
@@ -306,7 +322,7 @@ TEST_F(MediaTest, ThumbnailsHoldTheirPixelsOnlyNearTheViewWithinTheCacheBound) {
   std::vector<bool> seen(kPictures, false);
   for (float scrolled = 0; scrolled <= kPictures * 166.0f; scrolled += 500) {
     strip.localPosition.x -= scrolled == 0 ? 0 : 500;
-    Frames(15);
+    for (int i = 0; i < 5; ++i) TakeInDecodes();  // a few decoded at a time
     size_t held = 0;
     for (size_t i = 0; i < strip.childCount(); ++i) {
       const auto* image = strip.child(i)->GetComponent<engine::ui::Image>();

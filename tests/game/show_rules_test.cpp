@@ -15,6 +15,7 @@
 #include "game/shows/rivals.h"
 #include "game/shows/show_look.h"
 #include "game/shows/show_ribbons.h"
+#include "game/shows/theme_pictures.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -127,6 +128,37 @@ TEST(ShowJudges, GiveTheirStarsAndSayWhy) {
   }
 }
 
+// Beside each sentence, the picture of what it speaks of: the finish judge's
+// tip by the category it asks for, the colours judge's by the colours, the
+// fit judge's by the theme (left to the show, which has its picture).
+TEST(ShowJudges, ShowWhatTheirSentenceSpeaksOf) {
+  const auto beachLook = LookOf("beach", {C::hair, C::frock, C::shoes, C::glasses});
+  struct Case {
+    std::vector<ShowItem> worn;
+    JudgeKind judge;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {{}, JudgeKind::finish, "category_frock"},
+      {Wearing({C::frock}), JudgeKind::finish, "category_shoes"},
+      {Wearing({C::frock, C::shoes}), JudgeKind::finish, "category_hair"},
+      {Wearing({C::hair, C::frock, C::shoes, C::eyes, C::tail}), JudgeKind::finish,
+       "category_mouth"},
+      {Wearing({C::hair, C::frock, C::shoes, C::eyes, C::mouth}), JudgeKind::finish,
+       "group_accessories"},
+      {Wearing({C::hair, C::frock, C::shoes, C::eyes, C::mouth, C::bag}), JudgeKind::finish,
+       "emoji_star"},
+      {beachLook, JudgeKind::colours, "icon_colours"},
+      {Wearing({C::eyes, C::mouth}), JudgeKind::colours, "icon_colours"},
+      {beachLook, JudgeKind::fit, ""},
+      {{}, JudgeKind::fit, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(game::JudgeLook(c.worn, ThemeOf("beach"))[static_cast<int>(c.judge)].picture,
+              c.picture)
+        << game::JudgeLook(c.worn, ThemeOf("beach"))[static_cast<int>(c.judge)].reason.key();
+}
+
 // What each judge counted, for the why page: the fit judge every garment
 // and accessory (the face goes with any theme), the colours judge every
 // coloured item against the look's main family, the finish judge her five
@@ -214,6 +246,21 @@ TEST(ShowLook, TheJudgesSeeTheCataloguesTags) {
   EXPECT_EQ(inTheSnow[0].reason.key(), "theme.snow.tip");
   EXPECT_EQ(onTheBeach[1].stars, 5);  // one colour family
   EXPECT_EQ(onTheBeach[1].reason.key(), "judge.colours.one");
+}
+
+// The shows' themes and the catalogue's tags are two tables: every theme's
+// tag is carried by a room and by items of the other categories, so that its
+// card has a picture and a look can fit it.
+TEST(ShowLook, EveryThemeHasARoomAndItemsOfTheCatalogue) {
+  for (const game::Theme& theme : game::Content::Get().themes()) {
+    SCOPED_TRACE(theme.tag);
+    EXPECT_GE(FirstWith(C::bg, theme.tag), 0);
+    EXPECT_FALSE(game::ThemePicture(Cat(), theme).path.empty());
+    int categories = 0;
+    for (int c = 0; c < game::kCategoryCount; ++c)
+      categories += static_cast<C>(c) != C::bg && FirstWith(static_cast<C>(c), theme.tag) >= 0;
+    EXPECT_GE(categories, 4);
+  }
 }
 
 bool Suits(C category, int index, const std::string& tag) {

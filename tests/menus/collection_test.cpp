@@ -99,6 +99,9 @@ TEST_F(CollectionTest, ThePagesCountWhatAPreparedSaveHolds) {
                                                         : "none";
     EXPECT_EQ(shows.stickers[k].picture.path, want) << themes[k].tag;
     EXPECT_EQ(shows.stickers[k].how, HowToGet::walkShows);
+    // Which show it is, by name and by the theme's picture.
+    EXPECT_EQ(shows.stickers[k].name.key(), themes[k].name);
+    EXPECT_FALSE(shows.stickers[k].about.path.empty()) << themes[k].tag;
   }
   int have = 0, total = 0;
   for (const BookPage& p : pages) have += p.have(), total += p.total();
@@ -132,6 +135,34 @@ TEST_F(CollectionTest, AnItemNotOwnedShowsHowToGetIt) {
       if (want != HowToGet::nothing) ++seen[static_cast<int>(want) - 1];
     }
   for (int kind = 0; kind < 4; ++kind) EXPECT_GT(seen[kind], 0) << "lock kind " << kind;
+}
+
+// A sticker tapped says how it is got, in words that fit its number.
+TEST(CollectionWords, SayHowEachStickerIsGot) {
+  struct Case {
+    game::BookSticker sticker;
+    const char* words;
+  };
+  auto sticker = [](HowToGet how, int price, int number, bool got = false) {
+    game::BookSticker s;
+    s.how = how, s.price = price, s.number = number, s.got = got;
+    return s;
+  };
+  const Case cases[] = {
+      {sticker(HowToGet::coins, 150, 0, true), "It's yours!"},
+      {sticker(HowToGet::coins, 150, 0), "Get it for 150 coins while dressing."},
+      {sticker(HowToGet::gems, 30, 0), "Get it for 30 gems while dressing."},
+      {sticker(HowToGet::video, 0, 0), "Watch a video while dressing to get it."},
+      {sticker(HowToGet::daily, 0, 0), "Come back each day to win it."},
+      {sticker(HowToGet::daily, 0, 1), "Claim your first daily gift!"},
+      {sticker(HowToGet::daily, 0, 7), "Claim daily gifts on 7 days!"},
+      {sticker(HowToGet::keepLooks, 0, 1), "Keep your first look!"},
+      {sticker(HowToGet::keepLooks, 0, 10), "Keep 10 looks!"},
+      {sticker(HowToGet::winContests, 0, 1), "Win your first contest!"},
+      {sticker(HowToGet::winContests, 0, 25), "Win 25 contests!"},
+      {sticker(HowToGet::walkShows, 0, 0), "Win a ribbon at this show!"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(game::HowToGetWords(c.sticker).Text(), c.words);
 }
 
 TEST_F(CollectionTest, TheRecordStartsFromTheStreakAndCountsEachClaim) {

@@ -125,6 +125,53 @@ TEST_F(DrawingTest, RotatedImagesTurnAboutTheirPivot) {
   EXPECT_TRUE(Near(Pixel(frame, {50, -600}), {255, 0, 0}, 8));
 }
 
+// A 100 x 100 frame: a green face inside red edges 10 units wide, and a
+// square of its own colour in each 20-unit corner.
+constexpr const char* kFrameSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+    R"(<rect width="100" height="100" fill="#ff0000"/>)"
+    R"(<rect x="10" y="10" width="80" height="80" fill="#00ff00"/>)"
+    R"(<rect width="20" height="20" fill="#0000ff"/>)"
+    R"(<rect x="80" width="20" height="20" fill="#ffff00"/>)"
+    R"(<rect x="80" y="80" width="20" height="20" fill="#00ffff"/>)"
+    R"(<rect y="80" width="20" height="20" fill="#ff00ff"/></svg>)";
+
+TEST_F(DrawingTest, AFrameInNinePartsKeepsItsCornersAndRepeatsItsEdgesFromOneRaster) {
+  const Rgb red{255, 0, 0}, green{0, 255, 0};
+  ui::Image& frame =
+      ui::AddImage(root(), "Frame", {0, 0}, {100, 100}, WriteFile("frame.svg", kFrameSvg));
+  frame.corner = 20;
+  const Vec2 sizes[] = {{100, 100}, {400, 300}, {150, 610}, {41, 41}};
+  for (Vec2 size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    frame.gameObject().GetComponent<ui::Rect>()->size = size;
+    auto pic = Draw();
+    const float l = -size.x / 2, r = size.x / 2, b = -size.y / 2, t = size.y / 2;
+    // Each corner at its own size, in its own place (stretched, the squares
+    // would reach past 20 units).
+    EXPECT_TRUE(Near(Pixel(pic, {l + 10.5f, t - 10.5f}), {0, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(pic, {r - 10.5f, t - 10.5f}), {255, 255, 0}));
+    EXPECT_TRUE(Near(Pixel(pic, {r - 10.5f, b + 10.5f}), {0, 255, 255}));
+    EXPECT_TRUE(Near(Pixel(pic, {l + 10.5f, b + 10.5f}), {255, 0, 255}));
+    EXPECT_TRUE(Near(Pixel(pic, {l + 20.5f, t - 14.5f}), green));
+    // The edges and the face, pixel by pixel across the joins of the pieces.
+    for (float x = l + 20.5f; x < r - 20; ++x) {
+      ASSERT_TRUE(Near(Pixel(pic, {x, t - 5.5f}), red)) << x;
+      ASSERT_TRUE(Near(Pixel(pic, {x, b + 4.5f}), red)) << x;
+      ASSERT_TRUE(Near(Pixel(pic, {x, 0.5f}), green)) << x;
+    }
+    for (float y = b + 20.5f; y < t - 20; ++y) {
+      ASSERT_TRUE(Near(Pixel(pic, {l + 4.5f, y}), red)) << y;
+      ASSERT_TRUE(Near(Pixel(pic, {r - 5.5f, y}), red)) << y;
+      ASSERT_TRUE(Near(Pixel(pic, {0.5f, y}), green)) << y;
+    }
+    EXPECT_TRUE(Near(Pixel(pic, {r + 2, 0}), {0, 0, 0}));  // nothing past the rect
+  }
+  // Every size was drawn from the one raster of the frame's natural size.
+  EXPECT_EQ(platform().graphics().cacheEntries(), 1u);
+  EXPECT_EQ(platform().graphics().cacheBytes(), 100u * 100u * 4u);
+}
+
 // Dark pixels of the label area on a white box: where the glyphs are.
 struct Ink {
   int count = 0;

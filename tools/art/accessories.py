@@ -168,8 +168,8 @@ BAGS = ["heart bag", "flower basket", "star purse", "strawberry bag", "heart tot
 # The themes each is worn for (tables.THEMES), by name.
 BAG_THEMES = {
     "heart bag": ["party"],
-    "flower basket": ["garden", "fairy tale"],
-    "star purse": ["space", "pop star"],
+    "flower basket": ["garden", "fairytale"],
+    "star purse": ["space", "popstar"],
     "strawberry bag": ["garden"],
     "heart tote": ["school", "beach"],
     "cat purse": ["sleepover"],
@@ -283,9 +283,9 @@ GLASSES = ["round red", "heart shades", "star glasses", "cat-eye", "cool shades"
 # The themes each is worn for (tables.THEMES), by name.
 GLASSES_THEMES = {
     "round red": ["school"],
-    "heart shades": ["beach", "pop star"],
+    "heart shades": ["beach", "popstar"],
     "star glasses": ["space", "party"],
-    "cat-eye": ["pop star"],
+    "cat-eye": ["popstar"],
     "cool shades": ["beach", "sport"],
     "rainbow rims": ["rain", "party"],
     "swim goggles": ["sport", "beach"],
@@ -433,7 +433,7 @@ PUPPET_THEMES = {
     "teddy": ["sleepover"],
     "bunny": ["garden", "sleepover"],
     "kitty": ["sleepover"],
-    "unicorn": ["fairy tale"],
+    "unicorn": ["fairytale"],
     "duck": ["rain", "beach"],
     "dino": ["school"],
     "parrot": ["pirates"],
@@ -566,18 +566,18 @@ WINGS = ["angel", "fairy", "butterfly", "bat", "bee", "golden stars",
          "dragonfly", "snowflake", "rainbow", "jet pack", "ladybird", "hearts"]
 # The themes each is worn for (tables.THEMES), by name.
 WING_THEMES = {
-    "angel": ["fairy tale"],
-    "fairy": ["fairy tale", "garden"],
+    "angel": ["fairytale"],
+    "fairy": ["fairytale", "garden"],
     "butterfly": ["garden"],
     "bat": ["party"],
     "bee": ["garden"],
-    "golden stars": ["space", "pop star"],
+    "golden stars": ["space", "popstar"],
     "dragonfly": ["garden"],
-    "snowflake": ["snow", "fairy tale"],
+    "snowflake": ["snow", "fairytale"],
     "rainbow": ["rain", "party"],
     "jet pack": ["space", "sport"],
     "ladybird": ["garden"],
-    "hearts": ["party", "pop star"],
+    "hearts": ["party", "popstar"],
 }
 
 
@@ -676,13 +676,13 @@ TAIL_THEMES = {
     "cat": ["sleepover"],
     "fox": ["garden", "snow"],
     "dino": ["school"],
-    "unicorn": ["fairy tale"],
+    "unicorn": ["fairytale"],
     "devil": ["party"],
     "squirrel": ["garden"],
-    "mermaid": ["beach", "fairy tale"],
+    "mermaid": ["beach", "fairytale"],
     "mouse": ["school", "sleepover"],
     "lion": ["sport"],
-    "dragon": ["fairy tale", "pirates"],
+    "dragon": ["fairytale", "pirates"],
     "bunny puff": ["garden", "sleepover"],
     "monkey": ["pirates"],
 }

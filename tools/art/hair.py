@@ -237,15 +237,15 @@ STYLES = ["brown bob", "long blonde waves", "black pigtails", "red ponytail", "c
 # The themes each is worn for (tables.THEMES), by name.
 STYLE_THEMES = {
     "brown bob": ["school", "sport"],
-    "long blonde waves": ["beach", "pop star"],
+    "long blonde waves": ["beach", "popstar"],
     "black pigtails": ["school", "garden"],
     "red ponytail": ["sport", "pirates"],
     "curly puff": ["party", "sleepover"],
-    "long pink": ["pop star", "fairy tale"],
-    "lavender buns": ["fairy tale", "sleepover"],
+    "long pink": ["popstar", "fairytale"],
+    "lavender buns": ["fairytale", "sleepover"],
     "pixie": ["space", "sport"],
-    "auburn braids": ["fairy tale", "garden"],
-    "mint twin tails": ["pop star", "party"],
+    "auburn braids": ["fairytale", "garden"],
+    "mint twin tails": ["popstar", "party"],
     "side braid": ["school", "rain", "garden"],
     "wild curls": ["pirates", "party", "beach"],
 }
@@ -382,17 +382,17 @@ BANDS = ["red bow", "tiara", "flower crown", "cat ears", "bunny ears", "star cli
 # The themes each is worn for (tables.THEMES), by name.
 BAND_THEMES = {
     "red bow": ["school", "party"],
-    "tiara": ["fairy tale"],
-    "flower crown": ["garden", "fairy tale"],
+    "tiara": ["fairytale"],
+    "flower crown": ["garden", "fairytale"],
     "cat ears": ["sleepover", "party"],
     "bunny ears": ["sleepover", "garden"],
-    "star clips": ["space", "pop star"],
+    "star clips": ["space", "popstar"],
     "sweatband": ["sport"],
     "bandana": ["pirates"],
     "earmuffs": ["snow"],
     "raindrop clips": ["rain"],
     "antennae": ["space", "party"],
-    "headphones": ["pop star", "sleepover"],
+    "headphones": ["popstar", "sleepover"],
 }
 
 

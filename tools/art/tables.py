@@ -44,8 +44,8 @@ def pose_layers(front):
 # The themes a look is dressed for. Every garment, accessory and room carries
 # one or more, written beside its name in its art module; face items carry
 # none and go with every theme.
-THEMES = ["beach", "party", "snow", "school", "fairy tale", "space", "sport", "rain", "garden", "sleepover",
-          "pirates", "pop star"]
+THEMES = ["beach", "party", "snow", "school", "fairytale", "space", "sport", "rain", "garden", "sleepover",
+          "pirates", "popstar"]
 FACE_CATEGORIES = ["skin", "blushon", "eyes", "mouth"]
 
 
