@@ -436,7 +436,8 @@ async function frameFigures(browser, base, site) {
   const equip = ['wait 6.5', 'expect ContestModeButton shown', 'tap DesignModeButton', 'wait 5.3',
                  'expect Character shown', 'tap Category_hair', 'wait 1', `tap ${taps[0]}`, 'wait 1',
                  `tap ${taps[1]}`, 'wait 1', 'tap Category_frock', 'wait 1', `tap ${taps[2]}`, 'wait 1',
-                 `tap ${taps[3]}`, 'wait 1'];
+                 `tap ${taps[3]}`, 'wait 1', 'tap DoneButton', 'wait 1', 'tap TakePictureButton',
+                 'wait 3'];
   fs.writeFileSync(path.join(site, 'equip.txt'), equip.join('\n') + '\n');
   await play(page, base, 'seed=3&frame-times&script=equip.txt&services=services.json');
   const kept = JSON.parse((await readFile(page, '/data/SavedGame.json')).toString());
@@ -450,6 +451,19 @@ async function frameFigures(browser, base, site) {
                 `${Math.max(...tapped.map((f) => f.ms)).toFixed(1)} ms, the worst of the 30 after it ` +
                 `(its save in slices) ${Math.max(...after.map((f) => f.ms)).toFixed(1)} ms`);
   }
+  // The photograph: its tap's frame (the capture), then the frames while it
+  // is encoded and written.
+  const photoLine = equip.indexOf('tap TakePictureButton') + 1;
+  const photoAfter = frames.filter((f) => f.line === photoLine + 1);
+  console.log(`browser, a photograph: the tap's frame ` +
+              `${Math.max(...frames.filter((f) => f.line === photoLine).map((f) => f.ms)).toFixed(1)} ms, ` +
+              `the worst of the ${photoAfter.length} after it ${Math.max(...photoAfter.map((f) => f.ms)).toFixed(1)} ms`);
+  const album = '/home/web_user/Pictures/DressUp';
+  const photos = await page.evaluate((folder) => Module.FS.readdir(folder).filter((n) => n.endsWith('.png')), album);
+  if (photos.length !== 1) fail(`the album holds ${photos.length} photographs, not 1`);
+  const photo = await picture(page, await readFile(page, `${album}/${photos[0]}`));
+  if (photo.colours < 50) fail(`the photograph shows only ${photo.colours} colours`);
+  console.log(`  the photograph in the album: ${photo.width} x ${photo.height}, ${photo.colours}+ colours`);
   const d = describe(frames);
   console.log(`browser, that play with ${looks} looks: ${d.count} frames drawn, median ${d.median.toFixed(1)} ms, ` +
               `worst ${d.worst.ms.toFixed(1)} ms (${d.worst.scene}, line ${d.worst.line}: ${equip[d.worst.line - 1] || ''}), ` +
