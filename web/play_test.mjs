@@ -373,9 +373,9 @@ async function loggedFrames(page, name) {
     .map(([, scene, line, update, draw]) => ({ scene, line: Number(line), ms: Number(update) + Number(draw) }));
 }
 
-// The page's own view of the same play: each turn of its main loop, all the
-// page ran in it included, and the longest time from one turn's start to the
-// next (a display frame the player waited for).
+// The page's own view of the same play, up to the script's end: each turn of
+// its main loop, all the page ran in it included, and the longest time from
+// one turn's start to the next (a display frame the player waited for).
 async function printTurns(page, what) {
   const turns = await page.evaluate('Module.dressupTurns');
   const ms = turns.map(([, d]) => d);

@@ -1,24 +1,52 @@
 // Linked into the page (--js-library): the browser's own PNG encoder for the
-// game's photographs (engine/platform/png_in_parts.cpp). The pixels are
-// copied out of the game's memory at once; the canvas encodes them beside
-// the page's frames, and the game asks each frame whether the bytes are in.
+// game's photographs (engine/platform/png_in_parts.cpp), run in a worker of
+// the page's, off its main thread (a canvas there would encode in the page's
+// own frames: 100-200 ms for a whole screen). The pixels are copied out of
+// the game's memory and handed over; the game asks each frame whether the
+// bytes are back.
 mergeInto(LibraryManager.library, {
-  $dressupPngEncodes: {next: 1, byNumber: {}},
+  $dressupPngEncodes: {next: 1, byNumber: {}, worker: null},
+  $dressupPngWorker__deps: ['$dressupPngEncodes'],
+  $dressupPngWorker: function () {
+    const encodes = dressupPngEncodes;
+    if (encodes.worker) return encodes.worker;
+    const code = [
+      'onmessage = function (event) {',
+      '  const job = event.data;',
+      '  const canvas = new OffscreenCanvas(job.width, job.height);',
+      '  canvas.getContext("2d").putImageData(',
+      '    new ImageData(new Uint8ClampedArray(job.pixels), job.width, job.height), 0, 0);',
+      '  canvas.convertToBlob({type: "image/png"})',
+      '    .then(function (blob) { return blob.arrayBuffer(); })',
+      '    .then(function (bytes) { postMessage({encode: job.encode, bytes: bytes}, [bytes]); },',
+      '          function () { postMessage({encode: job.encode}); });',
+      '};'].join('\n');
+    const worker = new Worker(URL.createObjectURL(new Blob([code], {type: 'text/javascript'})));
+    worker.onmessage = function (event) {
+      const entry = encodes.byNumber[event.data.encode];
+      if (!entry) return;  // given up on meanwhile
+      if (event.data.bytes) entry.bytes = new Uint8Array(event.data.bytes);
+      else entry.failed = true;
+    };
+    // A worker that cannot run (no canvas off the screen in this browser):
+    // every encode under way is encoded by the game itself.
+    worker.onerror = function () {
+      Object.keys(encodes.byNumber).forEach(function (n) { encodes.byNumber[n].failed = true; });
+    };
+    encodes.worker = worker;
+    return worker;
+  },
 
-  dressup_png_start__deps: ['$dressupPngEncodes'],
+  dressup_png_start__deps: ['$dressupPngEncodes', '$dressupPngWorker'],
   dressup_png_start: function (rgba, width, height) {
     const encode = dressupPngEncodes.next++;
     const entry = {bytes: null, failed: false};
     dressupPngEncodes.byNumber[encode] = entry;
     try {
-      const pixels = new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + width * height * 4).buffer);
-      const canvas = new OffscreenCanvas(width, height);
-      canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-      canvas.convertToBlob({type: 'image/png'})
-        .then(function (blob) { return blob.arrayBuffer(); })
-        .then(function (buffer) { entry.bytes = new Uint8Array(buffer); },
-              function () { entry.failed = true; });
-    } catch (error) {  // no canvas off the screen in this browser
+      const pixels = HEAPU8.slice(rgba, rgba + width * height * 4).buffer;
+      dressupPngWorker().postMessage({encode: encode, width: width, height: height, pixels: pixels},
+                                     [pixels]);
+    } catch (error) {
       entry.failed = true;
     }
     return encode;

@@ -34,7 +34,7 @@ void PngInParts::EncodeHere() {
   done_ = true;
 }
 
-bool PngInParts::Step(Clock::time_point until) {
+bool PngInParts::Step([[maybe_unused]] Clock::time_point until) {
   if (done_) return true;
 #ifdef __EMSCRIPTEN__
   if (until != Clock::time_point::max() && !picture_.empty()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "engine/platform/pixel_loops.h"
@@ -100,7 +101,8 @@ bool RasterInBands::Step(Clock::time_point until) {
       const double perRow = std::chrono::duration<double>(spent_).count() / rowsMade_;
       fits = std::chrono::duration<double>(until - now).count() / std::max(perRow, 1e-9);
     }
-    const int rows = std::min(left, std::max(fewestRows_, static_cast<int>(std::min<double>(fits, left))));
+    const int rows =
+        std::min(left, std::max(fewestRows_, static_cast<int>(std::min<double>(fits, left))));
     if (!MakeBand(rowsMade_, rows)) {
       SDL_FreeSurface(raster_);
       raster_ = nullptr;

@@ -36,7 +36,7 @@ class RasterInBands {
 
   const std::string& svg_;
   const int askedWidth_, askedHeight_, fewestRows_;
-  bool banded_ = false;  // its root tag can be redrawn with other numbers
+  bool banded_ = false;           // its root tag can be redrawn with other numbers
   float width_ = 0, height_ = 0;  // the root's size
   float viewBox_[4] = {};
   size_t rootEnd_ = 0;  // where the text after the root tag starts

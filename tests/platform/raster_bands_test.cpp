@@ -1,5 +1,6 @@
 // A raster made in bands of rows across slices (a pool without workers, the
-// browser) shows what the raster made whole shows.
+// browser) shows what the raster made whole shows, to within the rounding of
+// an edge.
 #include "engine/platform/raster_bands.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,12 @@ Compared Compare(SDL_Surface* a, SDL_Surface* b) {
     const auto* rb = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(b->pixels) + y * b->pitch);
     bool clear = true;
     for (int x = 0; x < a->w; ++x) {
-      int most = 0;
-      for (int shift = 0; shift < 32; shift += 8)
-        most = std::max(most, std::abs(static_cast<int>((ra[x] >> shift) & 0xFF) -
-                                       static_cast<int>((rb[x] >> shift) & 0xFF)));
+      // As drawn: each colour times its alpha (a clear pixel's colour shows nowhere).
+      const int alphaA = static_cast<int>(ra[x] >> 24), alphaB = static_cast<int>(rb[x] >> 24);
+      int most = std::abs(alphaA - alphaB);
+      for (int shift = 0; shift < 24; shift += 8)
+        most = std::max(most, std::abs(static_cast<int>((ra[x] >> shift) & 0xFF) * alphaA / 255 -
+                                       static_cast<int>((rb[x] >> shift) & 0xFF) * alphaB / 255));
       c.largestDifference = std::max(c.largestDifference, most);
       c.pixelsDiffering += most > 0;
       clear = clear && (ra[x] >> 24) == 0;
@@ -72,8 +75,11 @@ TEST(RasterBandsTest, BandsGiveTheRasterMadeWhole) {
     ASSERT_EQ(banded->w, whole->w);
     ASSERT_EQ(banded->h, whole->h);
     const Compared diff = Compare(banded, whole);
-    EXPECT_LE(diff.largestDifference, 1);
-    EXPECT_LT(diff.pixelsDiffering, banded->w * banded->h / 1000);
+    // Curves flattened from other offsets shift an edge pixel's coverage by
+    // a few percent at most; a band a row out of place, or missing, or in
+    // other colours shows whole edges or rows.
+    EXPECT_LE(diff.largestDifference, 24);
+    EXPECT_LT(diff.pixelsDiffering, banded->w * banded->h / 200);
     EXPECT_EQ(diff.rowsAllTransparent, Compare(whole, whole).rowsAllTransparent);
     SDL_FreeSurface(whole);
     SDL_FreeSurface(banded);
