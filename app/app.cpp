@@ -128,8 +128,10 @@ void App::Frame() {
   const int drawnBefore = platform_->framesDrawn();
   engine_->Step(dt);
   // Where there is no writer thread, the saves asked for take a slice of
-  // every frame until they are written, and the photographs are written.
+  // every frame until they are written, and the preferences and the
+  // photographs are written.
   engine::storage::BackgroundWriter().RunPending(engine::storage::kStoreWriteSlice);
+  engine::storage::Preferences::RunPendingSharedWrites();
   engine::storage::PictureWrites().RunPending();
   const double stepMs = MsSince(t);
   if (options_.time) stepMs_.push_back(stepMs);

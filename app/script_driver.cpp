@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "engine/platform/input.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/queued_writes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -167,16 +168,16 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c) {
       app_.Frame();
       return std::nullopt;
     case Kind::Expect:
-      TakeInPictureWrites();
+      TakeInWritesAndDecodes();
       return Expect(c);
     case Kind::ExpectText:
-      TakeInPictureWrites();
+      TakeInWritesAndDecodes();
       return ExpectText(c);
     case Kind::List:
-      TakeInPictureWrites();
+      TakeInWritesAndDecodes();
       return List(c.target);
     case Kind::Screenshot: {
-      TakeInPictureWrites();
+      TakeInWritesAndDecodes();
       std::filesystem::path file = c.text;
       if (file.is_relative() && !shots_.empty()) file = shots_ / file;
       if (!app_.Screenshot(file)) return "cannot write the screenshot " + file.string();
@@ -193,10 +194,11 @@ void ScriptDriver::Frames(long count) {
   for (long i = 0; i < count && !app_.quitting(); ++i) app_.Frame();
 }
 
-void ScriptDriver::TakeInPictureWrites() {
-  engine::storage::QueuedWrites& writes = engine::storage::PictureWrites();
-  if (writes.Busy()) {
-    writes.Wait();
+void ScriptDriver::TakeInWritesAndDecodes() {
+  engine::storage::QueuedWrites& pictures = engine::storage::PictureWrites();
+  if (pictures.Busy() || engine::storage::Preferences::SharedWritesBusy()) {
+    pictures.Wait();
+    engine::storage::Preferences::WaitForSharedWrites();
     Frames(1);
   }
   // The photographs being decoded beside the frames (the album's), taken in.

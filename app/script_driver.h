@@ -57,10 +57,11 @@ class ScriptDriver {
   // A pointer pressed at `from`, moved by `delta` over `seconds`, released.
   void PointerDrag(engine::Vec2 from, engine::Vec2 delta, double seconds);
   void Frames(long count);
-  // A check sees the photographs being written beside the frames as written,
-  // and those being decoded as shown: it waits for them and plays the frame
-  // that takes them in.
-  void TakeInPictureWrites();
+  // A check sees the photographs and the preferences being written beside
+  // the frames as written (a failed write shows its note), and the
+  // photographs being decoded as shown: it waits for them and plays the
+  // frame that takes them in.
+  void TakeInWritesAndDecodes();
   // Ends the script with `code` and, for a failure, the message.
   void End(int code, const std::string& message = {});
 

@@ -42,12 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   prefs.GetString("Coins");
   prefs.HasKey("");
   prefs.SetInt(kCheckKey, kCheckValue);
+  prefs.WaitForWrites();  // written beside the caller
   std::optional<std::string> first = ReadFile(file);
   if (!first) return 0;  // the store kept off a file it could not move aside
 
   Preferences& again = Reopen();
   if (again.GetInt(kCheckKey) != kCheckValue) fuzz::Fail("a stored value did not load back");
   again.SetInt(kCheckKey, kCheckValue);
+  again.WaitForWrites();
   if (ReadFile(file) != first) fuzz::Fail("a file the store wrote did not load back as itself");
   Preferences::ResetSharedForTests();
   return 0;

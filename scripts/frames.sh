@@ -83,8 +83,10 @@ order = ["start"]
 def read_marks(tour):
     """The tour's "#= NAME [in SCENE]" lines, in order, and the one each line
     comes under. A frame belongs to the last one before its command or, when
-    that one names another scene than the frame's (a loading screen's wait
-    ends in the next scene), to the next."""
+    that one names another scene than the frame's, to the one before it while
+    the named scene has not shown yet (the screen before still shows: a tap
+    that leaves it, its last seconds) and to the next once it has (a loading
+    screen's wait ends in the next scene)."""
     marks, mark_of_line = [("start", None)], {}
     for number, text in enumerate(open(tour), 1):
         if text.startswith("#= "):
@@ -99,14 +101,19 @@ def frames(path, marks, mark_of_line):
     """Per screen, the frames' times (update + draw) in ms, each with whether
     it drew anything new, and the pictures shown as stand-ins (None from a
     build that does not count them)."""
-    per = {}
+    per, shown = {}, set()
     for row in open(path).read().splitlines()[1:]:
         frame, scene, line, update, draw, waited, *rest = row.split("\t")
+        m = mark_of_line.get(int(line), 0)
+        if marks[m][1] == scene:
+            shown.add(m)
+        elif marks[m][1] and m not in shown and m > 0:
+            m -= 1
+        else:
+            while marks[m][1] and marks[m][1] != scene and m + 1 < len(marks):
+                m += 1
         if waited == "not drawn":
             continue
-        m = mark_of_line.get(int(line), 0)
-        while marks[m][1] and marks[m][1] != scene and m + 1 < len(marks):
-            m += 1
         per.setdefault(marks[m][0], []).append(
             (float(update) + float(draw), waited != "unchanged", int(rest[0]) if rest else None))
     return per

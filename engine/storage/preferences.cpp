@@ -22,8 +22,13 @@ const char* TypeName(const Json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : store_(std::move(file)) {
+Preferences::Preferences(std::filesystem::path file, bool thread)
+    : store_(std::move(file)), writer_(thread) {
   loaded_ = store_.Load([this](const Json& j) { return Take(j); });
+}
+
+Preferences::~Preferences() {
+  writer_.Wait();
 }
 
 bool Preferences::Take(const Json& loaded) {
@@ -52,6 +57,7 @@ void Preferences::Save() {
     // the defaults. Read it again; once it can be read, its values win over
     // the changes made meanwhile, which may rest on a default read in place
     // of a stored value.
+    writer_.Wait();  // the file is the frame's again
     Json unread = std::move(entries_);
     entries_ = Json::object();
     loaded_ = store_.Load([this](const Json& j) { return Take(j); });
@@ -65,15 +71,18 @@ void Preferences::Save() {
   // Invalid UTF-8 in a key or value is written as U+FFFD rather than failing
   // the whole store.
   std::string text = entries_.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  unsaved_ = !store_.Save(text);
-  if (unsaved_)
-    Log("Preferences: the change stays in memory only; " + store_.file().string() +
-        " was not updated");
+  writer_.Submit([this, text = std::move(text)] {
+    const bool saved = store_.Save(text);
+    unsaved_ = !saved;
+    if (!saved)
+      Log("Preferences: the change stays in memory only; " + store_.file().string() +
+          " was not updated");
+  });
 }
 
 void Preferences::Set(const std::string& key, Json value) {
   // A value set again as it is (a screen storing its defaults each time it
-  // opens) costs no write, and no sync in the frame.
+  // opens) costs no write.
   auto it = entries_.find(key);
   if (it != entries_.end() && *it == value && !unsaved_ && loaded_ != LoadOutcome::Failed) return;
   entries_[key] = std::move(value);
@@ -120,6 +129,19 @@ Preferences& Preferences::Shared() {
 
 void Preferences::ResetSharedForTests() {
   SharedSlot().reset();
+}
+
+void Preferences::WaitForSharedWrites() {
+  if (const std::unique_ptr<Preferences>& shared = SharedSlot()) shared->WaitForWrites();
+}
+
+void Preferences::RunPendingSharedWrites() {
+  if (const std::unique_ptr<Preferences>& shared = SharedSlot()) shared->RunPendingWrites();
+}
+
+bool Preferences::SharedWritesBusy() {
+  const std::unique_ptr<Preferences>& shared = SharedSlot();
+  return shared && shared->writer_.Busy();
 }
 
 }  // namespace engine::storage

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/sha256.h"
 
 namespace engine::storage {
@@ -150,6 +151,7 @@ void WriteInSlicesForTests(bool on) {
 
 void WaitForStoreWrites() {
   BackgroundWriter().Wait();
+  Preferences::WaitForSharedWrites();
 }
 
 }  // namespace engine::storage

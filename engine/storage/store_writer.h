@@ -73,8 +73,8 @@ StoreWriter& BackgroundWriter();
 // Tests play the browser's writes natively: on, the game's stores are written
 // in slices at RunPending, as without threads; off, as the platform does.
 void WriteInSlicesForTests(bool on);
-// Waits for every store write asked for: quitting, going to the background,
-// and tests before they look at the disk.
+// Waits for every store write asked for, the shared preferences' too:
+// quitting, going to the background, and tests before they look at the disk.
 void WaitForStoreWrites();
 // The share of a frame the game's store writes take where there is no writer
 // thread.

@@ -33,6 +33,8 @@ struct CharacterElements {
   // The colours of a category's item; the art's own for other values.
   ItemColour ColourOf(int category) const;
   void SetColour(int category, ItemColour colour);
+
+  friend bool operator==(const CharacterElements&, const CharacterElements&) = default;
 };
 
 }  // namespace game

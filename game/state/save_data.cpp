@@ -25,7 +25,7 @@ void SaveData::SetData(std::shared_ptr<CharacterElements> character, bool val) {
   Characters[slot] = std::move(character);
 }
 
-void SaveData::TakeSavedState(const SaveData& other) {
+void SaveData::TakeFieldsOf(const SaveData& other) {
   playingMode = other.playingMode;
   WinMatches = other.WinMatches;
   PlayMatches = other.PlayMatches;
@@ -36,13 +36,43 @@ void SaveData::TakeSavedState(const SaveData& other) {
   Gems = other.Gems;
   isCharacterAvailable = other.isCharacterAvailable;
   DressUpElements = other.DressUpElements;
-  std::vector<std::shared_ptr<CharacterElements>> copies;
-  copies.reserve(other.Characters.size());
-  for (const auto& c : other.Characters)
-    copies.push_back(c ? std::make_shared<CharacterElements>(*c) : nullptr);
-  Characters = std::move(copies);
   hashOfSaveData = other.hashOfSaveData;
   Purchases = other.Purchases;
+}
+
+void SaveData::TakeSavedState(const SaveData& other) {
+  TakeFieldsOf(other);
+  Characters.resize(other.Characters.size());
+  for (size_t k = 0; k < Characters.size(); ++k) {
+    std::shared_ptr<CharacterElements>& mine = Characters[k];
+    const std::shared_ptr<CharacterElements>& theirs = other.Characters[k];
+    if (!theirs)
+      mine = nullptr;
+    else if (!mine || mine.use_count() != 1 || !(*mine == *theirs))
+      mine = std::make_shared<CharacterElements>(*theirs);
+  }
+}
+
+void SaveData::TakeSavedState(SaveData&& other) {
+  TakeFieldsOf(other);
+  Characters = std::move(other.Characters);
+  other.Characters.clear();
+}
+
+void SaveData::TakeSnapshot(const SaveData& live, const SaveData* earlier) {
+  TakeFieldsOf(live);
+  const size_t shared = earlier ? earlier->Characters.size() : 0;
+  Characters.clear();
+  Characters.reserve(live.Characters.size());
+  for (size_t k = 0; k < live.Characters.size(); ++k) {
+    const std::shared_ptr<CharacterElements>& record = live.Characters[k];
+    if (!record)
+      Characters.push_back(nullptr);
+    else if (k < shared && earlier->Characters[k] && *earlier->Characters[k] == *record)
+      Characters.push_back(earlier->Characters[k]);
+    else
+      Characters.push_back(std::make_shared<CharacterElements>(*record));
+  }
 }
 
 }  // namespace game

@@ -48,12 +48,26 @@ class SaveData : public engine::Component {
   void Awake() override { Instance = this; }
 
   // Takes every saved field of `other`, with copies of its characters: no
-  // record is shared between the two afterwards.
+  // record is shared between the two afterwards. A record of this one that
+  // nothing else holds and that equals the one at its place in `other` is
+  // kept: no one can tell it from a fresh copy, and each screen's reload of
+  // a large archive then allocates nothing.
   void TakeSavedState(const SaveData& other);
+  // The same, taking the characters of `other` itself (left without them).
+  void TakeSavedState(SaveData&& other);
+  // Takes every saved field of `live` into a snapshot that is never changed
+  // (a save handed to the writer): copies of its characters, but where a
+  // record equals the one at its place in `earlier`, a snapshot too, the
+  // two snapshots share it.
+  void TakeSnapshot(const SaveData& live, const SaveData* earlier);
 
   // Stores a character in the archive when `val` is true: appended, or in
   // place of the archive slot being edited.
   void SetData(std::shared_ptr<CharacterElements> character, bool val);
+
+ private:
+  // Every saved field of `other` but the characters.
+  void TakeFieldsOf(const SaveData& other);
 };
 
 }  // namespace game

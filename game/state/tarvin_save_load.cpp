@@ -59,6 +59,9 @@ struct SaveDisk {
   // the first reload takes it (guarded by `lock`).
   struct Ahead {
     std::shared_ptr<SaveData> state = std::make_shared<SaveData>();
+    // A copy of `state` made on the writer's thread too, for the first
+    // reload to take whole: a large archive is then not copied in its frame.
+    std::shared_ptr<SaveData> copy = std::make_shared<SaveData>();
     engine::storage::StoreFile::ReadAhead read;
   };
   std::shared_ptr<Ahead> ahead;
@@ -140,7 +143,7 @@ void Tarvin_SaveLoad::LoadProgress() {
     ahead = std::exchange(disk.ahead, nullptr);
   }
   if (ahead && disk.store.TakeReadAhead(ahead->read)) {
-    data->TakeSavedState(*ahead->state);
+    data->TakeSavedState(std::move(*ahead->copy));
     std::lock_guard lock(disk.lock);
     disk.state = std::move(ahead->state);
     disk.known = true;
@@ -180,10 +183,17 @@ void Tarvin_SaveLoad::SaveProgress(bool savecharac) {
   if (filePath.empty()) OnEnable();
   data->SetData(char_loaded, savecharac);
   // The frame only takes a copy; the storage writer writes it beside the
-  // frame, and a newer save asked before it starts takes its place.
-  auto state = std::make_shared<SaveData>();
-  state->TakeSavedState(*data);
+  // frame, and a newer save asked before it starts takes its place. The
+  // records that did not change since the last state are shared with it:
+  // neither is ever changed.
   SaveDisk& disk = Disk();
+  std::shared_ptr<const SaveData> earlier;
+  {
+    std::lock_guard lock(disk.lock);
+    earlier = disk.state;
+  }
+  auto state = std::make_shared<SaveData>();
+  state->TakeSnapshot(*data, earlier.get());
   {
     std::lock_guard lock(disk.lock);
     disk.state = state;
@@ -219,6 +229,7 @@ void Tarvin_SaveLoad::ReadAhead() {
     SaveData& state = *ahead->state;
     ahead->read = disk.store.ReadFirst(
         [&state](std::string_view text) { return ReadSavedLayout(text, state); });
+    if (ahead->read.taken) ahead->copy->TakeSavedState(state);
     std::lock_guard lock(disk.lock);
     disk.ahead = ahead;
   });

@@ -631,6 +631,7 @@ TEST_F(HostileFilesTest, InvalidUtf8InMemoryIsWrittenReplaced) {
 
   Preferences prefs(dataDir() / "prefs.json");
   prefs.SetString("Name\xff", "Zo\xe9");
+  prefs.WaitForWrites();
   EXPECT_EQ(Preferences(dataDir() / "prefs.json").GetString("Name\uFFFD"), "Zo\uFFFD");
 }
 

@@ -144,3 +144,61 @@ TEST_F(SaveTest, AReadAheadIsTakenByTheFirstReloadWhileTheFileIsAsItWasRead) {
     EXPECT_EQ(disk.opens, touched ? 1 : 0);
   }
 }
+
+// Every reload gives the screen records of its own with the file's values,
+// and no later change to them reaches what other screens reload: a reload
+// keeps only a record that nothing else holds and that equals the file's
+// (then no one can tell it from a copy, and a large archive reloads without
+// copying), and a save shares with the last one only what did not change.
+TEST_F(SaveTest, EachReloadHoldsRecordsOfItsOwnWithTheFilesValues) {
+  auto name = [this](size_t k) { return data().Characters[k]->archiveName; };
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "the first reload takes a read made ahead" : "the file read at once");
+    data().Characters.clear();
+    for (const char* look : {"Look0", "Look1", "Look2"}) {
+      data().Characters.push_back(std::make_shared<game::CharacterElements>());
+      data().Characters.back()->archiveName = look;
+    }
+    saver().SaveProgress(false);
+    game::Tarvin_SaveLoad::StartNewRunForTests();
+    Reload();
+    if (ahead) {
+      game::Tarvin_SaveLoad::ReadAhead();
+      engine::storage::WaitForStoreWrites();
+    }
+    saver().LoadProgress();
+    ASSERT_EQ(data().Characters.size(), 3u);
+
+    // A second component of the screen reloads.
+    const game::CharacterElements* unheld = data().Characters[0].get();
+    std::shared_ptr<game::CharacterElements> held = data().Characters[1];  // as char_loaded may
+    data().Characters[2]->archiveName = "changed, not saved";
+    saver().LoadProgress();
+    EXPECT_EQ(data().Characters[0].get(), unheld);
+    EXPECT_NE(data().Characters[1].get(), held.get());
+    held->archiveName = "dressed on";
+    EXPECT_EQ(name(1), "Look1");
+    EXPECT_EQ(name(2), "Look2");
+
+    // A change after a save is not in what the next screen reloads.
+    data().Characters[0]->archiveName = "changed after the save";
+    Reload();
+    saver().LoadProgress();
+    EXPECT_EQ(name(0), "Look0");
+
+    // A save writes what changed, and what changes after it stays out.
+    data().Characters[1]->archiveName = "renamed";
+    saver().SaveProgress(false);
+    data().Characters[1]->archiveName = "renamed again, not saved";
+    data().Characters[0]->archiveName = "changed, not saved";
+    engine::storage::WaitForStoreWrites();
+    const auto file = ReadSaveJson()["Characters"];
+    EXPECT_EQ(file[0]["archiveName"], "Look0");
+    EXPECT_EQ(file[1]["archiveName"], "renamed");
+    EXPECT_EQ(file[2]["archiveName"], "Look2");
+    Reload();
+    saver().LoadProgress();
+    EXPECT_EQ(name(0), "Look0");
+    EXPECT_EQ(name(1), "renamed");
+  }
+}

@@ -10,12 +10,14 @@
 #include "engine/storage/faulty_files.h"
 #include "tests/storage/files.h"
 #include "tests/support/test_support.h"
+#include "tests/support/watched_files.h"
 
 namespace fs = std::filesystem;
 using namespace engine::storage;
 using storage_test::Names;
 using storage_test::ReadRaw;
 using storage_test::WriteRaw;
+using testing_support::WatchedFiles;
 
 namespace {
 
@@ -36,8 +38,9 @@ TEST_F(PreferencesTest, EveryChangeIsOnDiskForAFreshInstance) {
   prefs.SetInt("Min", INT32_MIN);
   prefs.SetInt("Max", INT32_MAX);
   prefs.SetString("Name", "Guest");
+  prefs.WaitForWrites();
 
-  // The first store is still alive: nothing waits for a flush or a destructor.
+  // The first store is still alive: nothing waits for its destructor.
   Preferences reread(File());
   EXPECT_EQ(reread.GetInt("Coins"), 250);
   EXPECT_EQ(reread.GetInt("Flag"), -1);
@@ -46,6 +49,7 @@ TEST_F(PreferencesTest, EveryChangeIsOnDiskForAFreshInstance) {
   EXPECT_EQ(reread.GetString("Name"), "Guest");
 
   prefs.SetInt("Coins", 260);  // an overwrite is written too
+  prefs.WaitForWrites();
   EXPECT_EQ(Preferences(File()).GetInt("Coins"), 260);
 }
 
@@ -77,6 +81,7 @@ TEST_F(PreferencesTest, ReadingTheOtherTypeGivesTheDefault) {
   EXPECT_EQ(prefs.GetInt("Age", 9), 9);
 
   prefs.SetString("Pic", "now text");  // a set replaces the type as well
+  prefs.WaitForWrites();
   EXPECT_EQ(Preferences(File()).GetInt("Pic", -1), -1);
   EXPECT_EQ(Preferences(File()).GetString("Pic"), "now text");
 }
@@ -89,6 +94,7 @@ TEST_F(PreferencesTest, DeletedKeyIsGoneForGood) {
   prefs.DeleteKey("neverThere");
   EXPECT_FALSE(prefs.HasKey("lastClaimTime"));
 
+  prefs.WaitForWrites();
   Preferences reread(File());
   EXPECT_FALSE(reread.HasKey("lastClaimTime"));
   EXPECT_EQ(reread.GetInt("currentStreak"), 2);
@@ -141,6 +147,7 @@ TEST_F(PreferencesTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(caseLog.Contains("Moved " + file.string() + " aside"));
 
     prefs.SetInt("Music", 1);  // the game goes on with a fresh file
+    prefs.WaitForWrites();
     EXPECT_EQ(Preferences(file).GetInt("Music"), 1);
   }
 }
@@ -150,6 +157,7 @@ TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsMovedAside) {
   Preferences prefs(File());
   EXPECT_FALSE(fs::exists(File()));
   prefs.SetInt("Volume", 1);
+  prefs.WaitForWrites();
   EXPECT_EQ(Preferences(File()).GetInt("Volume"), 1);
   EXPECT_EQ(Names(data.path()).size(), 2u);
 }
@@ -180,11 +188,13 @@ TEST_F(PreferencesTest, EntriesOfAnUnusableTypeAreSkipped) {
 TEST_F(PreferencesTest, FailedWriteKeepsTheValueInMemory) {
   Preferences prefs(File());
   prefs.SetInt("Coins", 10);
+  prefs.WaitForWrites();
   {
     FaultyFiles disk;
     ScopedFileCalls scope(disk);
     disk.FailCall(2, ENOSPC);  // the write of the temporary file
     prefs.SetInt("Coins", 20);
+    prefs.WaitForWrites();
   }
 
   EXPECT_EQ(prefs.GetInt("Coins"), 20);
@@ -192,6 +202,7 @@ TEST_F(PreferencesTest, FailedWriteKeepsTheValueInMemory) {
   EXPECT_TRUE(log.Contains("the change stays in memory only"));
 
   prefs.SetString("Name", "Ana");  // the next change writes everything again
+  prefs.WaitForWrites();
   EXPECT_EQ(Preferences(File()).GetInt("Coins"), 20);
 }
 
@@ -201,11 +212,13 @@ TEST_F(PreferencesTest, AValueSetAgainAsTheFileHoldsItIsNotWrittenAgain) {
   Preferences prefs(File());
   prefs.SetInt("Flag", 3);
   prefs.SetString("Name", "Ana");
+  prefs.WaitForWrites();
   const auto written = fs::last_write_time(File());
   const std::string text = ReadRaw(File());
   fs::last_write_time(File(), written - std::chrono::hours(1));  // a write would show
   prefs.SetInt("Flag", 3);
   prefs.SetString("Name", "Ana");
+  prefs.WaitForWrites();
   EXPECT_EQ(fs::last_write_time(File()), written - std::chrono::hours(1));
   EXPECT_EQ(ReadRaw(File()), text);
   {
@@ -213,13 +226,16 @@ TEST_F(PreferencesTest, AValueSetAgainAsTheFileHoldsItIsNotWrittenAgain) {
     ScopedFileCalls scope(disk);
     disk.FailCall(2, ENOSPC);  // the write of the temporary file
     prefs.SetInt("Flag", 4);
+    prefs.WaitForWrites();
   }
   prefs.SetInt("Flag", 4);  // as the store holds it, not as the file does
+  prefs.WaitForWrites();
   EXPECT_EQ(Preferences(File()).GetInt("Flag"), 4);
 }
 
 TEST_F(PreferencesTest, SharedStoreFollowsTheDataFolder) {
   Preferences::Shared().SetString("ImageName", "shot1");
+  WaitForStoreWrites();  // the shared store's writes are store writes
   EXPECT_EQ(&Preferences::Shared(), &Preferences::Shared());
   EXPECT_EQ(Preferences(File()).GetString("ImageName"), "shot1");
 
@@ -229,7 +245,105 @@ TEST_F(PreferencesTest, SharedStoreFollowsTheDataFolder) {
   Preferences::ResetSharedForTests();
   EXPECT_FALSE(Preferences::Shared().HasKey("ImageName"));
   Preferences::Shared().SetInt("Coins", 3);
+  WaitForStoreWrites();
   EXPECT_TRUE(fs::exists(other.path() / "prefs.json"));
+}
+
+TEST_F(PreferencesTest, AChangeCostsTheCallerNoFileCallAndIsOnDiskOnceWritten) {
+  Preferences prefs(File());
+  WatchedFiles disk("prefs.json");
+  ScopedFileCalls scope(disk);
+  prefs.SetInt("Music", 0);
+  prefs.SetInts({{"Volume", 1}, {"Vibration", 1}});
+  prefs.SetString("Name", "Ana");
+  prefs.DeleteKey("Volume");
+  EXPECT_EQ(prefs.GetInt("Music", 5), 0);  // seen at once
+  prefs.WaitForWrites();
+  EXPECT_EQ(disk.callsOnThisThread(), 0);
+  EXPECT_GE(disk.syncs(), 1);
+  Preferences reread(File());
+  EXPECT_EQ(reread.GetInt("Music", 5), 0);
+  EXPECT_EQ(reread.GetInt("Vibration"), 1);
+  EXPECT_FALSE(reread.HasKey("Volume"));
+  EXPECT_EQ(reread.GetString("Name"), "Ana");
+}
+
+// Changes asked for while a write is under way are written after it, the
+// newest in place of those still waiting: an older write never lands last.
+TEST_F(PreferencesTest, ChangesMadeDuringAWriteLandAfterItAndTheNewestWins) {
+  Preferences prefs(File());
+  WatchedFiles disk("prefs.json");
+  ScopedFileCalls scope(disk);
+  disk.HoldFirstSync();
+  prefs.SetInt("Coins", 1);
+  disk.WaitUntilSyncing();  // the first write is under way
+  prefs.SetInt("Coins", 2);
+  prefs.SetInt("Coins", 3);
+  prefs.SetString("Name", "Ana");
+  disk.Release();
+  prefs.WaitForWrites();
+  EXPECT_EQ(disk.syncs(), 2);  // the waiting changes went in one write
+  Preferences reread(File());
+  EXPECT_EQ(reread.GetInt("Coins"), 3);
+  EXPECT_EQ(reread.GetString("Name"), "Ana");
+}
+
+// A power cut at any call of a write leaves the file as the last whole write
+// left it, or as the new one: never a mix, never a file the next start
+// cannot read.
+TEST_F(PreferencesTest, AWriteCutShortLeavesTheLastWholeFile) {
+  int calls = 0;  // the calls one write makes
+  {
+    testing_support::TempDataDir folder;
+    Preferences prefs(folder.path() / "prefs.json");
+    prefs.SetInt("Coins", 1);
+    prefs.WaitForWrites();
+    FaultyFiles disk;
+    ScopedFileCalls scope(disk);
+    prefs.SetInt("Coins", 2);
+    prefs.WaitForWrites();
+    calls = static_cast<int>(disk.calls().size());
+  }
+  ASSERT_GT(calls, 3);
+  for (int cut = 1; cut <= calls; ++cut) {
+    SCOPED_TRACE("power cut at call " + std::to_string(cut));
+    testing_support::TempDataDir folder;
+    const fs::path file = folder.path() / "prefs.json";
+    {
+      Preferences prefs(file);
+      prefs.SetInt("Coins", 1);
+      prefs.SetString("Name", "Ana");
+      prefs.WaitForWrites();
+      FaultyFiles disk;
+      ScopedFileCalls scope(disk);
+      disk.PowerCutAt(cut);
+      prefs.SetInt("Coins", 2);
+      prefs.WaitForWrites();
+      disk.Restart();
+    }
+    engine::LogCapture restartLog;
+    Preferences reread(file);
+    EXPECT_FALSE(restartLog.Contains("cannot be used"));
+    EXPECT_EQ(reread.GetString("Name"), "Ana");
+    const int coins = reread.GetInt("Coins");
+    EXPECT_TRUE(coins == 1 || coins == 2) << coins;
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"prefs.json"});
+  }
+}
+
+// Where there is no writer thread (the browser), a change is written at the
+// end of the frame, and whatever is still waiting when the store is waited
+// for (the tab hidden, the game closing).
+TEST_F(PreferencesTest, WithoutAThreadChangesAreWrittenAtTheFramesEnd) {
+  Preferences prefs(File(), false);
+  prefs.SetInt("Music", 1);
+  prefs.SetInt("Volume", 1);
+  EXPECT_FALSE(fs::exists(File()));
+  prefs.RunPendingWrites();
+  EXPECT_EQ(Preferences(File()).GetInt("Volume"), 1);
+  prefs.SetInt("Volume", 0);
+  prefs.WaitForWrites();
+  EXPECT_EQ(Preferences(File()).GetInt("Volume"), 0);
 }
 
 }  // namespace
