@@ -4,6 +4,7 @@
 #include "engine/ui/builders.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/kept_drawing.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/recycled_grid.h"
 #include "engine/ui/scroll_view.h"
@@ -159,6 +160,9 @@ GameObject& BuildEntryTemplate(GameObject& parent) {
   ui::Button& button = ui::AddButton(parent, "ArchiveEntryTemplate", {0, 0}, kEntrySize,
                                      look::kPanel, "", Art("archive_frame"));
   GameObject& entry = button.gameObject();
+  // A still entry of many parts (its frame, room, doll and name): drawn once,
+  // then copied while the list stands still.
+  entry.AddComponent<ui::KeptDrawing>();
   game::ArchivesDressing& drawing = AddSavedDoll(entry, kEntryPreviewWidth, kEntryWindowY);
   ui::Text& name = AddLabel(entry, "Name", {0, kEntryNameY}, {kEntrySize.x - 16, 40},
                             Say("design.look").With("number", 1), 30);

@@ -186,10 +186,13 @@ void Graphics::RenderFill(const Quad& quad, Color color) {
 }
 
 void Graphics::RenderPushClip(float left, float bottom, float right, float top) {
-  Clip c{static_cast<int>(std::floor(CanvasToPixelX(left))),
-         static_cast<int>(std::floor(CanvasToPixelY(top))),
-         static_cast<int>(std::ceil(CanvasToPixelX(right))),
-         static_cast<int>(std::ceil(CanvasToPixelY(bottom)))};
+  PushPixelClip({static_cast<int>(std::floor(CanvasToPixelX(left))),
+                 static_cast<int>(std::floor(CanvasToPixelY(top))),
+                 static_cast<int>(std::ceil(CanvasToPixelX(right))),
+                 static_cast<int>(std::ceil(CanvasToPixelY(bottom)))});
+}
+
+void Graphics::PushPixelClip(Clip c) {
   if (!clips_.empty()) {
     const Clip& o = clips_.back();
     c = {std::max(c.x0, o.x0), std::max(c.y0, o.y0), std::min(c.x1, o.x1), std::min(c.y1, o.y1)};

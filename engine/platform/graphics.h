@@ -176,6 +176,20 @@ class Graphics {
 
   void FillQuad(const Quad& quad, Color color);
 
+  // The draw calls up to EndKept make one kept drawing over the box of
+  // `quad`, clipped to it (a saved look in a list: its room and doll). On a
+  // software target, once it is drawn with every picture at its own size
+  // (no stand-in), the box's pixels before and after are kept, and a later
+  // frame that draws the same calls there over the same pixels copies the
+  // result back instead of drawing them again. Those shown longest ago go
+  // once they pass kKeptBudget bytes.
+  void BeginKept(const Quad& quad);
+  void EndKept();
+  static constexpr size_t kKeptBudget = 16u << 20;
+  // Kept drawings copied back instead of drawn so far, and the bytes kept.
+  int keptDrawingsCopied() const { return keptCopied_; }
+  size_t keptBytes() const { return keptBytes_; }
+
   // Renders (or finds) a block of text; wrapWidth 0 breaks lines only at
   // line feeds. Empty text gives an empty block. A text longer than
   // kMaxDrawnCharacters is drawn shortened (see ShortenedForDrawing).
@@ -205,7 +219,16 @@ class Graphics {
  private:
   // A recorded draw call.
   struct Command {
-    enum class Kind : uint8_t { Picture, Memory, Text, Fill, PushClip, PopClip };
+    enum class Kind : uint8_t {
+      Picture,
+      Memory,
+      Text,
+      Fill,
+      PushClip,
+      PopClip,
+      BeginKept,
+      EndKept
+    };
     Kind kind = Kind::Fill;
     std::string key;                         // the asset path or the text's raster
     std::shared_ptr<const Picture> picture;  // a picture in memory
@@ -234,6 +257,12 @@ class Graphics {
   void RenderFill(const Quad& quad, Color color);
   void RenderPushClip(float left, float bottom, float right, float top);
   void RenderPopClip();
+  // Draws the kept drawing opening at commands_[begin], or copies its kept
+  // pixels back; returns the index of its end.
+  size_t RenderKept(size_t begin);
+  // The canvas as it ended in the frame drawn last, with its cached layer
+  // dropped, to be drawn whole (a raster came in, a size may settle).
+  void Redraw();
 
   struct Raster;
   // The raster an asset picture drawn over `quad` is drawn from.
@@ -266,8 +295,25 @@ class Graphics {
   std::unique_ptr<Fonts> fonts_;
   struct Clip {
     int x0, y0, x1, y1;  // pixels, x1/y1 exclusive
+    friend bool operator==(const Clip&, const Clip&) = default;
   };
   std::vector<Clip> clips_;
+  void PushPixelClip(Clip clip);
+  // The canvas's pixels in a region, row by row, and back.
+  std::vector<uint32_t> RegionPixels(const Clip& region);
+  void SetRegionPixels(const Clip& region, const std::vector<uint32_t>& pixels);
+  struct KeptDrawing {
+    Clip region;                  // the pixels kept: the box within its clip
+    std::vector<Command> calls;   // BeginKept to the call before EndKept
+    std::vector<uint32_t> under;  // the region before the calls drew
+    std::vector<uint32_t> drawn;  // and after
+    uint64_t lastFrame = 0;       // the frame that showed it last
+  };
+  std::vector<KeptDrawing> kept_;
+  size_t keptBytes_ = 0;
+  int keptCopied_ = 0;
+  // Pictures drawn from a raster of another size than theirs, so far.
+  int notExact_ = 0;
   bool fastPaths_ = true;
   bool rastersBesideFrame_ = true;
   // Rasters being made beside the frame, by cache key.
@@ -300,12 +346,11 @@ class Graphics {
   size_t layerEnd_ = 0;
   int framesFromLayer_ = 0;
   std::vector<Command> layerCalls_;
-  // The pixel sizes each picture was drawn at in its last two drawn frames,
-  // and for how many frames up to the last it kept the same sizes.
+  // The pixel sizes each picture is drawn at in this frame and was drawn at
+  // in the two frames before (empty past a frame it was not drawn in).
   struct SizeHistory {
     uint64_t frame = 0;
-    std::vector<std::pair<int, int>> now, before;
-    int held = 0;
+    std::vector<std::pair<int, int>> now, before, older;
   };
   // The raster a picture is drawn from: its exact size; a stepped size while
   // its size changes (`passing`: the next frame may find it at rest); a

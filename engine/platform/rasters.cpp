@@ -73,25 +73,27 @@ TextureCache::Entry MakeEntry(SDL_Renderer* r, std::function<SDL_Surface*()> sou
 // stepped sizes: one raster for each size it passes would be made beside the
 // frame and thrown away. `passing`: the next frame may find it at rest.
 Graphics::SizeKind Graphics::SteadySize(SizeHistory& h, uint64_t frame, std::pair<int, int> size) {
-  constexpr int kHeldFrames = 2;
   if (h.frame != frame) {
-    std::vector<std::pair<int, int>> last =
-        h.frame + 1 == frame ? std::move(h.now) : std::vector<std::pair<int, int>>{};
-    std::sort(last.begin(), last.end());
-    if (last.empty())
-      h.held = 0;
-    else if (h.before.empty())  // a picture that has just shown counts as held: it stays sharp
-      h.held = kHeldFrames;
-    else
-      h.held = last == h.before ? std::min(h.held + 1, kHeldFrames) : 1;
-    h.before = std::move(last);
+    if (h.frame + 1 == frame) {
+      h.older = std::move(h.before);
+      h.before = std::move(h.now);
+      std::sort(h.before.begin(), h.before.end());
+    } else {
+      h.older.clear();
+      h.before.clear();
+    }
     h.now.clear();
     h.frame = frame;
   }
   if (std::find(h.now.begin(), h.now.end(), size) == h.now.end()) h.now.push_back(size);
+  // A size held two frames running is at rest, whatever the picture's other
+  // copies do (a popup's doll growing over a list of still ones); a picture
+  // that has just shown counts as held, so that it stays sharp.
   if (h.before.empty()) return SizeKind::exact;
   if (!std::binary_search(h.before.begin(), h.before.end(), size)) return SizeKind::passing;
-  return h.held >= kHeldFrames ? SizeKind::exact : SizeKind::passing;
+  if (h.older.empty() || std::binary_search(h.older.begin(), h.older.end(), size))
+    return SizeKind::exact;
+  return SizeKind::passing;
 }
 
 void Graphics::TakeFinishedRasters() {
@@ -113,7 +115,7 @@ void Graphics::TakeFinishedRasters() {
     const bool shown = raster.shown;
     it = pending_.erase(it);
     --rastersInFlight_;
-    if (shown) Invalidate();  // a picture drawn meanwhile from its placeholder shows now
+    if (shown) Redraw();  // a picture drawn meanwhile from its placeholder shows now
   }
   while (!waitingTurn_.empty() && rastersInFlight_ < kMostPreparedInFlight) {
     Submit(waitingTurn_.front());
@@ -211,6 +213,7 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
       // Drawn from a raster of another size: the next frame, drawn over the
       // same calls, may draw the exact size.
       provisional_ = provisional_ || kind == SizeKind::passing;
+      if (!preparing_) ++notExact_;
       float scale = QuantizedScale(std::max(drawnWidth / src.size.x, drawnHeight / src.size.y));
       scale = std::min(scale, kMaxRasterSide / std::max(src.size.x, src.size.y));
       w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));

@@ -5,6 +5,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/kept_drawing.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/world_sprite.h"
@@ -36,7 +37,8 @@ ClipBox CanvasBox(const GameObject& g) {
 
 void WalkShownUnder(GameObject& root, const std::function<void(GameObject&, const ClipBox*)>& visit,
                     const std::function<void(GameObject&, const ClipBox&)>& pushClip,
-                    const std::function<void()>& popClip, bool rootShown) {
+                    const std::function<void()>& popClip, bool rootShown,
+                    const std::function<void(GameObject&)>& leave) {
   std::vector<ClipBox> clips;
   auto walk = [&](auto& self, GameObject& g) -> void {
     if ((!g.activeSelf() && !(rootShown && &g == &root)) || g.isDestroyed()) return;
@@ -52,15 +54,18 @@ void WalkShownUnder(GameObject& root, const std::function<void(GameObject&, cons
       clips.pop_back();
       if (popClip) popClip();
     }
+    if (leave) leave(g);
   };
   walk(walk, root);
 }
 
 void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
                const std::function<void(GameObject&, const ClipBox&)>& pushClip,
-               const std::function<void()>& popClip) {
-  if (GameObject* root = engine.sceneRoot()) WalkShownUnder(*root, visit, pushClip, popClip);
-  WalkShownUnder(engine.persistentRoot(), visit, pushClip, popClip);
+               const std::function<void()>& popClip,
+               const std::function<void(GameObject&)>& leave) {
+  if (GameObject* root = engine.sceneRoot())
+    WalkShownUnder(*root, visit, pushClip, popClip, false, leave);
+  WalkShownUnder(engine.persistentRoot(), visit, pushClip, popClip, false, leave);
 }
 
 Graphic* HitTest(Engine& engine, Vec2 p) {
@@ -131,16 +136,24 @@ void PreparePanels(Engine& engine, platform::Graphics& g) {
 }
 
 void DrawInterface(Engine& engine, platform::Graphics& g) {
+  const auto kept = [](const GameObject& object) {
+    const KeptDrawing* k = object.GetComponent<KeptDrawing>();
+    return k && k->enabled();
+  };
   WalkShown(
       engine,
       [&](GameObject& object, const ClipBox*) {
+        if (kept(object)) g.BeginKept(WorldQuad(object));
         for (Graphic* graphic : object.GetComponents<Graphic>())
           if (graphic->enabled()) graphic->Draw(g);
       },
       [&](GameObject&, const ClipBox& box) {
         g.PushClip(box.left, box.bottom, box.right, box.top);
       },
-      [&] { g.PopClip(); });
+      [&] { g.PopClip(); },
+      [&](GameObject& object) {
+        if (kept(object)) g.EndKept();
+      });
 }
 
 }  // namespace engine::ui

@@ -12,8 +12,9 @@ class Graphic;
 
 // Visits every shown object in drawing order (the scene, then the persistent
 // area; parents before children, children in sibling order), with the canvas
-// box that clips it (scroll views clip their subtree). `enter` runs before an
-// object's children, `leave` after them.
+// box that clips it (scroll views clip their subtree). `pushClip` runs before
+// a clipping object's children and `popClip` after them; `leave` after every
+// object's children (and its clip).
 struct ClipBox {
   float left, bottom, right, top;
   bool Contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
@@ -23,12 +24,14 @@ ClipBox CanvasBox(const GameObject& object);
 
 void WalkShown(Engine& engine, const std::function<void(GameObject&, const ClipBox*)>& visit,
                const std::function<void(GameObject&, const ClipBox&)>& pushClip = {},
-               const std::function<void()>& popClip = {});
+               const std::function<void()>& popClip = {},
+               const std::function<void(GameObject&)>& leave = {});
 // The same under one root; `rootShown`: the root is walked even when hidden
 // (a panel as it shows when opened).
 void WalkShownUnder(GameObject& root, const std::function<void(GameObject&, const ClipBox*)>& visit,
                     const std::function<void(GameObject&, const ClipBox&)>& pushClip = {},
-                    const std::function<void()>& popClip = {}, bool rootShown = false);
+                    const std::function<void()>& popClip = {}, bool rootShown = false,
+                    const std::function<void(GameObject&)>& leave = {});
 
 // The topmost shown graphic that accepts taps at a canvas point; nullptr
 // when there is none.

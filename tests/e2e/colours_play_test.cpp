@@ -13,6 +13,7 @@
 #include "engine/platform/picture.h"
 #include "game/content/content.h"
 #include "game/dressup/dress_up.h"
+#include "game/state/save_data.h"
 #include "game/state/tarvin_save_load.h"
 #include "services/gallery.h"
 #include "tests/support/app_fixture.h"
@@ -118,6 +119,41 @@ TEST_F(ColoursPlayTest, RecolourKeepReopenAfterARestartAndEnterAContest) {
   ASSERT_EQ(Play("wait 14\n"
                  "expect LevelCompletePanel shown\n"),
             "");
+}
+
+// A coat's accent is large enough to see: the accent row changes a part of
+// the doll a child notices, not a pair of buttons.
+class CoatAccentsPlayTest : public ColoursPlayTest {
+ protected:
+  void SetUp() override {  // every coat the child's
+    ColoursPlayTest::SetUp();
+    game.reset();
+    game::SaveData save;
+    save.DressUpElements.List(static_cast<int>(game::DressUpSelectedItem::coat))
+        ->assign(game::Content::Get().catalogue().Items(game::DressUpSelectedItem::coat).size(),
+                 false);
+    std::ofstream(data.path() / game::Tarvin_SaveLoad::kFileName, std::ios::binary)
+        << game::SignedSaveText(save);
+    StartAgain();
+  }
+};
+
+TEST_F(CoatAccentsPlayTest, EveryCoatsAccentShowsOnTheDoll) {
+  ASSERT_EQ(Play("wait 5.3\ntap DesignModeButton\nwait 5.3\ntap Category_coat\n"), "");
+  const auto& coats = game::Content::Get().catalogue().Items(game::DressUpSelectedItem::coat);
+  int accents = 0;
+  for (size_t k = 0; k < coats.size(); ++k) {
+    if (coats[k].roles.accent.empty()) continue;
+    ++accents;
+    SCOPED_TRACE("coat " + std::to_string(k));
+    ASSERT_EQ(Play("tap Item_coat_" + std::to_string(k) +
+                   "\ntap ColourButton\ntap AccentRows/AccentColour" + std::to_string(kLeaf) +
+                   "\ntap ColourPanel/CloseButton\nwait 0.5\n"),
+              "");
+    // Two buttons in the accent's colour come to a few hundred pixels.
+    EXPECT_GT(ScreenPixelsOf(kLeaf), 1500);
+  }
+  EXPECT_GT(accents, 3);
 }
 
 }  // namespace

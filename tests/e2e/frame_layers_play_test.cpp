@@ -12,12 +12,6 @@ namespace {
 class FrameLayersPlayTest : public testing_support::AppScriptTest {
  protected:
   static constexpr int kMostFrames = 240;
-  // A frame, stepped once the rasters the frames before asked for are made
-  // (the worker pool's speed then does not decide what the frame shows).
-  void FrameWithItsRasters() {
-    game->platform().graphics().WaitForRasters();
-    game->Frame();
-  }
 };
 
 TEST_F(FrameLayersPlayTest, CachedLayersAndUnchangedFramesShowWhatAWholeRedrawShows) {

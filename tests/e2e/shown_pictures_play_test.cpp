@@ -1,12 +1,17 @@
 // Pictures that take long to make are made beside the frames and shown once
-// they come, played on the real scenes: the album's photographs.
+// they come, and a long list's still entries are drawn once and then copied,
+// played on the real scenes: the album's photographs, an archive of 300 looks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
+#include "game/state/save_data.h"
+#include "game/state/save_text.h"
 #include "services/gallery.h"
 #include "tests/support/app_fixture.h"
 
@@ -68,6 +73,64 @@ TEST_F(ShownPicturesPlayTest, TheAlbumShowsItsPhotographsAsReadAtOnceAtTheSizeSh
   ExpectShows(big, photos[1], 560, 996);
   EXPECT_FALSE(ImageAt(big).sprite.picture->pixels ==
                services::Gallery::LoadImageAtPath(photos[0], 560, 996)->pixels);
+}
+
+class LongArchiveFramesPlayTest : public ShownPicturesPlayTest {
+ protected:
+  void SetUp() override {
+    game::SaveData saved;
+    saved.isCharacterAvailable = true;
+    for (int k = 0; k < 300; ++k) {
+      auto look = std::make_shared<game::CharacterElements>();
+      look->hairTrue = true;
+      look->hairIndex = k % 4;
+      look->shirtTrue = k % 3 == 0;
+      look->shirtIndex = k % 5;
+      saved.Characters.push_back(std::move(look));
+    }
+    std::ofstream(data.path() / "SavedGame.json") << game::SaveDataText(saved);
+    ShownPicturesPlayTest::SetUp();
+  }
+};
+
+// The archive opens on its first looks and, after the frames it takes, shows
+// every doll whole (no stand-in); while the list stands still its entries are
+// copied from their kept pixels, and what the player sees is what a whole
+// redraw shows, there and after a scroll to a look far down.
+TEST_F(LongArchiveFramesPlayTest, TheArchiveShowsItsLooksWholeAndCopiesTheStillOnes) {
+  engine::platform::Platform& platform = game->platform();
+  engine::platform::Graphics& graphics = platform.graphics();
+  platform.SetDrawEveryFrame(true);
+  ASSERT_EQ(Play("wait 5.3\n"
+                 "tap DesignModeButton\n"
+                 "wait 5.3\n"
+                 "tap ArchiveButton\n"
+                 "wait 1\n"),
+            "");
+  for (const char* where : {"its first looks", "a look far down"}) {
+    SCOPED_TRACE(where);
+    for (int i = 0; i < 3 || (graphics.rastersPending() > 0 && i < 240); ++i) FrameWithItsRasters();
+    ASSERT_EQ(graphics.rastersPending(), 0u);
+    EXPECT_EQ(graphics.standInsInFrame(), 0);
+    // Something over the list moves: the entries under it are copied.
+    engine::GameObject& moving = *game->engine().FindAll("ArchivePanel/CloseButton").front();
+    const engine::Vec3 at = moving.localPosition;
+    const int copied = graphics.keptDrawingsCopied();
+    for (int i = 1; i <= 4; ++i) {
+      moving.localPosition = {at.x + 3.0f * i, at.y, at.z};
+      FrameWithItsRasters();
+    }
+    EXPECT_GE(graphics.keptDrawingsCopied() - copied, 4 * 9);
+    const engine::platform::Picture shown = platform.Capture();
+    graphics.Invalidate();
+    platform.NewFrame();
+    EXPECT_TRUE(shown.pixels == platform.Capture().pixels);
+    moving.localPosition = at;
+    ASSERT_EQ(Play("tap ArchiveEntry240\n"
+                   "tap EditPopup/CloseButton\n"
+                   "wait 0.5\n"),
+              "");
+  }
 }
 
 }  // namespace

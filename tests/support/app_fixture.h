@@ -93,6 +93,12 @@ class AppScriptTest : public ::testing::Test {
     }
     return code == 0 ? "" : driver.error();
   }
+  // A frame, stepped once the rasters the frames before asked for are made
+  // (the worker pool's speed then does not decide what the frame shows).
+  void FrameWithItsRasters() {
+    game->platform().graphics().WaitForRasters();
+    game->Frame();
+  }
   // Whether some object of that name or path is on screen.
   bool Shown(const std::string& name) {
     for (engine::GameObject* g : game->engine().FindAll(name))

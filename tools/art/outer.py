@@ -63,13 +63,13 @@ def coat(i):
                               solid(rrect(444, 1060, 76, 60, 12), light(c, 0.2), 4),
                               solid(rrect(280, 1060, 76, 60, 12), light(c, 0.2), 4)])
         sl = coat_sleeves(c, "#3d8bff")
-    elif i == 1:   # denim jacket, open
-        c = "#5b8fd9"
+    elif i == 1:   # denim jacket, open, with a mustard collar, pocket flaps and cuffs (its accent)
+        c, trim = "#5b8fd9", "#f0b429"
         stitches = lambda p: [line(Path().move((430, 960)).line((540, 960)), light(c, 0.4), 3)]
-        panel = open_panel(c, 1070, 540, 30, lapel=dark(c, 0.15), pattern=stitches)
-        panel += [solid(rrect(450, 820, 64, 50, 8), dark(c, 0.1), 4), solid(circle(482, 830, 6), "#ffd23f", 2)]
+        panel = open_panel(c, 1070, 540, 30, lapel=trim, pattern=stitches)
+        panel += [solid(rrect(450, 820, 64, 50, 8), trim, 4), solid(circle(482, 830, 6), dark(trim, 0.3), 2)]
         body = panel + transform(panel, mirror_x())
-        sl = coat_sleeves(c, dark(c, 0.15))
+        sl = coat_sleeves(c, trim)
     elif i == 2:   # pink puffer, quilted
         c = "#ff8fc0"
         quilt = lambda p: pt.stripes(p, dark(c, 0.2), 70, 5, offset=20)
@@ -88,11 +88,11 @@ def coat(i):
                  solid(smooth([(400, 720), (450, 690), (460, 750)]), "#ffffff", 5),
                  solid(circle(400, 720, 14), "#ffe066", 4)]
         return body, ([], [])
-    elif i == 4:   # lilac cardigan, open, with pockets
+    elif i == 4:   # lilac cardigan, open, with pockets; its buttons and pockets are its accent
         c = "#b89bf0"
         panel = open_panel(c, 1160, 548, 26, pattern=lambda p: pt.motifs(p, light(c, 0.35), 40, 5))
         panel += [solid(circle(438, 800 + k * 90, 9), "#ffffff", 3) for k in range(4)]
-        panel += [solid(rrect(462, 1030, 70, 64, 14), dark(c, 0.1), 4), solid(heart(497, 1062, 14), "#ff7eb6", 3)]
+        panel += [solid(rrect(462, 1030, 70, 64, 14), "#ffffff", 4), solid(heart(497, 1062, 14), "#ff7eb6", 3)]
         body = panel + transform(panel, mirror_x())
         sl = coat_sleeves(c, dark(c, 0.12))
     elif i == 5:   # teal wool coat with a fluffy collar and cuffs
@@ -111,13 +111,13 @@ def coat(i):
         panel += [solid(rrect(476, 1140, 84, 40, 10), dark(c, 0.15), 4)]
         body = panel + transform(panel, mirror_x())
         sl = coat_sleeves(c, "#ffd23f")
-    elif i == 7:   # navy school blazer with a badge
+    elif i == 7:   # navy school blazer with a badge, its lapels and cuffs trimmed to match (its accent)
         c = "#2e3f7a"
-        panel = open_panel(c, 1120, 550, 28, lapel=dark(c, 0.2))
+        panel = open_panel(c, 1120, 550, 28, lapel="#ffd23f")
         panel += [solid(rrect(462, 1036, 70, 14, 4), dark(c, 0.2), 3), solid(circle(438, 960, 9), "#ffd23f", 3)]
         badge = smooth([(320, 828, "c"), (356, 828, "c"), (356, 856), (338, 874), (320, 856)])
         body = panel + transform(panel, mirror_x()) + [solid(badge, "#ffd23f", 4), solid(star(338, 848, 9), "#e8413c", 2)]
-        sl = coat_sleeves(c, dark(c, 0.2))
+        sl = coat_sleeves(c, "#ffd23f")
     elif i == 8:   # green track jacket with a zip and striped sleeves
         c = "#3fae5a"
         body = closed_coat(c, 1110, 548, details=[line(Path().move((400, 706)).line((400, 1116)), "#ffffff", 6),
