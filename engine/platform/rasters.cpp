@@ -103,14 +103,19 @@ void Graphics::TakeFinishedRasters() {
       ++it;
       continue;
     }
+    using Made = TextureCache::Made;
+    const Made made = raster.forFirstFrame ? Made::forFirstFrame
+                      : raster.shown       ? Made::now
+                                           : Made::ahead;
     if (raster.tinted) {
       TextureCache::Entry tinted;
       tinted.surface = raster.pixels->surface;
       if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
-      cache_->Insert(it->first, std::move(tinted));
+      cache_->Insert(it->first, std::move(tinted), made);
     } else {
-      cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source),
-                                       target_ != nullptr));
+      cache_->Insert(
+          it->first,
+          Upload(renderer_, *raster.pixels, std::move(raster.source), target_ != nullptr), made);
     }
     const bool shown = raster.shown;
     it = pending_.erase(it);
@@ -173,9 +178,9 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
     *pixels = MakePixels(source);
     if (pixels->surface && bake) Modulate(pixels->surface, *bake);
   };
-  pending_.emplace(key, std::make_unique<PendingRaster>(
-                            PendingRaster{nullptr, std::move(work), std::move(pixels),
-                                          std::move(source), tint != nullptr, !preparing_}));
+  pending_.emplace(key, std::make_unique<PendingRaster>(PendingRaster{
+                            nullptr, std::move(work), std::move(pixels), std::move(source),
+                            tint != nullptr, !preparing_, preparingFirstFrame_}));
   // A screen prepares hundreds of pictures at once, and the workers make them
   // faster than the frames take them in: prepared ones wait their turn, a few
   // at a time, so that the pixels made and not yet taken stay few.
@@ -221,19 +226,27 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
       key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + assetPath;
     }
   }
-  const TextureCache::Entry* e = cache_->Find(key);
   if (preparing_) {
     // Made ahead of the frames that will draw it, with the tinted copy they
-    // will draw.
-    if (!e && !pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    // will draw. One being made already (drawn by a screen that has just
+    // gone) is held too once it comes in.
+    using Made = TextureCache::Made;
+    const Made made = preparingFirstFrame_ ? Made::forFirstFrame : Made::ahead;
+    const auto prepare = [&](const std::string& k, const SDL_Color* tint) {
+      if (cache_->FindAhead(k, made)) return;
+      if (auto it = pending_.find(k); it != pending_.end())
+        it->second->forFirstFrame = it->second->forFirstFrame || preparingFirstFrame_;
+      else
+        StartRaster(k, RasterSource(assetPath, src, w, h), tint);
+    };
+    prepare(key, nullptr);
     if (prepareTint_) {
       const SDL_Color tint = ToSdl(*prepareTint_);
-      const std::string tintedKey = TintedKey(key, tint);
-      if (!cache_->Find(tintedKey) && !pending_.count(tintedKey))
-        StartRaster(tintedKey, RasterSource(assetPath, src, w, h), &tint);
+      prepare(TintedKey(key, tint), &tint);
     }
     return {};
   }
+  const TextureCache::Entry* e = cache_->Find(key);
   if (!e && besideFrame) {
     if (auto it = pending_.find(key); it != pending_.end()) {
       it->second->shown = true;

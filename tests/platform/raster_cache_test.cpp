@@ -1,5 +1,6 @@
 // SVG pictures are rasterised at the size they are drawn, and the cache of
 // rasters stays within its memory budget.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "engine/platform/graphics.h"
 #include "engine/platform/picture_sources.h"
+#include "engine/platform/texture_cache.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/prepared_pictures.h"
 #include "engine/ui/scroll_view.h"
@@ -283,6 +285,85 @@ TEST_F(RasterCacheTest, AScenePreparedAheadDrawsItsFirstFrameWithNothingMissing)
   eng().Step(1 / 60.f);
   EXPECT_GE(graphics.rastersMadeInFrame(), 4);
   EXPECT_EQ(prepared.pixels, platform().Capture().pixels);
+}
+
+// A loading screen goes on drawing while its next scene's pictures are made
+// ahead: what it draws meanwhile (a picture growing, a raster a frame) passes
+// the cache's budget many times over, yet the pictures made for the next
+// scene's first frame are still there when that frame draws them.
+TEST_F(RasterCacheTest, PicturesMadeForAFirstFrameAreHeldUntilItDrawsThem) {
+  auto file = std::make_shared<std::string>(WriteFile("red_blue.svg", kRedBlueSvg));
+  eng().RegisterScene("Next", 1, [file](engine::GameObject& root) {
+    engine::GameObject& canvas = root.AddChild("Canvas");
+    ui::AddImage(canvas, "Doll", {-200, 0}, {400, 400}, *file);
+    ui::AddImage(canvas, "Bar", {200, 0}, {300, 200}, *file).color = {1, 0.5f, 0.5f, 1};
+  });
+  engine::platform::Graphics& graphics = platform().graphics();
+  const size_t budget = 2u << 20;
+  graphics.SetCacheBudget(budget);
+  platform().SetDrawEveryFrame(true);
+  eng().PrepareScene("Next");
+  for (int i = 0; i < 3; ++i) {  // built apart, looked at, its rasters taken in
+    eng().Step(1 / 60.f);
+    graphics.WaitForRasters();
+  }
+  ui::Image& growing =
+      ui::AddImage(root(), "Logo", {0, 0}, {100, 100}, WriteFile("logo.svg", kRedBlueSvg));
+  size_t drawnBytes = 0;
+  for (int i = 0; i < 16; ++i) {
+    const float side = 300 * std::exp2(i / 8.0f);
+    growing.gameObject().GetComponent<ui::Rect>()->size = {side, side};
+    eng().Step(1 / 60.f);
+    graphics.WaitForRasters();
+    drawnBytes += static_cast<size_t>(side * side * 4);
+  }
+  eng().Step(1 / 60.f);
+  ASSERT_GT(drawnBytes, 4 * budget);
+
+  ASSERT_TRUE(eng().LoadSceneNow("Next"));
+  eng().Step(1 / 60.f);
+  EXPECT_EQ(graphics.standInsInFrame(), 0) << "a picture made ahead was evicted before it showed";
+  EXPECT_EQ(graphics.rastersMadeInFrame(), 0);
+  EXPECT_EQ(graphics.droppedUndrawn(), 0);
+}
+
+// What the cache holds for a first frame is bounded (half its budget) and held
+// only until drawn or released; an entry made ahead and evicted undrawn is
+// counted, one drawn first is not.
+TEST(TextureCacheHeld, HeldUpToHalfTheBudgetUntilDrawnOrReleased) {
+  using engine::platform::TextureCache;
+  using Made = TextureCache::Made;
+  constexpr int kSide = 256;
+  constexpr size_t kBytes = kSide * kSide * 4;
+  auto entry = [] {
+    TextureCache::Entry e;
+    e.surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    e.width = e.height = kSide;
+    return e;
+  };
+  TextureCache cache(4 * kBytes);
+  for (const char* key : {"first0", "first1", "first2"})
+    cache.Insert(key, entry(), Made::forFirstFrame);
+  EXPECT_EQ(cache.heldBytes(), 2 * kBytes) << "held up to half the budget";
+  // Each frame one picture drawn in it, the cache over budget from the second.
+  int drawn = 0;
+  auto drawOne = [&] {
+    cache.NextFrame();
+    cache.Insert("drawn" + std::to_string(drawn++), entry());
+  };
+  for (int i = 0; i < 3; ++i) drawOne();
+  EXPECT_EQ(cache.droppedUndrawn(), 1) << "the one past the bound went undrawn";
+  EXPECT_EQ(cache.size(), 4u);
+  ASSERT_NE(cache.Find("first0"), nullptr);  // drawn: held no more
+  EXPECT_EQ(cache.heldBytes(), kBytes);
+  drawOne();
+  cache.ReleaseHeld();
+  EXPECT_EQ(cache.heldBytes(), 0u);
+  for (int i = 0; i < 3; ++i) drawOne();
+  EXPECT_EQ(cache.FindAhead("first1"), nullptr);
+  EXPECT_EQ(cache.FindAhead("first0"), nullptr);
+  EXPECT_EQ(cache.droppedUndrawn(), 2) << "first1 went undrawn, first0 had been drawn";
+  EXPECT_LE(cache.bytes(), 4 * kBytes);
 }
 
 // A recoloured picture is its own picture: made beside the frame, with every
