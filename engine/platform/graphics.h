@@ -282,6 +282,7 @@ class Graphics {
                     int exactWidth, int exactHeight, bool besideFrame = false);
   void DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint);
   void TakeFinishedRasters();
+  void GiveBackFreedMemory();
   // Records the size a picture is drawn at in this frame, as drawing it does
   // (for pictures the cached layer holds).
   void NoteDrawnSize(const std::string& assetPath, const Quad& quad, UvRect uv);
@@ -341,6 +342,9 @@ class Graphics {
   int madeInFrame_ = 0;
   int standIns_ = 0;
   int rastersStarted_ = 0;
+  // The bytes of the workers' pixels freed so far, and of those and the
+  // cache's rasters when memory was last given back to the system.
+  size_t workersPixelsFreed_ = 0, freedAtGiveBack_ = 0;
   // This frame's draw calls and those of the frame drawn last.
   std::vector<Command> commands_, drawn_;
   Color clear_{0, 0, 0, 1};

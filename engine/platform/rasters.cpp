@@ -2,6 +2,10 @@
 // its cache key, and whether it is made now or beside the frame.
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <optional>
 #include <utility>
 
@@ -113,6 +117,8 @@ void Graphics::TakeFinishedRasters() {
       if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
       cache_->Insert(it->first, std::move(tinted), made);
     } else {
+      if (const SDL_Surface* pixels = raster.pixels->surface)
+        workersPixelsFreed_ += static_cast<size_t>(pixels->pitch) * pixels->h;
       cache_->Insert(
           it->first,
           Upload(renderer_, *raster.pixels, std::move(raster.source), target_ != nullptr), made);
@@ -126,6 +132,23 @@ void Graphics::TakeFinishedRasters() {
     Submit(waitingTurn_.front());
     waitingTurn_.pop_front();
   }
+  GiveBackFreedMemory();
+}
+
+// The workers' pixels, freed here once copied into their textures, and the
+// rasters the cache lets go leave holes in the heaps that the allocator keeps
+// (40-60 MB over a few screens). Once 16 MB more have been freed and the
+// workers are idle, one of them hands the free pages back to the system,
+// beside the frame.
+void Graphics::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  constexpr size_t kFreedEnough = 16u << 20;
+  const size_t freed = workersPixelsFreed_ + cache_->bytesFreed();
+  if (freed - freedAtGiveBack_ < kFreedEnough || !pending_.empty() || workers_->threads() == 0)
+    return;
+  freedAtGiveBack_ = freed;
+  workers_->Submit([] { malloc_trim(0); }, true);
+#endif
 }
 
 void Graphics::Submit(const std::string& key) {
@@ -224,6 +247,15 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
       w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));
       h = std::max(1, static_cast<int>(std::ceil(src.size.y * scale - 1e-3f)));
       key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + assetPath;
+      // Shrinking a little from the size it was last drawn at (a breathing
+      // logo), it is drawn from that raster, scaled: one raster serves the
+      // whole pulse, and scaled down by no more than a fifth it stays as sharp.
+      if (kind == SizeKind::passing && besideFrame)
+        if (auto last = lastDrawn_.find(assetPath); last != lastDrawn_.end())
+          if (const TextureCache::Entry* l = cache_->Find(last->second);
+              l && l->texture && drawnWidth <= l->width && drawnHeight <= l->height &&
+              drawnWidth * 1.25f >= l->width && drawnHeight * 1.25f >= l->height)
+            return {l, last->second, true};
     }
   }
   if (preparing_) {

@@ -79,6 +79,7 @@ std::list<TextureCache::Node>::iterator TextureCache::Erased(std::list<Node>::it
 void TextureCache::Erase(std::list<Node>::iterator node) {
   Unhold(*node);
   bytes_ -= BytesOf(node->entry);
+  bytesFreed_ += BytesOf(node->entry);
   Free(node->entry);
   map_.erase(node->key);
   order_.erase(node);

@@ -68,6 +68,8 @@ class TextureCache {
   }
 
   size_t bytes() const { return bytes_; }
+  // The bytes of every entry let go so far.
+  size_t bytesFreed() const { return bytesFreed_; }
   size_t size() const { return map_.size(); }
   size_t heldBytes() const { return heldBytes_; }
   // Entries made ahead and evicted before anything drew them, so far.
@@ -93,7 +95,7 @@ class TextureCache {
   std::list<Node>::iterator Erased(std::list<Node>::iterator node);  // the one after it
 
   size_t budget_;
-  size_t bytes_ = 0;
+  size_t bytes_ = 0, bytesFreed_ = 0;
   size_t heldBytes_ = 0;
   int droppedUndrawn_ = 0;
   uint64_t frame_ = 1;

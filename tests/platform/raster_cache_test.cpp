@@ -40,15 +40,45 @@ TEST_F(RasterCacheTest, AnSvgDrawnLargeIsRasterisedLargeSoItsEdgesStaySharp) {
   EXPECT_EQ(platform().graphics().PictureSize(file).x, 100);
 }
 
-TEST_F(RasterCacheTest, APulsingPictureReusesAFewRasters) {
-  std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
-  ui::Image& image = ui::AddImage(root(), "Pulsing", {0, 0}, {500, 500}, file);
-  for (int i = 0; i <= 20; ++i) {  // shrinking to 90 % and back, a frame each step
-    float s = 1.0f - 0.1f * (i <= 10 ? i : 20 - i) / 10.0f;
-    image.gameObject().localScale = {s, s, 1};
-    Draw();
+// A picture breathing (shrinking a little and back, as the logo does) is
+// drawn from the raster of its size at rest, scaled, and looks as a raster
+// made at each size would; one that shrinks further gets smaller rasters.
+TEST_F(RasterCacheTest, APulsingPictureIsDrawnFromTheRasterOfItsSizeAtRest) {
+  engine::platform::Graphics& graphics = platform().graphics();
+  ui::Image& image =
+      ui::AddImage(root(), "Pulsing", {0, 0}, {500, 500}, WriteFile("red_blue.svg", kRedBlueSvg));
+  struct Pulse {
+    float least;          // the smallest scale it shrinks to
+    int fewest, rasters;  // made for the pulse, past the one at rest
+  };
+  // Half its size: rasters stepped by an eighth of an octave, from a fifth down.
+  for (Pulse pulse : {Pulse{0.9f, 0, 0}, Pulse{0.5f, 1, 7}}) {
+    SCOPED_TRACE(pulse.least);
+    image.gameObject().localScale = {1, 1, 1};
+    for (int i = 0; i < 3; ++i) Draw();  // at rest
+    const int atRest = graphics.rastersStarted();
+    engine::platform::Picture pulsed;
+    for (int i = 0; i <= 20; ++i) {  // down and back, a frame each step
+      const float s = 1.0f - (1 - pulse.least) * static_cast<float>(i <= 10 ? i : 20 - i) / 10;
+      image.gameObject().localScale = {s, s, 1};
+      engine::platform::Picture frame = Draw();
+      if (i == 7) pulsed = std::move(frame);
+    }
+    EXPECT_GE(graphics.rastersStarted() - atRest, pulse.fewest);
+    EXPECT_LE(graphics.rastersStarted() - atRest, pulse.rasters);
+    if (pulse.rasters == 0) {  // scaled, it draws what a raster of its size draws
+      const float s = 1.0f - (1 - pulse.least) * 0.7f;
+      image.gameObject().localScale = {s, s, 1};
+      graphics.SetRastersBesideFrame(false);
+      image.sprite.path = WriteFile("red_blue_again.svg", kRedBlueSvg);
+      const engine::platform::Picture exact = Draw();
+      int differing = 0;
+      for (size_t i = 0; i < exact.pixels.size(); ++i)
+        differing += std::abs(exact.pixels[i] - pulsed.pixels[i]) > 8;
+      EXPECT_LE(differing, 6 * 500) << "at most a line of pixels along the picture's edges";
+      graphics.SetRastersBesideFrame(true);
+    }
   }
-  EXPECT_LE(platform().graphics().cacheEntries(), 3u);
 }
 
 // A picture whose size changes slowly (a logo breathing, a long tween)
