@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/platform/fonts.h"
 #include "engine/platform/graphics_internal.h"
 
@@ -214,6 +215,20 @@ void Graphics::ApplyClip() {
   const Clip& c = clips_.back();
   SDL_Rect r{c.x0, c.y0, std::max(0, c.x1 - c.x0), std::max(0, c.y1 - c.y0)};
   SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Graphics::FirstFrameDrawn() {
+  cache_->ReleaseHeld();
+  // Said once a screen, for the one before it: pictures made ahead and
+  // evicted undrawn were made for nothing.
+  if (const int dropped = cache_->droppedUndrawn(); dropped > droppedLogged_) {
+    Log("Textures: " + std::to_string(dropped - droppedLogged_) +
+        " pictures made ahead were dropped before they were drawn (the cache over its budget)");
+    droppedLogged_ = dropped;
+  }
+}
+int Graphics::droppedUndrawn() const {
+  return cache_->droppedUndrawn();
 }
 
 void Graphics::SetCacheBudget(size_t bytes) {

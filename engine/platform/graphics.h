@@ -132,8 +132,19 @@ class Graphics {
   void Invalidate();
   // While on, the draw calls draw nothing: a picture's raster is made beside
   // the frame if it is missing, so that it is ready when the picture is drawn
-  // at that size.
-  void SetPreparing(bool on) { preparing_ = on; }
+  // at that size. `forFirstFrame`: the pictures of the first frame of what
+  // shows next (a screen, a panel about to open), held in the cache until
+  // drawn or until FirstFrameDrawn (up to half its budget).
+  void SetPreparing(bool on, bool forFirstFrame = false) {
+    preparing_ = on;
+    preparingFirstFrame_ = on && forFirstFrame;
+  }
+  // The first frame the pictures were prepared for has been drawn: those it
+  // did not draw are no longer held. The log says how many pictures made
+  // ahead were dropped undrawn since the last call.
+  void FirstFrameDrawn();
+  // Rasters made ahead that the cache dropped before anything drew them.
+  int droppedUndrawn() const;
   // Frames drawn from the cached layer so far.
   int framesFromLayer() const { return framesFromLayer_; }
 
@@ -268,6 +279,7 @@ class Graphics {
                     int exactWidth, int exactHeight, bool besideFrame = false);
   void DrawRaster(const Raster& raster, const Quad& quad, UvRect uv, Color tint);
   void TakeFinishedRasters();
+  void GiveBackFreedMemory();
   // Records the size a picture is drawn at in this frame, as drawing it does
   // (for pictures the cached layer holds).
   void NoteDrawnSize(const std::string& assetPath, const Quad& quad, UvRect uv);
@@ -327,6 +339,9 @@ class Graphics {
   int madeInFrame_ = 0;
   int standIns_ = 0;
   int rastersStarted_ = 0;
+  // The bytes of the workers' pixels freed so far, and of those and the
+  // cache's rasters when memory was last given back to the system.
+  size_t workersPixelsFreed_ = 0, freedAtGiveBack_ = 0;
   // This frame's draw calls and those of the frame drawn last.
   std::vector<Command> commands_, drawn_;
   Color clear_{0, 0, 0, 1};
@@ -335,6 +350,8 @@ class Graphics {
   // over the same calls.
   bool provisional_ = false;
   bool preparing_ = false;
+  bool preparingFirstFrame_ = false;
+  int droppedLogged_ = 0;  // droppedUndrawn() when the log last said it
   // While preparing, the tint whose copy of the raster is made too.
   std::optional<Color> prepareTint_;
   bool again_ = false;  // the frame being drawn is the last one drawn once more

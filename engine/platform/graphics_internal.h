@@ -86,6 +86,7 @@ struct Graphics::PendingRaster {
   // Whether a frame drew its stand-in: only then does its arrival change what
   // the next frame shows (a picture prepared ahead is not on screen yet).
   bool shown = true;
+  bool forFirstFrame = false;  // prepared for the next first frame: held until drawn
 };
 
 // A cache entry for the pixels `source` makes, made now: its texture, size

@@ -2,6 +2,10 @@
 // its cache key, and whether it is made now or beside the frame.
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <optional>
 #include <utility>
 
@@ -103,14 +107,21 @@ void Graphics::TakeFinishedRasters() {
       ++it;
       continue;
     }
+    using Made = TextureCache::Made;
+    const Made made = raster.forFirstFrame ? Made::forFirstFrame
+                      : raster.shown       ? Made::now
+                                           : Made::ahead;
     if (raster.tinted) {
       TextureCache::Entry tinted;
       tinted.surface = raster.pixels->surface;
       if (tinted.surface) tinted.width = tinted.surface->w, tinted.height = tinted.surface->h;
-      cache_->Insert(it->first, std::move(tinted));
+      cache_->Insert(it->first, std::move(tinted), made);
     } else {
-      cache_->Insert(it->first, Upload(renderer_, *raster.pixels, std::move(raster.source),
-                                       target_ != nullptr));
+      if (const SDL_Surface* pixels = raster.pixels->surface)
+        workersPixelsFreed_ += static_cast<size_t>(pixels->pitch) * pixels->h;
+      cache_->Insert(
+          it->first,
+          Upload(renderer_, *raster.pixels, std::move(raster.source), target_ != nullptr), made);
     }
     const bool shown = raster.shown;
     it = pending_.erase(it);
@@ -123,6 +134,23 @@ void Graphics::TakeFinishedRasters() {
     Submit(waitingTurn_.front());
     waitingTurn_.pop_front();
   }
+  GiveBackFreedMemory();
+}
+
+// The workers' pixels, freed here once copied into their textures, and the
+// rasters the cache lets go leave holes in the heaps that the allocator keeps
+// (40-60 MB over a few screens). Once 16 MB more have been freed and the
+// workers are idle, one of them hands the free pages back to the system,
+// beside the frame.
+void Graphics::GiveBackFreedMemory() {
+#ifdef __GLIBC__
+  constexpr size_t kFreedEnough = 16u << 20;
+  const size_t freed = workersPixelsFreed_ + cache_->bytesFreed();
+  if (freed - freedAtGiveBack_ < kFreedEnough || !pending_.empty() || workers_->threads() == 0)
+    return;
+  freedAtGiveBack_ = freed;
+  workers_->Submit([] { malloc_trim(0); }, true);
+#endif
 }
 
 void Graphics::Submit(const std::string& key) {
@@ -175,9 +203,9 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
     *pixels = MakePixels(source);
     if (pixels->surface && bake) Modulate(pixels->surface, *bake);
   };
-  pending_.emplace(key, std::make_unique<PendingRaster>(
-                            PendingRaster{nullptr, std::move(work), std::move(pixels),
-                                          std::move(source), tint != nullptr, !preparing_}));
+  pending_.emplace(key, std::make_unique<PendingRaster>(PendingRaster{
+                            nullptr, std::move(work), std::move(pixels), std::move(source),
+                            tint != nullptr, !preparing_, preparingFirstFrame_}));
   // A screen prepares hundreds of pictures at once, and the workers make them
   // faster than the frames take them in: prepared ones wait their turn, a few
   // at a time, so that the pixels made and not yet taken stay few.
@@ -221,21 +249,38 @@ Graphics::Raster Graphics::FileRaster(const std::string& assetPath, float drawnW
       w = std::max(1, static_cast<int>(std::ceil(src.size.x * scale - 1e-3f)));
       h = std::max(1, static_cast<int>(std::ceil(src.size.y * scale - 1e-3f)));
       key = "svg:" + std::to_string(w) + "x" + std::to_string(h) + ":" + assetPath;
+      // Shrinking a little from the size it was last drawn at (a breathing
+      // logo), it is drawn from that raster, scaled: one raster serves the
+      // whole pulse, and scaled down by no more than a fifth it stays as sharp.
+      if (kind == SizeKind::passing && besideFrame)
+        if (auto last = lastDrawn_.find(assetPath); last != lastDrawn_.end())
+          if (const TextureCache::Entry* l = cache_->Find(last->second);
+              l && l->texture && drawnWidth <= l->width && drawnHeight <= l->height &&
+              drawnWidth * 1.25f >= l->width && drawnHeight * 1.25f >= l->height)
+            return {l, last->second, true};
     }
   }
-  const TextureCache::Entry* e = cache_->Find(key);
   if (preparing_) {
     // Made ahead of the frames that will draw it, with the tinted copy they
-    // will draw.
-    if (!e && !pending_.count(key)) StartRaster(key, RasterSource(assetPath, src, w, h));
+    // will draw. One being made already (drawn by a screen that has just
+    // gone) is held too once it comes in.
+    using Made = TextureCache::Made;
+    const Made made = preparingFirstFrame_ ? Made::forFirstFrame : Made::ahead;
+    const auto prepare = [&](const std::string& k, const SDL_Color* tint) {
+      if (cache_->FindAhead(k, made)) return;
+      if (auto it = pending_.find(k); it != pending_.end())
+        it->second->forFirstFrame = it->second->forFirstFrame || preparingFirstFrame_;
+      else
+        StartRaster(k, RasterSource(assetPath, src, w, h), tint);
+    };
+    prepare(key, nullptr);
     if (prepareTint_) {
       const SDL_Color tint = ToSdl(*prepareTint_);
-      const std::string tintedKey = TintedKey(key, tint);
-      if (!cache_->Find(tintedKey) && !pending_.count(tintedKey))
-        StartRaster(tintedKey, RasterSource(assetPath, src, w, h), &tint);
+      prepare(TintedKey(key, tint), &tint);
     }
     return {};
   }
+  const TextureCache::Entry* e = cache_->Find(key);
   if (!e && besideFrame) {
     if (auto it = pending_.find(key); it != pending_.end()) {
       it->second->shown = true;

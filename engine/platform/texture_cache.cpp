@@ -17,12 +17,43 @@ TextureCache::~TextureCache() {
   for (auto& n : order_) Free(n.entry);
 }
 
-const TextureCache::Entry* TextureCache::Find(const std::string& key) {
+TextureCache::Node* TextureCache::Touch(const std::string& key) {
   auto it = map_.find(key);
   if (it == map_.end()) return nullptr;
   it->second->lastUsed = frame_;
   order_.splice(order_.begin(), order_, it->second);
-  return &it->second->entry;
+  return &*it->second;
+}
+
+void TextureCache::Hold(Node& node) {
+  const size_t bytes = BytesOf(node.entry);
+  if (node.held || heldBytes_ + bytes > heldLimit()) return;
+  node.held = true;
+  heldBytes_ += bytes;
+}
+
+void TextureCache::Unhold(Node& node) {
+  if (node.held) heldBytes_ -= BytesOf(node.entry);
+  node.held = false;
+}
+
+const TextureCache::Entry* TextureCache::Find(const std::string& key) {
+  Node* node = Touch(key);
+  if (!node) return nullptr;
+  node->undrawn = false;
+  Unhold(*node);
+  return &node->entry;
+}
+
+const TextureCache::Entry* TextureCache::FindAhead(const std::string& key, Made made) {
+  Node* node = Touch(key);
+  if (node && made == Made::forFirstFrame) Hold(*node);
+  return node ? &node->entry : nullptr;
+}
+
+void TextureCache::ReleaseHeld() {
+  for (Node& node : order_) Unhold(node);
+  EvictOverBudget();
 }
 
 void TextureCache::NextFrame() {
@@ -46,27 +77,33 @@ std::list<TextureCache::Node>::iterator TextureCache::Erased(std::list<Node>::it
 }
 
 void TextureCache::Erase(std::list<Node>::iterator node) {
+  Unhold(*node);
   bytes_ -= BytesOf(node->entry);
+  bytesFreed_ += BytesOf(node->entry);
   Free(node->entry);
   map_.erase(node->key);
   order_.erase(node);
 }
 
-const TextureCache::Entry& TextureCache::Insert(const std::string& key, Entry entry) {
+const TextureCache::Entry& TextureCache::Insert(const std::string& key, Entry entry, Made made) {
   if (auto it = map_.find(key); it != map_.end()) Erase(it->second);
   if (entry.keepAlive) keptAlive_.push_back(key);
   bytes_ += BytesOf(entry);
-  order_.push_front({key, std::move(entry), frame_});
+  order_.push_front({key, std::move(entry), frame_, made != Made::now});
   map_[key] = order_.begin();
+  if (made == Made::forFirstFrame) Hold(order_.front());
   EvictOverBudget();
   return order_.front().entry;
 }
 
 void TextureCache::EvictOverBudget() {
-  while (bytes_ > budget_ && !order_.empty()) {
-    Node& oldest = order_.back();
-    if (oldest.lastUsed >= frame_) return;  // everything left is in use now
-    Erase(std::prev(order_.end()));
+  auto node = order_.end();
+  while (bytes_ > budget_ && node != order_.begin()) {
+    --node;
+    if (node->lastUsed >= frame_) return;  // everything left is in use now
+    if (node->held) continue;
+    if (node->undrawn) ++droppedUndrawn_;
+    node = Erased(node);
   }
 }
 

@@ -16,7 +16,10 @@ namespace engine::platform {
 // Textures by key (a file at a raster size, a text block, a picture), least
 // recently used evicted once their memory passes the budget. Textures used in
 // the current frame are never evicted, so a frame that needs more than the
-// budget goes over it rather than rasterising again and again.
+// budget goes over it rather than rasterising again and again. Textures made
+// ahead for a first frame (a loading screen's next screen) are held until
+// they are drawn, up to a part of the budget, so that what comes in
+// meanwhile cannot push them out before that frame draws them.
 class TextureCache {
  public:
   explicit TextureCache(size_t budgetBytes) : budget_(budgetBytes) {}
@@ -42,10 +45,21 @@ class TextureCache {
     std::function<SDL_Surface*()> source;
   };
 
-  // The entry, marked as used in this frame; nullptr when absent.
+  // What an entry was made for: a frame drawing it now; the frames ahead; the
+  // first frame of what shows next, held until it is drawn.
+  enum class Made { now, ahead, forFirstFrame };
+
+  // The entry, marked as used and drawn in this frame; nullptr when absent.
   const Entry* Find(const std::string& key);
+  // The entry, marked as used in this frame but not drawn (a picture being
+  // prepared again; for a first frame, it is held as if made for it now);
+  // nullptr when absent.
+  const Entry* FindAhead(const std::string& key, Made made = Made::ahead);
   // Takes the texture over (it may be nullptr to remember a failure).
-  const Entry& Insert(const std::string& key, Entry entry);
+  const Entry& Insert(const std::string& key, Entry entry, Made made = Made::now);
+  // The first frame the held entries were made for has been drawn: those it
+  // did not draw may be evicted again.
+  void ReleaseHeld();
   // Starts a frame: entries kept for what nothing else holds any more go.
   void NextFrame();
   void SetBudget(size_t bytes) {
@@ -54,20 +68,36 @@ class TextureCache {
   }
 
   size_t bytes() const { return bytes_; }
+  // The bytes of every entry let go so far.
+  size_t bytesFreed() const { return bytesFreed_; }
   size_t size() const { return map_.size(); }
+  size_t heldBytes() const { return heldBytes_; }
+  // Entries made ahead and evicted before anything drew them, so far.
+  int droppedUndrawn() const { return droppedUndrawn_; }
+  // The most the entries held for a first frame take: a first frame draws
+  // far less than the budget (about 30 MB of 96 at most), and a screen that
+  // prepares more cannot pin the whole cache.
+  size_t heldLimit() const { return budget_ / 2; }
 
  private:
   struct Node {
     std::string key;
     Entry entry;
     uint64_t lastUsed;
+    bool undrawn = false;  // made ahead, not drawn yet
+    bool held = false;     // for a first frame: not evicted until drawn or released
   };
+  Node* Touch(const std::string& key);  // marked as used now; nullptr when absent
+  void Hold(Node& node);                // up to heldLimit()
+  void Unhold(Node& node);
   void EvictOverBudget();
   void Erase(std::list<Node>::iterator node);
   std::list<Node>::iterator Erased(std::list<Node>::iterator node);  // the one after it
 
   size_t budget_;
-  size_t bytes_ = 0;
+  size_t bytes_ = 0, bytesFreed_ = 0;
+  size_t heldBytes_ = 0;
+  int droppedUndrawn_ = 0;
   uint64_t frame_ = 1;
   std::list<Node> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Node>::iterator> map_;

@@ -8,6 +8,7 @@
 #include "engine/ui/kept_drawing.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/shown_at_start.h"
 #include "engine/ui/world_sprite.h"
 
 namespace engine::ui {
@@ -99,10 +100,11 @@ Component* FindHandler(GameObject* from, PointerKind kind) {
 namespace {
 // Has the pictures of an object and of what it shows under it made beside
 // the frame, leaving out those far outside their clip box (a long list's rows
-// out of view), as drawing does.
+// out of view), as drawing does, and with them those of the hidden objects
+// its components will show when it starts (ShownAtStart).
 // Pictures only: a text's drawing measures it, which preparing does not.
 void PrepareShownPart(GameObject& part, platform::Graphics& g) {
-  const auto prepare = [&](GameObject& object, const ClipBox* clip) {
+  const auto prepare = [&](auto& self, GameObject& object, const ClipBox* clip) -> void {
     if (clip) {
       const ClipBox b = CanvasBox(object);
       if (platform::NearnessToClip({b.left, b.bottom, b.right, b.top},
@@ -114,14 +116,24 @@ void PrepareShownPart(GameObject& part, platform::Graphics& g) {
       if (image->enabled()) image->Draw(g);
     for (WorldSprite* sprite : object.GetComponents<WorldSprite>())
       if (sprite->enabled()) sprite->Draw(g);
+    for (size_t i = 0; i < object.componentCount(); ++i)
+      if (auto* starts = dynamic_cast<const ShownAtStart*>(object.component(i)))
+        for (GameObject* shown : starts->ObjectsShownAtStart())
+          if (shown && !shown->activeSelf())
+            WalkShownUnder(
+                *shown, [&](GameObject& o, const ClipBox*) { self(self, o, clip); }, {}, {}, true);
   };
-  WalkShownUnder(part, prepare, {}, {}, true);
+  WalkShownUnder(
+      part, [&](GameObject& o, const ClipBox* clip) { prepare(prepare, o, clip); }, {}, {}, true);
 }
 }  // namespace
 
 void PreparePictures(GameObject& root, platform::Graphics& g, bool shown) {
+  if (shown) {
+    g.SetPreparing(true, true);  // held until its first frame draws them
+    PrepareShownPart(root, g);
+  }
   g.SetPreparing(true);
-  if (shown) PrepareShownPart(root, g);
   // A panel (a hidden object two levels under the root) as it shows when opened.
   for (size_t i = 0; i < root.childCount(); ++i) {
     GameObject& layer = *root.child(i);

@@ -39,6 +39,8 @@ UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
     // beside the next ones.
     if (engine_.activeScene() && engine_.scenesBuilt() != preparedScene_) {
       preparedScene_ = engine_.scenesBuilt();
+      // What was prepared for this first frame and not drawn may go again.
+      platform_.graphics().FirstFrameDrawn();
       PreparePanels(engine_, platform_.graphics());
     }
     if (!ahead_) {

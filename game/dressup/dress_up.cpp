@@ -85,24 +85,12 @@ void DressUp::SetItemsInfo(std::vector<Ref<ItemInfo>>& items, bool videoUnlock) 
       // alone (the daily-reward badge is touched only by its own rule).
       const Ref<engine::GameObject>* badges[3] = {&item->videoLockIcon, &item->coinLockIcon,
                                                   &item->gemsLockIcon};
-      auto showOnly = [&](const Ref<engine::GameObject>& badge) {
-        for (auto* b : badges) Show(*b, b == &badge);
-        if (&badge == &item->dailyRewardLockIcon) Show(badge, true);
-      };
-      if (item->videoLock) {
-        if (item->videoLockIcon) showOnly(item->videoLockIcon);
-      } else if (item->coinLock) {
-        if (item->coinLockIcon) {
-          showOnly(item->coinLockIcon);
-          if (view) view->ShowPrice(false, item->requiredCoins);
-        }
-      } else if (item->gemsLock) {
-        if (item->gemsLockIcon) {
-          showOnly(item->gemsLockIcon);
-          if (view) view->ShowPrice(true, item->requiredGems);
-        }
-      } else if (item->dailyRewardLock) {
-        if (item->dailyRewardLockIcon) showOnly(item->dailyRewardLockIcon);
+      const Ref<engine::GameObject>* badge = item->LockBadge();
+      if (badge && *badge) {
+        for (auto* b : badges) Show(*b, b == badge);
+        if (badge == &item->dailyRewardLockIcon) Show(*badge, true);
+        if (view && badge == &item->coinLockIcon) view->ShowPrice(false, item->requiredCoins);
+        if (view && badge == &item->gemsLockIcon) view->ShowPrice(true, item->requiredGems);
       }
     } else {
       item->coinLock = item->gemsLock = item->videoLock = item->dailyRewardLock = false;

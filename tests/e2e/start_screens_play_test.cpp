@@ -73,20 +73,26 @@ TEST_F(StartScreensPlayTest, TheBackdropIsMadeBesideTheFirstFrameAndReadyForTheN
 }
 
 // The loading screen makes, beside its idle frames, the pictures of the
-// screen it opens: the dressing screen's first frame draws its backdrop,
-// bars, buttons, item row and dolls at once. What the screen's own start
-// changes (the badges of the items, the doll's worn look) may still come a
-// frame later.
+// screen it opens and those its start will show (the lock badges of the
+// items in view), and keeps them until that screen's first frame draws them,
+// whatever it draws meanwhile: the dressing screen's first frame, in either
+// mode, draws every picture at once. The test waits for the workers before
+// the screen opens, so how busy the machine is makes no difference.
 TEST_F(StartScreensPlayTest, TheLoadingScreenMakesTheNextScreensPicturesForItsFirstFrame) {
-  engine::platform::Graphics& graphics = game->platform().graphics();
-  game->platform().SetDrawEveryFrame(true);
-  ASSERT_EQ(Play("wait 5.5\ntap ContestModeButton\nwait 3\n"), "");
-  graphics.WaitForRasters();  // a worker pool that keeps up with the idle frames
-  for (int i = 0; i < 600 && game->engine().activeScene()->name != "GamePlay"; ++i) game->Frame();
-  ASSERT_EQ(game->engine().activeScene()->name, "GamePlay");
-  game->Frame();  // the dressing screen's first drawn frame
-  EXPECT_TRUE(Shown("Character"));
-  EXPECT_LE(graphics.standInsInFrame(), 15) << "the loading screen made few of its pictures";
+  for (const char* mode : {"ContestModeButton", "DesignModeButton"}) {
+    SCOPED_TRACE(mode);
+    StartAgain();
+    engine::platform::Graphics& graphics = game->platform().graphics();
+    game->platform().SetDrawEveryFrame(true);
+    ASSERT_EQ(Play("wait 5.5\ntap " + std::string(mode) + "\nwait 3\n"), "");
+    graphics.WaitForRasters();  // a worker pool that keeps up with the idle frames
+    for (int i = 0; i < 600 && game->engine().activeScene()->name != "GamePlay"; ++i) game->Frame();
+    ASSERT_EQ(game->engine().activeScene()->name, "GamePlay");
+    game->Frame();  // the dressing screen's first drawn frame
+    EXPECT_TRUE(Shown("Character"));
+    EXPECT_TRUE(Shown("VideoBadge")) << "a locked item's badge in view";
+    EXPECT_EQ(graphics.standInsInFrame(), 0) << "pictures of the first frame were not made ahead";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // SVG pictures are rasterised at the size they are drawn, and the cache of
 // rasters stays within its memory budget.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "engine/platform/graphics.h"
 #include "engine/platform/picture_sources.h"
+#include "engine/platform/texture_cache.h"
 #include "engine/ui/builders.h"
 #include "engine/ui/prepared_pictures.h"
 #include "engine/ui/scroll_view.h"
@@ -38,15 +40,45 @@ TEST_F(RasterCacheTest, AnSvgDrawnLargeIsRasterisedLargeSoItsEdgesStaySharp) {
   EXPECT_EQ(platform().graphics().PictureSize(file).x, 100);
 }
 
-TEST_F(RasterCacheTest, APulsingPictureReusesAFewRasters) {
-  std::string file = WriteFile("red_blue.svg", kRedBlueSvg);
-  ui::Image& image = ui::AddImage(root(), "Pulsing", {0, 0}, {500, 500}, file);
-  for (int i = 0; i <= 20; ++i) {  // shrinking to 90 % and back, a frame each step
-    float s = 1.0f - 0.1f * (i <= 10 ? i : 20 - i) / 10.0f;
-    image.gameObject().localScale = {s, s, 1};
-    Draw();
+// A picture breathing (shrinking a little and back, as the logo does) is
+// drawn from the raster of its size at rest, scaled, and looks as a raster
+// made at each size would; one that shrinks further gets smaller rasters.
+TEST_F(RasterCacheTest, APulsingPictureIsDrawnFromTheRasterOfItsSizeAtRest) {
+  engine::platform::Graphics& graphics = platform().graphics();
+  ui::Image& image =
+      ui::AddImage(root(), "Pulsing", {0, 0}, {500, 500}, WriteFile("red_blue.svg", kRedBlueSvg));
+  struct Pulse {
+    float least;          // the smallest scale it shrinks to
+    int fewest, rasters;  // made for the pulse, past the one at rest
+  };
+  // Half its size: rasters stepped by an eighth of an octave, from a fifth down.
+  for (Pulse pulse : {Pulse{0.9f, 0, 0}, Pulse{0.5f, 1, 7}}) {
+    SCOPED_TRACE(pulse.least);
+    image.gameObject().localScale = {1, 1, 1};
+    for (int i = 0; i < 3; ++i) Draw();  // at rest
+    const int atRest = graphics.rastersStarted();
+    engine::platform::Picture pulsed;
+    for (int i = 0; i <= 20; ++i) {  // down and back, a frame each step
+      const float s = 1.0f - (1 - pulse.least) * static_cast<float>(i <= 10 ? i : 20 - i) / 10;
+      image.gameObject().localScale = {s, s, 1};
+      engine::platform::Picture frame = Draw();
+      if (i == 7) pulsed = std::move(frame);
+    }
+    EXPECT_GE(graphics.rastersStarted() - atRest, pulse.fewest);
+    EXPECT_LE(graphics.rastersStarted() - atRest, pulse.rasters);
+    if (pulse.rasters == 0) {  // scaled, it draws what a raster of its size draws
+      const float s = 1.0f - (1 - pulse.least) * 0.7f;
+      image.gameObject().localScale = {s, s, 1};
+      graphics.SetRastersBesideFrame(false);
+      image.sprite.path = WriteFile("red_blue_again.svg", kRedBlueSvg);
+      const engine::platform::Picture exact = Draw();
+      int differing = 0;
+      for (size_t i = 0; i < exact.pixels.size(); ++i)
+        differing += std::abs(exact.pixels[i] - pulsed.pixels[i]) > 8;
+      EXPECT_LE(differing, 6 * 500) << "at most a line of pixels along the picture's edges";
+      graphics.SetRastersBesideFrame(true);
+    }
   }
-  EXPECT_LE(platform().graphics().cacheEntries(), 3u);
 }
 
 // A picture whose size changes slowly (a logo breathing, a long tween)
@@ -283,6 +315,85 @@ TEST_F(RasterCacheTest, AScenePreparedAheadDrawsItsFirstFrameWithNothingMissing)
   eng().Step(1 / 60.f);
   EXPECT_GE(graphics.rastersMadeInFrame(), 4);
   EXPECT_EQ(prepared.pixels, platform().Capture().pixels);
+}
+
+// A loading screen goes on drawing while its next scene's pictures are made
+// ahead: what it draws meanwhile (a picture growing, a raster a frame) passes
+// the cache's budget many times over, yet the pictures made for the next
+// scene's first frame are still there when that frame draws them.
+TEST_F(RasterCacheTest, PicturesMadeForAFirstFrameAreHeldUntilItDrawsThem) {
+  auto file = std::make_shared<std::string>(WriteFile("red_blue.svg", kRedBlueSvg));
+  eng().RegisterScene("Next", 1, [file](engine::GameObject& root) {
+    engine::GameObject& canvas = root.AddChild("Canvas");
+    ui::AddImage(canvas, "Doll", {-200, 0}, {400, 400}, *file);
+    ui::AddImage(canvas, "Bar", {200, 0}, {300, 200}, *file).color = {1, 0.5f, 0.5f, 1};
+  });
+  engine::platform::Graphics& graphics = platform().graphics();
+  const size_t budget = 2u << 20;
+  graphics.SetCacheBudget(budget);
+  platform().SetDrawEveryFrame(true);
+  eng().PrepareScene("Next");
+  for (int i = 0; i < 3; ++i) {  // built apart, looked at, its rasters taken in
+    eng().Step(1 / 60.f);
+    graphics.WaitForRasters();
+  }
+  ui::Image& growing =
+      ui::AddImage(root(), "Logo", {0, 0}, {100, 100}, WriteFile("logo.svg", kRedBlueSvg));
+  size_t drawnBytes = 0;
+  for (int i = 0; i < 16; ++i) {
+    const float side = 300 * std::exp2(i / 8.0f);
+    growing.gameObject().GetComponent<ui::Rect>()->size = {side, side};
+    eng().Step(1 / 60.f);
+    graphics.WaitForRasters();
+    drawnBytes += static_cast<size_t>(side * side * 4);
+  }
+  eng().Step(1 / 60.f);
+  ASSERT_GT(drawnBytes, 4 * budget);
+
+  ASSERT_TRUE(eng().LoadSceneNow("Next"));
+  eng().Step(1 / 60.f);
+  EXPECT_EQ(graphics.standInsInFrame(), 0) << "a picture made ahead was evicted before it showed";
+  EXPECT_EQ(graphics.rastersMadeInFrame(), 0);
+  EXPECT_EQ(graphics.droppedUndrawn(), 0);
+}
+
+// What the cache holds for a first frame is bounded (half its budget) and held
+// only until drawn or released; an entry made ahead and evicted undrawn is
+// counted, one drawn first is not.
+TEST(TextureCacheHeld, HeldUpToHalfTheBudgetUntilDrawnOrReleased) {
+  using engine::platform::TextureCache;
+  using Made = TextureCache::Made;
+  constexpr int kSide = 256;
+  constexpr size_t kBytes = kSide * kSide * 4;
+  auto entry = [] {
+    TextureCache::Entry e;
+    e.surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    e.width = e.height = kSide;
+    return e;
+  };
+  TextureCache cache(4 * kBytes);
+  for (const char* key : {"first0", "first1", "first2"})
+    cache.Insert(key, entry(), Made::forFirstFrame);
+  EXPECT_EQ(cache.heldBytes(), 2 * kBytes) << "held up to half the budget";
+  // Each frame one picture drawn in it, the cache over budget from the second.
+  int drawn = 0;
+  auto drawOne = [&] {
+    cache.NextFrame();
+    cache.Insert("drawn" + std::to_string(drawn++), entry());
+  };
+  for (int i = 0; i < 3; ++i) drawOne();
+  EXPECT_EQ(cache.droppedUndrawn(), 1) << "the one past the bound went undrawn";
+  EXPECT_EQ(cache.size(), 4u);
+  ASSERT_NE(cache.Find("first0"), nullptr);  // drawn: held no more
+  EXPECT_EQ(cache.heldBytes(), kBytes);
+  drawOne();
+  cache.ReleaseHeld();
+  EXPECT_EQ(cache.heldBytes(), 0u);
+  for (int i = 0; i < 3; ++i) drawOne();
+  EXPECT_EQ(cache.FindAhead("first1"), nullptr);
+  EXPECT_EQ(cache.FindAhead("first0"), nullptr);
+  EXPECT_EQ(cache.droppedUndrawn(), 2) << "first1 went undrawn, first0 had been drawn";
+  EXPECT_LE(cache.bytes(), 4 * kBytes);
 }
 
 // A recoloured picture is its own picture: made beside the frame, with every
