@@ -80,7 +80,7 @@ std::unique_ptr<SaveDisk>& DiskSlot() {
 SaveDisk& Disk() {
   std::unique_ptr<SaveDisk>& disk = DiskSlot();
   if (!disk || disk->store.file() != Tarvin_SaveLoad::filePath) {
-    engine::storage::WaitForStoreWrites();  // the writer may still use the old one
+    engine::storage::BackgroundWriter().Wait();  // the writer may still use the old one
     disk = std::make_unique<SaveDisk>(Tarvin_SaveLoad::filePath);
   }
   return *disk;
@@ -136,7 +136,9 @@ void Tarvin_SaveLoad::LoadProgress() {
     }
     disk.known = false;
   }
-  engine::storage::WaitForStoreWrites();  // a write that failed: read what the file holds
+  // A write that failed: read what the file holds (the preferences' writes
+  // are not waited for).
+  engine::storage::BackgroundWriter().Wait();
   std::shared_ptr<SaveDisk::Ahead> ahead;
   {
     std::lock_guard lock(disk.lock);

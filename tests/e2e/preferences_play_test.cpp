@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/file_calls.h"
+#include "engine/storage/preferences.h"
+#include "game/state/save_data.h"
+#include "game/state/tarvin_save_load.h"
 #include "tests/support/app_fixture.h"
 #include "tests/support/watched_files.h"
 
@@ -15,6 +18,12 @@ namespace {
 
 class PreferencesPlayTest : public testing_support::AppScriptTest {
  protected:
+  // The game's store is opened from this test's folder, as a start does
+  // (another test of the same run may have opened it on its own).
+  void SetUp() override {
+    engine::storage::Preferences::ResetSharedForTests();
+    AppScriptTest::SetUp();
+  }
   nlohmann::json PrefsFile() {
     std::ifstream in(data.path() / "prefs.json");
     return nlohmann::json::parse(in);
@@ -52,6 +61,29 @@ TEST_F(PreferencesPlayTest, AFirstStartAndTheSoundSwitchesWriteNothingInTheirFra
             "");
   EXPECT_EQ(PrefsFile().value("Music", -1), 0);
   EXPECT_EQ(PrefsFile().value("Volume", -1), 0);
+}
+
+// A preference write held up by a slow disk holds up no frame: a start with
+// progress to read plays on to the menu while its first write is still
+// syncing.
+TEST_F(PreferencesPlayTest, AStartPlaysOnWhileItsPreferencesAreStillBeingWritten) {
+  game::SaveData save;
+  std::ofstream(data.path() / "SavedGame.json") << game::SignedSaveText(save);
+  testing_support::WatchedFiles disk("prefs.json");
+  {
+    engine::storage::ScopedFileCalls scope(disk);
+    disk.HoldFirstSync();
+    int frame = 0;
+    for (; frame < 6 * 60 && !engine::storage::Preferences::SharedWritesBusy(); ++frame)
+      game->Frame();
+    ASSERT_TRUE(disk.WaitUntilSyncing());  // the writer holds in its first sync from here on
+    for (; frame < 7 * 60 && !Shown("ContestModeButton"); ++frame) game->Frame();
+    ASSERT_TRUE(Shown("ContestModeButton"));
+    EXPECT_EQ(disk.syncs(), 1);  // the first write is still held
+    disk.Release();
+  }
+  EXPECT_FALSE(disk.heldTooLong());
+  EXPECT_EQ(PrefsFile().value("character", -1), 0);
 }
 
 }  // namespace

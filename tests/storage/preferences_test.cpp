@@ -276,7 +276,7 @@ TEST_F(PreferencesTest, ChangesMadeDuringAWriteLandAfterItAndTheNewestWins) {
   ScopedFileCalls scope(disk);
   disk.HoldFirstSync();
   prefs.SetInt("Coins", 1);
-  disk.WaitUntilSyncing();  // the first write is under way
+  ASSERT_TRUE(disk.WaitUntilSyncing());  // the first write is under way
   prefs.SetInt("Coins", 2);
   prefs.SetInt("Coins", 3);
   prefs.SetString("Name", "Ana");

@@ -2,7 +2,8 @@
 // A file layer for tests that watches one store's file: the calls made on it
 // from the thread that installed the layer (the frame's), its syncs from any
 // thread, and, when asked, the writer held in its first sync until the test
-// lets it go. Install it with engine::storage::ScopedFileCalls.
+// lets it go (for 5 s at the most). Install it with engine::storage::ScopedFileCalls.
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -38,7 +39,11 @@ class WatchedFiles : public engine::storage::FileCalls {
       Note();
       ++syncs_;
       changed_.notify_all();
-      if (holdFirstSync_ && syncs_ == 1) changed_.wait(lock, [this] { return released_; });
+      // Held until released, but never for good: a caller waiting for the
+      // write (a fault) shows as a hold that ran out.
+      if (holdFirstSync_ && syncs_ == 1 &&
+          !changed_.wait_for(lock, std::chrono::seconds(5), [this] { return released_; }))
+        heldTooLong_ = true;
     }
     lock.unlock();
     return FileCalls::Fsync(fd);
@@ -59,10 +64,11 @@ class WatchedFiles : public engine::storage::FileCalls {
   }
 
   void HoldFirstSync() { holdFirstSync_ = true; }
-  // Returns once the watched file's first sync has begun.
-  void WaitUntilSyncing() {
+  // Returns once the watched file's first sync has begun (true), or false
+  // when none began within 5 s.
+  bool WaitUntilSyncing() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return syncs_ > 0; });
+    return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return syncs_ > 0; });
   }
   void Release() {
     std::lock_guard lock(mutex_);
@@ -77,6 +83,11 @@ class WatchedFiles : public engine::storage::FileCalls {
   int syncs() {
     std::lock_guard lock(mutex_);
     return syncs_;
+  }
+  // Whether the held sync ran out before the test released it.
+  bool heldTooLong() {
+    std::lock_guard lock(mutex_);
+    return heldTooLong_;
   }
 
  private:
@@ -94,7 +105,7 @@ class WatchedFiles : public engine::storage::FileCalls {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<int, bool> fds_;  // open descriptors of the watched files
-  bool holdFirstSync_ = false, released_ = false;
+  bool holdFirstSync_ = false, released_ = false, heldTooLong_ = false;
   int syncs_ = 0, ownCalls_ = 0;
 };
 
