@@ -64,8 +64,11 @@ void BM_AlbumResidentMemory(benchmark::State& state) {
     const long before = app::ResidentMemoryKb();
     // Open the album and drag its strip from the first photograph to the last.
     std::string script = "tap DoneButton\ntap PicturePanel/AlbumButton\nwait 0.5\n";
+    // The photographs are decoded beside the frames: each check waits for
+    // those under way, so that every swipe shows its thumbnails.
     for (int swipe = 0; swipe * 5 < photographs + 5; ++swipe)
-      script += "drag AlbumThumbnails -800 0 0.2\nwait 0.3\n";
+      script += "drag AlbumThumbnails -800 0 0.2\nwait 0.3\nexpect AlbumThumbnails shown\n";
+    script += "expect AlbumThumbnails shown\n";
     for (auto _ : state)
       if (Play(*game, script) != 0) return;
     // The strip went the whole way: the last thumbnail showing, and how many

@@ -28,6 +28,7 @@ Engine::Engine() : persistent_(std::make_unique<GameObject>("DontDestroyOnLoad")
 }
 
 Engine::~Engine() {
+  built_.reset();
   UnloadScene();
   Teardown(*persistent_);
   persistent_.reset();
@@ -118,10 +119,15 @@ void Engine::BuildScene(int index) {
   ++scenesBuilt_;
   scene_->name = entry.name;
   scene_->buildIndex = entry.buildIndex;
-  scene_->root = std::make_unique<GameObject>(entry.name);
-  ++building_;
-  entry.builder(*scene_->root);
-  --building_;
+  std::unique_ptr<GameObject> built = std::move(built_);
+  if (built && built->name() == entry.name) {
+    scene_->root = std::move(built);
+  } else {
+    scene_->root = std::make_unique<GameObject>(entry.name);
+    ++building_;
+    entry.builder(*scene_->root);
+    --building_;
+  }
   AwakeAndEnable(*scene_->root);
 }
 

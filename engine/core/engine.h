@@ -70,6 +70,11 @@ class Engine {
   // finds them ready; the interface takes the request.
   void PrepareScene(std::string name) { sceneToPrepare_ = std::move(name); }
   std::string TakeSceneToPrepare() { return std::exchange(sceneToPrepare_, {}); }
+  // Keeps a scene built apart (BuildDetached) for its load: the next build
+  // of that scene takes these objects instead of running its builder again
+  // (the frame that loads it does not build it, nor does an earlier one drop
+  // a copy); a build of another scene drops them.
+  void KeepBuilt(std::unique_ptr<GameObject> root) { built_ = std::move(root); }
   // Moves a root-level object to the area that survives scene loads.
   void DontDestroyOnLoad(GameObject& object);
 
@@ -132,6 +137,7 @@ class Engine {
   bool quitRequested_ = false;
   bool inStep_ = false;
   std::string sceneToPrepare_;
+  std::unique_ptr<GameObject> built_;  // see KeepBuilt
 };
 
 }  // namespace engine

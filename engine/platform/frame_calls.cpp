@@ -58,14 +58,10 @@ void Graphics::EndKept() {
   Record({Command::Kind::EndKept, {}, nullptr, nullptr, {}, {}, {}, {}});
 }
 
-void Graphics::Redraw() {
+void Graphics::Invalidate() {
   dirty_ = true;
   layerEnd_ = 0;
   layerCalls_.clear();
-}
-
-void Graphics::Invalidate() {
-  Redraw();
   kept_.clear();
   keptBytes_ = 0;
 }

@@ -271,9 +271,6 @@ class Graphics {
   // Draws the kept drawing opening at commands_[begin], or copies its kept
   // pixels back; returns the index of its end.
   size_t RenderKept(size_t begin);
-  // The canvas as it ended in the frame drawn last, with its cached layer
-  // dropped, to be drawn whole (a raster came in, a size may settle).
-  void Redraw();
 
   struct Raster;
   // The raster an asset picture drawn over `quad` is drawn from.

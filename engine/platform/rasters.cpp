@@ -126,7 +126,9 @@ void Graphics::TakeFinishedRasters() {
     const bool shown = raster.shown;
     it = pending_.erase(it);
     --rastersInFlight_;
-    if (shown) Redraw();  // a picture drawn meanwhile from its placeholder shows now
+    // A picture drawn meanwhile from its placeholder shows now. The cached
+    // layer and the kept drawings hold no placeholder: they stay.
+    if (shown) dirty_ = true;
   }
   while (!waitingTurn_.empty() && rastersInFlight_ < kMostPreparedInFlight) {
     Submit(waitingTurn_.front());

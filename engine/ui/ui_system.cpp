@@ -47,11 +47,14 @@ UiSystem::UiSystem(Engine& engine, platform::Platform& platform)
       const std::string name = engine_.TakeSceneToPrepare();
       if (!name.empty()) ahead_ = engine_.BuildDetached(name);
       aheadPrepared_ = false;
+      aheadAsked_ = engine_.scenesBuilt();
     } else if (!aheadPrepared_) {
       PreparePictures(*ahead_, platform_.graphics(), true);
       aheadPrepared_ = true;
+    } else if (engine_.scenesBuilt() == aheadAsked_) {
+      engine_.KeepBuilt(std::move(ahead_));  // its load takes it as it is
     } else {
-      ahead_.reset();
+      ahead_.reset();  // the screen that asked for it has gone already
     }
   });
 }

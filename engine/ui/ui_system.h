@@ -50,10 +50,11 @@ class UiSystem {
   int inputHook_ = 0, drawHook_ = 0;
   int preparedScene_ = 0;  // the scene whose panels were prepared last (Engine::scenesBuilt)
   // A scene asked for ahead (Engine::PrepareScene): built in one frame, its
-  // pictures asked for in the next, dropped in the one after, so that no
-  // frame takes the three.
+  // pictures asked for in the next, kept for its load in the one after
+  // (Engine::KeepBuilt), so that no frame takes two of them.
   std::unique_ptr<GameObject> ahead_;
   bool aheadPrepared_ = false;
+  int aheadAsked_ = 0;  // the scene that asked for it (Engine::scenesBuilt)
   std::map<int64_t, Press> presses_;
   TriggerContacts contacts_;
   FocusRing focus_;

@@ -16,6 +16,14 @@ Words Count(int have, int total) {
   return Say("book.count").With("have", have).With("total", total);
 }
 
+// Shows the picture with that sprite, or hides it for none.
+void ShowPicture(const engine::Ref<engine::ui::Image>& image, const engine::ui::Sprite* sprite) {
+  engine::ui::Image* i = image.get();
+  if (!i) return;
+  i->gameObject().SetActive(sprite && !sprite->path.empty());
+  if (sprite) i->sprite = *sprite;
+}
+
 }  // namespace
 
 void CollectionBook::OnEnable() {
@@ -94,16 +102,8 @@ void CollectionBook::ShowSticker(int k) {
   if (engine::ui::Text* t = v.title.get()) ShowWords(*t, s.name.empty() ? p.title : s.name);
   if (engine::ui::Text* t = v.words.get()) ShowWords(*t, HowToGetWords(s));
   if (engine::ui::Image* i = v.picture.get()) i->sprite = Drawn(s);
-  if (engine::ui::Image* i = v.about.get()) {
-    i->gameObject().SetActive(!s.about.path.empty());
-    i->sprite = s.about;
-  }
-  const size_t how = static_cast<size_t>(s.how);
-  const bool showHow = !s.got && s.how != HowToGet::nothing && how < howPictures.size();
-  if (engine::ui::Image* i = v.how.get()) {
-    i->gameObject().SetActive(showHow);
-    if (showHow) i->sprite = howPictures[how];
-  }
+  ShowPicture(v.about, &s.about);
+  ShowPicture(v.how, HowPicture(s));
   Show(v.got, s.got);
   Show(v.popup, true);
 }
@@ -117,20 +117,19 @@ engine::ui::Sprite CollectionBook::Drawn(const BookSticker& s) const {
   return s.got ? s.picture : Silhouette(s.picture, Content::Get().catalogue().iconBackdrop);
 }
 
+const engine::ui::Sprite* CollectionBook::HowPicture(const BookSticker& s) const {
+  const size_t how = static_cast<size_t>(s.how);
+  return !s.got && s.how != HowToGet::nothing && how < howPictures.size() ? &howPictures[how]
+                                                                          : nullptr;
+}
+
 void CollectionBook::FillSticker(const StickerView& view, const BookSticker& s) const {
   if (engine::ui::Image* picture = view.picture.get()) picture->sprite = Drawn(s);
-  const size_t how = static_cast<size_t>(s.how);
-  const bool showHow = !s.got && s.how != HowToGet::nothing && how < howPictures.size();
-  if (engine::ui::Image* badge = view.how.get()) {
-    badge->gameObject().SetActive(showHow);
-    if (showHow) badge->sprite = howPictures[how];
-  }
-  if (engine::ui::Image* about = view.about.get()) {
-    about->gameObject().SetActive(!s.about.path.empty());
-    about->sprite = s.about;
-  }
+  const engine::ui::Sprite* how = HowPicture(s);
+  ShowPicture(view.how, how);
+  ShowPicture(view.about, &s.about);
   if (engine::ui::Text* price = view.price.get()) {
-    price->gameObject().SetActive(showHow && s.price > 0);
+    price->gameObject().SetActive(how && s.price > 0);
     price->text = std::to_string(s.price);
   }
   if (engine::ui::Text* number = view.number.get()) {

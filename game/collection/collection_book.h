@@ -76,6 +76,8 @@ class CollectionBook : public engine::Component {
   void Read();
   void FillSticker(const StickerView& view, const BookSticker& sticker) const;
   engine::ui::Sprite Drawn(const BookSticker& sticker) const;
+  // The picture of how a sticker not got is won; nullptr for one got.
+  const engine::ui::Sprite* HowPicture(const BookSticker& sticker) const;
   void Prepare(int k);
   void CelebrateNext();
 

@@ -269,10 +269,13 @@ TEST_F(RasterCacheTest, PicturesPreparedAheadArriveWithoutARedrawAndShowAtOnceLa
 // builder makes it, with none of its components woken: its pictures, their
 // tinted copies and those of its hidden panels are made beside the frame, all
 // but the list rows far out of view, so that its first frame draws them at
-// once and as a picture drawn in the frame would be.
+// once and as a picture drawn in the frame would be. Its load then takes the
+// objects built ahead rather than building them again.
 TEST_F(RasterCacheTest, AScenePreparedAheadDrawsItsFirstFrameWithNothingMissing) {
   auto file = std::make_shared<std::string>(WriteFile("red_blue.svg", kRedBlueSvg));
-  eng().RegisterScene("Ahead", 1, [file](engine::GameObject& root) {
+  auto builds = std::make_shared<int>(0);
+  eng().RegisterScene("Ahead", 1, [file, builds](engine::GameObject& root) {
+    ++*builds;
     engine::GameObject& canvas = root.AddChild("Canvas");
     canvas.AddComponent<WakeCounter>();
     ui::AddImage(canvas, "Plain", {-250, 300}, {300, 300}, *file);
@@ -302,6 +305,7 @@ TEST_F(RasterCacheTest, AScenePreparedAheadDrawsItsFirstFrameWithNothingMissing)
   eng().Step(1 / 60.f);
 
   ASSERT_TRUE(eng().LoadSceneNow("Ahead"));
+  EXPECT_EQ(*builds, 1) << "built again for its load";
   eng().Step(1 / 60.f);
   EXPECT_EQ(WakeCounter::count, 1);
   EXPECT_EQ(graphics.standInsInFrame(), 0);
@@ -312,9 +316,27 @@ TEST_F(RasterCacheTest, AScenePreparedAheadDrawsItsFirstFrameWithNothingMissing)
   *file = WriteFile("red_blue_again.svg", kRedBlueSvg);
   graphics.SetRastersBesideFrame(false);
   ASSERT_TRUE(eng().LoadSceneNow("Ahead"));
+  EXPECT_EQ(*builds, 2);
   eng().Step(1 / 60.f);
   EXPECT_GE(graphics.rastersMadeInFrame(), 4);
   EXPECT_EQ(prepared.pixels, platform().Capture().pixels);
+}
+
+// A scene built ahead for a screen that has gone before it was done with it
+// is not kept: a later load of that scene builds it afresh.
+TEST_F(RasterCacheTest, AScenePreparedForAScreenThatWentIsBuiltAgainOnItsLoad) {
+  auto builds = std::make_shared<int>(0);
+  eng().RegisterScene("Ahead", 1, [builds](engine::GameObject& root) {
+    ++*builds;
+    root.AddChild("Canvas");
+  });
+  platform().SetDrawEveryFrame(true);
+  eng().PrepareScene("Ahead");
+  eng().Step(1 / 60.f);  // built apart
+  ASSERT_TRUE(eng().LoadSceneNow("Test"));
+  for (int i = 0; i < 3; ++i) eng().Step(1 / 60.f);
+  ASSERT_TRUE(eng().LoadSceneNow("Ahead"));
+  EXPECT_EQ(*builds, 2);
 }
 
 // A loading screen goes on drawing while its next scene's pictures are made
