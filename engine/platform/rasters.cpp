@@ -140,17 +140,18 @@ void Graphics::TakeFinishedRasters() {
 
 // The workers' pixels, freed here once copied into their textures, and the
 // rasters the cache lets go leave holes in the heaps that the allocator keeps
-// (40-60 MB over a few screens). Once 16 MB more have been freed and the
-// workers are idle, one of them hands the free pages back to the system,
-// beside the frame.
+// (40-80 MB over a few screens). Once 16 MB more have been freed, a worker
+// hands the free pages back to the system beside the frame, after the
+// rasters asked for so far.
 void Graphics::GiveBackFreedMemory() {
 #ifdef __GLIBC__
   constexpr size_t kFreedEnough = 16u << 20;
   const size_t freed = workersPixelsFreed_ + cache_->bytesFreed();
-  if (freed - freedAtGiveBack_ < kFreedEnough || !pending_.empty() || workers_->threads() == 0)
+  if (freed - freedAtGiveBack_ < kFreedEnough || workers_->threads() == 0 ||
+      (givingBack_ && !givingBack_->done()))
     return;
   freedAtGiveBack_ = freed;
-  workers_->Submit([] { malloc_trim(0); }, true);
+  givingBack_ = workers_->Submit([] { malloc_trim(0); }, true);
 #endif
 }
 
