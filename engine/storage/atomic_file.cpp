@@ -58,12 +58,15 @@ std::string UtcTimestamp() {
 // taken; empty when the folder cannot be looked at (errno set).
 std::filesystem::path FreeAsideName(const std::filesystem::path& file, std::string_view tag) {
   std::filesystem::path base = file;
-  base += "." + std::string(tag) + "-" + UtcTimestamp();
+  std::string suffix = ".";
+  suffix.append(tag).append("-").append(UtcTimestamp());
+  base += suffix;
   std::filesystem::path aside = base;
   struct stat info {};
   for (int n = 1; Files().Lstat(aside.c_str(), &info) == 0; ++n) {
     aside = base;
-    aside += "-" + std::to_string(n);
+    aside += "-";
+    aside += std::to_string(n);
   }
   if (errno != ENOENT) return {};
   return aside;
