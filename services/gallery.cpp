@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/png_in_parts.h"
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/queued_writes.h"
@@ -64,9 +65,9 @@ bool NoRoom(int error) {
   return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-// Writes the picture into the album's folder: the part of a save that runs
-// beside the frame.
-Gallery::Saved WriteIntoAlbum(const Picture& picture, const fs::path& folder,
+// Writes the picture's PNG bytes into the album's folder, whole: the last
+// part of a save, which runs beside the frame.
+Gallery::Saved WriteIntoAlbum(const std::optional<std::string>& bytes, const fs::path& folder,
                               const std::string& fileName) {
   std::error_code ec;
   fs::create_directories(folder, ec);
@@ -75,7 +76,6 @@ Gallery::Saved WriteIntoAlbum(const Picture& picture, const fs::path& folder,
     return {std::nullopt, NoRoom(ec.value())};
   }
   engine::storage::RemoveStaleTemporariesIn(folder);
-  auto bytes = engine::platform::EncodePng(picture);
   if (!bytes) return {};
   auto target = FreeName(folder, fileName);
   if (!target) {
@@ -125,9 +125,14 @@ std::shared_ptr<const Gallery::SavedPicture> Gallery::SaveImageToGallery(
     answer->Finish({});
     return answer;
   }
-  engine::storage::PictureWrites().Submit(
-      [answer, picture = std::move(picture), folder = AlbumFolder(album), fileName] {
-        answer->Finish(WriteIntoAlbum(picture, folder, fileName));
+  // Encoded in parts (in the browser, by the page beside its frames), then
+  // written whole: a tab closed meanwhile leaves the album as it was.
+  auto encoding = std::make_shared<engine::platform::PngInParts>(std::move(picture));
+  engine::storage::PictureWrites().SubmitInParts(
+      [answer, encoding, folder = AlbumFolder(album), fileName](auto until) {
+        if (!encoding->Step(until)) return false;
+        answer->Finish(WriteIntoAlbum(encoding->Take(), folder, fileName));
+        return true;
       });
   return answer;
 }

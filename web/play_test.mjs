@@ -44,6 +44,10 @@ const SERVICES = path.join(scripts, 'services.json');  // adverts do not fill
 const PHONE = { width: 540, height: 960 };             // portrait, as a phone held upright
 const BAR = [252, 219, 235];                           // the game's backdrop, #fcdbeb
 const FIRST_FRAME_BUDGET = 1500000;                    // bytes before the first drawn frame
+// From the main menu: a photograph of the doll in design mode.
+const PHOTO = 'tap DesignModeButton\nwait 5.3\nexpect Character shown\ntap DoneButton\nwait 1\n' +
+              'tap TakePictureButton\nwait 3\n';
+const ALBUM = '/home/web_user/Pictures/DressUp';
 
 const args = process.argv.slice(2);
 const pageFolder = args[0];
@@ -121,6 +125,24 @@ function nativeSave() {
   }
 }
 
+// The one photograph the page has taken, once in its album: a PNG the
+// browser decodes, encoded by the page's worker (the game logs it when it
+// had to encode one itself).
+async function photographInTheAlbum(page) {
+  await page.waitForFunction((folder) => Module.FS.analyzePath(folder).exists &&
+                             Module.FS.readdir(folder).some((n) => n.endsWith('.png')), ALBUM,
+                             { polling: 100, timeout: 60000 })
+    .catch(() => fail('no photograph reached the album'));
+  const photos = await page.evaluate((folder) => Module.FS.readdir(folder).filter((n) => n.endsWith('.png')), ALBUM);
+  if (photos.length !== 1) fail(`the album holds ${photos.length} photographs, not 1`);
+  const photo = await picture(page, await readFile(page, `${ALBUM}/${photos[0]}`));
+  if (photo.colours < 50) fail(`the photograph shows only ${photo.colours} colours`);
+  const log = (await readFile(page, '/data/dressup.log')).toString();
+  if (log.includes('could not encode a picture')) fail('the page\'s worker did not encode the photograph');
+  console.log(`a photograph in the album: ${photo.width} x ${photo.height}, ${photo.colours}+ colours, ` +
+              'encoded by the page\'s worker');
+}
+
 const firstLine = (lines, pattern) => lines.find(([, text]) => pattern.test(text))?.[0];
 
 // 1. What a cold start downloads before its first drawn frame.
@@ -193,6 +215,11 @@ async function contestAndOffline(base, site) {
   fs.writeFileSync(path.join(site, 'reload.txt'), menu(save.Coins));
   await play(page, base, 'seed=3&script=reload.txt');
   console.log(`after a reload the menu shows ${save.Coins} coins`);
+
+  // A photograph in design mode, encoded by the browser in a worker of the page.
+  fs.writeFileSync(path.join(site, 'photo.txt'), menu(save.Coins) + PHOTO);
+  await play(page, base, 'seed=3&script=photo.txt');
+  await photographInTheAlbum(page);
 
   // What the browser says of the page as an app to install.
   const tools = await context.newCDPSession(page);
@@ -373,9 +400,9 @@ async function loggedFrames(page, name) {
     .map(([, scene, line, update, draw]) => ({ scene, line: Number(line), ms: Number(update) + Number(draw) }));
 }
 
-// The page's own view of the same play: each turn of its main loop, all the
-// page ran in it included, and the longest time from one turn's start to the
-// next (a display frame the player waited for).
+// The page's own view of the same play, up to the script's end: each turn of
+// its main loop, all the page ran in it included, and the longest time from
+// one turn's start to the next (a display frame the player waited for).
 async function printTurns(page, what) {
   const turns = await page.evaluate('Module.dressupTurns');
   const ms = turns.map(([, d]) => d);
@@ -436,7 +463,7 @@ async function frameFigures(browser, base, site) {
   const equip = ['wait 6.5', 'expect ContestModeButton shown', 'tap DesignModeButton', 'wait 5.3',
                  'expect Character shown', 'tap Category_hair', 'wait 1', `tap ${taps[0]}`, 'wait 1',
                  `tap ${taps[1]}`, 'wait 1', 'tap Category_frock', 'wait 1', `tap ${taps[2]}`, 'wait 1',
-                 `tap ${taps[3]}`, 'wait 1'];
+                 `tap ${taps[3]}`, 'wait 1', ...PHOTO.trim().split('\n').slice(3)];
   fs.writeFileSync(path.join(site, 'equip.txt'), equip.join('\n') + '\n');
   await play(page, base, 'seed=3&frame-times&script=equip.txt&services=services.json');
   const kept = JSON.parse((await readFile(page, '/data/SavedGame.json')).toString());
@@ -450,6 +477,14 @@ async function frameFigures(browser, base, site) {
                 `${Math.max(...tapped.map((f) => f.ms)).toFixed(1)} ms, the worst of the 30 after it ` +
                 `(its save in slices) ${Math.max(...after.map((f) => f.ms)).toFixed(1)} ms`);
   }
+  // The photograph: its tap's frame (the capture), then the frames while it
+  // is encoded and written.
+  const photoLine = equip.indexOf('tap TakePictureButton') + 1;
+  const photoAfter = frames.filter((f) => f.line === photoLine + 1);
+  console.log(`browser, a photograph: the tap's frame ` +
+              `${Math.max(...frames.filter((f) => f.line === photoLine).map((f) => f.ms)).toFixed(1)} ms, ` +
+              `the worst of the ${photoAfter.length} after it ${Math.max(...photoAfter.map((f) => f.ms)).toFixed(1)} ms`);
+  await photographInTheAlbum(page);
   const d = describe(frames);
   console.log(`browser, that play with ${looks} looks: ${d.count} frames drawn, median ${d.median.toFixed(1)} ms, ` +
               `worst ${d.worst.ms.toFixed(1)} ms (${d.worst.scene}, line ${d.worst.line}: ${equip[d.worst.line - 1] || ''}), ` +

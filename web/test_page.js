@@ -18,7 +18,14 @@
     let began = 0;
     Module.preMainLoop = function () { began = performance.now(); };
     Module.postMainLoop = function () {
-      Module.dressupTurns.push([began, performance.now() - began]);
+      if (Module.dressupScriptEndedAt === undefined)
+        Module.dressupTurns.push([began, performance.now() - began]);
+    };
+    // Up to the script's end: what the page does after it is not the play's.
+    const ended = Module.dressupScriptEnded;
+    Module.dressupScriptEnded = function (code) {
+      Module.dressupScriptEndedAt = performance.now();
+      ended(code);
     };
   }
 

@@ -110,6 +110,7 @@ void Graphics::Render() {
   // Frames count as drawn frames for the sizes pictures are drawn at: a frame
   // not drawn again, being the one before, does not break a picture's run.
   if (!again_) ++frame_;
+  ReleaseUnshownKept();
   clips_.clear();
   ApplyClip();
   provisional_ = false;
@@ -181,6 +182,18 @@ void Graphics::Run(const Command& c) {
     case Command::Kind::EndKept:
       break;
   }
+}
+
+void Graphics::ReleaseUnshownKept() {
+  // A second of drawn frames: a list closed for a moment (its entry's popup
+  // over it comes from the layer, and counts) keeps its drawings.
+  constexpr uint64_t kUnshownFrames = 60;
+  if (kept_.empty()) return;
+  if (std::any_of(commands_.begin(), commands_.end(),
+                  [](const Command& c) { return c.kind == Command::Kind::BeginKept; }))
+    keptShownFrame_ = frame_;
+  else if (frame_ > keptShownFrame_ + kUnshownFrames)
+    kept_.clear(), keptBytes_ = 0;
 }
 
 size_t Graphics::RenderKept(size_t begin) {

@@ -193,7 +193,8 @@ class Graphics {
   // (no stand-in), the box's pixels before and after are kept, and a later
   // frame that draws the same calls there over the same pixels copies the
   // result back instead of drawing them again. Those shown longest ago go
-  // once they pass kKeptBudget bytes.
+  // once they pass kKeptBudget bytes, and all of them once a second of
+  // drawn frames has shown none.
   void BeginKept(const Quad& quad);
   void EndKept();
   static constexpr size_t kKeptBudget = 16u << 20;
@@ -320,6 +321,9 @@ class Graphics {
   };
   std::vector<KeptDrawing> kept_;
   size_t keptBytes_ = 0;
+  uint64_t keptShownFrame_ = 0;  // the last frame drawn with a kept drawing in it
+  // Kept drawings no frame has shown for a while (a list closed) go.
+  void ReleaseUnshownKept();
   int keptCopied_ = 0;
   // Pictures drawn from a raster of another size than theirs, so far.
   int notExact_ = 0;
@@ -342,6 +346,7 @@ class Graphics {
   // The bytes of the workers' pixels freed so far, and of those and the
   // cache's rasters when memory was last given back to the system.
   size_t workersPixelsFreed_ = 0, freedAtGiveBack_ = 0;
+  std::shared_ptr<WorkerPool::Task> givingBack_;  // the last hand-back, if under way
   // This frame's draw calls and those of the frame drawn last.
   std::vector<Command> commands_, drawn_;
   Color clear_{0, 0, 0, 1};

@@ -79,7 +79,7 @@ struct SourcePixels {
 
 struct Graphics::PendingRaster {
   std::shared_ptr<WorkerPool::Task> task;  // nullptr: waiting its turn (see StartRaster)
-  std::function<void()> work;              // what the task does
+  WorkerPool::Parts work;                  // what the task does
   std::shared_ptr<SourcePixels> pixels;    // made by the task
   std::function<SDL_Surface*()> source;
   bool tinted = false;  // a tinted copy, kept as pixels (see TintedCopy)

@@ -173,12 +173,14 @@ const SourceInfo& Source(const std::string& assetPath) {
 std::function<SDL_Surface*()> RasterSource(const std::string& assetPath, const SourceInfo& src,
                                            int w, int h) {
   if (!src.svg) return [file = AssetPath(assetPath)] { return IMG_Load(file.c_str()); };
-  return [bytes = &src.bytes, w, h] {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return s;
-  };
+  return SvgRasterSource{&src.bytes, w, h};
+}
+
+SDL_Surface* SvgRasterSource::operator()() const {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return s;
 }
 
 }  // namespace engine::platform

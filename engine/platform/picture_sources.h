@@ -45,4 +45,12 @@ std::string SwapColours(const std::string& svg, std::string_view swaps);
 std::function<SDL_Surface*()> RasterSource(const std::string& assetPath, const SourceInfo& src,
                                            int w, int h);
 
+// What RasterSource gives for an SVG, so that its raster can also be made in
+// bands (RasterInBands): the text, kept for the run, and the size asked.
+struct SvgRasterSource {
+  const std::string* svg = nullptr;
+  int width = 0, height = 0;
+  SDL_Surface* operator()() const;
+};
+
 }  // namespace engine::platform

@@ -12,6 +12,7 @@
 #include "engine/platform/graphics_internal.h"
 #include "engine/platform/picture_sources.h"
 #include "engine/platform/pixel_loops.h"
+#include "engine/platform/raster_bands.h"
 
 namespace engine::platform {
 namespace {
@@ -139,17 +140,18 @@ void Graphics::TakeFinishedRasters() {
 
 // The workers' pixels, freed here once copied into their textures, and the
 // rasters the cache lets go leave holes in the heaps that the allocator keeps
-// (40-60 MB over a few screens). Once 16 MB more have been freed and the
-// workers are idle, one of them hands the free pages back to the system,
-// beside the frame.
+// (40-80 MB over a few screens). Once 16 MB more have been freed, a worker
+// hands the free pages back to the system beside the frame, after the
+// rasters asked for so far.
 void Graphics::GiveBackFreedMemory() {
 #ifdef __GLIBC__
   constexpr size_t kFreedEnough = 16u << 20;
   const size_t freed = workersPixelsFreed_ + cache_->bytesFreed();
-  if (freed - freedAtGiveBack_ < kFreedEnough || !pending_.empty() || workers_->threads() == 0)
+  if (freed - freedAtGiveBack_ < kFreedEnough || workers_->threads() == 0 ||
+      (givingBack_ && !givingBack_->done()))
     return;
   freedAtGiveBack_ = freed;
-  workers_->Submit([] { malloc_trim(0); }, true);
+  givingBack_ = workers_->Submit([] { malloc_trim(0); }, true);
 #endif
 }
 
@@ -157,7 +159,7 @@ void Graphics::Submit(const std::string& key) {
   auto found = pending_.find(key);
   if (found == pending_.end() || found->second->task) return;  // made, or under way
   PendingRaster& raster = *found->second;
-  raster.task = workers_->Submit(raster.work, !raster.shown);
+  raster.task = workers_->SubmitInParts(raster.work, !raster.shown);
   ++rastersInFlight_;
 }
 
@@ -199,9 +201,19 @@ void Graphics::StartRaster(const std::string& key, std::function<SDL_Surface*()>
   if (tint) bake = *tint;
   ++rastersStarted_;
   auto pixels = std::make_shared<SourcePixels>();
-  auto work = [pixels, source, bake] {
-    *pixels = MakePixels(source);
+  // An SVG is made in bands of rows where the pool has no workers and hands
+  // it slices of the frames' idle time; a worker makes it whole.
+  std::shared_ptr<RasterInBands> bands;
+  if (const auto* svg = source.target<SvgRasterSource>())
+    bands = std::make_shared<RasterInBands>(*svg->svg, svg->width, svg->height);
+  auto work = [pixels, source, bake, bands](WorkerPool::Clock::time_point until) {
+    if (bands) {
+      if (!bands->Step(until)) return false;
+      if (WorkerPool::Clock::now() >= until) return false;  // its opacity and tint next
+    }
+    *pixels = bands ? MakePixels([&bands] { return bands->Take(); }) : MakePixels(source);
     if (pixels->surface && bake) Modulate(pixels->surface, *bake);
+    return true;
   };
   pending_.emplace(key, std::make_unique<PendingRaster>(PendingRaster{
                             nullptr, std::move(work), std::move(pixels), std::move(source),

@@ -9,24 +9,25 @@ bool WorkerPool::Task::done() const {
   return state_ == State::Done;
 }
 
-bool WorkerPool::Task::TryRun() {
+WorkerPool::Task::Ran WorkerPool::Task::TryRun(Clock::time_point until) {
   {
     std::lock_guard lock(mutex_);
-    if (state_ != State::Queued) return false;
+    if (state_ != State::Queued) return Ran::ElsewhereOrDone;
     state_ = State::Running;
   }
-  work_();
+  const bool done = work_(until);
   {
     std::lock_guard lock(mutex_);
-    state_ = State::Done;
-    work_ = nullptr;
+    state_ = done ? State::Done : State::Queued;
+    if (done) work_ = nullptr;
   }
+  if (!done) return Ran::Paused;
   finished_.notify_all();
-  return true;
+  return Ran::Finished;
 }
 
 void WorkerPool::Task::Wait() {
-  if (TryRun()) return;
+  if (TryRun(Clock::time_point::max()) == Ran::Finished) return;
   std::unique_lock lock(mutex_);
   finished_.wait(lock, [this] { return state_ == State::Done; });
 }
@@ -57,6 +58,15 @@ WorkerPool::~WorkerPool() {
 }
 
 std::shared_ptr<WorkerPool::Task> WorkerPool::Submit(std::function<void()> work, bool ahead) {
+  return SubmitInParts(
+      [work = std::move(work)](Clock::time_point) {
+        work();
+        return true;
+      },
+      ahead);
+}
+
+std::shared_ptr<WorkerPool::Task> WorkerPool::SubmitInParts(Parts work, bool ahead) {
   std::shared_ptr<Task> task(new Task(std::move(work)));
   {
     std::lock_guard lock(mutex_);
@@ -74,10 +84,11 @@ void WorkerPool::Hurry(const std::shared_ptr<Task>& task) {
   queue_.push_back(task);
 }
 
-std::shared_ptr<WorkerPool::Task> WorkerPool::Next(bool wait) {
+std::shared_ptr<WorkerPool::Task> WorkerPool::Next(bool wait, bool* ahead) {
   std::unique_lock lock(mutex_);
   if (wait) queued_.wait(lock, [this] { return stopping_ || !queue_.empty() || !ahead_.empty(); });
   std::deque<std::shared_ptr<Task>>& from = queue_.empty() ? ahead_ : queue_;
+  if (ahead) *ahead = &from == &ahead_;
   if (from.empty()) return nullptr;
   std::shared_ptr<Task> task = std::move(from.front());
   from.pop_front();
@@ -85,17 +96,23 @@ std::shared_ptr<WorkerPool::Task> WorkerPool::Next(bool wait) {
 }
 
 void WorkerPool::Work() {
-  while (std::shared_ptr<Task> task = Next(true)) task->TryRun();
+  while (std::shared_ptr<Task> task = Next(true)) task->TryRun(Clock::time_point::max());
 }
 
 int WorkerPool::RunFor(std::chrono::microseconds budget) {
-  const auto end = std::chrono::steady_clock::now() + budget;
+  const auto end = Clock::now() + budget;
   int ran = 0;
-  while (std::chrono::steady_clock::now() < end)
-    if (std::shared_ptr<Task> task = Next(false))
-      ran += task->TryRun();
-    else
-      break;
+  while (Clock::now() < end) {
+    bool ahead = false;
+    std::shared_ptr<Task> task = Next(false, &ahead);
+    if (!task) break;
+    const Task::Ran result = task->TryRun(end);
+    ran += result == Task::Ran::Finished;
+    if (result != Task::Ran::Paused) continue;
+    // Its next parts come first in the next slice.
+    std::lock_guard lock(mutex_);
+    (ahead ? ahead_ : queue_).push_front(std::move(task));
+  }
   return ran;
 }
 

@@ -14,9 +14,15 @@ namespace engine::platform {
 // before they are drawn). A task runs once: on a worker, or on the main thread
 // when it is waited for before a worker took it. In the browser, which has no
 // threads, tasks wait until the main loop hands the pool its idle time
-// (RunFor) or until they are waited for.
+// (RunFor) or until they are waited for; a task given in parts then runs part
+// by part across the frames' idle time.
 class WorkerPool {
  public:
+  using Clock = std::chrono::steady_clock;
+  // Work in parts: each call does the next part of it, returning once `until`
+  // has passed or the work is done; true when it is done.
+  using Parts = std::function<bool(Clock::time_point until)>;
+
   class Task {
    public:
     bool done() const;
@@ -25,11 +31,13 @@ class WorkerPool {
 
    private:
     friend class WorkerPool;
-    explicit Task(std::function<void()> work) : work_(std::move(work)) {}
-    // Runs the work if no one has started it yet; false if someone had.
-    bool TryRun();
+    explicit Task(Parts work) : work_(std::move(work)) {}
+    enum class Ran { ElsewhereOrDone, Finished, Paused };
+    // Runs the work's parts until `until` if no one else is running it:
+    // Finished once it is done, Paused when parts are left for later.
+    Ran TryRun(Clock::time_point until);
     enum class State { Queued, Running, Done };
-    std::function<void()> work_;
+    Parts work_;
     mutable std::mutex mutex_;
     std::condition_variable finished_;
     State state_ = State::Queued;
@@ -47,15 +55,18 @@ class WorkerPool {
   // `ahead`: work for later frames (pictures prepared before they show),
   // taken only once no other task waits.
   std::shared_ptr<Task> Submit(std::function<void()> work, bool ahead = false);
+  std::shared_ptr<Task> SubmitInParts(Parts work, bool ahead = false);
   // A task submitted ahead that is needed now goes before the others ahead.
   void Hurry(const std::shared_ptr<Task>& task);
   // Runs queued tasks on the calling thread, starting none once `budget` has
-  // passed; returns how many it ran.
+  // passed, and a task in parts only until then (the rest waits at the head of
+  // its queue); returns how many it finished.
   int RunFor(std::chrono::microseconds budget);
   int threads() const { return static_cast<int>(workers_.size()); }
 
  private:
-  std::shared_ptr<Task> Next(bool wait);
+  // The next task, and whether it was one submitted ahead.
+  std::shared_ptr<Task> Next(bool wait, bool* ahead = nullptr);
   void Work();
 
   std::mutex mutex_;

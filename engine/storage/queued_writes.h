@@ -11,23 +11,33 @@ namespace engine::storage {
 // the frame one at a time in the order asked, on a writer of their own: a
 // photograph never waits behind a save, nor a save behind a photograph.
 // Where there are no threads (the browser build) the waiting writes run at
-// RunPending, which the frame loop calls at the end of every frame.
+// RunPending, which the frame loop calls at the end of every frame: a write
+// given in parts runs part by part across frames, within a slice a frame.
 class QueuedWrites {
  public:
+  using Parts = StoreWriter::Parts;
+  // `thread`: a writer thread of its own (as the platform has, unless a test
+  // plays the browser's writes).
+  explicit QueuedWrites(bool thread = StoreWriter::kThreads) : writer_(thread) {}
   void Submit(std::function<void()> write);
+  void SubmitInParts(Parts write);
   // Returns once every write asked for has run (quitting, going to the
   // background, tests).
   void Wait() { writer_.Wait(); }
   // True while a write waits or runs.
   bool Busy() { return writer_.Busy(); }
-  void RunPending() { writer_.RunPending({}); }  // writes in one part: each runs whole
+  void RunPending() { writer_.RunPending(kSlice); }
+
+  // The share of a frame these writes take where there is no writer thread.
+  static constexpr std::chrono::microseconds kSlice{4000};
 
  private:
-  // Runs the queued writes until none is left.
-  void Drain();
+  // Runs the queued writes' parts until `until`; true once none is left.
+  bool Drain(StoreWriter::Clock::time_point until);
 
   std::mutex mutex_;
-  std::deque<std::function<void()>> queue_;
+  std::deque<Parts> queue_;
+  Parts current_;       // the write under way: only the writer touches it
   StoreWriter writer_;  // last: it finishes its writes before the queue goes
 };
 

@@ -75,7 +75,7 @@ bool StoreWriter::Busy() {
 
 void StoreWriter::Wait() {
   if (!threaded_) {
-    RunUntil(Clock::time_point::max());
+    while (Busy()) RunUntil(Clock::time_point::max());
     return;
   }
   std::unique_lock lock(mutex_);
@@ -96,8 +96,11 @@ void StoreWriter::RunUntil(Clock::time_point until) {
       waiting_ = nullptr;
     }
     if (!current_) return;
-    if (RunPart(current_, until)) current_ = nullptr;
-    if (Clock::now() >= until) return;  // the rest in the next slices
+    // A part not done has spent the slice or waits on something beside the
+    // frame: the rest in the next slices.
+    if (!RunPart(current_, until)) return;
+    current_ = nullptr;
+    if (Clock::now() >= until) return;
   }
 }
 

@@ -22,7 +22,9 @@ class StoreWriter {
  public:
   using Clock = std::chrono::steady_clock;
   // A write in parts: each call does the next part of it, returning once
-  // `until` has passed or the write is done; true when it is done.
+  // `until` has passed, the write is done, or it waits on something beside
+  // the frame (the page); true when it is done. Given a deadline that never
+  // comes, it runs to its end.
   using Parts = std::function<bool(Clock::time_point until)>;
 
   explicit StoreWriter(bool thread = kThreads) : threaded_(thread) {}

@@ -50,6 +50,47 @@ TEST(WorkerPoolTest, TasksAheadRunAfterTheOthersUnlessHurried) {
   EXPECT_EQ(std::string(order.begin(), order.end()), "cbead");
 }
 
+// A task in parts, in a pool without workers, runs part by part within each
+// slice, its next part first in the next one; waiting for it, or a worker,
+// runs it to its end at once.
+TEST(WorkerPoolTest, TasksInPartsRunPartByPartInSlicesAndWholeWhenWaitedForOrOnAWorker) {
+  using Clock = WorkerPool::Clock;
+  std::vector<char> order;
+  // Done at its second part, or at once when it may run to its end.
+  auto twoParts = [&order](char name) {
+    return [&order, name, parts = 0](Clock::time_point until) mutable {
+      order.push_back(name);
+      return ++parts == 2 || until == Clock::time_point::max();
+    };
+  };
+  WorkerPool pool(0);
+  auto a = pool.SubmitInParts(twoParts('a'));
+  pool.Submit([&] { order.push_back('b'); });
+  EXPECT_EQ(pool.RunFor(std::chrono::seconds(10)), 2);
+  EXPECT_TRUE(a->done());
+  EXPECT_EQ(std::string(order.begin(), order.end()), "aab");  // not "aba"
+
+  // Never done within a slice: its parts run until the slice is spent, and a
+  // wait finishes it.
+  int parts = 0;
+  auto endless = pool.SubmitInParts([&parts](Clock::time_point until) {
+    ++parts;
+    return until == Clock::time_point::max();
+  });
+  EXPECT_EQ(pool.RunFor(std::chrono::microseconds(200)), 0);
+  EXPECT_FALSE(endless->done());
+  EXPECT_GE(parts, 1);
+  endless->Wait();
+  EXPECT_TRUE(endless->done());
+  EXPECT_EQ(pool.RunFor(std::chrono::seconds(10)), 0);  // not run again
+
+  order.clear();
+  WorkerPool workers(2);
+  auto c = workers.SubmitInParts(twoParts('c'));
+  c->Wait();
+  EXPECT_EQ(std::string(order.begin(), order.end()), "c");
+}
+
 TEST(WorkerPoolTest, WorkersRunEveryTaskOnceAndWaitingSeesItsResult) {
   std::atomic<int> runs{0};
   std::vector<int> results(200, 0);

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/queued_writes.h"
+
+using engine::storage::QueuedWrites;
 using engine::storage::StoreWriter;
 
 namespace {
@@ -52,13 +55,38 @@ TEST(StoreWriterTest, AWriteUnderWayIsNeverReplacedOnlyTheOneWaitingAfterIt) {
   EXPECT_FALSE(writer.Busy());
 }
 
-TEST(StoreWriterTest, ASliceWithTimeLeftGoesOnToTheNextPartsAndWrites) {
+// A part that comes back undone before its slice is spent waits on
+// something beside the frame (the page encoding a photograph): the slice
+// ends there rather than asking it again and again until the slice is gone.
+TEST(StoreWriterTest, ASliceEndsAtAPartThatComesBackUndoneBeforeTheSliceIsSpent) {
   std::vector<std::string> done;  // outlives the writer, which finishes its writes
   StoreWriter writer(false);
   writer.SubmitInParts(Noted(done, "a", 2));
   writer.RunPending(std::chrono::seconds(60));
+  EXPECT_EQ(done, (std::vector<std::string>{"a2"}));
+  EXPECT_TRUE(writer.Busy());
+  writer.RunPending(std::chrono::seconds(60));
   EXPECT_EQ(done, (std::vector<std::string>{"a2", "a1"}));
   EXPECT_FALSE(writer.Busy());
+}
+
+// The photographs' writes, every one kept and in the order asked: without a
+// thread, a write in parts runs across frames and the next waits for its end.
+TEST(StoreWriterTest, QueuedWritesRunEveryWriteInOrderAcrossFramesWithoutAThread) {
+  std::vector<std::string> done;
+  QueuedWrites writes(false);
+  writes.SubmitInParts(Noted(done, "a", 3));
+  writes.Submit([&done] { done.push_back("b"); });
+  writes.SubmitInParts(Noted(done, "c", 2));
+  writes.RunPending();
+  EXPECT_EQ(done, (std::vector<std::string>{"a3"}));
+  writes.RunPending();
+  writes.RunPending();
+  EXPECT_EQ(done, (std::vector<std::string>{"a3", "a2", "a1", "b", "c2"}));
+  EXPECT_TRUE(writes.Busy());
+  writes.Wait();
+  EXPECT_EQ(done, (std::vector<std::string>{"a3", "a2", "a1", "b", "c2", "c1"}));
+  EXPECT_FALSE(writes.Busy());
 }
 
 TEST(StoreWriterTest, WithAThreadAWriteInPartsRunsToItsEnd) {

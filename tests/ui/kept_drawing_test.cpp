@@ -79,4 +79,38 @@ TEST_F(KeptDrawingTest, ACopiedDrawingEqualsAWholeRedrawWhateverChangesUnderOrIn
   EXPECT_EQ(Pixel(shown, {11.3f + 120, 20.6f}), Pixel(shown, {-300, -700}));
 }
 
+// A list's kept drawings go once a second of drawn frames has not shown it
+// (it closed); under a panel, whose shade keeps what lies below as a layer,
+// they stay for when the panel closes.
+TEST_F(KeptDrawingTest, KeptDrawingsGoOnceTheListHasNotShownForASecond) {
+  namespace ui = engine::ui;
+  engine::platform::Graphics& g = platform().graphics();
+  engine::GameObject& look = ui::AddRectObject(root(), "Look", {0, 0}, {200, 300});
+  look.AddComponent<ui::KeptDrawing>();
+  ui::AddImage(look, "Room", {0, 0}, {200, 300}, "sprites/bg/bg_00.svg");
+  engine::GameObject& panel = ui::AddRectObject(root(), "Panel", {0, 0}, {1080, 1920});
+  ui::AddBox(panel, "Shade", {0, 0}, {1080, 1920}, {0, 0, 0, 0.5f});
+  ui::Image& moving = ui::AddBox(root(), "Moving", {0, 600}, {100, 100}, {1, 0, 0, 1});
+  panel.SetActive(false);
+  Draw();
+  Draw();
+  ASSERT_GT(g.keptBytes(), 0u);
+  // Drawn frames, each changed by the box moving over whatever is shown.
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      moving.gameObject().localPosition.x = static_cast<float>(i % 2);
+      Draw();
+    }
+  };
+  panel.SetActive(true);
+  frames(90);
+  EXPECT_GT(g.keptBytes(), 0u) << "under the panel's shade";
+  panel.SetActive(false);
+  look.SetActive(false);
+  frames(50);
+  EXPECT_GT(g.keptBytes(), 0u) << "closed for less than a second";
+  frames(20);
+  EXPECT_EQ(g.keptBytes(), 0u);
+}
+
 }  // namespace
