@@ -107,6 +107,10 @@ void Graphics::Render() {
   const bool keepLayer =
       layerEnd > 0 && !fromLayer && layerEnd - 1 <= drawn_.size() &&
       std::equal(commands_.begin(), commands_.begin() + (layerEnd - 1), drawn_.begin());
+  // A panel's first frame over a still screen: the canvas shows what lies
+  // under its shade already (the whole frame before, drawn with no stand-in).
+  const bool onLastFrame =
+      keepLayer && !dirty_ && lastFrameWhole_ && drawn_.size() == layerEnd - 1 && !again_;
   // Frames count as drawn frames for the sizes pictures are drawn at: a frame
   // not drawn again, being the one before, does not break a picture's run.
   if (!again_) ++frame_;
@@ -116,11 +120,14 @@ void Graphics::Render() {
   provisional_ = false;
   standIns_ = 0;
   size_t first = 0;
-  if (fromLayer && SDL_LockSurface(target_) == 0) {
-    std::memcpy(target_->pixels, layer_->pixels, static_cast<size_t>(target_->pitch) * target_->h);
-    SDL_UnlockSurface(target_);
-    first = layerEnd;
-    ++framesFromLayer_;
+  if (onLastFrame || (fromLayer && SDL_LockSurface(target_) == 0)) {
+    if (fromLayer) {
+      std::memcpy(target_->pixels, layer_->pixels,
+                  static_cast<size_t>(target_->pitch) * target_->h);
+      SDL_UnlockSurface(target_);
+      ++framesFromLayer_;
+    }
+    first = onLastFrame ? layerEnd - 1 : layerEnd;
     for (size_t i = 0; i < first; ++i)
       if (commands_[i].kind == Command::Kind::Picture)
         NoteDrawnSize(commands_[i].key, commands_[i].quad, commands_[i].uv);
@@ -156,6 +163,7 @@ void Graphics::Render() {
   // Over the same calls, the next frame may draw those pictures at their own
   // sizes: it is drawn again (from the layer, when it lies under them).
   dirty_ = provisional_;
+  lastFrameWhole_ = !provisional_ && standIns_ == 0;
 }
 
 void Graphics::Run(const Command& c) {

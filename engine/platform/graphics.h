@@ -360,6 +360,8 @@ class Graphics {
   // While preparing, the tint whose copy of the raster is made too.
   std::optional<Color> prepareTint_;
   bool again_ = false;  // the frame being drawn is the last one drawn once more
+  // The frame drawn last drew every picture from its own raster.
+  bool lastFrameWhole_ = false;
   // The cached layer: the canvas after the first layerEnd_ calls of layerCalls_.
   SDL_Surface* layer_ = nullptr;
   size_t layerEnd_ = 0;
