@@ -79,7 +79,8 @@ TEST_F(PreferencesPlayTest, AStartPlaysOnWhileItsPreferencesAreStillBeingWritten
     ASSERT_TRUE(disk.WaitUntilSyncing());  // the writer holds in its first sync from here on
     for (; frame < 7 * 60 && !Shown("ContestModeButton"); ++frame) game->Frame();
     ASSERT_TRUE(Shown("ContestModeButton"));
-    EXPECT_EQ(disk.syncs(), 1);  // the first write is still held
+    for (int more = 0; more < 30; ++more) game->Frame();  // the menu reads the progress
+    EXPECT_EQ(disk.syncs(), 1);                           // the first write is still held
     disk.Release();
   }
   EXPECT_FALSE(disk.heldTooLong());
