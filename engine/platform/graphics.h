@@ -105,10 +105,14 @@ std::string ShortenedForDrawing(const std::string& utf8);
 class Graphics {
  public:
   // The texture cache's memory budget, in bytes. The most any frame of the
-  // tour of every screen (scripts/frames.sh) draws from is about 30 MB (an
-  // archive entry's popup over the archive); the rest keeps what lies under a
-  // panel and what the loading screen prepares for the next screen's first
-  // frames and its panels, which for the gameplay screen comes to about 45 MB.
+  // tour of every screen (scripts/frames.sh) draws from is about 33 MB (the
+  // photo studio; an archive entry's popup over the archive about 30 MB), and
+  // a frame that also prepares pictures uses up to 46 MB; the rest keeps what
+  // lies under a panel and what the loading screen prepares for the next
+  // screen's first frames and its panels (about 45 MB for the gameplay
+  // screen). At 64 or 48 MB that preparation is partly evicted before the
+  // first frame draws it: the dressing screen's stand-ins went from about 85
+  // to 115 and 250, the loading screen's from about 75 to 230 and 300.
   static constexpr size_t kCacheBudget = 96u << 20;
 
   // `softwareTarget` is the memory surface a software renderer draws into,
