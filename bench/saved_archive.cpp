@@ -24,6 +24,8 @@ void WriteSavedArchive(const std::filesystem::path& folder, int characters) {
     c->archiveName = "Outfit " + std::to_string(i);
     data.Characters.push_back(std::move(c));
   }
+  // As the game records it once a look is stored: the archive draws them.
+  data.isCharacterAvailable = characters > 0;
   std::filesystem::create_directories(folder);
   std::ofstream(folder / game::Tarvin_SaveLoad::kFileName, std::ios::binary | std::ios::trunc)
       << game::SignedSaveText(data);

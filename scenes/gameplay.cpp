@@ -90,9 +90,10 @@ class UnlockedItemPicture : public engine::Component {
   }
 };
 
-// The tapped item on its tile, for an unlock popup.
+// The tapped item on its tile, for an unlock popup: at the sizes of its
+// button in the item row, whose pictures are made already.
 void AddUnlockedItem(GameObject& popup, DressUp& dress, Vec2 at) {
-  constexpr float kTile = 230, kIcon = 190;
+  constexpr float kTile = 190, kIcon = 160;
   AddPicture(popup, "ItemTile", at, kTile, "item_button");
   auto& shown = popup.AddComponent<UnlockedItemPicture>();
   shown.dress = &dress;
