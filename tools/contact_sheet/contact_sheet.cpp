@@ -162,6 +162,25 @@ void DrawDoll(Sheet& sheet, const game::Catalogue& cat, const scenes::BuiltDoll&
     DrawPlaced(sheet, picture.sprite, cat.dollSize, x, y, s, ToSdl(picture.colour));
 }
 
+// Draws a grid of dolls on their cells, each dressed by dress(row, column),
+// and saves the sheet; the pictures it could not draw, or 1 when it failed.
+template <typename Dress>
+int DollGridSheet(const fs::path& assets, const fs::path& file, const game::Catalogue& cat,
+                  int rows, int cols, Dress dress) {
+  Sheet sheet(assets, cols * kCellW, rows * kCellH);
+  if (!sheet.ok()) return 1;
+  for (int r = 0; r < rows; ++r)
+    for (int k = 0; k < cols; ++k) {
+      const int cx = k * kCellW, cy = r * kCellH;
+      sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
+      const scenes::BuiltDoll doll = dress(r, k);
+      DrawDoll(sheet, cat, doll, cx + (kCellW - cat.dollSize.x * kDollScale) / 2, cy + 8,
+               kDollScale);
+    }
+  if (!sheet.Save(file)) return 1;
+  return sheet.missing;
+}
+
 int CategorySheet(const fs::path& assets, const fs::path& out, engine::GameObject& root,
                   const game::Catalogue& cat, const game::ItemSprites& sprites,
                   game::DressUpSelectedItem category, bool wholeLook) {
@@ -210,19 +229,11 @@ int PoseSheet(const fs::path& assets, const fs::path& out, engine::GameObject& r
   for (const auto& items : cat.categories) cols = std::max(cols, static_cast<int>(items.size()));
   game::ItemSprites sprites;
   scenes::FillItemSprites(cat, sprites, pose);
-  Sheet sheet(assets, cols * kCellW, rows * kCellH);
-  if (!sheet.ok()) return 1;
-  for (int r = 0; r < rows; ++r)
-    for (int k = 0; k < cols; ++k) {
-      const int cx = k * kCellW, cy = r * kCellH;
-      sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
-      scenes::BuiltDoll doll =
-          contact_sheet::DressPoseCell(root, cat, sprites, cat.poses[pose], r, k);
-      DrawDoll(sheet, cat, doll, cx + (kCellW - cat.dollSize.x * kDollScale) / 2, cy + 8,
-               kDollScale);
-    }
-  if (!sheet.Save(out / ("sheet_pose_" + cat.poses[pose].name + ".png"))) return 1;
-  return sheet.missing;
+  return DollGridSheet(assets, out / ("sheet_pose_" + cat.poses[pose].name + ".png"), cat, rows,
+                       cols, [&](int r, int k) {
+                         return contact_sheet::DressPoseCell(root, cat, sprites, cat.poses[pose], r,
+                                                             k);
+                       });
 }
 
 // A few items in every palette colour: one row an item, one column a colour.
@@ -233,21 +244,11 @@ int ColourSheet(const fs::path& assets, const fs::path& out, engine::GameObject&
       {C::hair, 1}, {C::frock, 1}, {C::frock, 3}, {C::shirt, 0}, {C::coat, 1}};
   const int cols = static_cast<int>(cat.palette.size());
   const int rows = static_cast<int>(std::size(items));
-  Sheet sheet(assets, cols * kCellW, rows * kCellH);
-  if (!sheet.ok()) return 1;
-  for (int r = 0; r < rows; ++r)
-    for (int k = 0; k < cols; ++k) {
-      const int cx = k * kCellW, cy = r * kCellH;
-      sheet.Box(cx + 4, cy + 4, kCellW - 8, kCellH - 8, kCellColour);
-      // The accent takes the colour after the main one, so that both show.
-      const game::ItemColour colour{k + 1, (k + 1) % cols + 1};
-      scenes::BuiltDoll doll =
-          contact_sheet::DressCell(root, cat, sprites, items[r].first, items[r].second, colour);
-      DrawDoll(sheet, cat, doll, cx + (kCellW - cat.dollSize.x * kDollScale) / 2, cy + 8,
-               kDollScale);
-    }
-  if (!sheet.Save(out / "sheet_colours.png")) return 1;
-  return sheet.missing;
+  return DollGridSheet(assets, out / "sheet_colours.png", cat, rows, cols, [&](int r, int k) {
+    // The accent takes the colour after the main one, so that both show.
+    const game::ItemColour colour{k + 1, (k + 1) % cols + 1};
+    return contact_sheet::DressCell(root, cat, sprites, items[r].first, items[r].second, colour);
+  });
 }
 
 int UiSheet(const fs::path& assets, const fs::path& out, const json& ui) {
